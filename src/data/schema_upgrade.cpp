@@ -103,8 +103,10 @@ std::optional<QString> Repeated(Connection& db, const Table& table, const schema
     const QStringList keys = table.KeyColumns();
     std::vector<KeyedValue> rows;
     QHash<QByteArray, qint64> times;
-    db.ForEach(QString("select (%1), %2 from %3 where (%1) is not null").arg(value, keys.join(", "), table.name), {},
+    db.ForEach(QString("select (%1), %2 from %3").arg(value, keys.join(", "), table.name), {},
                [&](const FetchedRow& row) {
+                   if (row.IsNull(0))
+                       return;
                    KeyedValue read{row.Bytes(0).toByteArray(), {}};
                    if (read.value.isNull())
                        read.value = row.Text(0).toUtf8();
@@ -411,11 +413,11 @@ DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSetting
             return DatabaseError(failure +
                                      ": o disco do servidor está cheio. Libere espaço nele e abra o programa de novo.",
                                  error.Causa(), error.Engine());
-        // The copy and its backup are made beside the database.
+        // The copy is made beside the database, and grows a little with the upgrade.
         return DatabaseError(QString("%1: o disco está cheio. A atualização precisa de cerca de %2 MB livres na pasta "
                                      "%3; libere esse espaço e abra o programa de novo.")
                                  .arg(failure)
-                                 .arg(2 * QFileInfo(settings.path).size() / (1024 * 1024) + 1)
+                                 .arg(QFileInfo(settings.path).size() * 5 / 4 / (1024 * 1024) + 1)
                                  .arg(QFileInfo(settings.path).absolutePath()),
                              error.Causa(), error.Engine());
     case DatabaseError::Cause::InUse:

@@ -1,4 +1,5 @@
 #include "support/app/programa.h"
+#include "support/database/bancos_ruins.h"
 
 #include "app/rotinas_do_menu.h"
 #include "ui/sistema.h"
@@ -137,33 +138,14 @@ TEST_F(Partida, ADatabaseThatCannotBeOpenedEndsTheProgram)
 // Each is told in Portuguese, with what to do, and no window of the program opens.
 TEST_F(Partida, ADamagedOrForeignDatabaseIsToldBeforeAnyWindowOpens)
 {
-    QFile modelo(QCoreApplication::applicationDirPath() + "/template.fdb");
-    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
-    const QByteArray banco = modelo.readAll();
-    const auto estragado = [&banco](qsizetype de, qsizetype ate) {
-        QByteArray copia = banco;
-        for (qsizetype i = de; i < ate; ++i)
-            copia[i] = char(i * 131 + 7);
-        return copia;
-    };
     const QString outro = pasta.Caminho("outro.fdb");
     ASSERT_EQ(
         test::Executar("isql-fb", {"-q", "-user", "SYSDBA"},
                        ("create database '" + outro + "';\ncreate table empresas (id integer);\ncommit;\n").toUtf8())
             .codigo,
         0);
-    const struct {
-        const char* nome;
-        QByteArray conteudo;
-        QString mensagem;
-    } casos[] = {
-        {"cortado.fdb", banco.left(banco.size() / 3), "está danificado: está cortado"},
-        {"vazio.fdb", {}, "está danificado: está cortado"},
-        {"aleatorio.fdb", estragado(0, 200000).left(200000), "não é um banco de dados, ou está danificado"},
-        {"paginas.fdb", estragado(3 * 16384, 3 * 16384 + 4000), "está danificado"},
-        {"cabecalho.fdb", estragado(100, 4000), "está danificado"},
-        {"outro.fdb", {}, "é um banco de dados do Firebird, mas não deste sistema"},
-    };
+    std::vector<test::BancoRuim> casos = test::BancosRuins();
+    casos.push_back({"outro.fdb", {}, "é um banco de dados do Firebird, mas não deste sistema"});
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);
         if (QString(caso.nome) != "outro.fdb")

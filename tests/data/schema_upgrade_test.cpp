@@ -106,19 +106,23 @@ protected:
         return path;
     }
 
+    void UpgradeEveryRelease(int third);
+
     PastaTemporaria folder;
     int made = 0;
 };
 
-TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
+// A third of the releases, the `third` from 0: a test for each, to keep each within its time.
+void SchemaUpgradeTest::UpgradeEveryRelease(int third)
 {
     const std::vector<Release> releases = Releases();
     ASSERT_GE(releases.size(), 10u);
     const QString today = Isql(Fresh(), structure);
-    QStringList previous;
-    for (const auto& [name, version, ddl] : releases) {
+    const size_t from = releases.size() * size_t(third) / 3, to = releases.size() * size_t(third + 1) / 3;
+    for (size_t i = from; i < to; ++i) {
+        const auto& [name, version, ddl] = releases[i];
         // Only the number changed.
-        if (std::exchange(previous, ddl) == ddl)
+        if (i > 0 && releases[i - 1].statements == ddl)
             continue;
         SCOPED_TRACE(name.toStdString());
         const QString path = Build(ddl, 1, rows);
@@ -135,6 +139,21 @@ TEST_F(SchemaUpgradeTest, EveryEarlierReleaseGainsWhatItLacksAndKeepsEveryRow)
         EXPECT_EQ(Isql(path, "select count(*) as cidades from cod_mun_ibge where cod_uf = '35'"), "CIDADES 645");
         EXPECT_THAT(Upgrade(path).statements, testing::IsEmpty());
     }
+}
+
+TEST_F(SchemaUpgradeTest, TheOldestReleasesGainWhatTheyLackAndKeepEveryRow)
+{
+    UpgradeEveryRelease(0);
+}
+
+TEST_F(SchemaUpgradeTest, TheMiddleReleasesGainWhatTheyLackAndKeepEveryRow)
+{
+    UpgradeEveryRelease(1);
+}
+
+TEST_F(SchemaUpgradeTest, TheLatestReleasesGainWhatTheyLackAndKeepEveryRow)
+{
+    UpgradeEveryRelease(2);
 }
 
 // A database records only the number, so a description that changed under the number of a recorded one would be taken

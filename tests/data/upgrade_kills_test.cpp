@@ -1,7 +1,10 @@
 // A program killed at seeded moments of the upgrade of databases of earlier releases: after every kill, the next
 // opening brings the database up to date, with every row as it was, and leaves nothing of the killed run behind.
+#include "data/create_database.h"
 #include "data/schema/ddl.h"
 #include "data/schema/schema.h"
+#include "data/schema/seeds.h"
+#include "data/transaction.h"
 #include "support/database/historia_do_esquema.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/fixtures.h"
@@ -68,14 +71,32 @@ Opening Open(const QString& database, std::optional<qint64> killAfter = {})
     return {lines[0], lines[1], lines[2].toInt(), lines[3].toInt(), lines[4].toLongLong()};
 }
 
+// The code tables that a shop's database of an earlier release already has, as far as that release has their columns.
+void FillCodeTables(const QString& path)
+{
+    Connection db({path});
+    for (const schema::Seed& seed : schema::Seeds()) {
+        if (seed.table == "SCHEMA_VERSION")
+            continue;
+        try {
+            Transaction transaction(db);
+            InsertSeed(db, seed);
+            transaction.Commit();
+        } catch (const DatabaseError&) {
+            // Not in that release: the upgrade fills it.
+        }
+    }
+}
+
 // Each round copies the database of `release` anew, kills an upgrade of it at a seeded moment between its start and
-// a little past its end, and opens it again.
+// a little past its end, and opens it again: the moment is a seeded fraction of the longest upgrade seen so far.
 void KillRounds(const QString& release, const QString& extra, int rounds, unsigned seed)
 {
     const PastaTemporaria folder;
     const test::Release made = test::ReleaseNamed(release);
     const QString pristine = folder.Caminho("antes.fdb");
     test::BuildDatabase(pristine, made.statements, made.version, rows + extra);
+    FillCodeTables(pristine);
 
     const QString probe = folder.Caminho("medida/loja.fdb");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(probe).absolutePath()));
@@ -90,15 +111,19 @@ void KillRounds(const QString& release, const QString& extra, int rounds, unsign
     int notBegun = 0, done = 0;
     const auto work = [&](int worker) {
         std::mt19937 random(seed + unsigned(worker));
-        std::uniform_int_distribution<qint64> moment(0, whole.micros * 6 / 5);
+        std::uniform_real_distribution<double> moment(0, 1.2);
+        // The upgrade's length as the workers side by side make it, which the moments are fractions of.
+        qint64 span = whole.micros;
         const QString database = folder.Caminho(QString("estacao-%1/loja.fdb").arg(worker));
         QDir().mkpath(QFileInfo(database).absolutePath());
         for (int round = worker; round < rounds; round += workers) {
             QFile::remove(database);
             QFile::copy(pristine, database);
-            const qint64 at = moment(random);
+            const auto at = qint64(moment(random) * double(span));
             Open(database, at);
             const Opening next = Open(database);
+            if (next.versionBefore != schema::version)
+                span = std::max(span, next.micros);
             const QStringList left =
                 QDir(QFileInfo(database).absolutePath()).entryList({"atualizando-*"}, QDir::Dirs | QDir::Files);
             const std::scoped_lock lock(guard);
@@ -179,24 +204,35 @@ TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
     EXPECT_EQ(test::Isql(stuck, "select count(*) as tanques from estoque_tanques;"), "TANQUES 0");
 }
 
+// 300 rounds in all, fifty to a test.
 TEST(UpgradeKills, TheOldestRelease)
 {
-    KillRounds("01-", {}, 75, 1);
+    KillRounds("01-", {}, 50, 1);
+}
+
+TEST(UpgradeKills, TheOldestReleaseWithThousandsOfRows)
+{
+    KillRounds("01-", manyRows, 50, 2);
 }
 
 TEST(UpgradeKills, TheReleaseThatKeptTheRpsOnTheOrder)
 {
-    KillRounds("13-4c8720e1", {}, 75, 2);
+    KillRounds("13-4c8720e1", {}, 50, 3);
+}
+
+TEST(UpgradeKills, TheReleaseThatKeptTheRpsOnTheOrderWithThousandsOfRows)
+{
+    KillRounds("13-4c8720e1", manyRows, 50, 4);
 }
 
 TEST(UpgradeKills, LastWeeksRelease)
 {
-    KillRounds("16-00002781", {}, 75, 3);
+    KillRounds("16-00002781", {}, 50, 5);
 }
 
 TEST(UpgradeKills, LastWeeksReleaseWithThousandsOfRows)
 {
-    KillRounds("16-00002781", manyRows, 75, 4);
+    KillRounds("16-00002781", manyRows, 50, 6);
 }
 
 } // namespace

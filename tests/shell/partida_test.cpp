@@ -1,5 +1,6 @@
 #include "base/ini.h"
 #include "base/trava_de_arquivo.h"
+#include "support/database/bancos_ruins.h"
 #include "support/database/instalacao_de_teste.h"
 
 #include <QCoreApplication>
@@ -111,28 +112,10 @@ void ExpectPortugueseAlone(QString message, const PastaTemporaria& pasta)
 // Each bad database that PATH= names is told with what to do, in Portuguese alone.
 TEST(Partida, ABadDatabaseIsToldInPortugueseAlone)
 {
-    QFile modelo(QCoreApplication::applicationDirPath() + "/template.fdb");
-    ASSERT_TRUE(modelo.open(QIODevice::ReadOnly));
-    const QByteArray banco = modelo.readAll();
-    const auto estragado = [&banco](qsizetype de, qsizetype ate) {
-        QByteArray copia = banco;
-        for (qsizetype i = de; i < ate; ++i)
-            copia[i] = char(i * 131 + 7);
-        return copia;
-    };
-    const struct {
-        QByteArray conteudo;
-        QString mensagem;
-    } casos[] = {
-        {banco.left(banco.size() / 3), "está danificado: está cortado"},
-        {{}, "está danificado: está cortado"},
-        {estragado(0, 200000).left(200000), "não é um banco de dados, ou está danificado"},
-        {estragado(3 * 16384, 3 * 16384 + 4000), "está danificado"},
-        {estragado(100, 4000), "está danificado"},
-        {"outro", "é um banco de dados do Firebird, mas não deste sistema"},
-    };
+    std::vector<BancoRuim> casos = BancosRuins();
+    casos.push_back({"outro.fdb", "outro", "é um banco de dados do Firebird, mas não deste sistema"});
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.mensagem.toStdString());
+        SCOPED_TRACE(caso.nome);
         const PastaTemporaria pasta;
         if (caso.conteudo == "outro") {
             ASSERT_EQ(Executar("isql-fb", {"-q", "-user", "SYSDBA"},
