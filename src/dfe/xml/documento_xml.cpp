@@ -384,6 +384,18 @@ void DocumentoXml::RecusarOutraCaixa(uint32_t marca, std::string_view nome) cons
                            .arg(texto(NomeDa(marca)), grupo, texto(nome)));
 }
 
+void DocumentoXml::RecusarGrupoComoValor(uint32_t marca) const
+{
+    const Posicao onde = marca < lugares_.size() ? lugares_[marca] : Posicao{0, 0};
+    const uint32_t pai = AberturaDoPai(marca);
+    const QString grupo = pai == marca ? QString() : QString(" em <%1>").arg(Escrito(NomeDa(pai)));
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3>%4 tem elementos dentro, e o "
+                               "leiaute tem ali um valor.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Escrito(NomeDa(marca)), grupo));
+}
+
 /// The closing tag is the first of the same name and depth after the start tag, the text being well formed.
 uint32_t DocumentoXml::FechamentoDe(uint32_t abertura, uint32_t fim) const
 {
@@ -718,15 +730,19 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
                        documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
                                             DocumentoXml::DeCampo(tagParada, !semCaixa)) != campo.primeira_))
             return {};
-        // A field read once is one child of its group, in whatever case a second one is written.
-        const unsigned profundidade = ProfundidadeDosFilhos();
-        if (semCaixa && profundidade != 0 && campo.primeira_ != primeira_ &&
-            documento_->marcas_[campo.primeira_].profundidade == profundidade) {
-            const uint32_t outro =
-                documento_->ProcurarElemento({primeira_ + 1, fim_}, tag, profundidade, &campo.primeira_);
-            if (outro != fim_)
+        // A field read once is one child of its group, in whatever case a second one is written: of this element,
+        // or of the group below it where the field was found.
+        if (semCaixa && ProfundidadeDosFilhos() != 0 && campo.primeira_ != primeira_) {
+            const uint32_t pai = documento_->AberturaDoPai(campo.primeira_);
+            const DocumentoXml::Faixa irmaos{pai + 1, documento_->FechamentoDe(pai, fim_)};
+            const uint32_t outro = documento_->ProcurarElemento(
+                irmaos, tag, documento_->marcas_[campo.primeira_].profundidade, &campo.primeira_);
+            if (outro != irmaos.fim)
                 documento_->RecusarRepetido(outro);
         }
+        // A value is text: an element that holds elements is a group, whose markup no reader takes for a value.
+        if (campo.fim_ - campo.primeira_ > 2)
+            documento_->RecusarGrupoComoValor(campo.primeira_);
         return campo.Interior();
     }
     const std::span<const uint32_t> doNome = DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), primeira_);

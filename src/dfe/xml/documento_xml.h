@@ -297,6 +297,8 @@ private:
     void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
     /// Refuses the element at `marca`, whose name is `nome` in another case, at its place.
     [[noreturn]] void RecusarOutraCaixa(uint32_t marca, std::string_view nome) const;
+    /// Refuses the element at `marca`, read as a value, which holds elements.
+    [[noreturn]] void RecusarGrupoComoValor(uint32_t marca) const;
     /// Refuses the element at `marca`, a second child of its group of a name that the reader takes once.
     [[noreturn]] void RecusarRepetido(uint32_t marca) const;
     /// The start tag of the element that holds the one at `marca`; `marca` itself for the root.
