@@ -55,7 +55,10 @@ public:
         : texto_(texto), envolvido_(envolvido), forma_(&forma), origem_(situacao.origem),
           lugares_(texto, situacao.colunasTrocadas)
     {
-        marcas_.NomesSemCaixa();
+        if (forma.semCaixa)
+            marcas_.NomesSemCaixa();
+        else
+            marcas_.CamposUnicos();
     }
 
     /// The first element of one of the names given, after Ler: where its content lies in what was written, from

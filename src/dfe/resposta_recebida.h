@@ -55,6 +55,8 @@ struct ElementoQueChega {
 /// `recusa`, when given, sees each element as it starts and gives the reason to refuse it (empty to let it be),
 /// which the gate says with the element's place.
 struct FormaDoLido {
+    /// Names matched in any case; else as written, a child of its group in another case refused where it is sought.
+    bool semCaixa = true;
     bool (*nameSpaceOmitido)(QByteArrayView nameSpace) = nullptr;
     QByteArrayView (*nome)(QByteArrayView local) = nullptr;
     std::function<QString(const ElementoQueChega&)> recusa = {};

@@ -187,6 +187,21 @@ private:
     std::optional<QByteArray> doDocumento_;
 };
 
+/// Whether the provider's published layouts fix the case of its names (the common model's, SP's and ISSDSF's
+/// schemas), so that a name in another case is none of its fields.
+bool CaixaFixa(TnfseProvedor provedor)
+{
+    if (provedor == proNenhum)
+        return false;
+    switch (Perfil(provedor).Transacoes.Respostas) {
+    case RespostasNFSe::ABRASF:
+    case RespostasNFSe::Friburgo:
+    case RespostasNFSe::SP:
+    case RespostasNFSe::ISSDSF: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
@@ -203,8 +218,9 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
 std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                       const QByteArrayList& nameSpaces)
 {
-    return dfe::DocumentoSemCaixa(
-        texto, {.nameSpaceOmitido = Retirado, .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
+    return dfe::DocumentoSemCaixa(texto, {.semCaixa = !CaixaFixa(provedor),
+                                          .nameSpaceOmitido = Retirado,
+                                          .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
 }
 
 QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list<QByteArrayView> resultados)
@@ -233,7 +249,8 @@ QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list
 std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                        const QByteArray& nameSpace, bool bytes)
 {
-    return dfe::DocumentoSemCaixa(texto, {.recusa = RegraDeNameSpace(provedor, {nameSpace}, false)}, bytes);
+    return dfe::DocumentoSemCaixa(
+        texto, {.semCaixa = !CaixaFixa(provedor), .recusa = RegraDeNameSpace(provedor, {nameSpace}, false)}, bytes);
 }
 
 QByteArray NomesLocais(const QByteArray& texto)

@@ -899,7 +899,9 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         Situacao = "4";
 
     dfe::Trecho notas = resposta;
-    if (const dfe::Trecho lista = resposta.Grupo("ListaNfse"))
+    // ISSDSF's schemas spell the list with capitals, the common model's not.
+    if (const dfe::Trecho lista =
+            resposta.Grupo(Familia(Provedor) == RespostasNFSe::ISSDSF ? "ListaNFSe" : "ListaNfse"))
         notas = lista;
     else if (const dfe::Trecho outras = resposta.Grupo("notas"); outras && outras.Nome() == "notas")
         // The lower-case list of one family; ISSDSF's "Notas" lies inside each note that it lists.

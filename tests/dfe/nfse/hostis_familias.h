@@ -502,8 +502,9 @@ struct LinhaHostil {
     Desfecho desfecho;
     QString naMensagem = {};
     /// What the family's answer must have for the row to have a place: the note's CNPJ, its registration,
-    /// a list round the notes, a note whose elements are in the default namespace of its answer.
-    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao } requer = Sempre;
+    /// a list round the notes, a note whose elements are in the default namespace of its answer, a CNPJ in a layout
+    /// whose published schemas fix the case of its names (the common model's, SP's and ISSDSF's).
+    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao, CnpjEmCaixaFixa } requer = Sempre;
     /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
@@ -514,6 +515,9 @@ struct LinhaHostil {
         case Cnpj: return familia.temCnpj;
         case Im: return familia.temIm;
         case Lista: return !ListaDe(familia).isEmpty();
+        case CnpjEmCaixaFixa:
+            return familia.temCnpj && QStringList{"Ginfes", "Fiorilli", "Friburgo", "SP", "IssDSF"}.contains(
+                                          QString::fromUtf8(familia.provedor));
         case NameSpacePadrao:
             return !familia.nameSpace.isEmpty() &&
                    familia.documento(familia.nota({})).contains(" xmlns=\"" + familia.nameSpace + "\"");
@@ -753,6 +757,16 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          {},
          LinhaHostil::Cnpj,
          [](F f) { return ElementoDoValor(f.nota({}), CamposDaNota{}.cnpj); }},
+        {"the issuer's CNPJ in a case that its layout does not use",
+         [=](F f, C c) {
+             const QByteArray nota = f.nota(c), nome = ElementoDoValor(nota, c.cnpj);
+             return com(f, f.documento(
+                               QByteArray(nota).replace(Elemento(nome, c.cnpj), Elemento(EmOutraCaixa(nome), c.cnpj))));
+         },
+         Desfecho::Nada,
+         {},
+         LinhaHostil::CnpjEmCaixaFixa,
+         [](F f) { return EmOutraCaixa(ElementoDoValor(f.nota({}), CamposDaNota{}.cnpj)); }},
         // Encodings.
         {"the answer in UTF-16 without a byte-order mark, as its declaration says",
          [=](F f, C c) { return EmUtf16SemMarca(com(f, f.documento(f.nota(c)))); }, Desfecho::Lida},
