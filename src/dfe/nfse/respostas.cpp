@@ -105,7 +105,7 @@ class RegraDeNameSpace {
 public:
     RegraDeNameSpace(TnfseProvedor provedor, QByteArrayList outros, bool daRaiz)
         : doProvedor_(Perfil(provedor).NameSpaceDasRespostas), outros_(std::move(outros)), daRaiz_(daRaiz),
-          raizVista_(!daRaiz)
+          raizVista_(!daRaiz), desfazNaRaiz_(DesfazNaRaiz(provedor))
     {
     }
 
@@ -152,7 +152,7 @@ private:
         // The layouts whose inner elements are unqualified leave the root alone in its namespace: its children are
         // in none, and so is all below them.
         if (nameSpace.isEmpty()) {
-            if (elemento.nivel == nivelDaRaiz_ + 1)
+            if (elemento.nivel == nivelDaRaiz_ + 1 && (!elemento.desfazPadrao || desfazNaRaiz_))
                 return {};
             return QString(R"(deixa%1 o namespace "%2" do elemento que o contém, e nas respostas do provedor só os )"
                            "filhos da raiz ficam fora dele.")
@@ -181,7 +181,15 @@ private:
 
     const char* doProvedor_;
     QByteArrayList outros_;
-    bool daRaiz_, raizVista_, noCabecalho_ = false;
+    /// SP's and ISSDSF's schemas leave the root's children unqualified below a root in a default namespace, which
+    /// they undeclare; the other layouts' are qualified, or stand below a root under a prefix.
+    static bool DesfazNaRaiz(TnfseProvedor provedor)
+    {
+        const RespostasNFSe familia = Perfil(provedor).Transacoes.Respostas;
+        return familia == RespostasNFSe::SP || familia == RespostasNFSe::ISSDSF;
+    }
+
+    bool daRaiz_, raizVista_, desfazNaRaiz_, noCabecalho_ = false;
     int nivelDaRaiz_ = 0;      ///< of the answer's root (or a document's first note or list), while it is open
     bool raizFechada_ = false; ///< it was, and closed
     std::optional<QByteArray> doDocumento_;

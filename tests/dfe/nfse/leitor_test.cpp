@@ -220,6 +220,11 @@ TEST(LeitorNFSe, ANoteInANamespaceOfNoAnswerIsRefusedAtItsPlace)
              .replace("</Nfse>", "</n:Nfse>"),
          "!o elemento <InfNfse> deixa o namespace \"http://www.ginfes.com.br/tipos_v03.xsd\""},
         {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>")
+             .replace("<Nfse>", R"(<Nfse xmlns="">)"),
+         R"(!o elemento <Nfse> deixa com xmlns="" o namespace)"},
+        // The model's first version leaves its root's children unqualified below a root under a prefix.
+        {em(R"(<n:CompNfse xmlns:n="http://www.abrasf.org.br/nfse.xsd">)", "</n:CompNfse>"), "9"},
+        {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>")
              .replace("<InfNfse>", R"(<o:InfNfse xmlns:o="http://outro.example.invalid/x">)")
              .replace("</InfNfse>", "</o:InfNfse>"),
          "!o elemento <InfNfse> está no namespace \"http://outro.example.invalid/x\""},
