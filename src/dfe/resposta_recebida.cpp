@@ -32,7 +32,7 @@ constexpr QByteArrayView kAbertura = "<r>", kFechamento = "</r>";
 thread_local std::weak_ptr<const DocumentoXml> ultimoResultado;
 
 /// Where the text that a gate's parser reads lies in what came in: from `origem` on, with `colunasTrocadas` letters
-/// more on its first line than came there (the declaration that TextoRecebido wrote).
+/// more on its first line than an editor shows there (a byte-order mark).
 struct Situacao {
     libxml::Origem origem = {};
     int colunasTrocadas = 0;
@@ -55,7 +55,10 @@ public:
         : texto_(texto), envolvido_(envolvido), forma_(&forma), origem_(situacao.origem),
           lugares_(texto, situacao.colunasTrocadas)
     {
-        marcas_.NomesSemCaixa();
+        if (forma.semCaixa)
+            marcas_.NomesSemCaixa();
+        else
+            marcas_.CamposUnicos();
     }
 
     /// The first element of one of the names given, after Ler: where its content lies in what was written, from
@@ -147,7 +150,17 @@ private:
         if (!eu.Escrito(nivel))
             return;
         if (eu.forma_ && eu.forma_->recusa && eu.recusa_.isEmpty()) {
-            const QString motivo = eu.forma_->recusa(libxml::DeXml(nome), nameSpace ? libxml::DeXml(nameSpace) : "");
+            bool desfaz = false;
+            for (int i = 0; i < quantosNameSpaces; ++i)
+                desfaz = desfaz || (!nameSpaces[2 * i] && (!nameSpaces[2 * i + 1] || !*nameSpaces[2 * i + 1]));
+            const auto texto = [](const xmlChar* valor) {
+                return valor ? QByteArrayView(libxml::DeXml(valor)) : QByteArrayView("");
+            };
+            const QString motivo = eu.forma_->recusa({.local = libxml::DeXml(nome),
+                                                      .nameSpace = texto(nameSpace),
+                                                      .nameSpaceDoPai = nivel > 1 ? texto(doPai) : QByteArrayView(""),
+                                                      .nivel = eu.Profundidade(nivel),
+                                                      .desfazPadrao = desfaz});
             if (!motivo.isEmpty()) {
                 eu.Recusar(libxml::DeXml(nome), motivo);
                 return;
@@ -349,28 +362,13 @@ QByteArray Desescapado(QByteArrayView escrito)
     return texto;
 }
 
-/// Whether the text is UTF-8 as it stands: it has no byte-order mark and declares UTF-8 or nothing.
-bool JaEmUtf8(const QByteArray& bytes)
+/// The bytes decided, and refused when there is nothing in them.
+TextoDecidido EmUtf8(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return false;
-    const QByteArray declarada = CodificacaoDeclarada(bytes);
-    return declarada.isEmpty() || declarada == "utf-8" || declarada == "utf8";
-}
-
-/// What EmUtf8 adds to the first line of the bytes.
-int ColunasTrocadasEmUtf8(const QByteArray& bytes)
-{
-    return JaEmUtf8(bytes) ? 0 : ColunasTrocadas(bytes);
-}
-
-QByteArray EmUtf8(const QByteArray& bytes)
-{
-    ConferirCodificacao(bytes);
-    if (bytes.trimmed().isEmpty())
+    TextoDecidido decidido = DecidirBytes(bytes);
+    if (decidido.utf8.trimmed().isEmpty())
         throw EVEVaDFeErro("XML inválido: a resposta está vazia.");
-    // Any other encoding is turned into UTF-8 first, each line where it was.
-    return JaEmUtf8(bytes) ? bytes : TextoRecebido(bytes);
+    return decidido;
 }
 
 } // namespace
@@ -385,16 +383,16 @@ std::shared_ptr<const DocumentoXml> RespostaIndexada(const QByteArray& bytes)
     if (std::shared_ptr<const DocumentoXml> resultado = ultimoResultado.lock();
         resultado && resultado->Texto().constData() == bytes.constData() && resultado->Texto().size() == bytes.size())
         return resultado;
-    const QByteArray emUtf8 = EmUtf8(bytes);
-    Portao portao(emUtf8, false, {}, {.colunasTrocadas = ColunasTrocadasEmUtf8(bytes)});
+    const TextoDecidido decidido = EmUtf8(bytes);
+    Portao portao(decidido.utf8, false, {}, {.colunasTrocadas = decidido.colunasDaMarca});
     QByteArray lido = portao.Ler();
     return std::make_shared<const DocumentoXml>(std::move(lido), portao.TomarMarcas());
 }
 
 RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes)
 {
-    const QByteArray emUtf8 = EmUtf8(bytes);
-    Portao portao(emUtf8, false, nomes, {.colunasTrocadas = ColunasTrocadasEmUtf8(bytes)});
+    const TextoDecidido decidido = EmUtf8(bytes);
+    Portao portao(decidido.utf8, false, nomes, {.colunasTrocadas = decidido.colunasDaMarca});
     RespostaLida lida{portao.Ler(), {}};
     const auto& resultado = portao.ResultadoLido();
     if (resultado.nivel == 0)
@@ -424,12 +422,12 @@ struct TextoEnvolvido {
     Situacao situacao;
 };
 
-/// The text after its declaration, wrapped in the root that lets elements stand side by side. `colunasTrocadas` are
-/// the letters that its first line gained when it was turned into UTF-8.
-TextoEnvolvido Envolvido(const QByteArray& texto, int colunasTrocadas = 0)
+/// The text after its declaration, wrapped in the root that lets elements stand side by side.
+TextoEnvolvido Envolvido(const TextoDecidido& decidido)
 {
-    Lugares lugares(texto, colunasTrocadas);
-    const DeclaracaoXml declaracao = LerDeclaracao(texto);
+    const QByteArray& texto = decidido.utf8;
+    Lugares lugares(texto, decidido.colunasDaMarca);
+    const DeclaracaoXml& declaracao = decidido.declaracao;
     const qsizetype inicio = declaracao.fim > 0 ? declaracao.fim : texto.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     // Inside the root that lets elements stand side by side, a DOCTYPE would be refused as mere bad markup.
     for (qsizetype lugar = inicio; lugar < texto.size();) {
@@ -458,7 +456,8 @@ TextoEnvolvido Envolvido(const QByteArray& texto, int colunasTrocadas = 0)
 
 QByteArray LerDocumentoInterno(const QByteArray& texto)
 {
-    const TextoEnvolvido envolvido = Envolvido(texto);
+    // Already UTF-8: its declaration, read by its grammar, says nothing of its bytes.
+    const TextoEnvolvido envolvido = Envolvido({texto, LerDeclaracao(texto)});
     return Portao(envolvido.texto, true, {}, envolvido.situacao).Ler().trimmed();
 }
 
@@ -469,7 +468,7 @@ std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, c
         nenhuma.NomesSemCaixa();
         return std::make_shared<const DocumentoXml>(texto, std::move(nenhuma));
     }
-    const TextoEnvolvido envolvido = bytes ? Envolvido(EmUtf8(texto), ColunasTrocadasEmUtf8(texto)) : Envolvido(texto);
+    const TextoEnvolvido envolvido = Envolvido(bytes ? EmUtf8(texto) : TextoDecidido{texto, LerDeclaracao(texto)});
     Portao portao(envolvido.texto, true, forma, envolvido.situacao);
     QByteArray lido = portao.Ler();
     // Blanks after the last element lie past every tag noted.

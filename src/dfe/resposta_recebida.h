@@ -40,15 +40,26 @@ struct RespostaLida {
 };
 RespostaLida ResultadoDaResposta(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes);
 
+/// An element as it starts, as the gate's rule of a family sees it: its local name and namespace, its parent's
+/// namespace, its depth from 1 (of what is written, elements side by side each at 1), and whether it undeclared the
+/// default namespace in scope (`xmlns=""`).
+struct ElementoQueChega {
+    QByteArrayView local, nameSpace, nameSpaceDoPai;
+    int nivel = 1;
+    bool desfazPadrao = false;
+};
+
 /// How the gate writes a family's documents for readers that match names without regard to case: a namespace that it
 /// leaves undeclared where it would declare it (one that the readers do without), and the name that it writes for an
 /// element's local name (a provider's own letters before its names taken off). Either may be null.
-/// `recusa`, when given, sees each element's local name and namespace as it starts and gives the reason to refuse
-/// it (empty to let it be), which the gate says with the element's place.
+/// `recusa`, when given, sees each element as it starts and gives the reason to refuse it (empty to let it be),
+/// which the gate says with the element's place.
 struct FormaDoLido {
+    /// Names matched in any case; else as written, a child of its group in another case refused where it is sought.
+    bool semCaixa = true;
     bool (*nameSpaceOmitido)(QByteArrayView nameSpace) = nullptr;
     QByteArrayView (*nome)(QByteArrayView local) = nullptr;
-    std::function<QString(QByteArrayView local, QByteArrayView nameSpace)> recusa = {};
+    std::function<QString(const ElementoQueChega&)> recusa = {};
 };
 
 /// A document, or elements side by side, through the same gate as LerDocumentoInterno, indexed as it is written and

@@ -154,15 +154,6 @@ private:
     DocumentoXml::Marcas marcas_;
 };
 
-/// Whether the text is to be read as UTF-8 as it stands: it says so, or says nothing and is valid as such.
-bool EmUtf8(const QByteArray& texto)
-{
-    if (texto.startsWith("\xEF\xBB\xBF") || QStringConverter::encodingForData(texto, u'<'))
-        return false;
-    const QByteArray declarada = CodificacaoDeclarada(texto);
-    return declarada.isEmpty() ? texto.isValidUtf8() : declarada == "utf-8" || declarada == "utf8";
-}
-
 /// Where the element that begins at `inicio` ends by its markup alone, comments, CDATA sections, instructions and
 /// quoted values passed over; the text's end when it does not. Whether it is well formed is libxml2's to say.
 qsizetype FimDoElemento(QByteArrayView texto, qsizetype inicio)
@@ -873,17 +864,17 @@ DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inic
 size_t Ler(const QByteArray& recebido, const Familia& familia, Leitura::Raiz raiz, bool recusarOutro,
            const Receber& receber, const QByteArray& nome = {})
 {
-    ConferirCodificacao(recebido);
-    // UTF-8 is read as it is, so that libxml2 names a byte that is not at its place; any other encoding is turned
-    // into UTF-8 first, each line where it was.
-    const bool utf8 = EmUtf8(recebido);
-    const QByteArray texto = utf8 ? recebido : TextoRecebido(recebido);
-    Lugares lugares(texto, utf8 ? 0 : ColunasTrocadas(recebido));
+    // UTF-8 is read as it is; any other encoding is turned into UTF-8 first, each letter where it was.
+    const TextoDecidido decidido = DecidirBytes(recebido);
+    const QByteArray& texto = decidido.utf8;
+    Lugares lugares(texto, decidido.colunasDaMarca);
     size_t quantos = 0;
     qsizetype tamanhoAnterior = 0;
     std::optional<Raiz> primeira;
     std::optional<std::pair<Posicao, QString>> semDocumento; ///< an element at the top with none of the documents
-    for (qsizetype lugar = ProximoElemento(texto, 0, lugares, familia); lugar >= 0;) {
+    // A byte-order mark, which DecidirBytes leaves at the head of UTF-8, is no text before the documents.
+    const qsizetype depoisDaMarca = decidido.colunasDaMarca > 0 ? 3 : 0;
+    for (qsizetype lugar = ProximoElemento(texto, depoisDaMarca, lugares, familia); lugar >= 0;) {
         Leitura leitura(texto, familia, raiz, nome);
         leitura.lugares_ = &lugares;
         leitura.tamanhoAnterior_ = tamanhoAnterior;

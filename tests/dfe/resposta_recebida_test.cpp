@@ -34,11 +34,24 @@ TEST(Declaracao, IsReadByXmlsGrammarAndRefusedAtItsPlace)
         {R"(<?xml version="1.0" standalone="yes" encoding="UTF-8"?><a/>)", "nessa ordem"},
         {R"(<?xml version=1.0?><a/>)", "não está entre aspas"},
         {R"(<?xml version="1.0" encoding="8bits"?><a/>)", R"(o nome de codificação "8bits")"},
+        {R"(<?xml version="1.0" encoding=''?><a/>)", R"(o nome de codificação "" da declaração)"},
+        {R"(<?xml version="1.0" standalone=""?><a/>)", R"(o standalone "" da declaração)"},
     };
     for (const auto& [texto, motivo] : recusadas) {
         SCOPED_TRACE(texto);
         EXPECT_THAT(MensagemLancada([&] { LerDeclaracao(texto); }), Contem(motivo));
     }
+}
+
+/// `texto` in UTF-16, little end first or not, with its byte-order mark or without.
+QByteArray Utf16(QStringView texto, bool menorPrimeiro, bool marca)
+{
+    QByteArray bytes;
+    for (const QChar c : (marca ? QString(QChar(0xFEFF)) : QString()) + texto.toString()) {
+        const char alto = char(c.unicode() >> 8), baixo = char(c.unicode() & 0xFF);
+        bytes.append(menorPrimeiro ? baixo : alto).append(menorPrimeiro ? alto : baixo);
+    }
+    return bytes;
 }
 
 TEST(Declaracao, TheBytesMustBeOfTheEncodingThatItNames)
@@ -63,7 +76,18 @@ TEST(Declaracao, TheBytesMustBeOfTheEncodingThatItNames)
         {"<a>\xED\xA0\x80</a>", "o byte 0xED"}, // a surrogate written in UTF-8
         {"<a>\xC0\xAF</a>", "o byte 0xC0"},     // an overlong form
         {"<a>\xE2\x82</a>", "o byte 0xE2"},     // cut
-        {R"(<?xml version="1.0" encoding="UTF-16"?><a/>)", "não começa com a marca de ordem"},
+        {R"(<?xml version="1.0" encoding="UTF-16"?><a/>)",
+         R"(Linha 1, coluna 38: o XML declara "UTF-16", mas os seus bytes não são dessa codificação)"},
+        // XML takes one mark, at the head, of the encoding declared.
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>",
+         R"(Linha 1, coluna 42: o texto começa com a marca de ordem do UTF-8, mas declara "ISO-8859-1")"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF<a/>", "Linha 1, coluna 1: o texto tem duas marcas de ordem"},
+        {Utf16(u"\uFEFF<a/>", true, true), "Linha 1, coluna 1: o texto tem duas marcas de ordem"},
+        {Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", true, false),
+         R"(Linha 1, coluna 37: o texto está em UTF-16, pelas suas primeiras letras, mas declara "UTF-8")"},
+        {Utf16(u"<?xml version=\"1.0\"?><a/>", false, false), "sem a marca de ordem"},
+        {Utf16(u"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>\n<a>\xD800</a>", true, false),
+         "Linha 2, coluna 4: o texto está em UTF-16, pelas suas primeiras letras, mas tem bytes que não"},
     };
     for (const auto& [texto, motivo] : casos) {
         SCOPED_TRACE(texto.toHex().toStdString());
@@ -71,6 +95,32 @@ TEST(Declaracao, TheBytesMustBeOfTheEncodingThatItNames)
             EXPECT_THAT(MensagemLancada([&] { ConferirCodificacao(texto); }), Contem(motivo));
         else
             EXPECT_NO_THROW(ConferirCodificacao(texto));
+    }
+}
+
+// UTF-16 is read whether its mark is there or its declaration alone says it, in either order of the bytes.
+TEST(Declaracao, UTF16IsReadWithItsMarkOrByItsDeclaration)
+{
+    const QString resposta = QString::fromUtf8("<r>\n<cStat>Ação</cStat></r>");
+    const struct {
+        const char16_t* declaracao;
+        bool menorPrimeiro, marca;
+    } casos[] = {
+        {u"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>", true, false},
+        {u"<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>", false, false},
+        {u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>", true, false},
+        {u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>", false, true},
+        {u"", true, true},
+    };
+    for (const auto& caso : casos) {
+        const QByteArray bytes = Utf16(QString::fromUtf16(caso.declaracao) + resposta, caso.menorPrimeiro, caso.marca);
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const auto lida = RespostaIndexada(bytes);
+        const Trecho cStat = lida->Tudo().Grupo("r").Elemento("cStat");
+        EXPECT_EQ(cStat.Interior().Texto(), "Ação");
+        EXPECT_EQ(cStat.Lugar().linha, 2);
+        EXPECT_EQ(cStat.Lugar().coluna, 1);
+        EXPECT_EQ(DocumentoSemCaixa(bytes, {}, true)->Tudo().Campo("cStat").Texto(), "Ação");
     }
 }
 
@@ -171,8 +221,8 @@ TEST(Resposta, EachElementIsPlacedWhereItsTagBeginsInTheAnswer)
     EXPECT_EQ(relida->Tudo().Grupo("ret").Campo("cStat").Texto(), "107");
     EXPECT_EQ(relida->Tudo().Grupo("ret").Lugar().linha, 1);
     // A document that the gate reads alone is placed in its own text, past the declaration that it takes off.
-    const FormaDoLido recusaB{.recusa = [](QByteArrayView local, QByteArrayView) {
-        return local == "b" ? QString("não é lido.") : QString();
+    const FormaDoLido recusaB{.recusa = [](const ElementoQueChega& elemento) {
+        return elemento.local == "b" ? QString("não é lido.") : QString();
     }};
     EXPECT_THAT(MensagemLancada([&] { DocumentoSemCaixa("<?xml version=\"1.0\"?><a><b/></a>", recusaB); }),
                 Contem("na linha 1, coluna 25, o elemento <b>"));

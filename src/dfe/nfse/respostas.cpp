@@ -91,21 +91,34 @@ bool DoServico(QByteArrayView local)
            local.endsWith("Result");
 }
 
+constexpr QByteArrayView kAssinatura = "http://www.w3.org/2000/09/xmldsig#";
+
 /// Where an answer may stand: none, one of the providers' layouts (see NameSpaceConhecido), the provider's, or one of
 /// `outros` (the settings' and the service's, whose wrappers the answer's elements may inherit). In an answer
 /// (`daRaiz`), each element below the envelope down to the answer's root (the service's wrappers, then the first
 /// element that is none) stands there, as every note and list of notes does; a wrapper in another namespace is taken
 /// for the root. In a document of notes, the notes stand there or in the namespace of the document's first element.
+/// Below the root (or a document's first note or list of notes), every element keeps its parent's namespace or comes in
+/// one of those: never in the envelope's, the signature's only as a `Signature`, and in none only as the layouts that
+/// leave their inner elements unqualified write them, right below the root.
 class RegraDeNameSpace {
 public:
     RegraDeNameSpace(TnfseProvedor provedor, QByteArrayList outros, bool daRaiz)
         : doProvedor_(Perfil(provedor).NameSpaceDasRespostas), outros_(std::move(outros)), daRaiz_(daRaiz),
-          raizVista_(!daRaiz)
+          raizVista_(!daRaiz), desfazNaRaiz_(DesfazNaRaiz(provedor))
     {
     }
 
-    QString operator()(QByteArrayView local, QByteArrayView nameSpace)
+    QString operator()(const dfe::ElementoQueChega& elemento)
     {
+        const QByteArrayView local = elemento.local, nameSpace = elemento.nameSpace;
+        if (nivelDaRaiz_ > 0) {
+            if (elemento.nivel > nivelDaRaiz_)
+                return DentroDaRaiz(elemento);
+            // The root closed: what stands beside it is held as the root's wrappers are.
+            nivelDaRaiz_ = 0;
+            raizFechada_ = true;
+        }
         if (!daRaiz_ && !DeNotas(local)) {
             // A document of notes is held to the namespace of its first element too.
             if (!doDocumento_ && !EhDoEnvelope(nameSpace))
@@ -121,16 +134,43 @@ public:
         }
         if (noCabecalho_)
             return {};
-        if (doDocumento_ && nameSpace == *doDocumento_)
-            return {};
-        if (!Permitido(nameSpace))
-            return QString("está no namespace \"%1\", que as respostas do provedor não usam.")
-                .arg(QString::fromUtf8(nameSpace));
-        raizVista_ = raizVista_ || !DoServico(local);
+        if (!(doDocumento_ && nameSpace == *doDocumento_) && !Permitido(nameSpace))
+            return ForaDosNameSpaces(nameSpace);
+        // A note named as a wrapper is (EGoverneISS's `EmitirResponse`) is the answer's root all the same.
+        raizVista_ = raizVista_ || !DoServico(local) || DeNotas(local);
+        if (raizVista_ && !raizFechada_)
+            nivelDaRaiz_ = elemento.nivel;
         return {};
     }
 
 private:
+    QString DentroDaRaiz(const dfe::ElementoQueChega& elemento) const
+    {
+        const QByteArrayView nameSpace = elemento.nameSpace;
+        if (nameSpace == elemento.nameSpaceDoPai)
+            return {};
+        // The layouts whose inner elements are unqualified leave the root alone in its namespace: its children are
+        // in none, and so is all below them.
+        if (nameSpace.isEmpty()) {
+            if (elemento.nivel == nivelDaRaiz_ + 1 && (!elemento.desfazPadrao || desfazNaRaiz_))
+                return {};
+            return QString(R"(deixa%1 o namespace "%2" do elemento que o contém, e nas respostas do provedor só os )"
+                           "filhos da raiz ficam fora dele.")
+                .arg(elemento.desfazPadrao ? R"( com xmlns="")" : "", QString::fromUtf8(elemento.nameSpaceDoPai));
+        }
+        if (nameSpace == kAssinatura)
+            return elemento.local == "Signature" ? QString() : ForaDosNameSpaces(nameSpace);
+        if (EhDoEnvelope(nameSpace) || !(Permitido(nameSpace) || (doDocumento_ && nameSpace == *doDocumento_)))
+            return ForaDosNameSpaces(nameSpace);
+        return {};
+    }
+
+    static QString ForaDosNameSpaces(QByteArrayView nameSpace)
+    {
+        return QString("está no namespace \"%1\", que as respostas do provedor não usam.")
+            .arg(QString::fromUtf8(nameSpace));
+    }
+
     bool Permitido(QByteArrayView nameSpace) const
     {
         return nameSpace.isEmpty() || NameSpaceConhecido(nameSpace) ||
@@ -141,9 +181,34 @@ private:
 
     const char* doProvedor_;
     QByteArrayList outros_;
-    bool daRaiz_, raizVista_, noCabecalho_ = false;
+    /// SP's and ISSDSF's schemas leave the root's children unqualified below a root in a default namespace, which
+    /// they undeclare; the other layouts' are qualified, or stand below a root under a prefix.
+    static bool DesfazNaRaiz(TnfseProvedor provedor)
+    {
+        const RespostasNFSe familia = Perfil(provedor).Transacoes.Respostas;
+        return familia == RespostasNFSe::SP || familia == RespostasNFSe::ISSDSF;
+    }
+
+    bool daRaiz_, raizVista_, desfazNaRaiz_, noCabecalho_ = false;
+    int nivelDaRaiz_ = 0;      ///< of the answer's root (or a document's first note or list), while it is open
+    bool raizFechada_ = false; ///< it was, and closed
     std::optional<QByteArray> doDocumento_;
 };
+
+/// Whether the provider's published layouts fix the case of its names (the common model's, SP's and ISSDSF's
+/// schemas), so that a name in another case is none of its fields.
+bool CaixaFixa(TnfseProvedor provedor)
+{
+    if (provedor == proNenhum)
+        return false;
+    switch (Perfil(provedor).Transacoes.Respostas) {
+    case RespostasNFSe::ABRASF:
+    case RespostasNFSe::Friburgo:
+    case RespostasNFSe::SP:
+    case RespostasNFSe::ISSDSF: return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -161,8 +226,9 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor)
 std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                       const QByteArrayList& nameSpaces)
 {
-    return dfe::DocumentoSemCaixa(
-        texto, {.nameSpaceOmitido = Retirado, .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
+    return dfe::DocumentoSemCaixa(texto, {.semCaixa = !CaixaFixa(provedor),
+                                          .nameSpaceOmitido = Retirado,
+                                          .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
 }
 
 QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list<QByteArrayView> resultados)
@@ -191,7 +257,8 @@ QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list
 std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                        const QByteArray& nameSpace, bool bytes)
 {
-    return dfe::DocumentoSemCaixa(texto, {.recusa = RegraDeNameSpace(provedor, {nameSpace}, false)}, bytes);
+    return dfe::DocumentoSemCaixa(
+        texto, {.semCaixa = !CaixaFixa(provedor), .recusa = RegraDeNameSpace(provedor, {nameSpace}, false)}, bytes);
 }
 
 QByteArray NomesLocais(const QByteArray& texto)

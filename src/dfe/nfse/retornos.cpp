@@ -271,7 +271,9 @@ bool TretAbrirSessao::LerXml()
 bool TretAbrirSessao::LerXML_proEL()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
-    const dfe::Conteudo retorno = tudo.Campo("return");
+    // The identifier is the `return` of the session's own answer, inside whatever wrappers the service put round it.
+    const dfe::Trecho resposta = tudo.Elemento("autenticarContribuinteResponse");
+    const dfe::Conteudo retorno = (resposta ? resposta : tudo).Campo("return");
     const QString texto = QString::fromUtf8(Leitor.Arquivo()).trimmed();
     // An answer already cut down to the text of its "return" is the identifier itself.
     InfAbrirSessao.HashIdent = !retorno.Vazio() || texto.contains('<') ? retorno.Texto() : texto;
@@ -897,7 +899,9 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         Situacao = "4";
 
     dfe::Trecho notas = resposta;
-    if (const dfe::Trecho lista = resposta.Grupo("ListaNfse"))
+    // ISSDSF's schemas spell the list with capitals, the common model's not.
+    if (const dfe::Trecho lista =
+            resposta.Grupo(Familia(Provedor) == RespostasNFSe::ISSDSF ? "ListaNFSe" : "ListaNfse"))
         notas = lista;
     else if (const dfe::Trecho outras = resposta.Grupo("notas"); outras && outras.Nome() == "notas")
         // The lower-case list of one family; ISSDSF's "Notas" lies inside each note that it lists.

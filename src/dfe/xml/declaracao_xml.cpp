@@ -1,5 +1,6 @@
 #include "dfe/xml/declaracao_xml.h"
 
+#include "base/pagina_de_codigo.h"
 #include "dfe/erro.h"
 
 #include <QString>
@@ -50,6 +51,9 @@ Lugar LugarDe(QByteArrayView texto, qsizetype fim)
     lugar.linha = 1 + int(antes.count('\n'));
     const QByteArrayView linha = antes.sliced(quebra + 1);
     lugar.coluna = 1 + int(std::ranges::count_if(linha, [](char c) { return (uchar(c) & 0xC0) != 0x80; }));
+    // A byte-order mark is no letter that an editor shows.
+    if (lugar.linha == 1 && fim >= kMarcaUtf8.size() && texto.startsWith(kMarcaUtf8))
+        --lugar.coluna;
     return lugar;
 }
 
@@ -82,6 +86,7 @@ public:
             Recusar(
                 texto_, lugar_,
                 QString(R"(a versão "%1" da declaração XML não é 1.x.)").arg(QString::fromLatin1(declaracao.versao)));
+        bool comCodificacao = false, comStandalone = false;
         for (const char* atributo : {"encoding", "standalone"}) {
             const qsizetype antes = lugar_;
             if (!Brancos() || !texto_.sliced(lugar_).startsWith(atributo)) {
@@ -89,13 +94,17 @@ public:
                 continue;
             }
             lugar_ += qsizetype(qstrlen(atributo));
+            (*atributo == 'e' ? comCodificacao : comStandalone) = true;
             (*atributo == 'e' ? declaracao.codificacao : declaracao.standalone) = Valor(atributo);
+            if (*atributo == 'e')
+                declaracao.depoisDaCodificacao = lugar_;
         }
-        if (!declaracao.codificacao.isEmpty() && !NomeDeCodificacao(declaracao.codificacao))
+        // An encoding or standalone written is never empty: XML's grammar gives each at least one letter.
+        if (comCodificacao && !NomeDeCodificacao(declaracao.codificacao))
             Recusar(texto_, lugar_,
                     QString(R"(o nome de codificação "%1" da declaração XML não é válido.)")
                         .arg(QString::fromLatin1(declaracao.codificacao)));
-        if (!declaracao.standalone.isEmpty() && declaracao.standalone != "yes" && declaracao.standalone != "no")
+        if (comStandalone && declaracao.standalone != "yes" && declaracao.standalone != "no")
             Recusar(texto_, lugar_,
                     QString(R"(o standalone "%1" da declaração XML não é "yes" nem "no".)")
                         .arg(QString::fromUtf8(declaracao.standalone)));
@@ -154,9 +163,9 @@ private:
     static bool NomeDeCodificacao(QByteArrayView nome)
     {
         const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-        return letra(nome.front()) && std::ranges::all_of(nome.sliced(1), [&](char c) {
-                   return letra(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-               });
+        return !nome.isEmpty() && letra(nome.front()) && std::ranges::all_of(nome.sliced(1), [&](char c) {
+            return letra(c) || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        });
     }
 
     QByteArrayView texto_;
@@ -238,22 +247,76 @@ qsizetype ForaDoUtf8(QByteArrayView texto)
     return -1;
 }
 
-/// Whole 16-bit units in the order that the mark says, each surrogate in its pair.
-bool Utf16Valido(QByteArrayView texto)
+/// Whole 16-bit units, each surrogate in its pair; where the first unit out of place lies in the text, or -1.
+qsizetype ForaDoUtf16(QByteArrayView texto, bool menorPrimeiro)
 {
-    if (texto.size() % 2 != 0)
-        return false;
-    const bool menorPrimeiro = texto.startsWith("\xFF\xFE");
     bool esperaBaixo = false;
-    for (qsizetype i = 2; i < texto.size(); i += 2) {
-        const uchar a = uchar(texto[i]), b = uchar(texto[i + 1]);
+    qsizetype lugar = 0;
+    for (; lugar + 1 < texto.size(); lugar += 2) {
+        const uchar a = uchar(texto[lugar]), b = uchar(texto[lugar + 1]);
         const char16_t unidade = menorPrimeiro ? char16_t(a | b << 8) : char16_t(b | a << 8);
         const bool alto = unidade >= 0xD800 && unidade <= 0xDBFF, baixo = unidade >= 0xDC00 && unidade <= 0xDFFF;
         if (esperaBaixo != baixo)
-            return false;
+            return esperaBaixo ? lugar - 2 : lugar;
         esperaBaixo = alto;
     }
-    return !esperaBaixo;
+    if (esperaBaixo)
+        return lugar - 2;
+    return lugar < texto.size() ? lugar : -1;
+}
+
+/// How a text in UTF-16 shows it: by its mark, or by its first two letters, "<?", which a declaration begins with.
+enum class Utf16 { Nao, MarcaMenorPrimeiro, MarcaMaiorPrimeiro, MenorPrimeiro, MaiorPrimeiro };
+
+Utf16 FormaUtf16(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return Utf16::MarcaMenorPrimeiro;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Utf16::MarcaMaiorPrimeiro;
+    if (bytes.startsWith(QByteArrayView("<\0?\0", 4)))
+        return Utf16::MenorPrimeiro;
+    if (bytes.startsWith(QByteArrayView("\0<\0?", 4)))
+        return Utf16::MaiorPrimeiro;
+    return Utf16::Nao;
+}
+
+TextoDecidido DeUtf16(const QByteArray& bytes, Utf16 forma)
+{
+    const bool marca = forma == Utf16::MarcaMenorPrimeiro || forma == Utf16::MarcaMaiorPrimeiro;
+    const bool menorPrimeiro = forma == Utf16::MarcaMenorPrimeiro || forma == Utf16::MenorPrimeiro;
+    const QByteArrayView unidades = QByteArrayView(bytes).sliced(marca ? 2 : 0);
+    if (const qsizetype fora = ForaDoUtf16(unidades, menorPrimeiro); fora >= 0) {
+        // Placed in the letters before it, as an editor that reads UTF-16 shows them.
+        const QByteArray antes = QStringDecoder(menorPrimeiro ? QStringConverter::Utf16LE : QStringConverter::Utf16BE)
+                                     .decode(unidades.first(fora))
+                                     .
+                                     operator QString()
+                                     .toUtf8();
+        Recusar(antes, antes.size(),
+                marca ? QString("o texto começa com a marca de ordem do UTF-16, mas tem bytes que não formam letras "
+                                "dessa codificação.")
+                      : QString("o texto está em UTF-16, pelas suas primeiras letras, mas tem bytes que não formam "
+                                "letras dessa codificação."));
+    }
+    // A second mark, right after the first, is kept to be refused.
+    QStringDecoder decodificador(menorPrimeiro ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                                 QStringConverter::Flag::ConvertInitialBom);
+    TextoDecidido decidido;
+    decidido.utf8 = QString(decodificador(unidades)).toUtf8();
+    if (decidido.utf8.startsWith(kMarcaUtf8))
+        Recusar(decidido.utf8, 0, "o texto tem duas marcas de ordem; o XML só admite uma, no começo.");
+    decidido.declaracao = LerDeclaracao(decidido.utf8);
+    const QByteArray& nome = decidido.declaracao.codificacao;
+    if (!nome.isEmpty() && PeloNome(nome) != Codificacao::Utf16)
+        Recusar(decidido.utf8, decidido.declaracao.depoisDaCodificacao,
+                QString(R"(o texto está em UTF-16, %1, mas declara "%2".)")
+                    .arg(marca ? "pela sua marca de ordem" : "pelas suas primeiras letras", QString::fromLatin1(nome)));
+    if (!marca && nome.isEmpty())
+        Recusar(decidido.utf8, 0,
+                "o texto está em UTF-16, pelas suas primeiras letras, sem a marca de ordem, e a declaração não diz "
+                "essa codificação.");
+    return decidido;
 }
 
 QString Byte(QByteArrayView texto, qsizetype lugar)
@@ -278,58 +341,64 @@ DeclaracaoXml LerDeclaracao(QByteArrayView texto)
     return {};
 }
 
-void ConferirCodificacao(QByteArrayView texto)
+TextoDecidido DecidirBytes(const QByteArray& bytes)
 {
-    if (texto.startsWith("\xFF\xFE") || texto.startsWith("\xFE\xFF")) {
-        QStringDecoder decodificador(QStringConverter::Utf16);
-        const QString decodificado = decodificador(texto);
-        if (decodificador.hasError() || !Utf16Valido(texto))
-            throw EVEVaDFeErro("XML inválido: o texto começa com a marca de ordem do UTF-16, mas tem bytes que não "
-                               "formam letras dessa codificação.");
-        const QByteArray utf8 = decodificado.toUtf8();
-        const DeclaracaoXml declaracao = LerDeclaracao(utf8);
-        if (!declaracao.codificacao.isEmpty() && PeloNome(declaracao.codificacao) != Codificacao::Utf16)
-            Recusar(utf8, 0,
-                    QString(R"(o texto está em UTF-16, pela sua marca de ordem, mas declara "%1".)")
-                        .arg(QString::fromLatin1(declaracao.codificacao)));
-        return;
-    }
-    const DeclaracaoXml declaracao = LerDeclaracao(texto);
-    const bool marcaUtf8 = texto.startsWith(kMarcaUtf8);
+    if (const Utf16 forma = FormaUtf16(bytes); forma != Utf16::Nao)
+        return DeUtf16(bytes, forma);
+    const bool marcaUtf8 = bytes.startsWith(kMarcaUtf8);
+    if (marcaUtf8 && QByteArrayView(bytes).sliced(kMarcaUtf8.size()).startsWith(kMarcaUtf8))
+        Recusar(bytes, kMarcaUtf8.size(), "o texto tem duas marcas de ordem; o XML só admite uma, no começo.");
+    TextoDecidido decidido{bytes, LerDeclaracao(bytes), marcaUtf8 ? 1 : 0};
+    const DeclaracaoXml& declaracao = decidido.declaracao;
     const Codificacao codificacao =
-        declaracao.codificacao.isEmpty() || marcaUtf8 ? Codificacao::Utf8 : PeloNome(declaracao.codificacao);
+        declaracao.codificacao.isEmpty() ? Codificacao::Utf8 : PeloNome(declaracao.codificacao);
     const QString nome =
         declaracao.codificacao.isEmpty() ? QString("UTF-8") : QString::fromLatin1(declaracao.codificacao);
+    if (marcaUtf8 && codificacao != Codificacao::Utf8)
+        Recusar(bytes, declaracao.depoisDaCodificacao,
+                QString(R"(o texto começa com a marca de ordem do UTF-8, mas declara "%1".)").arg(nome));
     const auto recusarByte = [&](qsizetype lugar) {
-        Recusar(texto, lugar,
+        Recusar(bytes, lugar,
                 QString(R"(o byte %1 não é da codificação "%2"%3.)")
-                    .arg(Byte(texto, lugar), nome,
+                    .arg(Byte(bytes, lugar), nome,
                          declaracao.codificacao.isEmpty() ? QString(", que vale quando o XML não declara outra")
                                                           : QString(" que o XML declara")));
     };
     switch (codificacao) {
     case Codificacao::Utf8:
-        if (const qsizetype fora = ForaDoUtf8(texto); fora >= 0)
+        if (const qsizetype fora = ForaDoUtf8(bytes); fora >= 0)
             recusarByte(fora);
         break;
     case Codificacao::Ascii:
-        if (const auto fora = std::ranges::find_if(texto, [](char c) { return uchar(c) >= 0x80; }); fora != texto.end())
-            recusarByte(fora - texto.begin());
+        if (const auto fora = std::ranges::find_if(bytes, [](char c) { return uchar(c) >= 0x80; }); fora != bytes.end())
+            recusarByte(fora - bytes.begin());
         break;
     case Codificacao::Windows1252: {
         static constexpr std::array<uchar, 5> kIndefinidos = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
         if (const auto fora = std::ranges::find_if(
-                texto, [](char c) { return std::ranges::find(kIndefinidos, uchar(c)) != kIndefinidos.end(); });
-            fora != texto.end())
-            recusarByte(fora - texto.begin());
+                bytes, [](char c) { return std::ranges::find(kIndefinidos, uchar(c)) != kIndefinidos.end(); });
+            fora != bytes.end())
+            recusarByte(fora - bytes.begin());
+        decidido.utf8 = Decodificar(bytes, PaginaDeCodigo::Windows1252).toUtf8();
         break;
     }
+    case Codificacao::Latin1: decidido.utf8 = Decodificar(bytes, PaginaDeCodigo::Latin1).toUtf8(); break;
     case Codificacao::Utf16:
-        Recusar(texto, 0,
-                QString(R"(o XML declara "%1", mas não começa com a marca de ordem dessa codificação.)").arg(nome));
-    case Codificacao::Latin1:
-    case Codificacao::Outra: break;
+        Recusar(bytes, declaracao.depoisDaCodificacao,
+                QString(R"(o XML declara "%1", mas os seus bytes não são dessa codificação: não começam com a sua )"
+                        "marca de ordem nem com \"<?\" nela.")
+                    .arg(nome));
+    case Codificacao::Outra:
+        Recusar(bytes, declaracao.depoisDaCodificacao,
+                QString("a codificação %1, que o documento declara, não é conhecida.").arg(nome));
     }
+    // A declaration is ASCII alone, so it ends at the same byte in the text turned into UTF-8.
+    return decidido;
+}
+
+void ConferirCodificacao(const QByteArray& texto)
+{
+    DecidirBytes(texto);
 }
 
 } // namespace velvora::dfe

@@ -165,7 +165,7 @@ std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
 DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
     : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), lugares_(std::move(marcas.lugares_)),
       noArquivo_(std::move(marcas.noArquivo_)), lugarDe_(std::move(marcas.lugarDe_)), temPrefixos_(marcas.temPrefixos_),
-      estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_)
+      estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_), camposUnicos_(marcas.camposUnicos_)
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
@@ -368,6 +368,24 @@ void DocumentoXml::ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsig
     }
 }
 
+void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim) const
+{
+    const uint32_t pai = AberturaDoPai(campo);
+    const uint32_t fimDoPai = FechamentoDe(pai, fim);
+    const uint16_t profundidade = marcas_[campo].profundidade;
+    for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), pai + 1)) {
+        if (marca >= fimDoPai)
+            break;
+        const Marca& m = marcas_[marca];
+        if (marca == campo || m.forma == Forma::Fechamento || m.profundidade != profundidade ||
+            !IguaisSemCaixa(NomeDa(marca), nome))
+            continue;
+        if (MesmoNome(NomeDa(marca), nome))
+            RecusarRepetido(marca);
+        RecusarOutraCaixa(marca, nome);
+    }
+}
+
 bool DocumentoXml::MesmoNome(std::string_view escrito, std::string_view nome) const
 {
     return escrito == nome || (semCaixa_ && IguaisSemCaixa(escrito, nome));
@@ -423,6 +441,18 @@ Posicao DocumentoXml::LugarDa(uint32_t marca) const
     if (lugarDe_ && marca < noArquivo_.size() && noArquivo_[marca] >= 0)
         return lugarDe_(noArquivo_[marca]);
     return {0, 0};
+}
+
+void DocumentoXml::RecusarGrupoComoValor(uint32_t marca) const
+{
+    const Posicao onde = LugarDa(marca);
+    const uint32_t pai = AberturaDoPai(marca);
+    const QString grupo = pai == marca ? QString() : QString(" em <%1>").arg(Escrito(NomeDa(pai)));
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3>%4 tem elementos dentro, e o "
+                               "leiaute tem ali um valor.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Escrito(NomeDa(marca)), grupo));
 }
 
 /// The closing tag is the first of the same name and depth after the start tag, the text being well formed: the one
@@ -521,12 +551,11 @@ Trecho Trecho::Elemento(std::string_view tag) const
         return {};
     const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
     const unsigned profundidade = ProfundidadeDosFilhos();
-    // As a search from the element's own start tag would find it; read without regard to case, a child of the same
-    // name (an address's street, `Endereco` in `Endereco`) is the field sought, where there is one.
+    // As a search from the element's own start tag would find it; a child of the same name (an address's street,
+    // `Endereco` in `Endereco`) is the field sought, where there is one.
     if (elemento_ && documento_->MesmoNome(Nome(), tag)) {
-        if (documento_->SemCaixa())
-            if (const uint32_t filho = documento_->ProcurarElemento(faixa, tag, profundidade); filho != fim_)
-                return DoElemento(filho);
+        if (const uint32_t filho = documento_->ProcurarElemento(faixa, tag, profundidade); filho != fim_)
+            return DoElemento(filho);
         return *this;
     }
     uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade);
@@ -820,15 +849,13 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
                        documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
                                             DocumentoXml::DeCampo(tagParada, !semCaixa)) != campo.primeira_))
             return {};
-        // A field read once is one child of its group, in whatever case a second one is written.
-        const unsigned profundidade = ProfundidadeDosFilhos();
-        if (semCaixa && profundidade != 0 && campo.primeira_ != primeira_ &&
-            documento_->marcas_[campo.primeira_].profundidade == profundidade) {
-            const uint32_t outro =
-                documento_->ProcurarElemento({primeira_ + 1, fim_}, tag, profundidade, &campo.primeira_);
-            if (outro != fim_)
-                documento_->RecusarRepetido(outro);
-        }
+        // A field read once is one child of its group, in whatever case a second one is written: of this element,
+        // or of the group below it where the field was found.
+        if (documento_->camposUnicos_ && ProfundidadeDosFilhos() != 0 && campo.primeira_ != primeira_)
+            documento_->ConferirUnico(campo.primeira_, tag, fim_);
+        // A value is text: an element that holds elements is a group, whose markup no reader takes for a value.
+        if (campo.fim_ - campo.primeira_ > 2)
+            documento_->RecusarGrupoComoValor(campo.primeira_);
         return campo.Interior();
     }
     const std::span<const uint32_t> doNome = DocumentoXml::Desde(documento_->ComChave(ChaveDe(tag)), primeira_);

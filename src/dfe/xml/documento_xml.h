@@ -255,8 +255,11 @@ public:
         }
         void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
                       qsizetype noArquivo);
-        /// The names of such a text are matched without regard to case, as the structured rules read them.
-        void NomesSemCaixa() { semCaixa_ = true; }
+        /// The names of such a text are matched without regard to case, as the structured rules read them; a field
+        /// read once then refuses a second of its name, as CamposUnicos says.
+        void NomesSemCaixa() { semCaixa_ = camposUnicos_ = true; }
+        /// A field that a reader takes once (Trecho::Campo) refuses the document where its group holds a second.
+        void CamposUnicos() { camposUnicos_ = true; }
 
     private:
         friend class DocumentoXml;
@@ -271,6 +274,7 @@ public:
         bool temPrefixos_ = false;
         bool estruturado_ = false;
         bool semCaixa_ = false;
+        bool camposUnicos_ = false;
     };
 
     explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
@@ -328,6 +332,11 @@ private:
     void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
     /// Refuses the element at `marca`, whose name is `nome` in another case, at its place.
     [[noreturn]] void RecusarOutraCaixa(uint32_t marca, std::string_view nome) const;
+    /// Refuses the document where the group that holds the field read at `campo` holds another of the name, in any
+    /// case, before or after it; `fim` bounds the search.
+    void ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim) const;
+    /// Refuses the element at `marca`, read as a value, which holds elements.
+    [[noreturn]] void RecusarGrupoComoValor(uint32_t marca) const;
     /// Refuses the element at `marca`, a second child of its group of a name that the reader takes once.
     [[noreturn]] void RecusarRepetido(uint32_t marca) const;
     /// The start tag of the element that holds the one at `marca`; `marca` itself for the root.
@@ -361,6 +370,7 @@ private:
     bool temPrefixos_ = false;
     bool estruturado_ = false;
     bool semCaixa_ = false;
+    bool camposUnicos_ = false;
 };
 
 /// Each tag knows its depth and its element's other tag, so the children are the start tags one deeper than the

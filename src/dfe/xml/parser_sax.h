@@ -26,7 +26,8 @@ struct ChamadasDoParser {
 using ParserSax = Dono<xmlParserCtxt, &xmlFreeParserCtxt>;
 
 /// A parser of `tamanho` bytes at `texto`, whose callbacks are given `dono`. A text longer than libxml2 takes by
-/// default is read with its limit lifted, since its size was already judged by whoever gave it.
+/// default is read with its limit lifted, since its size was already judged by whoever gave it. The bytes are UTF-8
+/// (DecidirBytes made them so), whatever encoding the declaration that they keep names.
 inline ParserSax AbrirParserSax(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono)
 {
     ParserSax contexto(xmlCreateMemoryParserCtxt(texto, int(tamanho)));
@@ -43,7 +44,8 @@ inline ParserSax AbrirParserSax(const char* texto, qsizetype tamanho, const Cham
     sax.internalSubset = chamadas.doctype;
     contexto->userData = dono;
     xmlSwitchEncoding(contexto.get(), XML_CHAR_ENCODING_UTF8);
-    xmlCtxtUseOptions(contexto.get(), XML_PARSE_NONET | (tamanho > XML_MAX_TEXT_LENGTH ? XML_PARSE_HUGE : 0));
+    xmlCtxtUseOptions(contexto.get(),
+                      XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | (tamanho > XML_MAX_TEXT_LENGTH ? XML_PARSE_HUGE : 0));
     return contexto;
 }
 

@@ -718,7 +718,7 @@ TEST_F(ComponenteNFSe, OnlyTheAnswersOwnNoteForTheRpsConfirmsIt)
          "mais de uma NFS-e"},
         {"o mesmo campo duas vezes",
          comNota("&lt;Numero&gt;78&lt;/Numero&gt;", "&lt;Numero&gt;78&lt;/Numero&gt;&lt;NUMERO&gt;79&lt;/NUMERO&gt;"),
-         "aparece outra vez em <InfNfse>"},
+         "o elemento <NUMERO> em <InfNfse>"},
         {"Latin-1 sob UTF-8", QByteArray(valida).replace("A &amp;amp; B", "A \xE9 B"),
          "o byte 0xE9 não é da codificação \"utf-8\""},
         {"falha SOAP 1.2 em UTF-16", falhaSoap12(QStringEncoder::Utf16LE), "Serviço indisponível"},

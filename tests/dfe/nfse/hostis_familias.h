@@ -501,9 +501,10 @@ struct LinhaHostil {
     std::function<QByteArray(const FamiliaHostil&, const CamposDaNota&)> corpo;
     Desfecho desfecho;
     QString naMensagem = {};
-    /// What the family's answer must have for the row to have a place: the note's CNPJ, its registration, a list
-    /// round the notes.
-    enum Requer { Sempre, Cnpj, Im, Lista } requer = Sempre;
+    /// What the family's answer must have for the row to have a place: the note's CNPJ, its registration,
+    /// a list round the notes, a note whose elements are in the default namespace of its answer, a CNPJ in a layout
+    /// whose published schemas fix the case of its names (the common model's, SP's and ISSDSF's).
+    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao, CnpjEmCaixaFixa } requer = Sempre;
     /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
@@ -514,6 +515,12 @@ struct LinhaHostil {
         case Cnpj: return familia.temCnpj;
         case Im: return familia.temIm;
         case Lista: return !ListaDe(familia).isEmpty();
+        case CnpjEmCaixaFixa:
+            return familia.temCnpj && QStringList{"Ginfes", "Fiorilli", "Friburgo", "SP", "IssDSF"}.contains(
+                                          QString::fromUtf8(familia.provedor));
+        case NameSpacePadrao:
+            return !familia.nameSpace.isEmpty() &&
+                   familia.documento(familia.nota({})).contains(" xmlns=\"" + familia.nameSpace + "\"");
         }
         return false;
     }
@@ -564,6 +571,33 @@ inline QByteArray FalhaEmCdata()
 inline QByteArray Elemento(const QByteArray& nome, const QByteArray& texto)
 {
     return "<" + nome + ">" + texto + "</" + nome + ">";
+}
+
+/// The body without its declaration, in UTF-16 with the little end first, under a declaration that says so and no
+/// byte-order mark.
+inline QByteArray EmUtf16SemMarca(const QByteArray& corpo)
+{
+    QByteArray texto = corpo;
+    if (texto.startsWith("<?xml"))
+        texto = texto.mid(texto.indexOf("?>") + 2);
+    QByteArray bytes;
+    for (const QChar c : "<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>" + QString::fromUtf8(texto))
+        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return bytes;
+}
+
+/// The element of the note that holds `valor` as its text, by its name as the family writes it.
+inline QByteArray ElementoDoValor(const QByteArray& nota, const QByteArray& valor)
+{
+    const qsizetype fecho = nota.indexOf(">" + valor + "</");
+    return fecho < 0 ? QByteArray()
+                     : nota.mid(fecho + valor.size() + 3, nota.indexOf('>', fecho + 1) - fecho - valor.size() - 3);
+}
+
+/// The name in another case: all capitals, or, when it is so already, capitals only first.
+inline QByteArray EmOutraCaixa(const QByteArray& nome)
+{
+    return nome == nome.toUpper() ? nome.left(1) + nome.mid(1).toLower() : nome.toUpper();
 }
 
 /// The rows, the same for every family.
@@ -679,7 +713,73 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          Desfecho::Nada,
          {},
          LinhaHostil::Im},
+        // Names nested in names of their own, each read at its place.
+        {"the issuer's street declared again in the note's namespace",
+         [=](F f, C c) {
+             QByteArray nota = f.nota(c);
+             nota.replace("<Endereco><Endereco>", "<Endereco><Endereco xmlns=\"" + f.nameSpace + "\">");
+             return com(f, f.documento(nota));
+         },
+         Desfecho::Lida,
+         {},
+         LinhaHostil::NameSpacePadrao},
+        {"the number holding markup where its value is",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(c).replace(Elemento(f.numero, c.numero),
+                                                         Elemento(f.numero, "<b>" + c.numero + "</b>"))));
+         },
+         Desfecho::Nada, "tem elementos dentro", LinhaHostil::Sempre, [](F f) { return QByteArray(f.numero); }},
+        // Every element of a note in its namespaces.
+        {"the number leaving the note's namespace with xmlns=\"\"",
+         [=](F f, C c) {
+             return com(f, f.documento(f.nota(c).replace("<" + QByteArray(f.numero) + ">" + c.numero,
+                                                         "<" + QByteArray(f.numero) + " xmlns=\"\">" + c.numero)));
+         },
+         Desfecho::Nada, "xmlns", LinhaHostil::NameSpacePadrao, [](F f) { return QByteArray(f.numero); }},
+        {"the number under a prefix bound to another namespace",
+         [=](F f, C c) {
+             const QByteArray numero = f.numero;
+             return com(f, f.documento(f.nota(c).replace(Elemento(numero, c.numero),
+                                                         "<o:" + numero + " xmlns:o=\"" + kOutroNameSpace + "\">" +
+                                                             c.numero + "</o:" + numero + ">")));
+         },
+         Desfecho::Nada, kOutroNameSpace, LinhaHostil::Sempre, [](F f) { return QByteArray(f.numero); }},
+        // A field of the issuer in another case beside the one that the layout names.
+        {"another CNPJ in another case beside the issuer's",
+         [=](F f, C c) {
+             const QByteArray nota = f.nota(c), nome = ElementoDoValor(nota, c.cnpj);
+             const QByteArray outro = EmOutraCaixa(nome);
+             return com(f,
+                        f.documento(QByteArray(nota).replace(
+                            "<" + nome + ">" + c.cnpj, Elemento(outro, "99888777000166") + "<" + nome + ">" + c.cnpj)));
+         },
+         Desfecho::Nada,
+         {},
+         LinhaHostil::Cnpj,
+         [](F f) { return ElementoDoValor(f.nota({}), CamposDaNota{}.cnpj); }},
+        {"the issuer's CNPJ in a case that its layout does not use",
+         [=](F f, C c) {
+             const QByteArray nota = f.nota(c), nome = ElementoDoValor(nota, c.cnpj);
+             return com(f, f.documento(
+                               QByteArray(nota).replace(Elemento(nome, c.cnpj), Elemento(EmOutraCaixa(nome), c.cnpj))));
+         },
+         Desfecho::Nada,
+         {},
+         LinhaHostil::CnpjEmCaixaFixa,
+         [](F f) { return EmOutraCaixa(ElementoDoValor(f.nota({}), CamposDaNota{}.cnpj)); }},
         // Encodings.
+        {"the answer in UTF-16 without a byte-order mark, as its declaration says",
+         [=](F f, C c) { return EmUtf16SemMarca(com(f, f.documento(f.nota(c)))); }, Desfecho::Lida},
+        {"a UTF-8 byte-order mark under a Latin-1 declaration",
+         [=](F f, C c) {
+             QByteArray corpo = com(f, f.documento(f.nota(c)));
+             if (corpo.startsWith("<?xml"))
+                 corpo = corpo.mid(corpo.indexOf("?>") + 2);
+             return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + corpo;
+         },
+         Desfecho::Nada, "marca de ordem do UTF-8, mas declara"},
+        {"two byte-order marks", [=](F f, C c) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + com(f, f.documento(f.nota(c))); },
+         Desfecho::Nada, "duas marcas de ordem"},
         {"a Latin-1 byte under a UTF-8 declaration",
          [=](F f, C c) {
              QByteArray corpo = com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.codigo = "QW12@R34"; }))));

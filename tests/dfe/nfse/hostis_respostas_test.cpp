@@ -218,6 +218,11 @@ TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGiv
                 if (familia.emissao.isValid()) {
                     EXPECT_EQ(nota.NFSe.DataEmissao, familia.emissao);
                 }
+                // The street nested in the address group of its own name is read at its place.
+                if (familia.nota({}).contains("<Endereco><Endereco>Rua das Flores</Endereco>")) {
+                    EXPECT_EQ(nota.NFSe.PrestadorServico.Endereco.Endereco, "Rua das Flores");
+                    EXPECT_EQ(nota.NFSe.PrestadorServico.Endereco.Numero, "100");
+                }
                 EXPECT_EQ(NotasSalvas().size(), familia.confirma ? 1 : 0);
                 break;
             case Desfecho::NuncaO77:

@@ -207,8 +207,27 @@ TEST(LeitorNFSe, ANoteInANamespaceOfNoAnswerIsRefusedAtItsPlace)
         {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>"), "9"},
         {em(R"(<n:CompNfse xmlns:n="http://www.ginfes.com.br/tipos_v03.xsd">)", "</n:CompNfse>")
              .replace("<Nfse>", "<n:Nfse>")
-             .replace("</Nfse>", "</n:Nfse>"),
+             .replace("</Nfse>", "</n:Nfse>")
+             .replace("InfNfse>", "n:InfNfse>")
+             .replace("Numero>", "n:Numero>"),
          "9"},
+        // The layout's elements keep their note's namespace, whether they undeclare it or leave its prefix.
+        {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>")
+             .replace("<InfNfse>", R"(<InfNfse xmlns="">)"),
+         R"(!na linha 1, coluna 59, o elemento <InfNfse> deixa com xmlns="" o namespace)"},
+        {em(R"(<n:CompNfse xmlns:n="http://www.ginfes.com.br/tipos_v03.xsd">)", "</n:CompNfse>")
+             .replace("<Nfse>", "<n:Nfse>")
+             .replace("</Nfse>", "</n:Nfse>"),
+         "!o elemento <InfNfse> deixa o namespace \"http://www.ginfes.com.br/tipos_v03.xsd\""},
+        {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>")
+             .replace("<Nfse>", R"(<Nfse xmlns="">)"),
+         R"(!o elemento <Nfse> deixa com xmlns="" o namespace)"},
+        // The model's first version leaves its root's children unqualified below a root under a prefix.
+        {em(R"(<n:CompNfse xmlns:n="http://www.abrasf.org.br/nfse.xsd">)", "</n:CompNfse>"), "9"},
+        {em(R"(<CompNfse xmlns="http://www.abrasf.org.br/nfse.xsd">)", "</CompNfse>")
+             .replace("<InfNfse>", R"(<o:InfNfse xmlns:o="http://outro.example.invalid/x">)")
+             .replace("</InfNfse>", "</o:InfNfse>"),
+         "!o elemento <InfNfse> está no namespace \"http://outro.example.invalid/x\""},
         {em(R"(<CompNfse xmlns="http://nfse.example.invalid/config">)", "</CompNfse>"), "9"},
         {em(R"(<Resposta xmlns="http://nfse.example.invalid/ws"><ListaNfse><CompNfse>)",
             "</CompNfse></ListaNfse></Resposta>"),

@@ -54,29 +54,27 @@ QString NomeDoMunicipio(const QString& codigo)
     return municipios::CodIBGEToNomeMunicipio(codigo.toInt());
 }
 
-QString RuaDoEndereco(const QString& lido)
-{
-    constexpr QStringView kAbertura = u"<Endereco>";
-    return lido.startsWith(kAbertura) ? lido.mid(kAbertura.size(), 125) : lido;
-}
-
 void LerEndereco(const Trecho& grupo, TEndereco& endereco, bool descricao, bool pais)
 {
     endereco.Endereco = descricao ? Texto(grupo, "EnderecoDescricao") : QString();
+    // Most layouts nest the address in a group of the street's own name: the group's fields are read inside it,
+    // the street at its own place there.
+    const Trecho aninhado = grupo.Filho("Endereco");
+    const Trecho campos = aninhado.PrimeiroFilho() ? aninhado : grupo;
     if (endereco.Endereco.isEmpty())
-        endereco.Endereco = RuaDoEndereco(Texto(grupo, "Endereco"));
-    endereco.Numero = Texto(grupo, "Numero");
-    endereco.Complemento = Texto(grupo, "Complemento");
-    endereco.Bairro = Texto(grupo, "Bairro");
-    endereco.CodigoMunicipio = Texto(grupo, "CodigoMunicipio");
+        endereco.Endereco = Texto(campos, "Endereco");
+    endereco.Numero = Texto(campos, "Numero");
+    endereco.Complemento = Texto(campos, "Complemento");
+    endereco.Bairro = Texto(campos, "Bairro");
+    endereco.CodigoMunicipio = Texto(campos, "CodigoMunicipio");
     if (endereco.CodigoMunicipio.isEmpty())
-        endereco.CodigoMunicipio = Texto(grupo, "Cidade");
-    endereco.UF = Texto(grupo, "Uf");
+        endereco.CodigoMunicipio = Texto(campos, "Cidade");
+    endereco.UF = Texto(campos, "Uf");
     if (endereco.UF.isEmpty())
-        endereco.UF = Texto(grupo, "Estado");
+        endereco.UF = Texto(campos, "Estado");
     if (pais)
-        endereco.CodigoPais = grupo.Campo("CodigoPais").Inteiro();
-    endereco.CEP = Texto(grupo, "Cep");
+        endereco.CodigoPais = campos.Campo("CodigoPais").Inteiro();
+    endereco.CEP = Texto(campos, "Cep");
 }
 
 void FecharEndereco(TEndereco& endereco, const QString& ufPadrao)

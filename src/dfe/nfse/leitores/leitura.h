@@ -131,12 +131,9 @@ QString CompletarMunicipio(const QString& codigo);
 /// The name of the city by its IBGE code; empty for a code that is none.
 QString NomeDoMunicipio(const QString& codigo);
 
-/// The street of an address group whose street element shares its name: the scanner then gives the inner start
-/// tag with the street, which is dropped, and the street is cut to 125 characters.
-QString RuaDoEndereco(const QString& lido);
-
 /// The address of the group: `EnderecoDescricao` when `descricao` and present, else `Endereco`; the city from
-/// `CodigoMunicipio` or `Cidade`, the state from `Uf` or `Estado`, the country when `pais`.
+/// `CodigoMunicipio` or `Cidade`, the state from `Uf` or `Estado`, the country when `pais`. Where the group's
+/// `Endereco` is itself a group (the street nested in the address), the fields are its own.
 void LerEndereco(const Trecho& grupo, TEndereco& endereco, bool descricao, bool pais);
 /// The city code completed, the state taken from `ufPadrao` when the address has none, and the city's name.
 void FecharEndereco(TEndereco& endereco, const QString& ufPadrao = {});
