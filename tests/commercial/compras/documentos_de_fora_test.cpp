@@ -1108,8 +1108,8 @@ std::pair<int, int> Depois(std::pair<int, int> lugar)
 /// anything is read or kept: what the readers would pass over (another case, a second element, a code out of its
 /// table, an attribute the layout lacks) is refused in Portuguese at the file's own line and column, in any document of
 /// a file of several, whatever declaration the file has, and when the document inherits its namespace; the list is
-/// left without the text's entries. A valid document, or one of a layout that the folder has no schema of, reads as
-/// it does without the schemas.
+/// left without the text's entries. A valid document reads as it does without the schemas; one of a layout that the
+/// folder has no schema of, or whose transport mode its own schema refuses, is refused at its place.
 TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
 {
     const QString schemasDaNFe = DadoCompartilhado("schemas/nfe");

@@ -424,6 +424,9 @@ void MarcarDecimais(No& no)
         MarcarDecimais(filho);
 }
 
+/// Fifteen characters, the fewest that a reason or a remark takes, two of them blanks side by side.
+const QString kCurtoComBrancos = "FALHA NA  REDE1";
+
 /// A valid document of our own: the full one of a mode, changed to show what a rewrite once lost, changed or
 /// added.
 struct Proprio {
@@ -786,6 +789,13 @@ const std::vector<Proprio>& Proprios()
                  ultimo = componente.nome == "Comp" ? &componente : ultimo;
              Definir(ultimo->Filho("vComp"), "0.00");
          }},
+        // Runs of blanks become one, unless that leaves a text shorter than its schema takes.
+        {"a contingency's reason of the fewest characters, two of them blanks", rodo, "CTe", nullptr,
+         [](No& raiz) { Definir(raiz.Procurar("ide")->Filho("xJust"), kCurtoComBrancos); }},
+        {"the CT-e OS with zero where its schema takes one", kRodoviarioOS, "CTeOS", nullptr,
+         [](No& raiz) {
+             Zerar(raiz, {"qCarga", "cMunIni", "cMunFim"});
+         }},
         {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
          [](No& raiz) {
              Definir(raiz.Procurar("tpTraf"), "2");
@@ -877,6 +887,47 @@ TEST_F(Reescrita, EveryEventInEveryOptionalShape)
             [&](No& documento) { AjustarEvento(documento, gerador, tipo); },
             [&](const QString& id) { return primeiro || id.contains("/detEvento/"); }, Esquema("eventoCTe_v3.00.xsd"),
             tipo.elemento, Esquema(qPrintable(QString::fromUtf8(tipo.elemento) + "_v3.00.xsd")));
+    }
+    Conferir(casos, [&](const QByteArray& xml) { return ReescreverEvento(xml); });
+}
+
+/// Each event of our own changed to show what a rewrite once lost or cut below what its schema takes.
+TEST_F(Reescrita, ValidEventsOfOurOwn)
+{
+    Esquemas esquemas(pastaDosEsquemas);
+    esquemas.Carregar("eventoCTe_v3.00.xsd");
+    for (const TipoDeEvento& tipo : kEventos)
+        esquemas.Carregar(QString::fromUtf8(tipo.elemento) + "_v3.00.xsd");
+    const auto definir = [](const char* nome) {
+        return [nome](No& raiz) { Definir(raiz.Procurar(nome), kCurtoComBrancos); };
+    };
+    const std::vector<std::tuple<QByteArray, const char*, std::function<void(No&)>>> mudancas = {
+        {"evCancCTe", "a justification of the fewest characters, two of them blanks", definir("xJust")},
+        {"evEPECCTe", "a justification of the fewest characters, two of them blanks", definir("xJust")},
+        {"evPrestDesacordo", "a remark of the fewest characters, two of them blanks", definir("xObs")},
+        {"evRegMultimodal", "a record of the fewest characters, two of them blanks", definir("xRegistro")},
+        {"evEPECCTe", "the ICMS ST at zero", [](No& raiz) { Zerar(raiz, {"vICMSST"}); }},
+        {"evGTV", "every kind of cash at zero", [](No& raiz) { Zerar(raiz, {"vEspecie"}); }},
+    };
+    std::vector<Caso> casos;
+    for (const auto& [elemento, descricao, mudar] : mudancas) {
+        const TipoDeEvento& tipo = *std::ranges::find(kEventos, elemento, &TipoDeEvento::elemento);
+        Gerador gerador(esquemas, 110);
+        gerador.proprios["Signature"] = [] { return Assinatura(); };
+        gerador.qualquer["detEvento"] = [&tipo](Gerador& g, const QByteArray& caminho) {
+            return std::vector<No>{g.GerarElemento(tipo.elemento, caminho)};
+        };
+        No documento = gerador.Gerar("eventoCTe", {});
+        AjustarEvento(documento, gerador, tipo);
+        mudar(documento);
+        casos.push_back({QString::fromUtf8(elemento) + ": " + descricao,
+                         documento,
+                         Serializar(documento),
+                         Esquema("eventoCTe_v3.00.xsd"),
+                         tipo.elemento,
+                         Esquema(qPrintable(QString::fromUtf8(tipo.elemento) + "_v3.00.xsd")),
+                         {},
+                         {}});
     }
     Conferir(casos, [&](const QByteArray& xml) { return ReescreverEvento(xml); });
 }

@@ -4,6 +4,7 @@
 
 #include "base/currency.h"
 #include "dfe/cte/codigos.h"
+#include "dfe/cte/modelo/opcional.h"
 #include "dfe/mensagens/evento.h"
 
 #include <deque>
@@ -20,7 +21,7 @@ struct TInfCorrecao {
 
 struct TInfEspecie {
     TEspecie tpEspecie{};
-    Currency vEspecie;
+    NumeroOpcional<Currency> vEspecie;
 };
 
 struct TInfRemDest {
@@ -45,7 +46,9 @@ struct TDetEvento {
     QString xOBS;         ///< Of a service in disagreement.
 
     // Of an EPEC.
-    Currency vICMS, vICMSST, vTPrest, vCarga;
+    Currency vICMS;
+    NumeroOpcional<Currency> vICMSST;
+    Currency vTPrest, vCarga;
     TcteTomador toma{};
     QString UF, CNPJCPF, IE;
     TcteModal modal{};
