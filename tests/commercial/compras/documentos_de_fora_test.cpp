@@ -1212,8 +1212,7 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
     // Each transport mode is held to its own schema, which the document's leaves open.
     {
         const QByteArray texto = Sem(cte, "RNTRC");
-        ctes.push_back(
-            {"a road CT-e without its RNTRC", texto, RecusaDoSchema(FimDe(texto, "<occ>"), "occ")});
+        ctes.push_back({"a road CT-e without its RNTRC", texto, RecusaDoSchema(FimDe(texto, "<occ>"), "occ")});
     }
     {
         const QByteArray texto = Trocar(cte, "<RNTRC>", "<RNTRC>X");
