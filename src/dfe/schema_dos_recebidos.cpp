@@ -173,6 +173,27 @@ void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& famili
     ValidarPartes(tudo, familia, pasta, validador, semSchema);
 }
 
+void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
+{
+    if (!TemSchemas(pasta))
+        return;
+    const Trecho tudo = TLeitor(mensagem.Indexado()).Tudo();
+    const Trecho raiz = tudo.PrimeiroFilho();
+    const QString escrita = raiz.Atributo("versao=").Texto();
+    const QString nome = QString::fromUtf8(raiz.Nome());
+    const QString schema = SchemaDaVersao(pasta, nome, LerDouble(escrita).value_or(0));
+    if (schema.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
+        return;
+    if (schema.isEmpty())
+        throw EVEVaDFeErro(RecusaEm(
+            familia, raiz,
+            QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.").arg(nome, escrita)));
+    if (const Veredito veredito = validador.Validar(mensagem.xml, schema, LugarDe(mensagem)); !veredito)
+        RecusarPeloSchema(familia, pasta, schema, veredito);
+    ValidarPartes(tudo, familia, pasta, validador, semSchema);
+}
+
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)
 {
     if (!TemSchemas(pasta))

@@ -34,6 +34,11 @@ enum class SemSchemaDaVersao {
 void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
                        ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
+/// The same for a message of the family whose root names its schema ("procEventoCTe", an event with its
+/// registration), at the version of the root's `versao`, and then each of its parts (an event's detail) by its own.
+void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
+
 /// A text that a service's answer brought to be kept as it came, and what names it in a refusal ("O documento de NSU
 /// 12").
 struct TextoParaGuardar {

@@ -1294,6 +1294,40 @@ TEST_F(DocumentosDeFora, EachDocumentIsReadOnlyInsideItsOwnFamilysWrapper)
     EXPECT_EQ(db.Scalar("select count(*) from compras").Int(), 0);
 }
 
+/// Where the installation has the schemas, an event read is held to its own and its detail, which that schema leaves
+/// open, to the detail's; an event refused adds nothing to the list.
+TEST_F(DocumentosDeFora, ACTeEventAndItsDetailAreHeldToTheirOwnSchemas)
+{
+    const QString schemas = DadoCompartilhado("schemas/cte");
+    if (schemas.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    ctes.Configuracoes.Arquivos.PathSchemas = schemas;
+    const auto ler = [this](const QByteArray& xml) {
+        cte::TEventoCTe& eventos = ctes.EventoCTe;
+        eventos.Evento.clear();
+        try {
+            eventos.LerXMLFromString(xml);
+        } catch (const Erro&) {
+            EXPECT_TRUE(eventos.Evento.empty());
+            throw;
+        }
+        std::vector<Lido> lidos;
+        for (const cte::TEventoDoLote& evento : eventos.Evento)
+            lidos.push_back(DoEvento(evento));
+        return lidos;
+    };
+    const QByteArray base = EventoProcessado();
+    const std::vector<Lido> b = Tentar([&] { return ler(base); }).lidos;
+    ASSERT_EQ(b.size(), 1U);
+    const QByteArray semProtocolo = Sem(base, "nProt");
+    Julgar({{"a valid cancellation", base, Le(b)},
+            {"a cancellation without the protocol that it cancels", semProtocolo,
+             RecusaDoSchema(FimDe(semProtocolo, "<xJust>"), "xJust")},
+            {"a detail of layout 3.01", Trocar(base, "versaoEvento=\"3.00\"", "versaoEvento=\"3.01\""),
+             RecusaNaVersao(LinhaDe(base, "versaoEvento"), "3.01")}},
+           {.lista = ler});
+}
+
 /// A CT-e event of a type that is not built here is refused at its type, not read as a correction letter.
 TEST_F(DocumentosDeFora, ACTeEventOfATypeNotBuiltIsRefusedAtItsType)
 {

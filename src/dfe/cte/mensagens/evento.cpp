@@ -5,6 +5,7 @@
 #include "dfe/chave.h"
 #include "dfe/fuso_horario.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/leitor.h"
@@ -429,7 +430,12 @@ bool TEventoCTe::LerXMLFromString(const QByteArray& xml)
     TRetEventoCTe documento;
     // An event from outside passes the gate that a CT-e does.
     // A type that is not built here is refused at its place: read as another, it would be written back as that one.
-    const TLeitor leitor(dfe::LerMensagem(xml, kFamiliaCTe).Indexado());
+    const dfe::DocumentoRecebido mensagem = dfe::LerMensagem(xml, kFamiliaCTe);
+    if (PastaDeSchemas) {
+        dfe::ValidadorDeSchemas schemas;
+        dfe::ValidarMensagemPeloSchema(mensagem, kFamiliaCTe, PastaDeSchemas(), schemas);
+    }
+    const TLeitor leitor(mensagem.Indexado());
     const bool comResposta = documento.Ler(leitor.Tudo());
     TEventoDoLote& item = Evento.emplace_back();
     item.InfEvento.id = documento.InfEvento.id;
