@@ -173,6 +173,13 @@ void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& famili
     ValidarPartes(tudo, familia, pasta, validador, semSchema);
 }
 
+void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& familia)
+{
+    const Trecho assinado = ElementoAssinado(TLeitor(documento.Indexado()).Tudo(), familia);
+    if (const double versao = LerDouble(assinado.Atributo("versao=").Texto()).value_or(0); versao > 0)
+        ConferirVersaoConhecida(assinado, versao, familia);
+}
+
 void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
                                ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
 {

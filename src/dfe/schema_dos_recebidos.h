@@ -34,6 +34,10 @@ enum class SemSchemaDaVersao {
 void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
                        ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
+/// Refuses at its element a document of a layout that the family's readers do not read (`Familia::Versoes`), which
+/// they would read as the nearest one: what a list takes that is not signed yet, and so is held to no schema now.
+void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& familia);
+
 /// The same for a message of the family whose root names its schema ("procEventoCTe", an event with its
 /// registration), at the version of the root's `versao`, and then each of its parts (an event's detail) by its own.
 void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,

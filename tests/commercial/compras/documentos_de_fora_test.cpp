@@ -1242,8 +1242,11 @@ TEST_F(DocumentosDeFora, WithoutTheSchemasALayoutThatTheReadersDoNotKnowIsRefuse
     const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
     const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
     ASSERT_EQ(doCTe.size() + daNota.size(), 2U);
+    const QByteArray naoAssinado = CTeEscritoAMaoComChaveCerta();
     Julgar({{"a CT-e of layout 3.00", cte, Le(doCTe)},
             {"a CT-e of layout 3.01", NaVersao(cte, "3.01"), RecusaNaVersao(3, "3.01")},
+            {"an unsigned CT-e of layout 4.01", NaVersao(naoAssinado, "4.01"),
+             RecusaNaVersao(LinhaDe(naoAssinado, "<infCte"), "4.01")},
             {"a CT-e of layout 3.01 without imp", Sem(NaVersao(cte, "3.01"), "imp"), RecusaNaVersao(3, "3.01")}},
            DeCTe());
     Julgar({{"an NF-e of layout 4.00", nota, Le(daNota)},
