@@ -194,11 +194,13 @@ private:
     {
         // The whole text passes the gate, and each signed document its published schema where the installation
         // has the schemas, before any entry is added. A document not yet signed is one to be signed and sent, which
-        // is held to its schema then.
+        // is held to its schema then; its layout must be one that the readers read.
         const std::vector<DocumentoRecebido> textos = SepararDocumentos(xml, familia_);
         for (const DocumentoRecebido& texto : textos) {
             if (texto.assinado)
                 ValidarPeloSchema(texto, familia_, componente_.PathSchemas(), schemas_);
+            else
+                ConferirVersaoConhecida(texto, familia_);
         }
         for (const DocumentoRecebido& texto : textos) {
             Documento documento(componente_);

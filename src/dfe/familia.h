@@ -3,9 +3,21 @@
 
 #include <QByteArray>
 
+#include <span>
 #include <string>
+#include <utility>
 
 namespace velvora::dfe {
+
+/// A part of a family's documents that their schema leaves open to any content and that a schema of its own
+/// describes: the transport mode inside a CT-e's `infModal`, the detail inside an event's `detEvento`.
+struct ParteComSchema {
+    const char* Grupo;            ///< The element that holds the part ("infModal").
+    const char* AtributoDaVersao; ///< The group's attribute that gives the part's layout ("versaoModal").
+    /// The schema of each element that the group may hold ("rodo" in "cteModalRodoviario"); when there is no table,
+    /// each element's schema bears its name ("evCancCTe").
+    std::span<const std::pair<const char*, const char*>> Schemas = {};
+};
 
 /// The families' documents and messages differ mostly in their namespace and in the letters that name the document
 /// and end a tag ("NFe" and "chNFe", "CTe" and "chCTe").
@@ -16,6 +28,10 @@ struct Familia {
     const char* Artigo = "a"; ///< "a NFe", "o CTe", in messages.
     /// The element that the document's signature covers, where it is not "inf" and the letters ("infCte").
     const char* Assinado = nullptr;
+    /// The layouts of the document that the family's readers read ("3.00").
+    std::span<const double> Versoes = {};
+    /// What of the document its own schema does not judge, and each part's schema does.
+    std::span<const ParteComSchema> Partes = {};
 
     std::string Tag(const char* radical) const { return std::string(radical) + Sigla; }
     /// "infNFe", "infCte".

@@ -1,7 +1,6 @@
 // A document that comes in from outside held to its family's published schema, where the installation has the
 // schemas, before anything of it is taken or kept: the schema says what the readers cannot, that every element stands
-// where the layout puts it, in its case and number, and that every code is one of its table's. Where the folder holds
-// no schema of the document and its version, nothing is asked of it.
+// where the layout puts it, in its case and number, and that every code is one of its table's.
 #pragma once
 
 #include "dfe/familia.h"
@@ -14,12 +13,35 @@
 
 namespace velvora::dfe {
 
+/// What becomes of a document, or of a part of it, whose layout the folder has no schema of.
+enum class SemSchemaDaVersao {
+    /// Refused, naming the layout: what is imported or loaded would pass with nothing judged.
+    Recusar,
+    /// Taken unjudged: what the authority hands out is its own copy, and refusing it would hold back the rest.
+    Passar,
+};
+
 /// Validates the document (inside its wrapper, by the processed document's schema, "procNFe"; alone, by the
-/// document's, "nfe") at the version that its signed element names. Throws the schema's complaint in Portuguese, at
-/// the file's own line and column, for one that it refuses; does nothing when `pasta` is empty or holds no schema of
-/// that document and version. `validador` keeps the schemas compiled for the next document.
+/// document's, "nfe") at the version that its signed element names, and then each part that the family's schemas
+/// leave open (`Familia::Partes`: a CT-e's transport mode, an event's detail) by the part's own schema at the version
+/// that its group names. Throws the schema's complaint in Portuguese, at the file's own line and column, for one that
+/// it refuses. A document of a layout that the folder describes neither in the wrapper's schema nor in the
+/// document's, or a part of a layout that it has no schema of, is refused at its element naming the layout, or taken
+/// unjudged, as `semSchema` says; a wrapped document whose wrapper alone has no schema of its layout is taken
+/// unjudged. Where `pasta` is empty or holds no schema, a layout that the family's readers do not read
+/// (`Familia::Versoes`) is refused unless `semSchema` passes it. `validador` keeps the schemas compiled for the next
+/// document.
 void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
-                       ValidadorDeSchemas& validador);
+                       ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
+
+/// Refuses at its element a document of a layout that the family's readers do not read (`Familia::Versoes`), which
+/// they would read as the nearest one: what a list takes that is not signed yet, and so is held to no schema now.
+void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& familia);
+
+/// The same for a message of the family whose root names its schema ("procEventoCTe", an event with its
+/// registration), at the version of the root's `versao`, and then each of its parts (an event's detail) by its own.
+void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
 /// A text that a service's answer brought to be kept as it came, and what names it in a refusal ("O documento de NSU
 /// 12").
@@ -30,7 +52,7 @@ struct TextoParaGuardar {
 
 /// What the schemas say of the first of the texts whose documents of the family they refuse, each placed in its own
 /// text: "O documento de NSU 12: O XML da NF-e não confere ..."; empty when they refuse none, or when the folder holds
-/// no schemas, and then the texts are not read at all.
+/// no schemas, and then the texts are not read at all. A layout that the folder has no schema of passes unjudged.
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta);
 
 /// The same for the processed documents of the family ("procNFe_v4.00.xsd") among those that a distribution brought,

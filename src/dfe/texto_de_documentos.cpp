@@ -88,6 +88,16 @@ bool Igual(const xmlChar* texto, QByteArrayView outro)
     return texto && outro == reinterpret_cast<const char*>(texto);
 }
 
+/// The document or wrapper of a family that the element is, by its name and namespace; null for any other.
+const Especie* EspecieDe(const xmlChar* nome, const xmlChar* nameSpace)
+{
+    for (const Especie& especie : kEspecies) {
+        if (*especie.nameSpace && Igual(nome, especie.elemento) && Igual(nameSpace, especie.nameSpace))
+            return &especie;
+    }
+    return nullptr;
+}
+
 QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
 {
     const QByteArray local(libxml::DeXml(nome));
@@ -510,6 +520,34 @@ private:
         return false;
     }
 
+    /// A document is read only inside its own family's wrapper: a CT-e OS inside "cteProc", or a CT-e inside
+    /// "cteOSProc", would be taken with a protocol and a model that are not its own. The wrapper is refused at its
+    /// place, naming what it holds.
+    bool NoSeuEnvoltorio(const xmlChar* nome, const xmlChar* nameSpace, int nivel, std::invocable auto abertura)
+    {
+        const Aberto* envoltorio = nullptr;
+        qsizetype lugarDoEnvoltorio = -1;
+        if (aberto_ && nivel == documento_ + 2 && !Igual(abertos_[size_t(documento_)].nome, elemento_)) {
+            envoltorio = &abertos_[size_t(documento_)];
+            lugarDoEnvoltorio = achado_.inicio;
+        } else if (aberto_ && nivel == documento_ + 1 && Igual(nome, elemento_) && nivel >= 2) {
+            envoltorio = &abertos_[size_t(nivel) - 2];
+            lugarDoEnvoltorio = envoltorio->inicio;
+        }
+        const Especie* dentro = envoltorio ? EspecieDe(nome, nameSpace) : nullptr;
+        const Especie* de = envoltorio ? EspecieDe(envoltorio->nome, envoltorio->nameSpace) : nullptr;
+        const bool doEnvoltorio = !dentro || !de || (Igual(nome, elemento_) && nivel == documento_ + 2);
+        if (doEnvoltorio || lugarDoEnvoltorio < 0)
+            return true;
+        const Posicao onde = lugares_->Em(abertura());
+        RecusarEm(lugarDoEnvoltorio, QString("<%1> envolve %2, e tem dentro %3 (<%4>, na linha %5, coluna %6).")
+                                         .arg(QString::fromUtf8(libxml::DeXml(envoltorio->nome)), de->nome,
+                                              dentro->nome, QString::fromUtf8(libxml::DeXml(nome)))
+                                         .arg(onde.linha)
+                                         .arg(onde.coluna));
+        return false;
+    }
+
     static void Abrir(void* contexto, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
                       int quantosNameSpaces, const xmlChar** nameSpaces, int quantosAtributos, int,
                       const xmlChar** atributos)
@@ -543,12 +581,16 @@ private:
         const int nivel = ++eu.profundidade_;
         if (!eu.abertos_.empty() && !eu.abertos_.back().primeiroFilho)
             eu.abertos_.back().primeiroFilho = nome;
-        eu.abertos_.push_back({nome, nullptr});
+        // Where an element that may wrap a document begins, to refuse it there when it wraps another family's.
+        const bool podeEnvolver = !eu.aberto_ && eu.conferirProtocolo_ && EspecieDe(nome, nameSpace);
+        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
         if (eu.conferirProtocolo_ && !eu.Singular(nome, nivel, abertura))
+            return;
+        if (eu.conferirProtocolo_ && !eu.NoSeuEnvoltorio(nome, nameSpace, nivel, abertura))
             return;
         if (eu.achado_.inicioDoElemento < 0 && Igual(nome, eu.elemento_)) {
             eu.elementoNivel_ = nivel;
@@ -729,6 +771,8 @@ private:
     struct Aberto {
         const xmlChar* nome;
         const xmlChar* primeiroFilho;
+        const xmlChar* nameSpace;
+        qsizetype inicio; ///< of an element that may wrap a document; -1 for any other
     };
     std::vector<Aberto> abertos_; ///< every element open, from the top of the text
     Posicao onde_;                ///< where the element being parsed begins in the file

@@ -11,10 +11,21 @@ namespace velvora::cte {
 
 using namespace dfe;
 
-inline constexpr Familia kFamiliaCTe{"CTe", "http://www.portalfiscal.inf.br/cte", "CT-e", "o", "infCte"};
 inline constexpr const char* kNameSpaceCTe = "http://www.portalfiscal.inf.br/cte";
+/// Each transport mode's element and the schema that describes it.
+inline constexpr std::pair<const char*, const char*> kSchemasDosModais[] = {
+    {"rodo", "cteModalRodoviario"},  {"rodoOS", "cteModalRodoviarioOS"}, {"aereo", "cteModalAereo"},
+    {"aquav", "cteModalAquaviario"}, {"ferrov", "cteModalFerroviario"},  {"duto", "cteModalDutoviario"},
+    {"multimodal", "cteMultiModal"},
+};
+inline constexpr ParteComSchema kPartesDoCTe[] = {{"infModal", "versaoModal", kSchemasDosModais},
+                                                  {"detEvento", "versaoEvento"}};
+inline constexpr double kVersoesDoCTe[] = {2.00, 3.00, 4.00};
+/// The CT-e OS came with layout 3.00.
+inline constexpr double kVersoesDoCTeOS[] = {3.00, 4.00};
+inline constexpr Familia kFamiliaCTe{"CTe", kNameSpaceCTe, "CT-e", "o", "infCte", kVersoesDoCTe, kPartesDoCTe};
 /// The CT-e OS's document element, in the texts that are looked through for one.
-inline constexpr Familia kFamiliaCTeOS{"CTeOS", kNameSpaceCTe, "CT-e OS", "o", "infCte"};
+inline constexpr Familia kFamiliaCTeOS{"CTeOS", kNameSpaceCTe, "CT-e OS", "o", "infCte", kVersoesDoCTeOS, kPartesDoCTe};
 inline constexpr int kModeloCTe = 57;
 inline constexpr int kModeloCTeOS = 67;
 

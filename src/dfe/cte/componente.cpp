@@ -147,6 +147,7 @@ TVEVaCTe::TVEVaCTe(Entorno entorno) : TVEVaDFeCom(std::move(entorno)), ComStatus
 {
     Configuracoes.WebServices.ResourceName = "VEVaCTeServicos";
     EventoCTe.OpcoesDoDono = [this] { return Comuns.OpcoesDoGerador(); };
+    EventoCTe.PastaDeSchemas = [this] { return PathSchemas(); };
 }
 
 TVEVaCTe::~TVEVaCTe() = default;

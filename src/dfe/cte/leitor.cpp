@@ -47,9 +47,11 @@ Trecho TCTeR::ConferirEnvoltorio(const Trecho& documento)
 {
     const Trecho raiz = documento.PrimeiroFilho();
     const bool envolvido = raiz.Nome() != "CTe" && raiz.Nome() != "CTeOS";
+    // Each wrapper holds its own family's document alone: a CT-e OS in cteProc is no document of it.
+    const char* proprio = raiz.Nome() == kFamiliaCTeOS.Processado().toStdString() ? kFamiliaCTeOS.Sigla : "CTe";
     if (envolvido)
-        ConferirFilhos(raiz, {"CTe", "CTeOS", "protCTe"});
-    const Trecho elemento = envolvido ? (raiz.Filho("CTe") ? raiz.Filho("CTe") : raiz.Filho("CTeOS")) : raiz;
+        ConferirFilhos(raiz, {proprio, "protCTe"});
+    const Trecho elemento = envolvido ? raiz.Filho(proprio) : raiz;
     ConferirFilhos(elemento, {"infCte", "infCTeSupl", "Signature"});
     const Trecho protocolo = envolvido ? raiz.Filho("protCTe") : Trecho();
     ConferirFilhos(protocolo, {"infProt", "infFisco", "Signature"});

@@ -13,7 +13,8 @@
 namespace velvora::dfe {
 
 /// The registry consultation belongs to this family whoever asks.
-inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe", "NF-e"};
+inline constexpr double kVersoesDaNFe[] = {2.00, 3.10, 4.00};
+inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe", "NF-e", "a", nullptr, kVersoesDaNFe};
 
 inline constexpr const char* kRotuloDaUF = "Código do UF (Unidade da Federação)";
 

@@ -159,7 +159,7 @@ void TGerador::wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag,
         return;
     gtCampo(rotulo.Tag, texto_);
     if (presente)
-        EscreverElemento(rotulo.Tag, Aparado(atributo), filtragem == Filtragem::Literal || simples);
+        EscreverElemento(rotulo.Tag, Aparado(atributo), filtragem == Filtragem::Literal || simples, minimo);
 }
 
 /// Leaves the text empty when the value counts as missing.
@@ -190,7 +190,7 @@ QString TGerador::ProblemaDeTamanho(qsizetype tamanho, int minimo, int maximo, O
     return {};
 }
 
-void TGerador::EscreverElemento(QByteArrayView tag, QByteArrayView atributo, bool tal)
+void TGerador::EscreverElemento(QByteArrayView tag, QByteArrayView atributo, bool tal, int minimo)
 {
     QByteArray& xml = ArquivoFormatoXML;
     IniciarLinha(nivel_);
@@ -201,15 +201,15 @@ void TGerador::EscreverElemento(QByteArrayView tag, QByteArrayView atributo, boo
         Acrescentar(xml, "<"_bv, tag, separador, atributo, ">"_bv, QByteArrayView(texto_), "</"_bv, tag, ">"_bv);
     } else {
         Acrescentar(xml, "<"_bv, tag, separador, atributo, ">"_bv);
-        EscreverTextoFiltrado();
+        EscreverTextoFiltrado(minimo);
         Acrescentar(xml, "</"_bv, tag, ">"_bv);
     }
     TerminarLinha();
 }
 
-void TGerador::EscreverTextoFiltrado()
+void TGerador::EscreverTextoFiltrado(int minimo)
 {
-    const FiltroDeTexto filtro{Opcoes.RetirarAcentos, Opcoes.RetirarEspacos};
+    const FiltroDeTexto filtro{Opcoes.RetirarAcentos, Opcoes.RetirarEspacos, minimo};
     ArquivoFormatoXML.append(FiltrarTextoXML(QString::fromUtf8(texto_), filtro).toUtf8());
 }
 

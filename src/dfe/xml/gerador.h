@@ -110,9 +110,9 @@ public:
 private:
     void Formatar(TdfeTipoCampo tipo, int minimo, Ocorrencia ocorrencia, const Valor& valor);
     QString ProblemaDeTamanho(qsizetype tamanho, int minimo, int maximo, Ocorrencia ocorrencia) const;
-    /// `tal`: the text goes out as it stands, without FiltrarTextoXML.
-    void EscreverElemento(QByteArrayView tag, QByteArrayView atributo, bool tal);
-    void EscreverTextoFiltrado();
+    /// `tal`: the text goes out as it stands, without FiltrarTextoXML; else filtered, never below `minimo`.
+    void EscreverElemento(QByteArrayView tag, QByteArrayView atributo, bool tal, int minimo = 0);
+    void EscreverTextoFiltrado(int minimo);
     void AnotarNoCaminho(QByteArrayView texto);
     void RegistrarAtributos(QByteArrayView texto);
     QString CaminhoAberto() const;

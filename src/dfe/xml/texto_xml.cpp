@@ -79,8 +79,11 @@ QString FiltrarTextoXML(QString texto, FiltroDeTexto filtro)
     if (filtro.RetirarAcentos)
         texto = TirarAcentos(texto);
     texto = ControlesParaEspacos(texto.trimmed().replace("\r\n", ";").replace('\r', ';').replace('\n', ';'));
-    if (filtro.RetirarEspacos && texto.contains("  "))
-        texto.replace(espacos, " ");
+    if (filtro.RetirarEspacos && texto.contains("  ")) {
+        QString junto = QString(texto).replace(espacos, " ");
+        if (junto.trimmed().size() >= filtro.Minimo || texto.trimmed().size() < filtro.Minimo)
+            texto = std::move(junto);
+    }
     return EscaparXml(texto.trimmed());
 }
 

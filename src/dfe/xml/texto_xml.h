@@ -10,7 +10,9 @@ inline constexpr const char* kDeclaracaoUtf8 = R"(<?xml version="1.0" encoding="
 
 struct FiltroDeTexto {
     bool RetirarAcentos = true;
-    bool RetirarEspacos = true; ///< Runs of blanks become one.
+    bool RetirarEspacos = true; ///< Runs of blanks become one...
+    /// ...unless that leaves the text shorter than this, the least that its field takes: then they stay as they were.
+    int Minimo = 0;
 };
 
 /// A value fit for an element: escaped and trimmed, with ";" for each line break and a blank for any other control.

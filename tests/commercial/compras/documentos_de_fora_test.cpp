@@ -1044,6 +1044,36 @@ TEST_F(DocumentosDeFora, ACTeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
     Julgar(casos, DeCTe());
 }
 
+/// The text with its signed element ("infCte", "infNFe") marked as of another layout.
+QByteArray NaVersao(const QByteArray& texto, const QByteArray& versao)
+{
+    QByteArray mudado = texto;
+    static const QRegularExpression assinado(R"((<inf(?:Cte|NFe)\b[^>]*\bversao=")[0-9.]+")");
+    const QRegularExpressionMatch achado = assinado.match(QString::fromUtf8(texto));
+    EXPECT_TRUE(achado.hasMatch());
+    return mudado.replace(achado.captured(0).toUtf8(), achado.captured(1).toUtf8() + versao + '"');
+}
+
+/// The text without the first element `nome`.
+QByteArray Sem(const QByteArray& texto, const QByteArray& nome)
+{
+    const qsizetype inicio = texto.indexOf("<" + nome + ">");
+    const QByteArray fim = "</" + nome + ">";
+    EXPECT_GE(inicio, 0) << nome.toStdString();
+    QByteArray mudado = texto;
+    return inicio < 0 ? mudado : mudado.remove(inicio, texto.indexOf(fim, inicio) + fim.size() - inicio);
+}
+
+/// Refused at the line of the element that names the layout, saying which layout it is.
+Juizo RecusaNaVersao(int linha, const QString& versao)
+{
+    return {[=](const Resultado& r) {
+                Recusa(linha).julgar(r);
+                EXPECT_TRUE(r.recusa.contains("versão " + versao)) << r.recusa.toStdString();
+            },
+            true};
+}
+
 /// Where the end of the first `marca` lies in the text, as an editor shows it: its line, and the column of its last
 /// character, each letter counted once.
 std::pair<int, int> FimDe(const QByteArray& texto, const QByteArray& marca)
@@ -1078,8 +1108,8 @@ std::pair<int, int> Depois(std::pair<int, int> lugar)
 /// anything is read or kept: what the readers would pass over (another case, a second element, a code out of its
 /// table, an attribute the layout lacks) is refused in Portuguese at the file's own line and column, in any document of
 /// a file of several, whatever declaration the file has, and when the document inherits its namespace; the list is
-/// left without the text's entries. A valid document, or one of a layout that the folder has no schema of, reads as
-/// it does without the schemas.
+/// left without the text's entries. A valid document reads as it does without the schemas; one of a layout that the
+/// folder has no schema of, or whose transport mode its own schema refuses, is refused at its place.
 TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
 {
     const QString schemasDaNFe = DadoCompartilhado("schemas/nfe");
@@ -1164,13 +1194,141 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
 
     std::vector<Caso> ctes;
     ctes.push_back({"a valid CT-e", cte, Le(doCTe)});
-    ctes.push_back({"a CT-e of a layout that the folder has no schema of", cte400, Le(doCTe400)});
     {
         const QByteArray vPrest = "<vPrest>" + Entre(cte, "<vPrest>", "</vPrest>") + "</vPrest>";
         const QByteArray texto = NumaLinhaNova(cte, "<vPrest>", vPrest).first;
         ctes.push_back({"two vPrest", texto, RecusaDoSchema(FimDe(texto, vPrest + "<vPrest>"), "vPrest")});
     }
+    // A layout that the folder has no schema of would pass with nothing judged.
+    const QByteArray de301 = NaVersao(cte, "3.01");
+    ctes.push_back({"a CT-e of layout 3.01", de301, RecusaNaVersao(3, "3.01")});
+    ctes.push_back({"a CT-e of layout 3.01 without imp", Sem(de301, "imp"), RecusaNaVersao(3, "3.01")});
+    ctes.push_back({"a CT-e of layout 3.01 without CFOP", Sem(de301, "CFOP"), RecusaNaVersao(3, "3.01")});
+    {
+        const QByteArray vTPrest = "<vTPrest>" + Entre(de301, "<vTPrest>", "</vTPrest>");
+        ctes.push_back({"a CT-e of layout 3.01 with vTPrest of three decimals", Trocar(de301, vTPrest, vTPrest + "1"),
+                        RecusaNaVersao(3, "3.01")});
+    }
+    // Each transport mode is held to its own schema, which the document's leaves open.
+    {
+        const QByteArray texto = Sem(cte, "RNTRC");
+        ctes.push_back({"a road CT-e without its RNTRC", texto, RecusaDoSchema(FimDe(texto, "<occ>"), "occ")});
+    }
+    {
+        const QByteArray texto = Trocar(cte, "<RNTRC>", "<RNTRC>X");
+        ctes.push_back({"a road CT-e with an RNTRC out of its pattern", texto,
+                        RecusaDoSchema(Depois(FimDe(texto, "</RNTRC>")), "RNTRC")});
+    }
+    ctes.push_back({"a transport mode of layout 3.01", Trocar(cte, "versaoModal=\"3.00\"", "versaoModal=\"3.01\""),
+                    RecusaNaVersao(3, "3.01")});
+    ctes.push_back({"a transport mode that the schemas do not have",
+                    Trocar(Trocar(cte, "<rodo>", "<rodoviario>"), "</rodo>", "</rodoviario>"),
+                    RecusaDizendo("o elemento <rodoviario> não é nenhum dos que <infModal> pode ter")});
     Julgar(ctes, deCTe);
+
+    // The list keeps a CT-e that is not signed yet for the schemas to judge when it is signed and sent.
+    Julgar({{"a CT-e of layout 4.00, which the folder's schemas do not describe", cte400, RecusaNaVersao(3, "4.00")}},
+           {.importacao = deCTe.importacao});
+    Julgar({{"an unsigned CT-e of layout 4.00 in the list", cte400, Le(doCTe400)}},
+           {.lista = deCTe.lista, .arquivo = deCTe.arquivo});
+}
+
+/// Without the schemas, a layout that the readers were not written for is refused all the same, at its element: it
+/// would be read as the nearest layout and stored.
+TEST_F(DocumentosDeFora, WithoutTheSchemasALayoutThatTheReadersDoNotKnowIsRefused)
+{
+    const QByteArray cte = CTeProc();
+    const QByteArray nota = NFeProc(NFeAssinada());
+    const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
+    const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
+    ASSERT_EQ(doCTe.size() + daNota.size(), 2U);
+    const QByteArray naoAssinado = CTeEscritoAMaoComChaveCerta();
+    Julgar({{"a CT-e of layout 3.00", cte, Le(doCTe)},
+            {"a CT-e of layout 3.01", NaVersao(cte, "3.01"), RecusaNaVersao(3, "3.01")},
+            {"an unsigned CT-e of layout 4.01", NaVersao(naoAssinado, "4.01"),
+             RecusaNaVersao(LinhaDe(naoAssinado, "<infCte"), "4.01")},
+            {"a CT-e of layout 3.01 without imp", Sem(NaVersao(cte, "3.01"), "imp"), RecusaNaVersao(3, "3.01")}},
+           DeCTe());
+    Julgar({{"an NF-e of layout 4.00", nota, Le(daNota)},
+            {"an NF-e of layout 4.01", NaVersao(nota, "4.01"), RecusaNaVersao(3, "4.01")}},
+           DeNFe());
+}
+
+/// A document is read only inside its own family's wrapper: a CT-e OS in cteProc would be stored as a purchase of
+/// model 67 with the protocol that cteProc gives it. The wrapper is refused at its place, naming what it holds.
+TEST_F(DocumentosDeFora, EachDocumentIsReadOnlyInsideItsOwnFamilysWrapper)
+{
+    const QByteArray cte = CTeProc();
+    const QByteArray nfe = NFeAssinada();
+    ASSERT_EQ(LinhaDe(cte, "<cteProc"), 2);
+    const QByteArray os =
+        Trocar(Trocar(Trocar(cte, "<CTe xmlns", "<CTeOS xmlns"), "</CTe>", "</CTeOS>"), "<mod>57<", "<mod>67<");
+    const QByteArray emOS = Trocar(Trocar(cte, "<cteProc", "<cteOSProc"), "</cteProc>", "</cteOSProc>");
+    const QByteArray comNota = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc versao=\"3.00\" xmlns=\"" +
+                               QByteArray(kNsCTe) + "\">\n" + nfe + "\n" + ProtNFe(nfe) + "\n</cteProc>\n";
+    const QByteArray nfceAssinada = [&] {
+        // An NFC-e is signed with its QR code, whose address the service table gives.
+        nfes.Configuracoes.WebServices.Params = "[NFCe_SP_H]\nURL-QRCode=https://sefaz.example/qrcode\n"
+                                                "URL-ConsultaNFCe=https://sefaz.example/consulta\n";
+        nfe::NotaFiscal nfce(nfes);
+        nfce.NFe = NFCeDeExemplo();
+        Totalizar(nfce.NFe);
+        nfce.NFe.pag = {{.tPag = nfe::fpDinheiro, .vPag = nfce.NFe.Total.ICMSTot.vNF}};
+        nfce.Assinar();
+        return nfe::ElementoNFe(nfce.XMLAssinado());
+    }();
+    const QByteArray comNFCe =
+        Trocar(Trocar(Trocar(comNota, nfe, nfceAssinada), "<cteProc", "<cteOSProc"), "</cteProc>", "</cteOSProc>");
+    const auto naPrimeira = [](const QString& trecho) {
+        return Juizo{[trecho](const Resultado& r) {
+                         Recusa(2).julgar(r);
+                         EXPECT_TRUE(r.recusa.contains(trecho)) << r.recusa.toStdString();
+                     },
+                     true};
+    };
+    Julgar(
+        {{"a CT-e OS inside cteProc", os, naPrimeira("<cteProc> envolve um CT-e, e tem dentro um CT-e OS (<CTeOS>")},
+         {"a CT-e inside cteOSProc", emOS, naPrimeira("<cteOSProc> envolve um CT-e OS, e tem dentro um CT-e (<CTe>")}},
+        DeCTe());
+    Julgar({{"an NF-e inside cteProc", comNota, naPrimeira("<cteProc> envolve um CT-e, e tem dentro uma NF-e (<NFe>")},
+            {"an NFC-e inside cteOSProc", comNFCe,
+             naPrimeira("<cteOSProc> envolve um CT-e OS, e tem dentro uma NF-e (<NFe>")}},
+           DeNFe());
+    EXPECT_EQ(db.Scalar("select count(*) from compras").Int(), 0);
+}
+
+/// Where the installation has the schemas, an event read is held to its own and its detail, which that schema leaves
+/// open, to the detail's; an event refused adds nothing to the list.
+TEST_F(DocumentosDeFora, ACTeEventAndItsDetailAreHeldToTheirOwnSchemas)
+{
+    const QString schemas = DadoCompartilhado("schemas/cte");
+    if (schemas.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    ctes.Configuracoes.Arquivos.PathSchemas = schemas;
+    const auto ler = [this](const QByteArray& xml) {
+        cte::TEventoCTe& eventos = ctes.EventoCTe;
+        eventos.Evento.clear();
+        try {
+            eventos.LerXMLFromString(xml);
+        } catch (const Erro&) {
+            EXPECT_TRUE(eventos.Evento.empty());
+            throw;
+        }
+        std::vector<Lido> lidos;
+        for (const cte::TEventoDoLote& evento : eventos.Evento)
+            lidos.push_back(DoEvento(evento));
+        return lidos;
+    };
+    const QByteArray base = EventoProcessado();
+    const std::vector<Lido> b = Tentar([&] { return ler(base); }).lidos;
+    ASSERT_EQ(b.size(), 1U);
+    const QByteArray semProtocolo = Sem(base, "nProt");
+    Julgar({{"a valid cancellation", base, Le(b)},
+            {"a cancellation without the protocol that it cancels", semProtocolo,
+             RecusaDoSchema(FimDe(semProtocolo, "<xJust>"), "xJust")},
+            {"a detail of layout 3.01", Trocar(base, "versaoEvento=\"3.00\"", "versaoEvento=\"3.01\""),
+             RecusaNaVersao(LinhaDe(base, "versaoEvento"), "3.01")}},
+           {.lista = ler});
 }
 
 /// A CT-e event of a type that is not built here is refused at its type, not read as a correction letter.

@@ -98,6 +98,24 @@ TEST_F(ImportacaoDeCTe, ASignedProcessedCTeBecomesAPurchaseOfItsCarrierWithEvery
     EXPECT_EQ(Lancadas(), 1);
 }
 
+/// The carrier's postal code as its CT-e has it, zeros and all; an address without one stores none.
+TEST_F(ImportacaoDeCTe, TheCarriersPostalCodeIsStoredAsItsCTeHasIt)
+{
+    for (const auto& [cep, guardado] :
+         {std::pair(std::optional<int>(1310100), "01310100"), std::pair(std::optional<int>(0), "00000000"),
+          std::pair(std::optional<int>(), "")}) {
+        db.Execute("delete from compras");
+        QByteArray xml = Escrito(123);
+        const QByteArray escrito = "<CEP>01310100</CEP>";
+        const qsizetype doEmitente = xml.indexOf(escrito, xml.indexOf("<enderEmit>"));
+        ASSERT_GT(doEmitente, 0);
+        xml.replace(doEmitente, escrito.size(),
+                    cep ? "<CEP>" + QByteArray::number(*cep).rightJustified(8, '0') + "</CEP>" : QByteArray());
+        Importar(xml);
+        EXPECT_EQ(Compra()["TRANSP_CEP_END"].Text(), guardado) << xml.sliced(doEmitente - 60, 120).toStdString();
+    }
+}
+
 /// A carrier that is a person issues under its CPF, which the key holds zero-filled.
 TEST_F(ImportacaoDeCTe, ACarrierThatIsAPersonImportsByItsCPF)
 {

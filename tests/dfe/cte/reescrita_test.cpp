@@ -424,6 +424,9 @@ void MarcarDecimais(No& no)
         MarcarDecimais(filho);
 }
 
+/// Fifteen characters, the fewest that a reason or a remark takes, two of them blanks side by side.
+const QString kCurtoComBrancos = "FALHA NA  REDE1";
+
 /// A valid document of our own: the full one of a mode, changed to show what a rewrite once lost, changed or
 /// added.
 struct Proprio {
@@ -436,6 +439,9 @@ struct Proprio {
 
 /// How many full documents take the other branches of the choices in turn; each enumeration turns with them.
 constexpr int kTurnos = 12;
+
+/// Each shape that a rewrite once lost, changed or added, in the mode that shows it.
+const std::vector<Proprio>& Proprios();
 
 class Reescrita : public testing::Test {
 protected:
@@ -495,7 +501,8 @@ protected:
 
     /// Written anew from the model, unsigned: signing is not what is judged here, and would hold the issuer to our
     /// certificate.
-    QByteArray ReescreverCTe(const QByteArray& xml, bool os)
+    QByteArray ReescreverCTe(const QByteArray& xml, bool os) { return ReescreverCTe(xml, os, componente); }
+    static QByteArray ReescreverCTe(const QByteArray& xml, bool os, cte::TVEVaCTe& componente)
     {
         componente.Conhecimentos.Clear();
         cte::Conhecimento* documento = nullptr;
@@ -599,6 +606,44 @@ protected:
                           << " cases, such as\n    " << nomes.mid(0, 3).join("\n    ").toStdString();
         }
         std::cout << exatos << " of " << casos.size() << " documents rewrite valid and whole\n";
+    }
+
+    /// Each valid document of our own (`Proprios`) and every one of the corpus beside this test, judged as made.
+    std::vector<Caso> ProprioseDoAcervo()
+    {
+        std::vector<Caso> casos;
+        Esquemas esquemas(pastaDosEsquemas);
+        for (const char* arquivo : {"cte_v3.00.xsd", "procCTe_v3.00.xsd", "cteOS_v3.00.xsd", "procCTeOS_v3.00.xsd"})
+            esquemas.Carregar(arquivo);
+        for (const Modal& modal : kModais)
+            esquemas.Carregar(modal.esquema);
+        esquemas.Carregar(kRodoviarioOS.esquema);
+        for (const Proprio& proprio : Proprios()) {
+            Gerador gerador(esquemas, proprio.modal.elemento == kRodoviarioOS.elemento ? 67 : 57);
+            GeradorDeCTe(gerador, &proprio.modal);
+            Caso caso;
+            caso.nome = proprio.nome;
+            caso.lido = gerador.Gerar(proprio.raiz, {});
+            AjustarCTe(caso.lido, proprio.modal.codigo, proprio.tpEmis);
+            proprio.mudar(caso.lido);
+            caso.xml = Serializar(caso.lido);
+            Classificar(caso);
+            casos.push_back(std::move(caso));
+        }
+        // The corpus of valid documents beside this test, whatever it holds.
+        const QDir acervo(DoProjeto("tests/dfe/cte/amostras"));
+        for (const QFileInfo& arquivo : acervo.entryInfoList({"*.xml"}, QDir::Files, QDir::Name)) {
+            QFile texto(arquivo.filePath());
+            EXPECT_TRUE(texto.open(QIODevice::ReadOnly)) << arquivo.filePath().toStdString();
+            Caso caso;
+            caso.nome = arquivo.fileName();
+            caso.xml = texto.readAll();
+            caso.lido = Analisar(caso.xml);
+            MarcarDecimais(caso.lido);
+            Classificar(caso);
+            casos.push_back(std::move(caso));
+        }
+        return casos;
     }
 
     /// The document element's schema and the mode's, by the root and the group inside infModal.
@@ -786,6 +831,13 @@ const std::vector<Proprio>& Proprios()
                  ultimo = componente.nome == "Comp" ? &componente : ultimo;
              Definir(ultimo->Filho("vComp"), "0.00");
          }},
+        // Runs of blanks become one, unless that leaves a text shorter than its schema takes.
+        {"a contingency's reason of the fewest characters, two of them blanks", rodo, "CTe", nullptr,
+         [](No& raiz) { Definir(raiz.Procurar("ide")->Filho("xJust"), kCurtoComBrancos); }},
+        {"the CT-e OS with zero where its schema takes one", kRodoviarioOS, "CTeOS", nullptr,
+         [](No& raiz) {
+             Zerar(raiz, {"qCarga", "cMunIni", "cMunFim"});
+         }},
         {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
          [](No& raiz) {
              Definir(raiz.Procurar("tpTraf"), "2");
@@ -819,42 +871,34 @@ const std::vector<Proprio>& Proprios()
 
 TEST_F(Reescrita, ValidDocumentsOfOurOwnAndOfTheCorpus)
 {
-    std::vector<Caso> casos;
-    Esquemas esquemas(pastaDosEsquemas);
-    for (const char* arquivo : {"cte_v3.00.xsd", "procCTe_v3.00.xsd", "cteOS_v3.00.xsd", "procCTeOS_v3.00.xsd"})
-        esquemas.Carregar(arquivo);
-    for (const Modal& modal : kModais)
-        esquemas.Carregar(modal.esquema);
-    esquemas.Carregar(kRodoviarioOS.esquema);
-    for (const Proprio& proprio : Proprios()) {
-        Gerador gerador(esquemas, proprio.modal.elemento == kRodoviarioOS.elemento ? 67 : 57);
-        GeradorDeCTe(gerador, &proprio.modal);
-        Caso caso;
-        caso.nome = proprio.nome;
-        caso.lido = gerador.Gerar(proprio.raiz, {});
-        AjustarCTe(caso.lido, proprio.modal.codigo, proprio.tpEmis);
-        proprio.mudar(caso.lido);
-        caso.xml = Serializar(caso.lido);
-        Classificar(caso);
-        casos.push_back(std::move(caso));
-    }
-    // The corpus of valid documents beside this test, whatever it holds.
-    const QDir acervo(DoProjeto("tests/dfe/cte/amostras"));
-    for (const QFileInfo& arquivo : acervo.entryInfoList({"*.xml"}, QDir::Files, QDir::Name)) {
-        QFile texto(arquivo.filePath());
-        ASSERT_TRUE(texto.open(QIODevice::ReadOnly)) << arquivo.filePath().toStdString();
-        Caso caso;
-        caso.nome = arquivo.fileName();
-        caso.xml = texto.readAll();
-        caso.lido = Analisar(caso.xml);
-        MarcarDecimais(caso.lido);
-        Classificar(caso);
-        casos.push_back(std::move(caso));
-    }
+    std::vector<Caso> casos = ProprioseDoAcervo();
     Conferir(casos, [&](const QByteArray& xml) {
         const QByteArray raiz = Analisar(xml).nome;
         return ReescreverCTe(xml, raiz == "CTeOS" || raiz == "cteOSProc");
     });
+}
+
+/// With every setting as it comes (accents and double blanks taken out, the machine's offset), each document of the
+/// corpus still rewrites to what its schemas take, as xmllint judges it.
+TEST_F(Reescrita, TheCorpusRewritesValidWithTheDefaultSettings)
+{
+    cte::TVEVaCTe padrao{{pasta.Caminho("padrao"), relogio}};
+    padrao.Configuracoes.Arquivos.Salvar = false;
+    const std::vector<Caso> casos = ProprioseDoAcervo();
+    std::vector<std::pair<QByteArray, QString>> reescritas;
+    for (const Caso& caso : casos) {
+        const bool os = caso.lido.nome == "CTeOS" || caso.lido.nome == "cteOSProc";
+        QByteArray reescrito;
+        EXPECT_NO_THROW(reescrito = ReescreverCTe(caso.xml, os, padrao)) << caso.nome.toStdString();
+        const No escrito = Analisar(reescrito);
+        reescritas.emplace_back(reescrito, caso.esquema);
+        if (escrito.Procurar(caso.parte))
+            reescritas.emplace_back(Parte(escrito, caso.parte, reescrito), caso.esquemaDaParte);
+    }
+    const std::vector<QString> validas = Julgar(reescritas, pasta);
+    for (size_t i = 0; i < validas.size(); ++i)
+        EXPECT_TRUE(validas[i].isEmpty()) << validas[i].toStdString() << "\n" << reescritas[i].first.toStdString();
+    EXPECT_GT(casos.size(), Proprios().size());
 }
 
 TEST_F(Reescrita, EveryEventInEveryOptionalShape)
@@ -877,6 +921,47 @@ TEST_F(Reescrita, EveryEventInEveryOptionalShape)
             [&](No& documento) { AjustarEvento(documento, gerador, tipo); },
             [&](const QString& id) { return primeiro || id.contains("/detEvento/"); }, Esquema("eventoCTe_v3.00.xsd"),
             tipo.elemento, Esquema(qPrintable(QString::fromUtf8(tipo.elemento) + "_v3.00.xsd")));
+    }
+    Conferir(casos, [&](const QByteArray& xml) { return ReescreverEvento(xml); });
+}
+
+/// Each event of our own changed to show what a rewrite once lost or cut below what its schema takes.
+TEST_F(Reescrita, ValidEventsOfOurOwn)
+{
+    Esquemas esquemas(pastaDosEsquemas);
+    esquemas.Carregar("eventoCTe_v3.00.xsd");
+    for (const TipoDeEvento& tipo : kEventos)
+        esquemas.Carregar(QString::fromUtf8(tipo.elemento) + "_v3.00.xsd");
+    const auto definir = [](const char* nome) {
+        return [nome](No& raiz) { Definir(raiz.Procurar(nome), kCurtoComBrancos); };
+    };
+    const std::vector<std::tuple<QByteArray, const char*, std::function<void(No&)>>> mudancas = {
+        {"evCancCTe", "a justification of the fewest characters, two of them blanks", definir("xJust")},
+        {"evEPECCTe", "a justification of the fewest characters, two of them blanks", definir("xJust")},
+        {"evPrestDesacordo", "a remark of the fewest characters, two of them blanks", definir("xObs")},
+        {"evRegMultimodal", "a record of the fewest characters, two of them blanks", definir("xRegistro")},
+        {"evEPECCTe", "the ICMS ST at zero", [](No& raiz) { Zerar(raiz, {"vICMSST"}); }},
+        {"evGTV", "every kind of cash at zero", [](No& raiz) { Zerar(raiz, {"vEspecie"}); }},
+    };
+    std::vector<Caso> casos;
+    for (const auto& [elemento, descricao, mudar] : mudancas) {
+        const TipoDeEvento& tipo = *std::ranges::find(kEventos, elemento, &TipoDeEvento::elemento);
+        Gerador gerador(esquemas, 110);
+        gerador.proprios["Signature"] = [] { return Assinatura(); };
+        gerador.qualquer["detEvento"] = [&tipo](Gerador& g, const QByteArray& caminho) {
+            return std::vector<No>{g.GerarElemento(tipo.elemento, caminho)};
+        };
+        No documento = gerador.Gerar("eventoCTe", {});
+        AjustarEvento(documento, gerador, tipo);
+        mudar(documento);
+        casos.push_back({QString::fromUtf8(elemento) + ": " + descricao,
+                         documento,
+                         Serializar(documento),
+                         Esquema("eventoCTe_v3.00.xsd"),
+                         tipo.elemento,
+                         Esquema(qPrintable(QString::fromUtf8(tipo.elemento) + "_v3.00.xsd")),
+                         {},
+                         {}});
     }
     Conferir(casos, [&](const QByteArray& xml) { return ReescreverEvento(xml); });
 }

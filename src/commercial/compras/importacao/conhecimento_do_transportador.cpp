@@ -140,7 +140,8 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
                    {"TRANSP_CODCIDADE", endereco.cMun > 0 ? QString::number(endereco.cMun) : QString()},
                    {"TRANSP_CIDADE_END", endereco.xMun},
                    {"TRANSP_UF_END", endereco.UF},
-                   {"TRANSP_CEP_END", endereco.CEP > 0 ? ZerosEsquerda(endereco.CEP, digitosDoCep) : QString()},
+                   // A postal code of zeros is what the carrier wrote, and is kept as such.
+                   {"TRANSP_CEP_END", endereco.CEP.Escrito() ? ZerosEsquerda(endereco.CEP, digitosDoCep) : QString()},
                    {"TRANSP_TELEFONE", endereco.fone}};
     for (const char* zero : {"VALOR_PIS", "VALOR_COFINS", "VALOR_IPI", "VALOR_ICMS", "BASE_ICMS_ST", "VALOR_ICMS_ST",
                              "DESCONTO", "ACRESCIMO", "VALOR_OUTROS", "OUTRAS_DESPESAS"})

@@ -16,18 +16,31 @@ void DescreverCodigoNumerico(const LeiauteCTe& xml, int& cCT)
         cCT = kCodigoZero;
 }
 
-/// Where the service is issued, starts and ends. The CT-e OS may leave out any of where it starts and ends.
-void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf,
-                    bool opcional = false)
+/// Where the service is issued, starts and ends. The CT-e OS may leave out any of where it starts and ends, and
+/// keeps a town's code that it had, zeros and all.
+void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf)
 {
-    const Ocorrencia ocorrencia = ObrigatorioSe(!opcional);
     const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
                      estado = "UF" + sufixo.toByteArray();
-    xml.Se(!opcional || cMun != 0)
-        .Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, ocorrencia, cMun, kMunicipioDoCTe)
-        .Exigir(ValidarMunicipio);
-    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, ocorrencia, xMun, "Nome do Município");
-    xml.Se(!opcional || Algum({uf})).UF(IdDoCampo(primeiro + 2), estado, uf);
+    xml.Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, Obrigatorio, cMun, kMunicipioDoCTe).Exigir(ValidarMunicipio);
+    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, Obrigatorio, xMun, "Nome do Município");
+    xml.UF(IdDoCampo(primeiro + 2), estado, uf);
+}
+
+void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, NumeroOpcional<int>& cMun,
+                    QString& xMun, QString& uf, bool opcional)
+{
+    if (!opcional) {
+        DescreverLugar(xml, primeiro, sufixo, cMun.valor, xMun, uf);
+        return;
+    }
+    const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
+                     estado = "UF" + sufixo.toByteArray();
+    xml.Numero(tcInt, IdDoCampo(primeiro), codigo, 7, 7, cMun, kMunicipioDoCTe);
+    if (xml.Escrevendo() && cMun.valor != 0 && !ValidarMunicipio(cMun.valor))
+        xml.Gerador().wAlerta({IdDoCampo(primeiro), codigo, kMunicipioDoCTe}, alerta::kInvalido);
+    xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, Opcional, xMun, "Nome do Município");
+    xml.Se(Algum({uf})).UF(IdDoCampo(primeiro + 2), estado, uf);
 }
 
 /// Read, a model that the document gives must be that of the document's element (CTe or CTeOS), which the reader

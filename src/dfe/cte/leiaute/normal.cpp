@@ -11,9 +11,10 @@ constexpr const char* kQuantidadeRateada = "Quantidade Rateada";
 void DescreverServico(const LeiauteCTe& xml, TinfServico& servico)
 {
     xml.Texto("#133", "xDescServ", 1, 30, Obrigatorio, servico.xDescServ, "Descrição do Serviço");
-    xml.Se(servico.qCarga > 0).Grupo("infQ", "#134", [&] {
-        xml.Campo(tcDe4, "#135", "qCarga", 1, 15, Obrigatorio, servico.qCarga, "Quantidade de Carga");
-    });
+    xml.GrupoOpcional(
+        "infQ", "#134", servico.qCarga.lido,
+        [&] { xml.Campo(tcDe4, "#135", "qCarga", 1, 15, Obrigatorio, servico.qCarga.valor, "Quantidade de Carga"); },
+        servico.qCarga.valor > 0);
 }
 
 /// A document by its number and date, or a passenger ticket by its key alone.

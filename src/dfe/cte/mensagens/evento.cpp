@@ -5,6 +5,7 @@
 #include "dfe/chave.h"
 #include "dfe/fuso_horario.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/leitor.h"
@@ -79,6 +80,14 @@ TInfRemDest LerParte(const Trecho& grupo)
     return {campos.CNPJCPF(), campos.Texto("IE"), campos.Texto("UF"), campos.Texto("xNome")};
 }
 
+/// An optional amount, which remembers whether the event read had it.
+NumeroOpcional<Currency> ValorOpcional(const CamposDoGrupo& campos, const char* tag)
+{
+    NumeroOpcional<Currency> numero = campos.Moeda(tag);
+    numero.lido = bool(campos.Filho(tag));
+    return numero;
+}
+
 TInfGTV LerGuia(const Trecho& grupo)
 {
     const CamposDoGrupo campos(grupo);
@@ -98,7 +107,7 @@ TInfGTV LerGuia(const Trecho& grupo)
                  .RNTRC = proprio("RNTRC")};
     for (const Trecho& especie : grupo.Filhos("infEspecie")) {
         const CamposDoGrupo daEspecie(especie);
-        guia.infEspecie.push_back({daEspecie.Codigo<TEspecie>("tpEspecie"), daEspecie.Moeda("vEspecie")});
+        guia.infEspecie.push_back({daEspecie.Codigo<TEspecie>("tpEspecie"), ValorOpcional(daEspecie, "vEspecie")});
     }
     return guia;
 }
@@ -166,7 +175,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
                  .xJust = detalhes.Texto("xJust"),
                  .xOBS = detalhes.Texto("xObs"),
                  .vICMS = detalhes.Moeda("vICMS"),
-                 .vICMSST = detalhes.Moeda("vICMSST"),
+                 .vICMSST = ValorOpcional(detalhes, "vICMSST"),
                  .vTPrest = detalhes.Moeda("vTPrest"),
                  .vCarga = detalhes.Moeda("vCarga"),
                  .toma = detalhes.Codigo<TcteTomador>("toma"),
@@ -326,7 +335,8 @@ void TEventoCTe::EscreverEPEC(const TInfEvento& evento)
     Gerador.wCampo(tcStr, "EP04", "xJust", 15, 255, Obrigatorio, detalhes.xJust, "Justificativa");
     Gerador.wCampo(tcDe2, "EP05", "vICMS", 1, 15, Obrigatorio, detalhes.vICMS, "Valor do ICMS");
     if (v300)
-        Gerador.wCampo(tcDe2, "EP05a", "vICMSST", 1, 15, Opcional, detalhes.vICMSST, "Valor do ICMS ST");
+        Gerador.wCampo(tcDe2, "EP05a", "vICMSST", 1, 15, ObrigatorioSe(detalhes.vICMSST.lido), detalhes.vICMSST.valor,
+                       "Valor do ICMS ST");
     Gerador.wCampo(tcDe2, "EP06", "vTPrest", 1, 15, Obrigatorio, detalhes.vTPrest,
                    "Valor total da prestação do serviço");
     Gerador.wCampo(tcDe2, "EP07", "vCarga", 1, 15, Obrigatorio, detalhes.vCarga, "Valor total da mercadoria");
@@ -366,7 +376,8 @@ void TEventoCTe::EscreverGuia(const TInfGTV& guia)
         for (const TInfEspecie& especie : guia.infEspecie) {
             EscreverGrupo("infEspecie", [&] {
                 Gerador.wCampo(tcStr, "EP12", "tpEspecie", 1, 1, Obrigatorio, especie.tpEspecie, "Espécie");
-                Gerador.wCampo(tcDe2, "EP13", "vEspecie", 1, 15, Opcional, especie.vEspecie, "Valor");
+                Gerador.wCampo(tcDe2, "EP13", "vEspecie", 1, 15, ObrigatorioSe(especie.vEspecie.lido),
+                               especie.vEspecie.valor, "Valor");
             });
         }
         EscreverParte("rem", 15, guia.rem);
@@ -419,7 +430,12 @@ bool TEventoCTe::LerXMLFromString(const QByteArray& xml)
     TRetEventoCTe documento;
     // An event from outside passes the gate that a CT-e does.
     // A type that is not built here is refused at its place: read as another, it would be written back as that one.
-    const TLeitor leitor(dfe::LerMensagem(xml, kFamiliaCTe).Indexado());
+    const dfe::DocumentoRecebido mensagem = dfe::LerMensagem(xml, kFamiliaCTe);
+    if (PastaDeSchemas) {
+        dfe::ValidadorDeSchemas schemas;
+        dfe::ValidarMensagemPeloSchema(mensagem, kFamiliaCTe, PastaDeSchemas(), schemas);
+    }
+    const TLeitor leitor(mensagem.Indexado());
     const bool comResposta = documento.Ler(leitor.Tudo());
     TEventoDoLote& item = Evento.emplace_back();
     item.InfEvento.id = documento.InfEvento.id;

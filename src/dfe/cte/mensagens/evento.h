@@ -4,9 +4,11 @@
 
 #include "base/currency.h"
 #include "dfe/cte/codigos.h"
+#include "dfe/cte/modelo/opcional.h"
 #include "dfe/mensagens/evento.h"
 
 #include <deque>
+#include <functional>
 
 namespace velvora::cte {
 
@@ -20,7 +22,7 @@ struct TInfCorrecao {
 
 struct TInfEspecie {
     TEspecie tpEspecie{};
-    Currency vEspecie;
+    NumeroOpcional<Currency> vEspecie;
 };
 
 struct TInfRemDest {
@@ -45,7 +47,9 @@ struct TDetEvento {
     QString xOBS;         ///< Of a service in disagreement.
 
     // Of an EPEC.
-    Currency vICMS, vICMSST, vTPrest, vCarga;
+    Currency vICMS;
+    NumeroOpcional<Currency> vICMSST;
+    Currency vTPrest, vCarga;
     TcteTomador toma{};
     QString UF, CNPJCPF, IE;
     TcteModal modal{};
@@ -111,13 +115,17 @@ struct TEventoCTe : LoteDeEventos {
     QByteArray XML; ///< The text last read.
     /// Whether the state registrations of a guide's sender and receiver are checked; an EPEC's always are.
     bool ValidarInscricoes = false;
+    /// Where the published schemas are, which an event read is held to, its detail to its own; none, or a folder
+    /// without schemas, asks nothing.
+    std::function<QString()> PastaDeSchemas;
 
     /// The event at `indice`, with its id set; the alerts are this call's alone.
     bool GerarXML(size_t indice = 0);
     /// Throws for a type that has no request file of its own.
     QString ObterNomeArquivo(TdfeTpEvento tipo) const;
 
-    /// Each adds one event, and is true when the text held its answer too.
+    /// Each adds one event, and is true when the text held its answer too. Throws, adding none, for a text that the
+    /// gate or the schemas refuse.
     bool LerXML(const QString& CaminhoArquivo);
     bool LerXMLFromString(const QByteArray& xml);
 

@@ -83,9 +83,9 @@ struct TIde {
     TcteModal modal{};
     TcteTipoServico tpServ{};
     TdfeindIEDest indIEToma{};
-    int cMunIni = 0;
+    NumeroOpcional<int> cMunIni; ///< the CT-e OS may leave it out
     QString xMunIni, UFIni;
-    int cMunFim = 0;
+    NumeroOpcional<int> cMunFim;
     QString xMunFim, UFFim;
     TcteRetira retira{};
     QString xDetRetira;

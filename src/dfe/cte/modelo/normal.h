@@ -23,7 +23,7 @@ struct TInfCarga {
 /// The service of a CT-e OS.
 struct TinfServico {
     QString xDescServ;
-    Currency qCarga;
+    NumeroOpcional<Currency> qCarga; ///< its group, infQ, is optional
 };
 
 /// A document that a CT-e OS refers to, or a passenger ticket by its key in place of the other fields.

@@ -86,6 +86,23 @@ TEST_F(Distribuicao, AKeyThatIsNotDigitsNamesNoFileAndADamagedDocumentThrows)
     EXPECT_THROW(componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"), EVEVaDFeErro);
 }
 
+TEST_F(Distribuicao, ADocumentInsideAnotherFamilysWrapperIsRefusedAtTheWrapperAndNothingIsStored)
+{
+    const QString chave = "35240311222333000181670010000001231123456785";
+    const QByteArray cte = ConhecimentoDeOutro(chave, "Outra");
+    const QByteArray os = QByteArray(cte).replace("<CTe>", "<CTeOS>").replace("</CTe>", "</CTeOS>");
+    const QByteArray emOS = QByteArray(cte).replace("cteProc", "cteOSProc");
+    for (const auto& [texto, dito] :
+         {std::pair(os, "<cteProc> envolve um CT-e, e tem dentro um CT-e OS (<CTeOS>, na linha 1, coluna 67)"),
+          std::pair(emOS, "<cteOSProc> envolve um CT-e OS, e tem dentro um CT-e (<CTe>, na linha 1, coluna 69)")}) {
+        Responder("cteDistDFeInteresseResult", Distribuidos(DocZip("1", "procCTe_v3.00.xsd", texto)));
+        EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"); }),
+                    AllOf(Contem("na linha 1, coluna 1, "), Contem(dito)));
+        EXPECT_TRUE(componente.RetDistDFeInt.ultNSU.isEmpty());
+        EXPECT_THAT(Arquivos(), Not(Contains(Contem("-cte.xml"))));
+    }
+}
+
 TEST(DistribuicaoCTe, ADeniedOrCancelledCTeIsNotSummarisedAsAuthorised)
 {
     for (const auto& [cStat, situacao] :

@@ -202,6 +202,26 @@ TEST_F(Recebidas, ADownloadIsStoredInWhicheverFormItComes)
     EXPECT_THAT(UltimoPedido(), Contem("<CNPJ>11222333000181</CNPJ>" + Tag("chNFe", kChave)));
 }
 
+// A note is read only inside its own family's wrapper, whichever service hands it over.
+TEST_F(Recebidas, ANoteInsideAnotherFamilysWrapperIsRefusedAtTheWrapperAndNothingIsStored)
+{
+    const QByteArray alheio =
+        R"(<cteProc versao="3.00" xmlns="http://www.portalfiscal.inf.br/cte">)" + NotaAntiga() + "</cteProc>";
+    const char* dito = "na linha 1, coluna 1, <cteProc> envolve um CT-e, e tem dentro uma NF-e (<NFe>";
+    Responder("nfeDistDFeInteresseResult",
+              Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", Compactado(alheio))));
+    EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"); }), Contem(dito));
+    EXPECT_TRUE(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU.isEmpty());
+
+    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
+    componente.DownloadNFe.Download.Chaves = QStringList{kChave};
+    Responder("nfeDownloadNFResult", Retorno("retDownloadNFe", 139,
+                                             "<retNFe>" + Tag("chNFe", kChave) + "<cStat>140</cStat>" +
+                                                 Tag("procNFeZip", Compactado(alheio)) + "</retNFe>"));
+    EXPECT_THAT(MensagemLancada([&] { componente.Download(); }), Contem(dito));
+    EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(", ").toStdString();
+}
+
 TEST_F(Recebidas, NotesIssuedToTheCompanyAreListed)
 {
     Responder(
