@@ -67,10 +67,12 @@ VarianteDoICMS VarianteDe(TdfeCSOSNIcms csosn)
     }
 }
 
+constexpr std::array kVariantesDoICMS{"ICMS00", "ICMS40", "ICMSSN102", "ICMSSN900"};
+
 void DescreverICMS(const LeiauteSAT& xml, bool simples, TICMS& icms)
 {
     const VarianteDoICMS variante = simples ? VarianteDe(icms.CSOSN) : VarianteDe(icms.CST);
-    xml.Se(variante.tag).Variante(variante.tag, {}, [&] {
+    xml.Se(variante.tag).Variante(kVariantesDoICMS, variante.tag, {}, [&] {
         const LeiauteSAT tributado = xml.Se(variante.tributada);
         xml.Campo(tcStr, "N06", "Orig", 1, 1, Obrigatorio, icms.orig, "Origem da mercadoria");
         xml.Se(!simples).Campo(tcStr, "N07", "CST", 2, 2, Obrigatorio, icms.CST, "Situação tributária");
@@ -116,6 +118,9 @@ enum Apuracao { PorAliquota = 2, PorQuantidade, NaoTributada, NoSimples, Outra }
 constexpr Codificado<Apuracao> kSufixos[] = {
     {PorAliquota, "Aliq"}, {PorQuantidade, "Qtde"}, {NaoTributada, "NT"}, {NoSimples, "SN"}, {Outra, "Outr"}};
 
+constexpr std::array kVariantesDoPIS{"PISAliq", "PISQtde", "PISNT", "PISSN", "PISOutr"};
+constexpr std::array kVariantesDaCOFINS{"COFINSAliq", "COFINSQtde", "COFINSNT", "COFINSSN", "COFINSOutr"};
+
 Apuracao ApuracaoDe(int cst)
 {
     if (cst == 1 || cst == 2 || cst == 5)
@@ -139,7 +144,9 @@ void DescreverSituacao(const LeiauteSAT& xml, bool simples, const Contribuicao& 
 
     const bool tributada = apuracao != NaoTributada && apuracao != NoSimples;
     const bool porQuantidade = apuracao == PorQuantidade || (apuracao == Outra && tributo.TemQuantidade());
-    xml.Variante(tag, id, [&] {
+    const std::span<const char* const> variantes =
+        tributo.nome == "PIS" ? std::span(kVariantesDoPIS) : std::span(kVariantesDaCOFINS);
+    xml.Variante(variantes, tag, id, [&] {
         xml.Campo(tcStr, tributo.ID("07"), "CST", 2, 2, Obrigatorio, cst, "Situação tributária");
 
         const LeiauteSAT sobreValor = xml.Se(tributada && !porQuantidade);
