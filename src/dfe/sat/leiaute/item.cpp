@@ -1,5 +1,6 @@
 // An item of the sale: its product and its taxes.
 #include "base/numeros.h"
+#include "dfe/erro.h"
 #include "dfe/sat/leiaute/leiaute_sat.h"
 #include "dfe/validadores.h"
 
@@ -206,7 +207,16 @@ void DescreverItem(const LeiauteSAT& xml, const TCFe& cfe, TDet& item)
 {
     QString numero = QString::number(item.nItem);
     xml.Atributo("nItem", numero);
-    item.nItem = int(ParaInteiro(numero));
+    try {
+        item.nItem = int(ParaInteiro(numero));
+    } catch (const ErroDeConversao& erro) {
+        const Posicao onde = xml.GrupoLido().Lugar();
+        throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o atributo nItem de <det> não é um "
+                                   "número: %3")
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(erro.Mensagem()));
+    }
 
     const bool simples = cfe.Emit.cRegTrib == RTSimplesNacional;
     xml.Grupo("prod", "I01", [&] { DescreverProduto(xml, cfe.infCFe, item.Prod); });
