@@ -158,7 +158,11 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         {documento("<CFe><infCFe><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>"), venda, "Resposta incompleta"},
         {documento("<CFeCanc><infCFe Id='CFe1'/></CFeCanc>"), venda,
          "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
+        {documento("<CFe><infCFe Id='CFe1'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"), venda,
+         "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
         {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
+        {"1|07000|0000|Cancelado|||" + QByteArray("<CFe><infCFe Id='CFe1'/></CFe>").toBase64(),
+         [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
         {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }, "Resposta incompleta"},
         {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }, "Resposta incompleta"},
     };
@@ -167,7 +171,9 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         EXPECT_THAT(MensagemLancada<EVEVaSATErro>(comando), Contem(mensagem));
         EXPECT_EQ(sat.CFe.Det.size(), 3u);
         EXPECT_TRUE(sat.Rede == TRede() && sat.Status.NSERIE.isEmpty());
+        EXPECT_TRUE(sat.CFeCanc.infCFe.ID.isEmpty());
     }
+    EXPECT_FALSE(QDir(pasta.Caminho("Vendas")).exists() || QDir(pasta.Caminho("Cancelamentos")).exists());
 
     aparelho->proximaResposta = QByteArray();
     EXPECT_EQ(sat.ConsultarSAT(), "");
