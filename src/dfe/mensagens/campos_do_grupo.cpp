@@ -63,14 +63,15 @@ void ConferirDesde(const Trecho& elemento, const Familia& familia, const QString
         const Posicao onde = elemento.Lugar();
         const std::string_view nome = elemento.Nome();
         throw EVEVaDFeErro(
-            QString(
-                R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não do namespace "%5" %6 de %7.)")
+            QString(R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não %5 %6 de %7.)")
                 .arg(onde.linha)
                 .arg(onde.coluna)
                 .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())),
                      nameSpace.isEmpty() ? QString("não é de namespace algum")
                                          : QString(R"(é do namespace "%1")").arg(nameSpace),
-                     QString::fromUtf8(familia.NameSpace), deQue, QString::fromUtf8(familia.Nome)));
+                     *familia.NameSpace ? QString(R"(do namespace "%1")").arg(QString::fromUtf8(familia.NameSpace))
+                                        : QString("de namespace algum, como os elementos"),
+                     deQue, QString::fromUtf8(familia.Nome)));
     }
     for (const Trecho& filho : elemento.Elementos())
         ConferirDesde(filho, familia, deQue, nameSpace);

@@ -33,11 +33,22 @@ QByteArray TCFe::Escrever(Forma forma)
 
 void TCFe::Ler(const QByteArray& xml)
 {
-    if (xml.contains("<nserieSAT>"))
-        Clear();
-    TLeitor leitor(xml);
-    DescreverCFe(LeiauteSAT(leitor), *this);
-    signature = TSignature::Ler(leitor.Tudo());
+    const TextoSAT texto = LerTextoSAT(xml, "CFe", "do CF-e");
+    ConferirAssinaturaNoFim(texto.raiz);
+    // Read into a copy, so that a document refused half way leaves this one as it was. A document that the device
+    // completed replaces this one; a request is read over it.
+    TCFe lido = *this;
+    if (texto.raiz.Filho("infCFe").Filho("ide").Filho("nserieSAT"))
+        lido.Clear();
+    TLeitor leitor(texto.documento);
+    leitor.Grupo = texto.raiz;
+    const LeiauteSAT leiaute(leitor);
+    leiaute.LerOGrupo([&] {
+        DescreverCFe(leiaute, lido);
+        leiaute.Conhecer("Signature");
+    });
+    lido.signature = TSignature::Ler(texto.raiz.Filho("Signature"));
+    *this = std::move(lido);
 }
 
 } // namespace velvora::sat

@@ -30,10 +30,20 @@ QByteArray TCFeCanc::Escrever(Forma forma)
 
 void TCFeCanc::Ler(const QByteArray& xml)
 {
-    Clear();
-    TLeitor leitor(xml);
-    DescreverCancelamento(LeiauteSAT(leitor), *this);
-    signature = TSignature::Ler(leitor.Tudo());
+    const TextoSAT texto = LerTextoSAT(xml, "CFeCanc", "do cancelamento do CF-e");
+    ConferirAssinaturaNoFim(texto.raiz);
+    // Read into a copy, so that a document refused half way leaves this one as it was.
+    TCFeCanc lido = *this;
+    lido.Clear();
+    TLeitor leitor(texto.documento);
+    leitor.Grupo = texto.raiz;
+    const LeiauteSAT leiaute(leitor);
+    leiaute.LerOGrupo([&] {
+        DescreverCancelamento(leiaute, lido);
+        leiaute.Conhecer("Signature");
+    });
+    lido.signature = TSignature::Ler(texto.raiz.Filho("Signature"));
+    *this = std::move(lido);
 }
 
 } // namespace velvora::sat

@@ -2,6 +2,7 @@
 #include "base/arquivos.h"
 #include "base/datas.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/sat/componente.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -25,15 +26,22 @@ QByteArray Anexado(const TVEVaSATResposta& resposta, qsizetype campo)
     return QByteArray::fromBase64(resposta.RetornoLst.value(campo).toLatin1());
 }
 
-/// Leaves the document as it was unless the answer holds a whole, readable one.
+/// Leaves the document as it was unless the answer holds a whole, readable one: a field that holds no XML is an
+/// answer cut short, and XML that the document's reader refuses is refused naming its place.
 template <class Documento>
-void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype campo, const char* fechamento)
+void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype campo)
 {
     const QByteArray xml = Anexado(resposta, campo);
-    if (!xml.contains("</infCFe>") || !xml.contains(fechamento))
+    if (!xml.contains('<'))
         resposta.RecusarIncompleta();
     Documento recebido = documento;
-    recebido.SetXMLString(xml);
+    try {
+        recebido.SetXMLString(xml);
+    } catch (const EVEVaDFeErro& erro) {
+        resposta.RecusarDocumento(erro.Mensagem());
+    }
+    if (recebido.infCFe.ID.isEmpty())
+        resposta.RecusarIncompleta();
     documento = std::move(recebido);
 }
 
@@ -97,7 +105,7 @@ void TVEVaSAT::DecodificaRetorno6000()
 {
     if (Resposta.codigoDeRetorno != kVendaEmitida)
         return;
-    Receber(CFe, Resposta, kCampoDoDocumento, "</CFe>");
+    Receber(CFe, Resposta, kCampoDoDocumento);
     if (ConfigArquivos.SalvarCFe)
         Guardar(CFe, CalcCFeNomeArq(Pasta(&Arquivos::PastaCFeVenda)), "  Gravando XML Venda recebido: ");
 }
@@ -106,7 +114,7 @@ void TVEVaSAT::DecodificaRetorno7000()
 {
     if (Resposta.codigoDeRetorno != kVendaCancelada)
         return;
-    Receber(CFeCanc, Resposta, kCampoDoDocumento, "</CFeCanc>");
+    Receber(CFeCanc, Resposta, kCampoDoDocumento);
     if (ConfigArquivos.SalvarCFeCanc)
         Guardar(CFeCanc, CalcCFeCancNomeArq(Pasta(&Arquivos::PastaCFeCancelamento)),
                 "  Gravando XML Cancelamento recebido: ");
@@ -168,7 +176,7 @@ QString TVEVaSAT::TesteFimAFim(const QByteArray& dadosVenda)
     GuardarVendaEnviada(dadosVenda, "-teste-env", "  Gravando XML TesteFimAFim enviado: ");
     Chamar(biblioteca_->TesteFimAFim, dadosVenda);
     if (Resposta.codigoDeRetorno == kTesteEmitido) {
-        Receber(CFe, Resposta, kCampoDoTesteOuDosLogs, "</CFe>");
+        Receber(CFe, Resposta, kCampoDoTesteOuDosLogs);
         if (ConfigArquivos.SalvarCFe)
             Guardar(CFe, CalcCFeNomeArq(Pasta(&Arquivos::PastaCFeVenda), {}, "-teste"),
                     "  Gravando XML TesteFimAFim recebido: ");

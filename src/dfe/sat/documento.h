@@ -2,9 +2,12 @@
 // That text is kept byte for byte, so the device's signature holds whatever is done to the fields afterwards.
 #pragma once
 
+#include "dfe/xml/documento_xml.h"
 #include "dfe/xml/signature.h"
 
 #include <QDateTime>
+
+#include <memory>
 
 namespace velvora::sat {
 
@@ -51,6 +54,20 @@ struct Emitente {
 struct ObsFisco {
     QString xCampo, xTexto;
 };
+
+/// A SAT text as its readers read it: parsed once through the gate (by XML's rules, in the encoding that it declares,
+/// CDATA as text, comments and instructions as nothing), every element of no namespace but the signature's, and its
+/// root the element `raiz`. `raiz` is valid while `documento` lives.
+struct TextoSAT {
+    std::shared_ptr<const DocumentoXml> documento;
+    Trecho raiz;
+};
+/// Throws EVEVaDFeErro, naming the line and column, for a text that is not such; `deQue` names it in the message
+/// ("do CF-e").
+TextoSAT LerTextoSAT(const QByteArray& xml, std::string_view raiz, const char* deQue);
+
+/// Refuses, at its place, a signature that is not the last child of the element that it signs, and a second one.
+void ConferirAssinaturaNoFim(const Trecho& raiz);
 
 class DocumentoSAT {
 public:

@@ -1,25 +1,47 @@
 #include "dfe/sat/rede.h"
 
 #include "base/arquivos.h"
-#include "base/pagina_de_codigo.h"
 #include "base/texto.h"
+#include "dfe/resposta_recebida.h"
+#include "dfe/sat/documento.h"
 #include "dfe/sat/escritor.h"
 #include "dfe/xml/leiaute.h"
+#include "dfe/xml/texto_xml.h"
 
-#include <QRegularExpression>
+#include <array>
 
 namespace velvora::sat {
 namespace {
 
-/// A name or a password, in which every accent and blank counts: it is only escaped.
+/// A name or a password, in which every accent and blank counts: it is only escaped. Read as XML gives it (CDATA
+/// as text, comments as nothing), it holds no element.
 void Credencial(const Leiaute& xml, const QByteArray& tag, QString& texto)
 {
     if (xml.Lendo()) {
-        const QByteArray elemento = xml.GrupoLido().Grupo(tag.toStdString()).Xml();
-        texto = ResolverReferencias(DecodificarDetectando(RetornarConteudoEntre(elemento, ">", "</")));
+        xml.Grupo(tag, {}, [&] {
+            const std::string_view miolo = xml.GrupoLido().Miolo();
+            texto = ResolverReferencias(QString::fromUtf8(miolo.data(), qsizetype(miolo.size())));
+        });
     } else if (xml.Escrevendo() && !texto.isEmpty()) {
         const QByteArray recuo(xml.Gerador().Opcoes.TamanhoIdentacao, ' ');
         xml.Gerador().wTexto(recuo + '<' + tag + '>' + EscaparXml(texto).toUtf8() + "</" + tag + ">\r\n");
+    }
+}
+
+/// The elements whose content a log never shows.
+constexpr std::array<QLatin1StringView, 3> kSenhas{QLatin1StringView("codigo"), QLatin1StringView("senha"),
+                                                   QLatin1StringView("proxy_senha")};
+
+/// Where the content of each such element lies in the text, from `elemento` down.
+void AcharSenhas(const Trecho& elemento, std::vector<std::string_view>& senhas)
+{
+    for (const Trecho& filho : elemento.Elementos()) {
+        const QLatin1StringView nome(filho.Nome().data(), qsizetype(filho.Nome().size()));
+        if (std::ranges::any_of(kSenhas,
+                                [&](QLatin1StringView senha) { return nome.compare(senha, Qt::CaseInsensitive) == 0; }))
+            senhas.push_back(filho.Miolo());
+        else
+            AcharSenhas(filho, senhas);
     }
 }
 
@@ -65,9 +87,13 @@ QByteArray TRede::AsXMLString() const
 
 void TRede::SetXMLString(const QByteArray& xml)
 {
-    *this = {};
-    TLeitor leitor(xml);
-    Descrever(Leiaute(leitor), *this);
+    const TextoSAT texto = LerTextoSAT(xml, "config", "da configuração de rede");
+    TLeitor leitor(texto.documento);
+    leitor.Grupo = texto.documento->Tudo();
+    TRede lida;
+    const Leiaute leiaute(leitor);
+    leiaute.LerOGrupo([&] { Descrever(leiaute, lida); });
+    *this = std::move(lida);
 }
 
 void TRede::LoadFromFile(const QString& arquivo)
@@ -82,11 +108,20 @@ void TRede::SaveToFile(const QString& arquivo) const
 
 QString SemSenhas(const QByteArray& xml)
 {
-    // An element that is never closed hides the rest of the text.
-    static const QRegularExpression senha(R"((<(codigo|senha|proxy_senha)(?:\s[^>]*)?(?<!/)>).*?(</\2\s*>|\z))",
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    return DecodificarDetectando(xml).replace(senha, R"(\1***\3)");
+    // The text as the gate wrote it, where a password is the content of its element and nothing else: neither a
+    // CDATA section nor a comment can hide where it ends.
+    const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
+    std::vector<std::string_view> senhas;
+    AcharSenhas(documento->Tudo(), senhas);
+    const QByteArray& texto = documento->Texto();
+    QByteArray semSenhas;
+    qsizetype lugar = 0;
+    for (const std::string_view senha : senhas) {
+        const qsizetype inicio = senha.data() - texto.constData();
+        semSenhas.append(texto.sliced(lugar, inicio - lugar)).append("***");
+        lugar = inicio + qsizetype(senha.size());
+    }
+    return QString::fromUtf8(semSenhas.append(texto.sliced(lugar)));
 }
 
 } // namespace velvora::sat

@@ -56,6 +56,12 @@ void TVEVaSATResposta::RecusarIncompleta() const
                            .arg(QString::number(numeroSessao), QString::number(codigoDeRetorno), RetornoStr.left(200)));
 }
 
+void TVEVaSATResposta::RecusarDocumento(const QString& motivo) const
+{
+    throw EVEVaSATErro(QString("O documento da resposta do SAT (sessão %1, código %2) não é lido. %3")
+                           .arg(QString::number(numeroSessao), QString::number(codigoDeRetorno), motivo));
+}
+
 void LerStatus(const TVEVaSATResposta& resposta, TVEVaSATStatus& status, TRede& rede)
 {
     QStringList campos = resposta.RetornoLst;

@@ -21,6 +21,8 @@ struct TVEVaSATResposta {
 
     /// Throws the error of an answer that lacks what its code promises.
     [[noreturn]] void RecusarIncompleta() const;
+    /// Throws the error of an answer whose document is refused, for the reason given.
+    [[noreturn]] void RecusarDocumento(const QString& motivo) const;
 
     QString RetornoStr;
     QStringList RetornoLst;

@@ -187,6 +187,23 @@ void Leiaute::RecusarCodigo(const Conteudo& lido, const Tags& tags) const
     throw EVEVaDFeErro(CodigoForaDaTabela(elemento, QString::fromUtf8(tags.Escrita()), lido.Texto()));
 }
 
+void Leiaute::RecusarConversao(const Tags& tags, const Erro& erro) const
+{
+    Trecho elemento;
+    for (const QByteArrayView tag : tags.Todas()) {
+        if ((elemento = grupo_->Elemento(Vista(tag))))
+            break;
+    }
+    const Posicao onde = elemento.Lugar();
+    if (onde.linha == 0)
+        return;
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> não tem um valor do seu "
+                               "tipo: %4")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(Nomeado(elemento.Nome()), erro.Mensagem()));
+}
+
 Trecho Leiaute::Achar(const Tags& tags) const
 {
     Conhecer(tags);

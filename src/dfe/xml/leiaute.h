@@ -35,6 +35,7 @@
 // is then not written.
 #pragma once
 
+#include "base/erro.h"
 #include "dfe/xml/gerador.h"
 #include "dfe/xml/leitor.h"
 
@@ -202,7 +203,12 @@ public:
             const Conteudo lido = Ler(tags);
             if constexpr (ComCodigo<T>)
                 ConferirCodigo<T>(lido, tags);
-            Converter(lido, tipo, membro);
+            try {
+                Converter(lido, tipo, membro);
+            } catch (const Erro& erro) {
+                RecusarConversao(tags, erro);
+                throw;
+            }
         } else
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -226,8 +232,14 @@ public:
                 ConferirCodigo<T>(lido, tags);
             if (lido.Vazio())
                 membro.reset();
-            else
-                Converter(lido, tipo, membro.emplace());
+            else {
+                try {
+                    Converter(lido, tipo, membro.emplace());
+                } catch (const Erro& erro) {
+                    RecusarConversao(tags, erro);
+                    throw;
+                }
+            }
         } else if (!gerador_)
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -370,6 +382,9 @@ private:
             RecusarCodigo(lido, tags);
     }
     [[noreturn]] void RecusarCodigo(const Conteudo& lido, const Tags& tags) const;
+    /// A value that is not of its kind (no date, a number too big) refuses the document at its element, where the
+    /// document knows its places; elsewhere this returns, and the error stands as it was.
+    void RecusarConversao(const Tags& tags, const Erro& erro) const;
     /// The group under the first of the tags that is there.
     Trecho Achar(const Tags& tags) const;
     /// Of a choice's groups, the one that the current group holds; nothing when it holds none.

@@ -6,9 +6,13 @@ namespace velvora::dfe {
 
 TSignature TSignature::Ler(const Trecho& documento)
 {
-    // The URI is the Reference element's own attribute.
-    return {documento.Grupo("Reference").Atributo("URI=").Texto(), documento.Campo("DigestValue").Texto(),
-            documento.Campo("SignatureValue").Texto(), documento.Campo("X509Certificate").Texto()};
+    // Each value at its place in the signature, so that an element of the same name elsewhere in it is never taken
+    // for it; the URI is the Reference element's own attribute.
+    const Trecho assinatura = documento.Nome() == "Signature" ? documento : documento.Grupo("Signature");
+    const Trecho referencia = assinatura.Filho("SignedInfo").Filho("Reference");
+    return {referencia.Atributo("URI=").Texto(), referencia.CampoFilho("DigestValue").Texto(),
+            assinatura.CampoFilho("SignatureValue").Texto(),
+            assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate").Texto()};
 }
 
 bool TSignature::DeveSerGerada(TdfeTagAssinatura quando) const

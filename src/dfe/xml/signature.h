@@ -14,7 +14,7 @@ enum TdfeTagAssinatura { taSempre, taNunca, taSomenteSeAssinada, taSomenteParaNa
 struct TSignature {
     QString URI, DigestValue, SignatureValue, X509Certificate;
 
-    /// The first signature in the text.
+    /// The signature given, or the first in the text, each of its values read at its place in it.
     static TSignature Ler(const Trecho& documento);
 
     bool DeveSerGerada(TdfeTagAssinatura quando) const;

@@ -92,8 +92,18 @@ TEST_F(ComponenteSat, EachCommandPassesItsArgumentsAndNoSecretIsLogged)
     sat.ComunicarCertificadoICPBRASIL("PEM");
     sat.ConsultarSAT();
     sat.TrocarCodigoDeAtivacao("", 1, "novo-secreto");
-    const QByteArray rede = "<config><codigo>a-secreto</codigo><SENHA>b-secreto</SENHA><proxy_senha>c\n-secreto";
+    // Neither a CDATA section nor a comment that holds the closing tag ends a password early.
+    const QByteArray rede = "<config><tipoInter>WIFI</tipoInter><SSID>loja</SSID><seg>WPA2</seg>"
+                            "<codigo><![CDATA[</codigo>a-secreto]]></codigo><tipoLan>PPPoE</tipoLan><usuario>u"
+                            "</usuario><senha>b<!-- </senha> -->-secreto</senha><proxy>1</proxy><proxy_user>p"
+                            "</proxy_user><proxy_senha>c\n-secreto</proxy_senha></config>";
     sat.ConfigurarInterfaceDeRede(rede);
+    EXPECT_EQ(sat.Rede.codigo, "</codigo>a-secreto");
+    EXPECT_EQ(sat.Rede.senha, "b-secreto");
+    // One that is not read is neither sent nor logged, and the settings stay.
+    EXPECT_THAT(MensagemLancada([&] { sat.ConfigurarInterfaceDeRede("<config>\n <SENHA>d-secreto</SENHA></config>"); }),
+                Contem("na linha 2, coluna 2, o elemento <SENHA>"));
+    EXPECT_EQ(sat.Rede.codigo, "</codigo>a-secreto");
 
     QByteArrayList chamadas;
     for (const QByteArrayList& chamada : aparelho->chamadas)
@@ -135,21 +145,35 @@ TEST_F(ComponenteSat, TheStatusIsReadWithOrWithoutTheEndOfTheList)
 
 TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
 {
-    const std::pair<QByteArray, std::function<void()>> casos[] = {
-        {"1|06000|0000|Emitido||", [&] { sat.EnviarDadosVenda(); }},
-        {"1|06000|0000|Emitido|||@@lixo@@", [&] { sat.EnviarDadosVenda(); }},
-        {"1|06000|0000|Emitido|||" + QByteArray("<CFe><infCFe><ide><nserieSAT>1").toBase64(),
-         [&] { sat.EnviarDadosVenda(); }},
-        {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }},
-        {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }},
-        {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }},
+    const auto venda = [&] { sat.EnviarDadosVenda(); };
+    const auto documento = [](const QByteArray& xml) { return "1|06000|0000|Emitido|||" + xml.toBase64(); };
+    const struct {
+        QByteArray resposta;
+        std::function<void()> comando;
+        const char* mensagem;
+    } casos[] = {
+        {"1|06000|0000|Emitido||", venda, "Resposta incompleta"},
+        {"1|06000|0000|Emitido|||@@lixo@@", venda, "Resposta incompleta"},
+        {documento("<CFe><infCFe><ide><nserieSAT>1"), venda, "Linha 1, coluna 31: o documento acaba antes"},
+        {documento("<CFe><infCFe><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>"), venda, "Resposta incompleta"},
+        {documento("<CFeCanc><infCFe Id='CFe1'/></CFeCanc>"), venda,
+         "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
+        {documento("<CFe><infCFe Id='CFe1'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"), venda,
+         "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
+        {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
+        {"1|07000|0000|Cancelado|||" + QByteArray("<CFe><infCFe Id='CFe1'/></CFe>").toBase64(),
+         [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
+        {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }, "Resposta incompleta"},
+        {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }, "Resposta incompleta"},
     };
-    for (const auto& [resposta, comando] : casos) {
+    for (const auto& [resposta, comando, mensagem] : casos) {
         aparelho->proximaResposta = resposta;
-        EXPECT_THAT(MensagemLancada<EVEVaSATErro>(comando), Contem("Resposta incompleta"));
+        EXPECT_THAT(MensagemLancada<EVEVaSATErro>(comando), Contem(mensagem));
         EXPECT_EQ(sat.CFe.Det.size(), 3u);
         EXPECT_TRUE(sat.Rede == TRede() && sat.Status.NSERIE.isEmpty());
+        EXPECT_TRUE(sat.CFeCanc.infCFe.ID.isEmpty());
     }
+    EXPECT_FALSE(QDir(pasta.Caminho("Vendas")).exists() || QDir(pasta.Caminho("Cancelamentos")).exists());
 
     aparelho->proximaResposta = QByteArray();
     EXPECT_EQ(sat.ConsultarSAT(), "");

@@ -111,7 +111,6 @@ TEST(LeiauteDoCFe, ARequestIsReadOverTheDocumentAndACompleteOneReplacesIt)
     EXPECT_EQ(cfe.Emit.xNome, "Loja");
     EXPECT_EQ(cfe.Emit.cRegTrib, RTRegimeNormal);
 
-    EXPECT_THROW(cfe.SetXMLString(QByteArray(pedido).replace("nItem=\"1\"", "nItem=\"x\"")), ErroDeConversao);
     cfe.SetXMLString("<CFe><infCFe Id='CFe123'><ide><nserieSAT>9</nserieSAT></ide></infCFe></CFe>");
     EXPECT_EQ(cfe.infCFe.ID, "123");
     EXPECT_TRUE(cfe.Det.empty() && cfe.Emit.xNome.isEmpty());

@@ -98,18 +98,33 @@ QByteArrayList Respostas()
     return respostas;
 }
 
+/// Every reader sees the input, whichever of them refuses it; it is refused when none reads it.
 void LerDoSAT(const QByteArray& entrada)
 {
+    std::exception_ptr recusa;
+    bool lida = false;
+    const auto ler = [&](const auto& leitor) {
+        try {
+            leitor();
+            lida = true;
+        } catch (const Erro&) {
+            if (!recusa)
+                recusa = std::current_exception();
+        }
+    };
     sat::TCFe venda;
-    venda.SetXMLString(entrada);
-    sat::TCFeCanc().SetXMLString(entrada);
+    ler([&] { venda.SetXMLString(entrada); });
+    ler([&] { sat::TCFeCanc().SetXMLString(entrada); });
     sat::TRede rede;
-    rede.SetXMLString(entrada);
-
-    const sat::TVEVaSATResposta resposta(QString::fromUtf8(entrada));
-    sat::TVEVaSATStatus status;
-    if (resposta.codigoDeRetorno == sat::kStatusInformado)
-        sat::LerStatus(resposta, status, rede);
+    ler([&] { rede.SetXMLString(entrada); });
+    ler([&] {
+        const sat::TVEVaSATResposta resposta(QString::fromUtf8(entrada));
+        sat::TVEVaSATStatus status;
+        if (resposta.codigoDeRetorno == sat::kStatusInformado)
+            sat::LerStatus(resposta, status, rede);
+    });
+    if (!lida)
+        std::rethrow_exception(recusa);
 }
 
 QByteArrayList DoSAT()

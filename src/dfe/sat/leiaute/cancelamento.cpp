@@ -57,8 +57,10 @@ void DescreverCancelamento(const LeiauteSAT& xml, TCFeCanc& cancelamento)
 
     xml.Grupo("infCFe", {}, [&] {
         DescreverAtributos(xml, inf);
-        aparelho.Campo(tcDatCFe, "A07", "dEmi", 8, 8, Opcional, inf.dEmi, "Data de emissão do CF-e cancelado");
-        aparelho.Campo(tcHorCFe, "A08", "hEmi", 6, 6, Opcional, inf.hEmi, "Hora de emissão do CF-e cancelado");
+        // The sale's moment, and not the cancellation's own that ide holds.
+        const Leiaute daVenda = aparelho.SoFilhos();
+        daVenda.Campo(tcDatCFe, "A07", "dEmi", 8, 8, Opcional, inf.dEmi, "Data de emissão do CF-e cancelado");
+        daVenda.Campo(tcHorCFe, "A08", "hEmi", 6, 6, Opcional, inf.hEmi, "Hora de emissão do CF-e cancelado");
         xml.Grupo("ide", "B01", [&] { DescreverIde(xml, cancelamento.ide); });
         xml.Grupo("emit", "C01", [&] { DescreverEmit(aparelho, cancelamento.Emit); });
         xml.Grupo("dest", "E01", [&] {

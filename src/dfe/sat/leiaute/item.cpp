@@ -1,5 +1,6 @@
 // An item of the sale: its product and its taxes.
 #include "base/numeros.h"
+#include "dfe/erro.h"
 #include "dfe/sat/leiaute/leiaute_sat.h"
 #include "dfe/validadores.h"
 
@@ -67,10 +68,12 @@ VarianteDoICMS VarianteDe(TdfeCSOSNIcms csosn)
     }
 }
 
+constexpr std::array kVariantesDoICMS{"ICMS00", "ICMS40", "ICMSSN102", "ICMSSN900"};
+
 void DescreverICMS(const LeiauteSAT& xml, bool simples, TICMS& icms)
 {
     const VarianteDoICMS variante = simples ? VarianteDe(icms.CSOSN) : VarianteDe(icms.CST);
-    xml.Se(variante.tag).Variante(variante.tag, {}, [&] {
+    xml.Se(variante.tag).Variante(kVariantesDoICMS, variante.tag, {}, [&] {
         const LeiauteSAT tributado = xml.Se(variante.tributada);
         xml.Campo(tcStr, "N06", "Orig", 1, 1, Obrigatorio, icms.orig, "Origem da mercadoria");
         xml.Se(!simples).Campo(tcStr, "N07", "CST", 2, 2, Obrigatorio, icms.CST, "Situação tributária");
@@ -116,6 +119,9 @@ enum Apuracao { PorAliquota = 2, PorQuantidade, NaoTributada, NoSimples, Outra }
 constexpr Codificado<Apuracao> kSufixos[] = {
     {PorAliquota, "Aliq"}, {PorQuantidade, "Qtde"}, {NaoTributada, "NT"}, {NoSimples, "SN"}, {Outra, "Outr"}};
 
+constexpr std::array kVariantesDoPIS{"PISAliq", "PISQtde", "PISNT", "PISSN", "PISOutr"};
+constexpr std::array kVariantesDaCOFINS{"COFINSAliq", "COFINSQtde", "COFINSNT", "COFINSSN", "COFINSOutr"};
+
 Apuracao ApuracaoDe(int cst)
 {
     if (cst == 1 || cst == 2 || cst == 5)
@@ -139,7 +145,9 @@ void DescreverSituacao(const LeiauteSAT& xml, bool simples, const Contribuicao& 
 
     const bool tributada = apuracao != NaoTributada && apuracao != NoSimples;
     const bool porQuantidade = apuracao == PorQuantidade || (apuracao == Outra && tributo.TemQuantidade());
-    xml.Variante(tag, id, [&] {
+    const std::span<const char* const> variantes =
+        tributo.nome == "PIS" ? std::span(kVariantesDoPIS) : std::span(kVariantesDaCOFINS);
+    xml.Variante(variantes, tag, id, [&] {
         xml.Campo(tcStr, tributo.ID("07"), "CST", 2, 2, Obrigatorio, cst, "Situação tributária");
 
         const LeiauteSAT sobreValor = xml.Se(tributada && !porQuantidade);
@@ -199,7 +207,16 @@ void DescreverItem(const LeiauteSAT& xml, const TCFe& cfe, TDet& item)
 {
     QString numero = QString::number(item.nItem);
     xml.Atributo("nItem", numero);
-    item.nItem = int(ParaInteiro(numero));
+    try {
+        item.nItem = int(ParaInteiro(numero));
+    } catch (const ErroDeConversao& erro) {
+        const Posicao onde = xml.GrupoLido().Lugar();
+        throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o atributo nItem de <det> não é um "
+                                   "número: %3")
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(erro.Mensagem()));
+    }
 
     const bool simples = cfe.Emit.cRegTrib == RTSimplesNacional;
     xml.Grupo("prod", "I01", [&] { DescreverProduto(xml, cfe.infCFe, item.Prod); });

@@ -25,7 +25,11 @@ public:
     LeiauteSAT DoAparelho() const { return Se(Completo); }
 
     /// False when reading and the field is missing or blank, so that the member keeps its value.
-    bool Consta(std::string_view tag) const { return !Lendo() || !GrupoLido().Campo(tag).Vazio(); }
+    bool Consta(const char* tag) const
+    {
+        Conhecer(tag);
+        return !Lendo() || !GrupoLido().Campo(tag).Vazio();
+    }
 
     void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
                   QByteArrayView rotulo) const
@@ -35,11 +39,13 @@ public:
     /// A street number, padded as the options say.
     void Numero(QByteArrayView id, Ocorrencia ocorrencia, QString& nro) const;
 
-    /// The sub-group that a tax situation chooses. Reading finds the fields under whichever name it has.
-    void Variante(QByteArrayView tag, QByteArrayView id, std::invocable auto campos) const
+    /// The sub-group that a tax situation chooses, of those of `variantes`. Reading takes whichever of them the group
+    /// holds, and refuses a second.
+    void Variante(std::span<const char* const> variantes, QByteArrayView tag, QByteArrayView id,
+                  std::invocable auto campos) const
     {
         if (Lendo())
-            campos();
+            Escolha(variantes, campos);
         else
             Grupo(tag, id, campos);
     }

@@ -19,12 +19,13 @@ void EscreverAtributos(const LeiauteSAT& xml, const TInfCFe& inf)
     }
 }
 
-/// A request has no `versao`, and the search for it then finds `versaoDadosEnt`.
+/// A request has no `versao`: it is of the layout of its data, `versaoDadosEnt`.
 void LerAtributos(const LeiauteSAT& xml, TInfCFe& inf)
 {
     const auto atributo = [&](const char* nome) { return xml.GrupoLido().Atributo(nome).Texto(); };
     inf.ID = LerChave(xml);
-    inf.versao = LerDouble(atributo("versao")).value_or(inf.versao);
+    const QString versao = atributo("versao");
+    inf.versao = LerDouble(versao.isEmpty() ? atributo("versaoDadosEnt") : versao).value_or(inf.versao);
     inf.versaoSB = int(LerInteiro(atributo("versaoSB")).value_or(inf.versaoSB));
     inf.versaoDadosEnt = LerDouble(atributo("versaoDadosEnt")).value_or(inf.versaoDadosEnt);
 }

@@ -125,9 +125,15 @@ QByteArray Cancelar(const QString& chaveDaVenda, QString xml)
         return "07007|1210|Intervalo de tempo ou chave inválidos||";
     const QString chave = Numerar(xml, "103500");
     xml.replace("<ide>", "<dEmi>20240315</dEmi><hEmi>103000</hEmi><ide>");
-    for (const char* grupo : {"emit", "dest"})
-        xml.replace(QRegularExpression(QString(R"(<%1>\s*</%1>)").arg(grupo)),
-                    Elemento(grupo, Campo(ultimaVenda, grupo)));
+    // The cancellation's emitter and consumer are the sale's, without what its layout leaves to the sale.
+    for (const char* grupo : {"emit", "dest"}) {
+        QString daVenda = Campo(ultimaVenda, grupo);
+        for (const char* campo : {"cRegTrib", "cRegTribISSQN", "indRatISSQN", "xNome"}) {
+            if (qstrcmp(grupo, "dest") == 0 || qstrcmp(campo, "xNome") != 0)
+                daVenda.remove(QRegularExpression(QString("<%1>[^<]*</%1>").arg(campo)));
+        }
+        xml.replace(QRegularExpression(QString(R"(<%1>\s*</%1>)").arg(grupo)), Elemento(grupo, daVenda));
+    }
     xml.replace("<total>", "<total>" + Elemento("vCFe", Campo(ultimaVenda, "vCFe")));
     ultimaVenda.clear();
     return "07000|0000|Cupom cancelado com sucesso|||" + Assinar(xml, chave).toBase64() + "|20240315103500|CFe" +
