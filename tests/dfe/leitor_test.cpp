@@ -6,6 +6,7 @@
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/resposta_recebida.h"
 #include "dfe/texto_de_documentos.h"
+#include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/texto_xml.h"
 #include "support/fixtures.h"
 
@@ -238,23 +239,22 @@ TEST(TextoXml, DeclaresUtf8ExactlyOnce)
     EXPECT_EQ(RetirarDeclaracao(esperado), QByteArray("<a>ç</a>"));
 }
 
-TEST(TextoXml, AReceivedTextIsReadInTheEncodingThatItNames)
+TEST(TextoXml, AReceivedTextIsTurnedIntoUtf8ByTheEncodingThatItNames)
 {
-    const QByteArray esperado = kDeclaracaoUtf8 + QByteArray("<a>ç</a>");
+    const QByteArray utf8 = kDeclaracaoUtf8 + QByteArray("<a>ç</a>");
     const QString utf16 = R"(<?xml version="1.0" encoding="UTF-16"?><a>ç</a>)";
     const QByteArray utf16le = "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
-    for (const QByteArray& texto :
-         {QByteArray("<a>ç</a>"), QByteArray("<a>\xE7</a>"), esperado, "\xEF\xBB\xBF" + esperado, utf16le,
-          QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE7</a>")})
-        EXPECT_EQ(TextoRecebido(texto), esperado) << texto.toHex().toStdString();
-    // The line ends after the declaration stay, so that a line that the parser names is the file's.
-    EXPECT_EQ(TextoRecebido("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a>\xE7</a>"),
-              kDeclaracaoUtf8 + QByteArray("\r\n<a>ç</a>"));
+    for (const QByteArray& texto : {QByteArray("<a>ç</a>"), utf8, "\xEF\xBB\xBF" + utf8, utf16le,
+                                    QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE7</a>")})
+        EXPECT_TRUE(DecidirBytes(texto).utf8.endsWith("<a>ç</a>")) << texto.toHex().toStdString();
+    // The declaration and the line ends stay, so that a line and a column that the parser names are the file's.
+    EXPECT_EQ(DecidirBytes("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a>\xE7</a>").utf8,
+              QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<a>ç</a>"));
 
-    EXPECT_THAT(test::MensagemLancada([] { TextoRecebido("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE7</a>"); }),
-                test::Contem(R"(declara a codificação "utf-8")"));
-    EXPECT_THAT(test::MensagemLancada([] { TextoRecebido(R"(<?xml version="1.0" encoding="EBCDIC-X"?><a/>)"); }),
-                test::Contem("ebcdic-x"));
+    EXPECT_THAT(test::MensagemLancada([] { DecidirBytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xE7</a>"); }),
+                test::Contem(R"(o byte 0xE7 não é da codificação "UTF-8")"));
+    EXPECT_THAT(test::MensagemLancada([] { DecidirBytes(R"(<?xml version="1.0" encoding="EBCDIC-X"?><a/>)"); }),
+                test::Contem("EBCDIC-X"));
 }
 
 } // namespace

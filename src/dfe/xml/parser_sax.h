@@ -101,19 +101,4 @@ private:
     int linha_ = 1, coluna_ = 1;
 };
 
-/// What TextoRecebido did to the first line: the declaration that it wrote in place of the file's.
-inline int ColunasTrocadas(const QByteArray& recebido)
-{
-    QByteArrayView texto = recebido;
-    if (texto.startsWith("\xEF\xBB\xBF"))
-        texto = texto.sliced(3);
-    qsizetype declaracao = 0;
-    if (texto.trimmed().startsWith("<?xml ")) {
-        const qsizetype fim = texto.indexOf("?>");
-        if (fim >= 0 && !texto.first(fim).contains('\n'))
-            declaracao = fim + 2;
-    }
-    return int(std::strlen(kDeclaracaoUtf8) - declaracao);
-}
-
 } // namespace velvora::dfe

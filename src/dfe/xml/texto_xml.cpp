@@ -6,7 +6,6 @@
 #include "dfe/erro.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -52,23 +51,6 @@ qsizetype TamanhoDaDeclaracao(const QByteArray& xml)
         return 0;
     const qsizetype fim = xml.indexOf("?>");
     return fim < 0 ? 0 : fim + 2;
-}
-
-/// The text in the 8-bit encoding or the Unicode form that its declaration names.
-QString DecodificarDeclarado(const QByteArray& xml, const QByteArray& codificacao)
-{
-    if (codificacao == "iso-8859-1" || codificacao == "latin1" || codificacao == "iso_8859-1")
-        return Decodificar(xml, PaginaDeCodigo::Latin1);
-    if (codificacao == "windows-1252" || codificacao == "cp1252")
-        return Decodificar(xml, PaginaDeCodigo::Windows1252);
-    if (codificacao == "utf-8" || codificacao == "utf8" || codificacao == "us-ascii") {
-        if (!xml.isValidUtf8())
-            throw EVEVaDFeErro(QString(R"(O XML declara a codificação "%1", mas tem bytes que não são dela.)")
-                                   .arg(QString::fromLatin1(codificacao)));
-        return QString::fromUtf8(xml);
-    }
-    throw EVEVaDFeErro(
-        QString(R"(A codificação "%1" que o XML declara não é lida.)").arg(QString::fromLatin1(codificacao)));
 }
 
 } // namespace
@@ -147,40 +129,6 @@ QString ExecutarAjusteTagNro(bool ajustar, const QString& nro)
 {
     const QString aparado = nro.trimmed();
     return ajustar && SoDigitos(aparado) ? ZerosEsquerda(aparado, 3) : aparado;
-}
-
-QByteArray CodificacaoDeclarada(const QByteArray& xml)
-{
-    static const QRegularExpression codificacao(R"(^\s*<\?xml\s[^?]*?encoding\s*=\s*["']([^"']*)["'])");
-    // A declaration stands first, after blanks at most, so a text that begins otherwise is not searched for its end.
-    const qsizetype inicio =
-        std::ranges::find_if_not(xml, [](char c) { return QChar::isSpace(uchar(c)); }) - xml.begin();
-    if (!QByteArrayView(xml).sliced(inicio).startsWith("<?xml"))
-        return {};
-    const qsizetype fim = xml.indexOf("?>", inicio);
-    return codificacao.match(QString::fromLatin1(xml.first(fim < 0 ? 0 : fim)))
-        .captured(1)
-        .trimmed()
-        .toLower()
-        .toLatin1();
-}
-
-QByteArray TextoRecebido(const QByteArray& bytes)
-{
-    QString texto;
-    if (const auto marcada = QStringConverter::encodingForData(bytes, u'<')) {
-        QStringDecoder decodificador(*marcada);
-        texto = decodificador(bytes);
-        if (decodificador.hasError())
-            throw EVEVaDFeErro("O XML tem bytes que não são da codificação que a sua marca de ordem indica.");
-    } else if (const QByteArray declarada = CodificacaoDeclarada(bytes); !declarada.isEmpty()) {
-        texto = DecodificarDeclarado(bytes, declarada);
-    } else {
-        texto = DecodificarDetectando(bytes);
-    }
-    // What follows the declaration keeps its line ends, so that the lines that the parser names are the file's.
-    const QByteArray utf8 = SemMarcaDeOrdem(texto.toUtf8());
-    return kDeclaracaoUtf8 + utf8.mid(TamanhoDaDeclaracao(utf8));
 }
 
 } // namespace velvora::dfe

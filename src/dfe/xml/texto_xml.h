@@ -30,14 +30,6 @@ QByteArray RetirarDeclaracao(const QByteArray& xml);
 /// In UTF-8 (from Windows-1252 when it is not valid as such) under a declaration that says so. Nothing else changes.
 QByteArray ComDeclaracaoUtf8(const QByteArray& xml);
 
-/// A text received from outside, in UTF-8 under exactly one declaration that says so, each of its lines where it was.
-/// It is read by its byte-order mark, else by the encoding that it declares, else as UTF-8 when it is valid as such,
-/// else as Windows-1252. Throws, saying why, for bytes that are not of the encoding that the text names, and for an
-/// encoding that is not known.
-QByteArray TextoRecebido(const QByteArray& bytes);
-/// The encoding named by the declaration, in lower case; empty when the text declares none.
-QByteArray CodificacaoDeclarada(const QByteArray& xml);
-
 /// `<nome atributos>conteudo</nome>`, with the content as it is given: escaped, or a document of its own.
 QByteArray Elemento(const QByteArray& nome, const QByteArray& conteudo, const QByteArray& atributos = {});
 
