@@ -4,6 +4,7 @@
 #include "base/numeros.h"
 #include "commercial/cadastros/empresas.h"
 #include "commercial/dm_vidu_dad.h"
+#include "dfe/erro.h"
 #include "shell/contexto.h"
 #include "store/ajustes_sat.h"
 #include "store/dm_veva.h"
@@ -186,10 +187,12 @@ void PaginaSAT::LeXmlDaRede()
                                                             "Arquivo XML (*.xml)");
     if (!arquivo)
         return;
-    // Any other file would read as the default settings, and take the device off its network.
-    if (!LerArquivo(*arquivo).contains("<tipoInter>"))
-        throw Recusa("O arquivo não contém a configuração de rede do SAT: " + *arquivo);
-    sat_.Rede.LoadFromFile(*arquivo);
+    // The reading refuses any other file where it goes wrong, rather than take it for the default settings.
+    try {
+        sat_.Rede.LoadFromFile(*arquivo);
+    } catch (const dfe::EVEVaDFeErro& erro) {
+        throw Recusa("O arquivo não contém a configuração de rede do SAT: " + *arquivo + "\n" + erro.Mensagem());
+    }
     CopiaRedeParaConfiguracao(sat_.Rede, config_);
     Comanda([this](const Configuracao&) { sat_.ConfigurarInterfaceDeRede(); });
 }

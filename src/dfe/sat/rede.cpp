@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/resposta_recebida.h"
 #include "dfe/sat/documento.h"
 #include "dfe/sat/escritor.h"
@@ -93,6 +94,9 @@ void TRede::SetXMLString(const QByteArray& xml)
     TRede lida;
     const Leiaute leiaute(leitor);
     leiaute.LerOGrupo([&] { Descrever(leiaute, lida); });
+    // Without it the text would read as the default settings, and take the device off its network.
+    if (!texto.raiz.Filho("tipoInter"))
+        throw EVEVaDFeErro(GrupoQueFalta(texto.raiz, "<tipoInter>"));
     *this = std::move(lida);
 }
 
