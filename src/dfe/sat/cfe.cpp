@@ -40,14 +40,7 @@ void TCFe::Ler(const QByteArray& xml)
     TCFe lido = *this;
     if (texto.raiz.Filho("infCFe").Filho("ide").Filho("nserieSAT"))
         lido.Clear();
-    TLeitor leitor(texto.documento);
-    leitor.Grupo = texto.raiz;
-    const LeiauteSAT leiaute(leitor);
-    leiaute.LerOGrupo([&] {
-        DescreverCFe(leiaute, lido);
-        leiaute.Conhecer("Signature");
-    });
-    lido.signature = TSignature::Ler(texto.raiz.Filho("Signature"));
+    LerPeloLeiaute(texto, lido, DescreverCFe);
     *this = std::move(lido);
 }
 

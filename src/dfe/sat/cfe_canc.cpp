@@ -35,14 +35,7 @@ void TCFeCanc::Ler(const QByteArray& xml)
     // Read into a copy, so that a document refused half way leaves this one as it was.
     TCFeCanc lido = *this;
     lido.Clear();
-    TLeitor leitor(texto.documento);
-    leitor.Grupo = texto.raiz;
-    const LeiauteSAT leiaute(leitor);
-    leiaute.LerOGrupo([&] {
-        DescreverCancelamento(leiaute, lido);
-        leiaute.Conhecer("Signature");
-    });
-    lido.signature = TSignature::Ler(texto.raiz.Filho("Signature"));
+    LerPeloLeiaute(texto, lido, DescreverCancelamento);
     *this = std::move(lido);
 }
 

@@ -76,4 +76,19 @@ void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia oc
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia);
 void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao);
 
+/// Reads a SAT document's root into `lido` by the description that `descrever(leiaute, lido)` gives, the signature
+/// standing last, as ConferirAssinaturaNoFim has held it.
+template <typename Documento, typename Descrever>
+void LerPeloLeiaute(const TextoSAT& texto, Documento& lido, Descrever descrever)
+{
+    TLeitor leitor(texto.documento);
+    leitor.Grupo = texto.raiz;
+    const LeiauteSAT leiaute(leitor);
+    leiaute.LerOGrupo([&] {
+        descrever(leiaute, lido);
+        leiaute.Conhecer("Signature");
+    });
+    lido.signature = TSignature::Ler(texto.raiz.Filho("Signature"));
+}
+
 } // namespace velvora::sat
