@@ -12,7 +12,9 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <atomic>
 #include <future>
+#include <thread>
 #include <unordered_map>
 
 namespace velvora {
@@ -92,6 +94,9 @@ struct Connection::Impl {
     isc_tr_handle reader = 0;
     isc_tr_handle writer = 0;
     std::vector<UndoList> guards; // outermost first; each inner one is a savepoint
+    // The thread whose Transaction is open. The database opens on a thread of its own, in transactions of its own,
+    // while the windows' data sets are made and changed on theirs: what those change is none of that transaction's.
+    std::atomic<std::thread::id> guarding;
     firebird::SharedTexts texts;
     std::unordered_map<QString, std::unique_ptr<Statement>> statements;
     std::future<void> describing;
@@ -145,6 +150,8 @@ struct Connection::Impl {
     }
 
     firebird::Handles Handles() { return {&database, guards.empty() ? &reader : &writer}; }
+
+    bool GuardedHere() const { return guarding.load() == std::this_thread::get_id(); }
 
     Statement& Prepared(const QString& sql)
     {
@@ -310,12 +317,14 @@ bool Connection::InTransaction() const
 
 void Connection::OnRollback(const void* owner, const std::function<Undo()>& capture)
 {
-    if (InTransaction() && !Has(impl_->guards.back(), owner))
+    if (impl_->GuardedHere() && !Has(impl_->guards.back(), owner))
         impl_->guards.back().emplace_back(owner, capture());
 }
 
 void Connection::Forget(const void* owner)
 {
+    if (!impl_->GuardedHere())
+        return;
     for (UndoList& list : impl_->guards)
         std::erase_if(list, [owner](const auto& entry) { return entry.first == owner; });
 }
@@ -327,6 +336,7 @@ void Connection::Begin()
     else
         impl_->Start(impl_->writer, {writerOptions, sizeof writerOptions});
     impl_->guards.emplace_back();
+    impl_->guarding = std::this_thread::get_id();
 }
 
 void Connection::Commit()
@@ -336,6 +346,7 @@ void Connection::Commit()
         Status status;
         isc_commit_transaction(status, &impl_->writer);
         status.Check();
+        impl_->guarding = std::thread::id();
     } else {
         impl_->RunDirect("release " + Impl::Savepoint(guards.size() - 1));
         UndoList& outer = guards[guards.size() - 2];
@@ -351,6 +362,8 @@ void Connection::Rollback() noexcept
 {
     const UndoList undoList = std::move(impl_->guards.back());
     impl_->guards.pop_back();
+    if (!InTransaction())
+        impl_->guarding = std::thread::id();
 
     bool undone = false;
     if (InTransaction()) {
