@@ -83,7 +83,8 @@ public:
 
     bool InTransaction() const;
     // Has the function that `capture` returns called if the innermost Transaction rolls back, so that state kept
-    // in memory follows the database. Only an owner's first request counts; outside a Transaction, none does.
+    // in memory follows the database. Only an owner's first request counts; outside a Transaction, or from a thread
+    // other than the Transaction's, none does.
     using Undo = std::function<void()>;
     void OnRollback(const void* owner, const std::function<Undo()>& capture);
     // For an owner that ends before the Transaction does.

@@ -13,7 +13,8 @@ public:
     // Throws when the settings cannot be read or the database opened: show "Erro: " + message and end.
     explicit TDmConexao(const Instalacao& instalacao);
     // Not yet open: Abre opens it as the constructor above does, and may be called on another thread so long as
-    // nothing uses the connection before it returns.
+    // nothing runs a statement on the connection before it returns. Data sets on it may be made and changed meanwhile:
+    // the transactions of the opening put back none of them.
     TDmConexao() = default;
     void Abre(const Instalacao& instalacao);
 

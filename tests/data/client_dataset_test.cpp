@@ -1,5 +1,8 @@
 #include "support/database/instalacao_de_teste.h"
 
+#include <future>
+#include <thread>
+
 namespace velvora::test {
 namespace {
 
@@ -133,6 +136,26 @@ TEST_F(DataSetTest, AFailedActionPutsEveryDataSetBack)
     EXPECT_EQ(contacts["ATIVO"], "T");
     GravaDados(contacts);
     EXPECT_EQ(Stored(), "Digitado,ana,Érico");
+}
+
+// The database opens on a thread of its own, in transactions of its own, while the windows' data sets are made and
+// changed on theirs.
+TEST_F(DataSetTest, AnotherThreadsTransactionLeavesThisThreadsDataSetsAlone)
+{
+    std::promise<void> begun, changed;
+    std::thread opening([&] {
+        const Transaction upgrade(db);
+        begun.set_value();
+        changed.get_future().wait();
+    });
+    begun.get_future().wait();
+    Rename("Digitado");
+    ClientDataSet(db, "grupo").OpenEmpty();
+    changed.set_value();
+    opening.join();
+
+    EXPECT_EQ(contacts.State(), DataSetState::Edit);
+    EXPECT_EQ(contacts["NOME"], "Digitado");
 }
 
 TEST_F(DataSetTest, EventsAndRequiredFieldsRefuse)
