@@ -81,6 +81,7 @@ public:
     // Delete refuses rows that other rows point at (schema::ReferrersOf), naming what points at them.
     int Delete(const QString& table, const Params& where);
 
+    // Whether a Transaction of the calling thread is under way; another thread's is not this thread's.
     bool InTransaction() const;
     // Has the function that `capture` returns called if the innermost Transaction rolls back, so that state kept
     // in memory follows the database. Only an owner's first request counts; outside a Transaction, or from a thread
