@@ -98,9 +98,16 @@ void Operador::Preenche(const QString& alvo, const QString& texto)
     QWidget& caixa = Alcanca(alvo);
     if (SomenteLeitura(caixa))
         Falha("\"" + alvo + "\" is read-only.");
-    Executa([&caixa] { caixa.setFocus(Qt::MouseFocusReason); });
-    if (&Formulario() != caixa.window() || !caixa.hasFocus())
-        Falha("The focus could not be moved to \"" + alvo + "\".");
+    // On a real display the window system activates a window when it gets to it, later on a busy machine: the focus
+    // is asked for again until the box's window is the one on top and the box has it.
+    const bool naTela = QGuiApplication::platformName() != "offscreen";
+    for (const QDeadlineTimer prazo(naTela ? prazoDeEsperaMs : 0);;) {
+        Executa([&caixa] { caixa.setFocus(Qt::MouseFocusReason); });
+        if (&Formulario() == caixa.window() && caixa.hasFocus())
+            break;
+        if (prazo.hasExpired())
+            Falha("The focus could not be moved to \"" + alvo + "\".");
+    }
     Tecla(Qt::CTRL | Qt::Key_A);
     if (texto.isEmpty())
         Tecla(Qt::Key_Backspace);
