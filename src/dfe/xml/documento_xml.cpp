@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <limits>
@@ -583,6 +584,43 @@ bool Trecho::PodeTer(uint32_t chave) const
     return (nomes_ & bit(chave)) != 0;
 }
 
+/// The children's keys, taken by one look at each child, are sorted so that two alike stand side by side; a key is
+/// blind to case, so two children of one name in different cases share one.
+bool Trecho::FilhosDistintos() const
+{
+    if (filhosDistintos_ == 0) {
+        constexpr size_t kFilhosDeUmGrupo = 64;
+        std::array<uint32_t, kFilhosDeUmGrupo> chaves{};
+        size_t quantos = 0;
+        const auto& marcas = documento_->marcas_;
+        bool distintos = marcas[primeira_].par == fim_ - 1;
+        for (uint32_t marca = primeira_ + 1; distintos && marca + 1 < fim_; marca = marcas[marca].par + 1) {
+            const auto& m = marcas[marca];
+            if (m.forma == DocumentoXml::Forma::Fechamento || m.par == DocumentoXml::kSemPar || m.par <= marca ||
+                m.par >= fim_ - 1 || quantos == chaves.size())
+                distintos = false;
+            else
+                chaves[quantos++] = m.chave;
+        }
+        if (distintos) {
+            std::sort(chaves.begin(), chaves.begin() + static_cast<ptrdiff_t>(quantos));
+            distintos = std::adjacent_find(chaves.begin(), chaves.begin() + static_cast<ptrdiff_t>(quantos)) ==
+                        chaves.begin() + static_cast<ptrdiff_t>(quantos);
+        }
+        filhosDistintos_ = distintos ? 1 : 2;
+        seguinte_ = primeira_ + 1;
+    }
+    return filhosDistintos_ == 1;
+}
+
+uint32_t Trecho::FilhoSeguinte(uint32_t chave, std::string_view tag) const
+{
+    if (!FilhosDistintos() || seguinte_ + 1 >= fim_)
+        return fim_;
+    const auto& m = documento_->marcas_[seguinte_];
+    return m.chave == chave && documento_->NomeDa(seguinte_) == tag ? seguinte_ : fim_;
+}
+
 std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool soFilhos) const
 {
     if (!Estruturado() || !elemento_)
@@ -591,6 +629,11 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
     const uint32_t chave = ChaveDe(tag);
     if (marcas[primeira_].chave == chave && Nome() == tag)
         return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
+    // A child whose name no other child of the group bears, in any case, is the field and has no second.
+    if (const uint32_t seguinte = FilhoSeguinte(chave, tag); seguinte != fim_) {
+        seguinte_ = marcas[seguinte].par + 1;
+        return {DoElemento(seguinte), {}};
+    }
     const DocumentoXml::Faixa faixa{primeira_ + 1, fim_};
     const unsigned profundidade = ProfundidadeDosFilhos();
     // As Elemento, a child of the name in another case, before or after it, refuses the document.
@@ -609,6 +652,8 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
     const auto achados = [&](uint32_t abaixo) -> std::pair<Trecho, Trecho> {
         if (primeiro == fim_)
             return {soFilhos || abaixo == fim_ ? Trecho() : DoElemento(abaixo), {}};
+        if (marcas[primeiro].par != DocumentoXml::kSemPar && marcas[primeiro].par > primeiro)
+            seguinte_ = marcas[primeiro].par + 1;
         return {DoElemento(primeiro), segundo == fim_ ? Trecho() : DoElemento(segundo)};
     };
     // A group of few tags is read in one look at each, below its children too, which costs less than a search in the

@@ -172,6 +172,10 @@ private:
 
     /// Whether a name of that key may stand among the small group's tags.
     bool PodeTer(uint32_t chave) const;
+    /// In a group whose children's names all differ, the child after the one found last when it is named `tag`
+    /// exactly; the end of the group otherwise.
+    uint32_t FilhoSeguinte(uint32_t chave, std::string_view tag) const;
+    bool FilhosDistintos() const;
     /// A group of so many tags or fewer knows at a glance which names it lacks.
     static constexpr uint32_t kPoucasMarcas = 64;
 
@@ -185,6 +189,12 @@ private:
     uint32_t primeira_ = 0, fim_ = 0;
     std::string_view texto_;
     bool elemento_ = false; ///< from its own start tag to its own closing tag, and not a stretch of text
+    /// Of a group being read whose own children bear names that all differ, known at its first search, 1; of one
+    /// that has two of a name (in any case) or whose children are not known so, 2; 0 until asked.
+    mutable uint8_t filhosDistintos_ = 0;
+    /// Of such a group, the tag after the child found last, where a description that reads the children in order
+    /// finds the next one sought.
+    mutable uint32_t seguinte_ = 0;
     /// Of a small group being read, a bit for each name among its start tags, so that a field that it lacks, as most
     /// of those that a layout may have there, is known absent at once; 0 until a search needs it.
     mutable uint64_t nomes_ = 0;
