@@ -52,12 +52,33 @@ void AcrescentaCenasDoMenu()
     }
 }
 
+/// Which of the scenes a run plays: those whose name contains `filtro`, and of them, counted in order, every `partes`th
+/// from the `parte`th (from 1), so that a test may play the gallery in parts side by side.
+struct Selecao {
+    QString filtro;
+    int parte = 1, partes = 1;
+};
+
+Selecao SelecaoDe(const QStringList& argumentos)
+{
+    Selecao selecao{argumentos.value(2)};
+    const QStringList parte = argumentos.value(3, "1/1").split('/');
+    bool lida = parte.size() == 2;
+    selecao.parte = lida ? parte[0].toInt(&lida) : 0;
+    if (lida)
+        selecao.partes = parte[1].toInt(&lida);
+    if (!lida || selecao.parte < 1 || selecao.parte > selecao.partes)
+        throw Erro("A parte deve ser dada como K/N, com K de 1 a N: " + argumentos.value(3));
+    return selecao;
+}
+
 // Answers whether every scene played to its end.
-bool Encena(const QString& pasta, const QString& filtro)
+bool Encena(const QString& pasta, const Selecao& selecao)
 {
     bool todas = true;
+    int escolhida = 0;
     for (const auto& [nome, roteiro] : Cenas()) {
-        if (!nome.contains(filtro, Qt::CaseInsensitive))
+        if (!nome.contains(selecao.filtro, Qt::CaseInsensitive) || escolhida++ % selecao.partes != selecao.parte - 1)
             continue;
         try {
             Estudio estudio(JuntarCaminho(pasta, nome));
@@ -95,7 +116,7 @@ int main(int argc, char** argv)
     try {
         velvora::galeria::AcrescentaCenasDoMenu();
         const QString pasta = velvora::CriarPasta(argumentos.value(1, "."));
-        return velvora::galeria::Encena(pasta, argumentos.value(2)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return velvora::galeria::Encena(pasta, velvora::galeria::SelecaoDe(argumentos)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& erro) {
         std::fprintf(stderr, "%s\n", erro.what());
         return EXIT_FAILURE;
