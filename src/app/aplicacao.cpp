@@ -155,6 +155,7 @@ int Aplicacao::Executa()
 Aplicacao::Abertura Aplicacao::AbreConexao() const
 {
     Abertura abertura;
+    TDmConexao::PreparaMotor(instalacao_);
     abertura.conexao = std::make_shared<TDmConexao>();
     std::promise<void> promessa;
     abertura.pronta = promessa.get_future();

@@ -2,6 +2,8 @@
 
 #include "base/ini.h"
 #include "data/create_database.h"
+#include "data/firebird/file_names.h"
+#include "data/firebird/lock_folder.h"
 #include "data/schema_upgrade.h"
 
 #include <QFile>
@@ -76,6 +78,23 @@ ConnectionSettings PreparaBanco(const Instalacao& instalacao)
 TDmConexao::TDmConexao(const Instalacao& instalacao)
 {
     Abre(instalacao);
+}
+
+void TDmConexao::PreparaMotor(const Instalacao& instalacao)
+{
+    firebird::UseUtf8FileNames();
+    QString banco = instalacao.Caminho(bancoPadrao);
+    if (QFile::exists(instalacao.Caminho(arquivoConfig))) {
+        try {
+            const ConnectionSettings configurado = LeConfig(instalacao, "PATH", {});
+            if (configurado.IsRemote())
+                return;
+            banco = configurado.path;
+        } catch (const Erro&) {
+            return;
+        }
+    }
+    firebird::UsePrivateLockFolder(banco);
 }
 
 void TDmConexao::Abre(const Instalacao& instalacao)

@@ -17,6 +17,10 @@ public:
     // the transactions of the opening put back none of them.
     TDmConexao() = default;
     void Abre(const Instalacao& instalacao);
+    // What the engine takes from the process at its first start, the folder of its locks and the code page of file
+    // names, made ready on the calling thread: an opening on another thread then changes neither the environment nor
+    // the locale while this thread reads them. Settings that cannot be read are left for Abre to tell.
+    static void PreparaMotor(const Instalacao& instalacao);
 
     Connection ConexaoDBX;
     // What the schema's upgrade could not add because rows break it, naming the rows: to be told to the user.
