@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMainWindow>
 
 #include <stdexcept>
@@ -161,14 +162,25 @@ void Revezamento::AntesDeEsperar()
         DispensaJanelaAbertaPeloTeste();
         return;
     }
-    if (++voltasSemEventos_ > voltasAteOciosidade || ++voltas_ > limiteDeVoltas)
+    const bool ocioso = ++voltasSemEventos_ > voltasAteOciosidade;
+    const bool semFim = !ocioso && ++voltas_ > limiteDeVoltas;
+    // A real display's server answers the program's requests (a window shown, the focus given) with events that may
+    // still be on their way when the program looks idle; the program is idle only once the server has answered all.
+    if (ocioso && !sincronizado_ && QGuiApplication::platformName() != "offscreen") {
+        sincronizado_ = true;
+        voltasSemEventos_ = 0;
+        QMetaObject::invokeMethod(
+            qApp, [] { QGuiApplication::sync(); }, Qt::QueuedConnection);
+    } else if (ocioso || semFim) {
         pilha_->Sai();
+    }
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 void Revezamento::PassaAVezAoPrograma()
 {
     voltas_ = voltasSemEventos_ = 0;
+    sincronizado_ = false;
     vezDoPrograma_ = true;
     pilha_->Entra();
     vezDoPrograma_ = false;

@@ -44,6 +44,7 @@ private:
     bool terminou_ = false;
     int voltas_ = 0;
     int voltasSemEventos_ = 0;
+    bool sincronizado_ = false; // with a real display's server, once in this turn of the program
 };
 
 } // namespace velvora::test
