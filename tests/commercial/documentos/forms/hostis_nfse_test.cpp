@@ -211,13 +211,21 @@ protected:
     int cliente = 0;
 };
 
-TEST_F(NFSeHostilDaOS, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps)
+// In parts, each taking every third family, so that no part takes a minute on a busy machine.
+struct NFSeHostilDaOSEmPartes : NFSeHostilDaOS, testing::WithParamInterface<int> {
+    static constexpr int partes = 3;
+};
+
+TEST_P(NFSeHostilDaOSEmPartes, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedForItsRps)
 {
+    int consultadas = 0;
     for (const FamiliaHostil& familia : FamiliasHostis())
-        if (familia.consulta == ConsultaHostil::PorRps)
+        if (familia.consulta == ConsultaHostil::PorRps && consultadas++ % partes == GetParam())
             Julga(familia, Momento::Consulta);
     operador.FechaJanela();
 }
+
+INSTANTIATE_TEST_SUITE_P(Familias, NFSeHostilDaOSEmPartes, testing::Range(0, NFSeHostilDaOSEmPartes::partes));
 
 TEST_F(NFSeHostilDaOS, TheFirstIssueKeepsOnlyTheOneNoteThatTheGenerationIssued)
 {
