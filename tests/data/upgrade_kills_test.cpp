@@ -180,16 +180,26 @@ TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
     ASSERT_EQ(change(tried, {}).codigo, 0);
     const qint64 micros = whole.nsecsElapsed() / 1000;
 
+    // The change's length follows the machine's load, so each whole change that a try makes measures it again for the
+    // next kill; the tries go on for a while rather than a number of times.
     std::mt19937 random(5);
-    std::uniform_int_distribution<qint64> moment(0, micros);
+    qint64 span = micros;
     bool found = false;
-    for (int attempt = 0; attempt < 40 && !found; ++attempt) {
+    QElapsedTimer trying;
+    trying.start();
+    while (!found && trying.elapsed() < 40'000) {
         QFile::remove(stuck);
         QFile::copy(pristine, stuck);
-        change(stuck, QString::number(double(moment(random)) / 1e6, 'f', 6));
+        const qint64 at = std::uniform_int_distribution<qint64>(0, span)(random);
+        change(stuck, QString::number(double(at) / 1e6, 'f', 6));
         QFile::remove(tried);
         QFile::copy(stuck, tried);
-        found = change(tried, {}).erros.contains("cannot create index PK_ESTOQUE_TANQUES");
+        QElapsedTimer again;
+        again.start();
+        const test::Execucao retried = change(tried, {});
+        found = retried.erros.contains("cannot create index PK_ESTOQUE_TANQUES");
+        if (retried.codigo == 0)
+            span = again.nsecsElapsed() / 1000;
     }
     ASSERT_TRUE(found) << "no kill left the database stuck";
     // Stuck for good: the change fails again and again.
