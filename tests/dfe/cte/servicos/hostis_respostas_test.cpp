@@ -113,10 +113,9 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
 {
     for (const bool os : {false, true}) {
         SCOPED_TRACE(os ? "CT-e OS" : "CT-e");
-        conf.Geral.ModeloDF = os ? moCTeOS : moCTe;
-        const TCTe modelo = os ? CTeOSDeExemplo() : CTeDeExemplo();
-        componente.Conhecimentos.Clear();
-        const QByteArray chave = Adicionar(modelo).NumID().toUtf8();
+        const DoModelo so = SoOModelo(os);
+        const TCTe& modelo = so.cte;
+        const QByteArray& chave = so.chave;
         // Here the state comes before the application's version.
         const QByteArray recebido = "<retEnviCte xmlns=\"" + QByteArray(kNs) +
                                     "\" versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP_1</verAplic>"

@@ -41,6 +41,20 @@ struct RespostasDoCTe : test::RespostasDosServicos<test::TesteComSefazCTe> {
         conhecimento->Assinar();
     }
 
+    /// The list holds the example CT-e, or CT-e OS, alone, unsigned, under the model of its kind; answers its key.
+    struct DoModelo {
+        TCTe cte;
+        QByteArray chave;
+    };
+    DoModelo SoOModelo(bool os)
+    {
+        conf.Geral.ModeloDF = os ? moCTeOS : moCTe;
+        DoModelo modelo{os ? test::CTeOSDeExemplo() : test::CTeDeExemplo(), {}};
+        componente.Conhecimentos.Clear();
+        modelo.chave = Adicionar(modelo.cte).NumID().toUtf8();
+        return modelo;
+    }
+
     /// The signed CT-e element of the list.
     QByteArray ElementoCTe()
     {

@@ -72,10 +72,9 @@ TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
     const QByteArray deOutro = Trocar(corpo, Tag("nRec", kReciboCTe), Tag("nRec", kOutroRecibo));
     for (const bool os : {false, true}) {
         SCOPED_TRACE(os ? "CT-e OS" : "CT-e");
-        conf.Geral.ModeloDF = os ? moCTeOS : moCTe;
-        const TCTe modelo = os ? CTeOSDeExemplo() : CTeDeExemplo();
-        componente.Conhecimentos.Clear();
-        const QByteArray chaveDoModelo = Adicionar(modelo).NumID().toUtf8();
+        const DoModelo so = SoOModelo(os);
+        const TCTe& modelo = so.cte;
+        const QByteArray& chaveDoModelo = so.chave;
         const QByteArray doModelo = QByteArray(corpo).replace(chave, chaveDoModelo);
         const std::vector<Linha> linhas = Juntas({
             {{"a valid answer", doModelo, Lido(QString("100|%1|1").arg(kProtocoloCTe))},
