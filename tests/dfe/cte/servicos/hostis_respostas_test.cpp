@@ -149,13 +149,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
         };
         for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
             linhas.push_back(std::move(linha));
-        Julgar(
-            linhas, [&](const QByteArray& corpoDaLinha) { ResponderAoLote(corpoDaLinha, modelo); },
-            [&] { return Autorizacao(); },
-            [&] {
-                return OsQueTem(pasta.Caminho(), "<prot") +
-                       QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
-            });
+        JulgarOLote(linhas, modelo);
     }
 }
 

@@ -94,6 +94,19 @@ struct RespostasDoCTe : test::RespostasDosServicos<test::TesteComSefazCTe> {
             .arg(conhecimento->Confirmado());
     }
 
+    /// Judges each row as the batch of `modelo`'s answer: what the authorisation reads, and on a refusal neither a
+    /// stored protocol nor the CT-e's status changed.
+    void JulgarOLote(const std::vector<test::hostis::Linha>& linhas, const TCTe& modelo)
+    {
+        test::hostis::Julgar(
+            linhas, [&](const QByteArray& corpoDaLinha) { ResponderAoLote(corpoDaLinha, modelo); },
+            [&] { return Autorizacao(); },
+            [&] {
+                return test::hostis::OsQueTem(pasta.Caminho(), "<prot") +
+                       QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
+            });
+    }
+
     /// The lot holds a correction of the CT-e alone, answered by `corpo`.
     void ResponderACorrecao(const QByteArray& corpo)
     {

@@ -86,13 +86,7 @@ TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
             LinhasForaDoNameSpace("the protocol's status", doModelo, "<infProt", "<cStat>", kNsNFe),
             LinhasDeSegundos(doModelo, {Tag("nRec", kReciboCTe), "<cUF>35</cUF>"}),
         });
-        Julgar(
-            linhas, [&](const QByteArray& corpoDaLinha) { ResponderAoLote(corpoDaLinha, modelo); },
-            [&] { return Autorizacao(); },
-            [&] {
-                return OsQueTem(pasta.Caminho(), "<prot") +
-                       QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
-            });
+        JulgarOLote(linhas, modelo);
     }
     // The batch's own answer, which gives the receipt to ask about.
     const QByteArray recebido =
