@@ -86,8 +86,11 @@ void TFrmContas::ActAlterarExecute()
 {
     if (SelecionadaQuitada())
         throw Recusa("Esta conta já está quitada no sistema.");
-    if (!CdsConsulta.IsEmpty())
-        AbreConta(TFrmCadContas::Uso::Cadastro, IdSelecionado());
+    if (CdsConsulta.IsEmpty())
+        return;
+    // One paid in part keeps what was paid: its edit would be refused on saving, so it is refused before any typing.
+    RecusaSeQuitada(CdsConsulta.Current());
+    AbreConta(TFrmCadContas::Uso::Cadastro, IdSelecionado());
 }
 
 void TFrmContas::QuitaConta()

@@ -165,6 +165,15 @@ TEST_F(JanelasFinanceiras, APartPaymentByHandReceivesItsRestAtTheDesk)
 
     ListaContas("0 - Em Aberto");
     EXPECT_EQ(operador.Coluna("Valor Quitado"), QStringList{"30,00"});
+    // What was paid stands, so its edit is refused before anything is typed, however it is asked for.
+    for (const bool pelaLista : {false, true}) {
+        if (pelaLista)
+            operador.DuploClique("30,00");
+        else
+            operador.Clica("Alterar");
+        EXPECT_EQ(operador.Ok(), "Esta conta já se encontra quitada no sistema. Verifique!!!");
+        EXPECT_EQ(operador.Titulo(), "Contas a Receber");
+    }
     operador.Clica("Quitar conta");
     EXPECT_EQ(operador.Le("Valor Pago (=)"), "70,00");
     operador.Tecla(Qt::Key_F4);
