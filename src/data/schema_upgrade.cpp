@@ -402,11 +402,24 @@ QString Failure(const QString& file)
     return QString("Não foi possível atualizar o banco de dados %1 para esta versão do programa").arg(file);
 }
 
-// What went wrong, with nothing of the database changed, and what to do about it.
-DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSettings& settings)
+// What a failed upgrade left of the database: all of it as it was, or the structure of this version without its code
+// tables, which a server's database changed in place may be left with.
+enum class Left { Unchanged, StructureWithoutCodes };
+
+// What went wrong, what it left of the database, and what to do about it.
+DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSettings& settings,
+                             Left left = Left::Unchanged)
 {
     const QString file = QFileInfo(settings.path).fileName();
-    const QString failure = Failure(file) + ", e nada dele foi alterado";
+    // The version is recorded with the code tables, so the next opening finds it short of this one and fills them.
+    const QString failure =
+        left == Left::Unchanged
+            ? Failure(file) + ", e nada dele foi alterado"
+            : QString("A estrutura do banco de dados %1 foi atualizada para a versão %2 deste programa, mas as tabelas "
+                      "de códigos não puderam ser preenchidas; o preenchimento será tentado de novo na próxima "
+                      "abertura do programa")
+                  .arg(file)
+                  .arg(schema::version);
     switch (error.Causa()) {
     case DatabaseError::Cause::DiskFull:
         if (settings.IsRemote())
@@ -431,7 +444,7 @@ DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSetting
     if (error.Engine() != MensagemDe(error))
         return DatabaseError(failure + ". " + MensagemDe(error), error.Causa(), error.Engine());
     qWarning("%s", qUtf8Printable(error.Engine()));
-    if (!settings.IsRemote())
+    if (!settings.IsRemote() || left == Left::StructureWithoutCodes)
         return DatabaseError(failure + ". O motor do banco de dados recusou a alteração; os detalhes estão no registro "
                                        "do programa.",
                              error.Causa(), error.Engine());
@@ -478,16 +491,21 @@ Planner Plan(Connection& db)
     return planner;
 }
 
-// The changes in one transaction; then the code tables that are empty, and the version last, once the rest is there:
-// the new tables are known only once committed.
-void Apply(Connection& db, const QStringList& statements, int version)
+// The changes of the structure, in one transaction.
+void ApplyStructure(Connection& db, const QStringList& statements)
 {
-    if (!statements.isEmpty()) {
-        Transaction transaction(db);
-        for (const QString& statement : statements)
-            db.ExecuteDirect(statement);
-        transaction.Commit();
-    }
+    if (statements.isEmpty())
+        return;
+    Transaction transaction(db);
+    for (const QString& statement : statements)
+        db.ExecuteDirect(statement);
+    transaction.Commit();
+}
+
+// The code tables that are empty, and the version last, once the rest is there: in a transaction after the structure's,
+// for the new tables are known only once committed.
+void FillCodesAndRecord(Connection& db, int version)
+{
     Transaction transaction(db);
     FillEmptySeedTables(db);
     if (version != schema::version) {
@@ -506,7 +524,8 @@ void UpgradeFile(const QString& path, const ConnectionSettings& settings, Schema
     const Planner planner = Plan(file);
     upgrade.statements = planner.Statements();
     upgrade.leftOut = planner.leftOut;
-    Apply(file, upgrade.statements, upgrade.version);
+    ApplyStructure(file, upgrade.statements);
+    FillCodesAndRecord(file, upgrade.version);
     file.SetForcedWrites(true);
 }
 
@@ -558,9 +577,8 @@ void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade)
         throw *failed;
 }
 
-} // namespace
-
-SchemaUpgrade UpgradeSchema(Connection& db)
+// `inPlace` changes the file of a local database as a server's is changed.
+SchemaUpgrade Upgrade(Connection& db, bool inPlace)
 {
     const ConnectionSettings& settings = db.Settings();
     if (!settings.IsRemote())
@@ -581,17 +599,35 @@ SchemaUpgrade UpgradeSchema(Connection& db)
     const Planner planner = Plan(db);
     upgrade.statements = planner.Statements();
     upgrade.leftOut = planner.leftOut;
-    if (!upgrade.statements.isEmpty() && !settings.IsRemote()) {
+    if (!upgrade.statements.isEmpty() && !settings.IsRemote() && !inPlace) {
         UpgradeCopy(db, upgrade);
         return upgrade;
     }
-    // A server finishes or undoes the transaction whatever becomes of this process.
+    // A server finishes or undoes each transaction whatever becomes of this process.
     try {
-        Apply(db, upgrade.statements, upgrade.version);
+        ApplyStructure(db, upgrade.statements);
     } catch (const DatabaseError& error) {
         throw UpgradeFailure(error, settings);
     }
+    try {
+        FillCodesAndRecord(db, upgrade.version);
+    } catch (const DatabaseError& error) {
+        throw UpgradeFailure(error, settings,
+                             upgrade.statements.isEmpty() ? Left::Unchanged : Left::StructureWithoutCodes);
+    }
     return upgrade;
+}
+
+} // namespace
+
+SchemaUpgrade UpgradeSchema(Connection& db)
+{
+    return Upgrade(db, false);
+}
+
+SchemaUpgrade UpgradeSchemaInPlace(Connection& db)
+{
+    return Upgrade(db, true);
 }
 
 } // namespace velvora

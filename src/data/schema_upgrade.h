@@ -23,5 +23,8 @@ public:
 
 // Throws DatabaseError when the database is refused. Harmless on a database that already has it all.
 SchemaUpgrade UpgradeSchema(Connection& db);
+// As UpgradeSchema does on a server's database, given any: the structure is changed in place in one transaction, and
+// the code tables and the version in the next. A test gives it a local file, to see what each step leaves.
+SchemaUpgrade UpgradeSchemaInPlace(Connection& db);
 
 } // namespace velvora

@@ -313,6 +313,47 @@ TEST(SchemaUpgradeDisk, AFullDiskLeavesTheDatabaseWholeAndIsToldInPortuguese)
     EXPECT_EQ(db.Scalar("select descricao from produtos where id = 7").Text(), "PARAFUSO SEXTAVADO");
 }
 
+// A server's database is changed in place, its structure committed before its code tables are filled. When the filling
+// fails, the user is told what was done and what was not, and each later opening tries the filling again.
+TEST_F(SchemaUpgradeTest, CodeTablesThatFailAfterTheStructureWasChangedInPlaceAreFilledAtALaterOpening)
+{
+    const QString trap = "create exception recusada 'recusada'^\n"
+                         "create trigger recusa_cst for cst before insert as begin exception recusada; end^\n";
+    const QString path = Build(test::ReleaseNamed("16-00002781").statements, 2, rows + trap);
+    const QString before = Isql(path, rowsRead);
+    const auto codes = [&] { return Isql(path, "select count(*) as codigos from cst"); };
+    const auto recorded = [&] { return Isql(path, "select max(version) as versao from schema_version"); };
+
+    const QString told = test::MensagemLancada<DatabaseError>([&] {
+        Connection db({path});
+        UpgradeSchemaInPlace(db);
+    });
+    EXPECT_THAT(told, Contem(QString("A estrutura do banco de dados %1 foi atualizada para a versão %2 deste "
+                                     "programa, mas as tabelas de códigos não puderam ser preenchidas; o "
+                                     "preenchimento será tentado de novo na próxima abertura do programa.")
+                                 .arg(QFileInfo(path).fileName())
+                                 .arg(schema::version)));
+    EXPECT_THAT(told, Not(Contem("nada dele foi alterado")));
+    EXPECT_EQ(codes(), "CODIGOS 0");
+    EXPECT_EQ(recorded(), "VERSAO 2");
+
+    // The next opening has nothing of the structure left to change: the filling, failing again, changes nothing.
+    EXPECT_THAT(test::MensagemLancada<DatabaseError>([&] { Upgrade(path); }),
+                Contem(QString("Não foi possível atualizar o banco de dados %1 para esta versão do programa, e nada "
+                               "dele foi alterado.")
+                           .arg(QFileInfo(path).fileName())));
+    EXPECT_EQ(recorded(), "VERSAO 2");
+
+    Isql(path, "drop trigger recusa_cst^\ndrop exception recusada");
+    ExpectSameStructure(Isql(path, structure), Isql(Fresh(), structure));
+    const SchemaUpgrade upgrade = Upgrade(path);
+    EXPECT_EQ(upgrade.version, 2);
+    EXPECT_THAT(upgrade.statements, testing::IsEmpty());
+    EXPECT_NE(codes(), "CODIGOS 0");
+    EXPECT_EQ(recorded(), "VERSAO " + QString::number(schema::version));
+    EXPECT_EQ(Isql(path, rowsRead), before);
+}
+
 TEST_F(SchemaUpgradeTest, AnotherProgramsDatabaseIsNotOurs)
 {
     const QString path = folder.Caminho("outro.fdb");
