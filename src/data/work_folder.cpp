@@ -33,10 +33,23 @@ bool Sync(const QString& path)
     errno = cause;
     return synced;
 }
+
+// Gives `file` the name `target`, replacing what held it in one step: whoever opens `target` finds the old file or the
+// new one, never neither. False, with the cause in errno, when the system refuses.
+bool Replace(const QString& file, const QString& target)
+{
+    return rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0;
+}
 #else
 bool Sync(const QString&)
 {
     return true;
+}
+
+// A system whose rename keeps a name that is taken refuses here, and the old file stays.
+bool Replace(const QString& file, const QString& target)
+{
+    return std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0;
 }
 #endif
 
@@ -127,7 +140,7 @@ void WorkFolder::Deliver(const QString& name, const QString& target) const
     if (!Sync(file))
         throw DatabaseError(
             QString("%1: o arquivo %2 não pôde ser gravado no disco: %3").arg(failure_, file, CausaDoSistema(errno)));
-    if (std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0)
+    if (!Replace(file, target))
         throw DatabaseError(QString("%1: %2").arg(failure_, CausaDoSistema(errno)));
     // The new name is an entry of the folder, which holds it only once the folder is written.
     Sync(QFileInfo(target).absolutePath());
