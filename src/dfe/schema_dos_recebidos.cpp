@@ -83,47 +83,86 @@ QString SchemaDaVersao(const QString& pasta, const QString& nome, double versao)
                            .arg(familia.Artigo, familia.Nome, QDir(pasta).relativeFilePath(schema), veredito.MsgErro));
 }
 
+/// "<modal> 01 (na linha 3, coluna 9)": the code that names a part's element, and where it is written.
+struct CodigoDaParte {
+    QString codigo;
+    QString onde;
+};
+
+/// The code at the part's selector ("ide/modal") in the element around the group that holds it ("infCte"); nothing
+/// when the part has no table of codes, or the document names none there, which its own schema then refuses.
+std::optional<CodigoDaParte> CodigoDe(const Trecho& grupo, const ParteComSchema& parte)
+{
+    if (!parte.Dono || parte.Elementos.empty())
+        return std::nullopt;
+    Trecho dono = grupo.Pai();
+    while (dono && dono.Nome() != parte.Dono)
+        dono = dono.Pai();
+    Trecho campo = dono;
+    for (const QString& passo : QString::fromLatin1(parte.Seletor).split('/'))
+        campo = campo ? campo.Filho(passo.toStdString()) : Trecho();
+    const QString codigo = campo.Interior().Texto();
+    if (codigo.isEmpty())
+        return std::nullopt;
+    const Posicao lugar = campo.Lugar();
+    return CodigoDaParte{codigo, QString("<%1> %2 (na linha %3, coluna %4)")
+                                     .arg(QString::fromUtf8(campo.Nome()), codigo)
+                                     .arg(lugar.linha)
+                                     .arg(lugar.coluna)};
+}
+
+/// The element that the group must hold, by its code; refuses, at its place, one that is not that one.
+void ConferirPeloCodigo(const Familia& familia, const ParteComSchema& parte, const Trecho& grupo,
+                        const Trecho& elemento)
+{
+    const std::optional<CodigoDaParte> codigo = CodigoDe(grupo, parte);
+    if (!codigo)
+        return;
+    const auto entrada = std::ranges::find_if(
+        parte.Elementos, [&](const auto& par) { return codigo->codigo == QLatin1String(par.first); });
+    if (entrada == parte.Elementos.end())
+        return;
+    const QString nomeDoGrupo = QString::fromLatin1(parte.Grupo);
+    const QString nome = QString::fromUtf8(elemento.Nome());
+    const char* esperado = entrada->second;
+    if (!esperado && elemento)
+        throw EVEVaDFeErro(
+            RecusaEm(familia, elemento,
+                     QString("<%1> tem <%2>, e %3 não tem grupo em <%1>.").arg(nomeDoGrupo, nome, codigo->onde)));
+    if (esperado && !elemento)
+        throw EVEVaDFeErro(RecusaEm(
+            familia, grupo,
+            QString("<%1> não tem <%2>, que %3 pede.").arg(nomeDoGrupo, QString::fromLatin1(esperado), codigo->onde)));
+    if (esperado && nome != QLatin1String(esperado))
+        throw EVEVaDFeErro(RecusaEm(familia, elemento,
+                                    QString("<%1> tem <%2>, e %3 pede <%4>.")
+                                        .arg(nomeDoGrupo, nome, codigo->onde, QString::fromLatin1(esperado))));
+}
+
 /// Each part that the document's schema leaves open, held to its own schema at the layout that its group names.
 void ValidarPartes(const Trecho& tudo, const Familia& familia, const QString& pasta, ValidadorDeSchemas& validador,
                    SemSchemaDaVersao semSchema)
 {
-    for (const ParteComSchema& parte : familia.Partes) {
-        for (const Trecho& grupo : tudo.Grupos(parte.Grupo)) {
-            const Trecho conteudo = grupo.PrimeiroFilho();
-            if (!conteudo)
-                continue;
-            const QString nome = QString::fromUtf8(conteudo.Nome());
-            QString base = parte.Schemas.empty() ? nome : QString();
-            for (const auto& [elemento, schema] : parte.Schemas) {
-                if (nome == QLatin1String(elemento))
-                    base = QString::fromLatin1(schema);
-            }
-            if (base.isEmpty())
-                throw EVEVaDFeErro(RecusaEm(familia, conteudo,
-                                            QString("o elemento <%1> não é nenhum dos que <%2> pode ter.")
-                                                .arg(nome, QString::fromLatin1(parte.Grupo))));
-            const QString escrita = grupo.Atributo(parte.AtributoDaVersao).Texto();
-            const QString caminho = SchemaDaVersao(pasta, base, LerDouble(escrita).value_or(0));
-            if (caminho.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
-                continue;
-            if (caminho.isEmpty())
-                throw EVEVaDFeErro(
-                    RecusaEm(familia, grupo,
-                             QString("<%1> é da versão %2 (%3), que os Schemas publicados da pasta não descrevem: "
-                                     "não há %4_v%2.xsd.")
-                                 .arg(QString::fromLatin1(parte.Grupo), escrita,
-                                      QString::fromLatin1(parte.AtributoDaVersao), base)));
-            // Cut out of the plain text, the part declares the namespace that it inherited; the complaints on its
-            // first line are placed from where its start tag ends in the file.
-            QByteArray xml = conteudo.Xml();
-            const int tag = int(QString::fromUtf8(xml.first(xml.indexOf('>') + 1)).size());
-            xml.insert(qsizetype(conteudo.Nome().size()) + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
-            const Posicao lugar = conteudo.Lugar();
-            // The parser tells of a start tag while it stands at its ">".
-            const LugarNoArquivo noArquivo{lugar.linha, lugar.coluna, lugar.linha, lugar.coluna + tag - 1};
-            if (const Veredito veredito = validador.Validar(xml, caminho, noArquivo); !veredito)
-                RecusarPeloSchema(familia, pasta, caminho, veredito);
-        }
+    for (const ParteDoDocumento& parte : PartesDe(tudo, familia)) {
+        const QString caminho = SchemaDaVersao(pasta, parte.schema, LerDouble(parte.versao).value_or(0));
+        if (caminho.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
+            continue;
+        if (caminho.isEmpty())
+            throw EVEVaDFeErro(
+                RecusaEm(familia, parte.grupo,
+                         QString("<%1> é da versão %2 (%3), que os Schemas publicados da pasta não descrevem: "
+                                 "não há %4_v%2.xsd.")
+                             .arg(QString::fromUtf8(parte.grupo.Nome()), parte.versao,
+                                  QString::fromLatin1(parte.atributoDaVersao), parte.schema)));
+        // The complaints on the part's first line are placed from where its start tag ends in the file.
+        const QByteArray xml = parte.Xml(familia);
+        const int tag =
+            int(QString::fromUtf8(parte.elemento.Xml().first(parte.elemento.Xml().indexOf('>') + 1)).size());
+        const Posicao lugar = parte.elemento.Lugar();
+        // The parser tells of a start tag while it stands at its ">".
+        const LugarNoArquivo noArquivo{lugar.linha, lugar.coluna, lugar.linha, lugar.coluna + tag - 1};
+        if (const Veredito veredito = validador.Validar(xml, caminho, noArquivo); !veredito)
+            RecusarPeloSchema(familia, pasta, caminho, veredito);
     }
 }
 
@@ -135,6 +174,40 @@ LugarNoArquivo LugarDe(const DocumentoRecebido& documento)
 }
 
 } // namespace
+
+QByteArray ParteDoDocumento::Xml(const Familia& familia) const
+{
+    // Cut out of the plain text, the part declares the namespace that it inherited.
+    QByteArray xml = elemento.Xml();
+    xml.insert(qsizetype(elemento.Nome().size()) + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
+    return xml;
+}
+
+std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& familia)
+{
+    std::vector<ParteDoDocumento> partes;
+    for (const ParteComSchema& parte : familia.Partes) {
+        for (const Trecho& grupo : tudo.Grupos(parte.Grupo)) {
+            const Trecho elemento = grupo.PrimeiroFilho();
+            ConferirPeloCodigo(familia, parte, grupo, elemento);
+            if (!elemento)
+                continue;
+            const QString nome = QString::fromUtf8(elemento.Nome());
+            QString base = parte.Schemas.empty() ? nome : QString();
+            for (const auto& [doElemento, schema] : parte.Schemas) {
+                if (nome == QLatin1String(doElemento))
+                    base = QString::fromLatin1(schema);
+            }
+            if (base.isEmpty())
+                throw EVEVaDFeErro(RecusaEm(familia, elemento,
+                                            QString("o elemento <%1> não é nenhum dos que <%2> pode ter.")
+                                                .arg(nome, QString::fromLatin1(parte.Grupo))));
+            partes.push_back(
+                {grupo, elemento, base, grupo.Atributo(parte.AtributoDaVersao).Texto(), parte.AtributoDaVersao});
+        }
+    }
+    return partes;
+}
 
 bool TemSchemas(const QString& pasta)
 {

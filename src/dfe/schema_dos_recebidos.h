@@ -6,6 +6,7 @@
 #include "dfe/familia.h"
 #include "dfe/seguranca/schemas.h"
 #include "dfe/texto_de_documentos.h"
+#include "dfe/xml/documento_xml.h"
 
 #include <QString>
 
@@ -20,6 +21,25 @@ enum class SemSchemaDaVersao {
     /// Taken unjudged: what the authority hands out is its own copy, and refusing it would hold back the rest.
     Passar,
 };
+
+/// A part of a document or message that the family's schema leaves open (`Familia::Partes`), found by its structure.
+struct ParteDoDocumento {
+    Trecho grupo;                 ///< "infModal", which names the part's layout.
+    Trecho elemento;              ///< "rodo", the group's one child.
+    QString schema;               ///< "cteModalRodoviario"
+    QString versao;               ///< As the group writes it.
+    const char* atributoDaVersao; ///< "versaoModal"
+    /// The element alone, declaring the family's namespace that it inherited.
+    QByteArray Xml(const Familia& familia) const;
+};
+
+/// Each part of a document or message that came through the gate (its plain text, `DocumentoRecebido::Indexado`),
+/// the group's first child element, with the stem of the schema that judges it. Where the part's owner names its
+/// element by a code (a CT-e's `ide/modal`, an event's `tpEvento`), the group must hold that element, or none where
+/// the code has none: one that disagrees, or is missing, is refused at its place, naming the code and where it is
+/// written; so is an element that the group may not hold at all. What comments, CDATA sections, instructions and
+/// texts hold is never an element here.
+std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& familia);
 
 /// Validates the document (inside its wrapper, by the processed document's schema, "procNFe"; alone, by the
 /// document's, "nfe") at the version that its signed element names, and then each part that the family's schemas
