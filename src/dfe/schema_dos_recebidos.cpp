@@ -139,21 +139,33 @@ void ConferirPeloCodigo(const Familia& familia, const ParteComSchema& parte, con
                                         .arg(nomeDoGrupo, nome, codigo->onde, QString::fromLatin1(esperado))));
 }
 
-/// Each part that the document's schema leaves open, held to its own schema at the layout that its group names.
-void ValidarPartes(const Trecho& tudo, const Familia& familia, const QString& pasta, ValidadorDeSchemas& validador,
-                   SemSchemaDaVersao semSchema)
+/// Refuses what the folder has no schema of, or gives it as what passed unjudged, as `semSchema` says.
+QString SemSchema(SemSchemaDaVersao semSchema, const QString& motivo)
 {
+    if (semSchema == SemSchemaDaVersao::Recusar)
+        throw EVEVaDFeErro(motivo);
+    return motivo;
+}
+
+/// Each part that the document's schema leaves open, held to its own schema at the layout that its group names.
+/// Gives what of them passed unjudged, the first such part; a later part that the schemas refuse is still refused.
+QString ValidarPartes(const Trecho& tudo, const Familia& familia, const QString& pasta, ValidadorDeSchemas& validador,
+                      SemSchemaDaVersao semSchema)
+{
+    QString semJuizo;
     for (const ParteDoDocumento& parte : PartesDe(tudo, familia)) {
         const QString caminho = SchemaDaVersao(pasta, parte.schema, LerDouble(parte.versao).value_or(0));
-        if (caminho.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
+        if (caminho.isEmpty()) {
+            const QString motivo = SemSchema(
+                semSchema, RecusaEm(familia, parte.grupo,
+                                    QString("<%1> é da versão %2 (%3), que os Schemas publicados da pasta não "
+                                            "descrevem: não há %4_v%2.xsd.")
+                                        .arg(QString::fromUtf8(parte.grupo.Nome()), parte.versao,
+                                             QString::fromLatin1(parte.atributoDaVersao), parte.schema)));
+            if (semJuizo.isEmpty())
+                semJuizo = motivo;
             continue;
-        if (caminho.isEmpty())
-            throw EVEVaDFeErro(
-                RecusaEm(familia, parte.grupo,
-                         QString("<%1> é da versão %2 (%3), que os Schemas publicados da pasta não descrevem: "
-                                 "não há %4_v%2.xsd.")
-                             .arg(QString::fromUtf8(parte.grupo.Nome()), parte.versao,
-                                  QString::fromLatin1(parte.atributoDaVersao), parte.schema)));
+        }
         // The complaints on the part's first line are placed from where its start tag ends in the file.
         const QByteArray xml = parte.Xml(familia);
         const int tag =
@@ -164,6 +176,7 @@ void ValidarPartes(const Trecho& tudo, const Familia& familia, const QString& pa
         if (const Veredito veredito = validador.Validar(xml, caminho, noArquivo); !veredito)
             RecusarPeloSchema(familia, pasta, caminho, veredito);
     }
+    return semJuizo;
 }
 
 /// Where the document lies in its file, and where its root's start tag ends there as the gate noted it.
@@ -189,19 +202,19 @@ std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& famili
     for (const ParteComSchema& parte : familia.Partes) {
         for (const Trecho& grupo : tudo.Grupos(parte.Grupo)) {
             const Trecho elemento = grupo.PrimeiroFilho();
-            ConferirPeloCodigo(familia, parte, grupo, elemento);
-            if (!elemento)
-                continue;
             const QString nome = QString::fromUtf8(elemento.Nome());
             QString base = parte.Schemas.empty() ? nome : QString();
             for (const auto& [doElemento, schema] : parte.Schemas) {
                 if (nome == QLatin1String(doElemento))
                     base = QString::fromLatin1(schema);
             }
-            if (base.isEmpty())
+            if (elemento && base.isEmpty())
                 throw EVEVaDFeErro(RecusaEm(familia, elemento,
                                             QString("o elemento <%1> não é nenhum dos que <%2> pode ter.")
                                                 .arg(nome, QString::fromLatin1(parte.Grupo))));
+            ConferirPeloCodigo(familia, parte, grupo, elemento);
+            if (!elemento)
+                continue;
             partes.push_back(
                 {grupo, elemento, base, grupo.Atributo(parte.AtributoDaVersao).Texto(), parte.AtributoDaVersao});
         }
@@ -214,36 +227,34 @@ bool TemSchemas(const QString& pasta)
     return !pasta.isEmpty() && !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();
 }
 
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
-                       ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
+QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
+                          ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
 {
     const Trecho tudo = TLeitor(documento.Indexado()).Tudo();
     const Trecho assinado = ElementoAssinado(tudo, familia);
     const double versao = LerDouble(assinado.Atributo("versao=").Texto()).value_or(0);
     // A document without its layout is refused by its reader, which names what is missing.
     if (versao <= 0)
-        return;
-    const bool recusar = semSchema == SemSchemaDaVersao::Recusar;
+        return {};
     if (!TemSchemas(pasta)) {
-        if (recusar)
+        if (semSchema == SemSchemaDaVersao::Recusar)
             ConferirVersaoConhecida(assinado, versao, familia);
-        return;
+        return {};
     }
     // A schema of an earlier layout is not this document's, whose layout has other groups. A wrapped document whose
     // wrapper has no schema of that layout in the folder, where the document has one, is of a layout described.
     const QString schema = SchemaDaVersao(pasta, NomeDoSchema(documento, familia), versao);
     if (schema.isEmpty()) {
-        const bool descrito = !SchemaDaVersao(pasta, NomeDoElemento(familia), versao).isEmpty();
-        if (recusar && !descrito)
-            throw EVEVaDFeErro(
-                RecusaEm(familia, assinado,
-                         QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.")
-                             .arg(QString::fromUtf8(assinado.Nome()), assinado.Atributo("versao=").Texto())));
-        return;
+        if (!SchemaDaVersao(pasta, NomeDoElemento(familia), versao).isEmpty())
+            return {};
+        return SemSchema(semSchema,
+                         RecusaEm(familia, assinado,
+                                  QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.")
+                                      .arg(QString::fromUtf8(assinado.Nome()), assinado.Atributo("versao=").Texto())));
     }
     if (const Veredito veredito = validador.Validar(documento.xml, schema, LugarDe(documento)); !veredito)
         RecusarPeloSchema(familia, pasta, schema, veredito);
-    ValidarPartes(tudo, familia, pasta, validador, semSchema);
+    return ValidarPartes(tudo, familia, pasta, validador, semSchema);
 }
 
 void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& familia)
@@ -253,25 +264,51 @@ void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& 
         ConferirVersaoConhecida(assinado, versao, familia);
 }
 
-void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
-                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
+QString ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                                  ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
 {
     if (!TemSchemas(pasta))
-        return;
+        return {};
     const Trecho tudo = TLeitor(mensagem.Indexado()).Tudo();
     const Trecho raiz = tudo.PrimeiroFilho();
     const QString escrita = raiz.Atributo("versao=").Texto();
     const QString nome = QString::fromUtf8(raiz.Nome());
     const QString schema = SchemaDaVersao(pasta, nome, LerDouble(escrita).value_or(0));
-    if (schema.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
-        return;
     if (schema.isEmpty())
-        throw EVEVaDFeErro(RecusaEm(
-            familia, raiz,
-            QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.").arg(nome, escrita)));
+        return SemSchema(
+            semSchema,
+            RecusaEm(
+                familia, raiz,
+                QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.").arg(nome, escrita)));
     if (const Veredito veredito = validador.Validar(mensagem.xml, schema, LugarDe(mensagem)); !veredito)
         RecusarPeloSchema(familia, pasta, schema, veredito);
-    ValidarPartes(tudo, familia, pasta, validador, semSchema);
+    return ValidarPartes(tudo, familia, pasta, validador, semSchema);
+}
+
+QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, const QString& pasta,
+                       ValidadorDeSchemas& validador)
+{
+    if (!TemSchemas(pasta) || texto.xml.isEmpty())
+        return {};
+    const QByteArray raiz = RaizDoDocumento(texto.xml).nome;
+    const bool documento =
+        raiz == familia.Sigla || raiz == familia.Processado() || raiz == "proc" + QByteArray(familia.Sigla);
+    QString semJuizo;
+    try {
+        if (documento) {
+            PercorrerDocumentos(texto.xml, familia, [&](DocumentoRecebido&& lido) {
+                const QString deste = ValidarPeloSchema(lido, familia, pasta, validador, SemSchemaDaVersao::Passar);
+                if (semJuizo.isEmpty())
+                    semJuizo = deste;
+            });
+        } else {
+            semJuizo = ValidarMensagemPeloSchema(LerMensagem(texto.xml, familia), familia, pasta, validador,
+                                                 SemSchemaDaVersao::Passar);
+        }
+    } catch (const EVEVaDFeErro& erro) {
+        throw EVEVaDFeErro(texto.nome + ": " + erro.Mensagem());
+    }
+    return semJuizo.isEmpty() ? QString() : texto.nome + ": " + semJuizo;
 }
 
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)
@@ -280,14 +317,10 @@ QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Famili
         return {};
     ValidadorDeSchemas validador;
     for (const TextoParaGuardar& texto : textos) {
-        if (texto.xml.isEmpty())
-            continue;
         try {
-            PercorrerDocumentos(texto.xml, familia, [&](DocumentoRecebido&& documento) {
-                ValidarPeloSchema(documento, familia, pasta, validador, SemSchemaDaVersao::Passar);
-            });
+            JulgarRecebido(texto, familia, pasta, validador);
         } catch (const EVEVaDFeErro& erro) {
-            return texto.nome + ": " + erro.Mensagem();
+            return erro.Mensagem();
         }
     }
     return {};

@@ -50,9 +50,10 @@ std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& famili
 /// unjudged, as `semSchema` says; a wrapped document whose wrapper alone has no schema of its layout is taken
 /// unjudged. Where `pasta` is empty or holds no schema, a layout that the family's readers do not read
 /// (`Familia::Versoes`) is refused unless `semSchema` passes it. `validador` keeps the schemas compiled for the next
-/// document.
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
-                       ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
+/// document. Gives what passed unjudged, the document or its first such part, at its element and naming the layout,
+/// as the refusal would say it; empty when nothing did.
+QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
+                          ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
 /// Refuses at its element a document of a layout that the family's readers do not read (`Familia::Versoes`), which
 /// they would read as the nearest one: what a list takes that is not signed yet, and so is held to no schema now.
@@ -60,8 +61,9 @@ void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& 
 
 /// The same for a message of the family whose root names its schema ("procEventoCTe", an event with its
 /// registration), at the version of the root's `versao`, and then each of its parts (an event's detail) by its own.
-void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
-                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
+QString ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                                  ValidadorDeSchemas& validador,
+                                  SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
 /// A text that a service's answer brought to be kept as it came, and what names it in a refusal ("O documento de NSU
 /// 12").
@@ -69,6 +71,15 @@ struct TextoParaGuardar {
     QString nome;
     QByteArray xml;
 };
+
+/// Holds a text that a service's answer brought to the published schemas where the folder has them: each document of
+/// the family in it, bare or wrapped, or else the message that its root is (a processed event), with every part.
+/// Throws the first refusal, after `texto.nome` ("O documento de NSU 12: O XML do CT-e não confere ..."). Gives, named
+/// the same, what of it the schemas could not judge, being of a layout that the folder does not describe, which is
+/// then no text to keep as judged; empty when they judged all of it, or when the folder holds no schemas, and then
+/// the text is not read at all.
+QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, const QString& pasta,
+                       ValidadorDeSchemas& validador);
 
 /// What the schemas say of the first of the texts whose documents of the family they refuse, each placed in its own
 /// text: "O documento de NSU 12: O XML da NF-e não confere ..."; empty when they refuse none, or when the folder holds
