@@ -2,12 +2,14 @@
 #include "sefaz.h"
 
 #include "base/arquivos.h"
+#include "dfe/hostis_respostas.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
 namespace {
 
 using namespace test;
+using hostis::Trocar;
 using testing::AllOf;
 using testing::Contains;
 using testing::Not;
@@ -102,12 +104,6 @@ QByteArray Amostra(const char* nome)
     return LerArquivo(DoProjeto(QString("tests/dfe/cte/amostras/") + nome));
 }
 
-QByteArray Trocado(QByteArray texto, const QByteArray& de, const QByteArray& para)
-{
-    EXPECT_TRUE(texto.contains(de)) << de.toStdString();
-    return texto.replace(texto.indexOf(de), de.size(), para);
-}
-
 // Each document that a distribution hands over is held to the published schemas as an import holds one: an event,
 // and its detail by the event's type; a CT-e OS, and its transport mode. One that they refuse refuses the answer,
 // with nothing stored, so that the next request asks for it again.
@@ -124,17 +120,17 @@ TEST_F(Distribuicao, AnEventOrACTeOSThatTheSchemasRefuseRefusesTheAnswer)
         std::vector<QString> dito;
     } casos[] = {
         {"a cancellation without the reason that its detail's schema requires",
-         DocZip("2", "procEventoCTe_v3.00.xsd", Trocado(evento, "<xJust>Frete lancado em duplicidade</xJust>", "")),
+         DocZip("2", "procEventoCTe_v3.00.xsd", Trocar(evento, "<xJust>Frete lancado em duplicidade</xJust>", "")),
          {"O documento de NSU 2: ", "(evCancCTe_v3.00.xsd)", "elemento evCancCTe: falta um elemento", "xJust"}},
         {"a correction's type over a cancellation's detail",
-         DocZip("2", "procEventoCTe_v3.00.xsd", Trocado(evento, "<tpEvento>110111", "<tpEvento>110110")),
+         DocZip("2", "procEventoCTe_v3.00.xsd", Trocar(evento, "<tpEvento>110111", "<tpEvento>110110")),
          {"O documento de NSU 2: ", "<detEvento> tem <evCancCTe>, e <tpEvento> 110110 (na linha 1, coluna ",
           ") pede <evCCeCTe>."}},
         {"a CT-e OS whose company's TAF is out of its pattern",
-         DocZip("2", "procCTeOS_v3.00.xsd", Trocado(os, "<TAF>987654321098</TAF>", "<TAF>98765</TAF>")),
+         DocZip("2", "procCTeOS_v3.00.xsd", Trocar(os, "<TAF>987654321098</TAF>", "<TAF>98765</TAF>")),
          {"O documento de NSU 2: ", "(cteModalRodoviarioOS_v3.00.xsd)", "elemento TAF"}},
         {"a CT-e OS without its issuer's name",
-         DocZip("2", "procCTeOS_v3.00.xsd", Trocado(os, "<xNome>TRANSPORTES VELOZ LTDA</xNome><xFant>", "<xFant>")),
+         DocZip("2", "procCTeOS_v3.00.xsd", Trocar(os, "<xNome>TRANSPORTES VELOZ LTDA</xNome><xFant>", "<xFant>")),
          {"O documento de NSU 2: ", "(procCTeOS_v3.00.xsd)", "elemento xFant", "Esperado: xNome."}},
     };
     for (const auto& caso : casos) {
@@ -161,7 +157,7 @@ TEST_F(Distribuicao, ADocumentOfALayoutThatTheSchemasLackIsNotKeptAndTheNumbersG
     deOutro.ide.nCT = 124; // another key than the CT-e of layout 4.00's
     const QByteArray processado = CTeProcessado(deOutro, componente.SSL.CarregarCertificado());
     const QString chave = deOutro.infCTe.Chave();
-    const QByteArray evento = Trocado(ProcEventoCTe(chave), R"(versaoEvento="3.00")", R"(versaoEvento="3.01")");
+    const QByteArray evento = Trocar(ProcEventoCTe(chave), R"(versaoEvento="3.00")", R"(versaoEvento="3.01")");
     Responder("cteDistDFeInteresseResult",
               Distribuidos(DocZip("1", "procCTe_v3.00.xsd", processado) +
                            DocZip("2", "procCTe_v4.00.xsd", CTeEscritoAMaoComChaveCerta("4.00")) +

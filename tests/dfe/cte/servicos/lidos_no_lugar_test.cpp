@@ -3,11 +3,13 @@
 #include "sefaz.h"
 
 #include "dfe/cte/mensagens/evento.h"
+#include "dfe/hostis_respostas.h"
 
 namespace velvora::cte {
 namespace {
 
 using namespace test;
+using hostis::Trocar;
 /// Where the processed CT-e's schema is not installed, so that what refuses a document is the reading alone.
 struct LidosNoLugar : TesteComSefazCTe {
     void SetUp() override
@@ -21,13 +23,6 @@ struct LidosNoLugar : TesteComSefazCTe {
 
 constexpr const char* kChave = "35240311222333000181570010000001231123456785";
 constexpr const char* kOutraChave = "35240311222333000181570010000009991123456780";
-
-QByteArray Trocar(QByteArray texto, const QByteArray& de, const QByteArray& para)
-{
-    const qsizetype onde = texto.indexOf(de);
-    EXPECT_GE(onde, 0) << de.toStdString();
-    return onde < 0 ? texto : texto.replace(onde, de.size(), para);
-}
 
 TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsItWas)
 {

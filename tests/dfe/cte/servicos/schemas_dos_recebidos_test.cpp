@@ -2,10 +2,13 @@
 // first.
 #include "sefaz.h"
 
+#include "dfe/hostis_respostas.h"
+
 namespace velvora::cte {
 namespace {
 
 using namespace test;
+using hostis::Trocar;
 using testing::AllOf;
 using SchemasDosRecebidos = TesteComSefazCTe;
 
@@ -50,20 +53,16 @@ TEST_F(SchemasDosRecebidos, TheEventsOfAConsultationAreHeldToTheirSchemas)
     const QString chave = conhecimento.NumID();
     const QByteArray protocolo = ProtCTe(chave, 100, conhecimento.CTe.signature.DigestValue);
     const QByteArray evento = ProcEventoCTe(chave);
-    const auto trocado = [](QByteArray texto, const QByteArray& de, const QByteArray& para) {
-        EXPECT_TRUE(texto.contains(de)) << de.toStdString();
-        return texto.replace(de, para);
-    };
     const struct {
         const char* nome;
         QByteArray evento;
         std::vector<QString> dito;
     } recusados[] = {
         {"a cancellation without its protocol's number",
-         trocado(evento, "<nProt>135240000000001</nProt><xJust>", "<xJust>"),
+         Trocar(evento, "<nProt>135240000000001</nProt><xJust>", "<xJust>"),
          {"O 2º evento da resposta: ", "(evCancCTe_v3.00.xsd)", "Esperado: nProt."}},
         {"a correction's type over a cancellation's detail",
-         trocado(evento, "<tpEvento>110111", "<tpEvento>110110"),
+         Trocar(evento, "<tpEvento>110111", "<tpEvento>110110"),
          {"O 2º evento da resposta: ", "<detEvento> tem <evCancCTe>, e <tpEvento> 110110 (na linha 1, coluna "}},
     };
     for (const auto& caso : recusados) {
@@ -76,7 +75,7 @@ TEST_F(SchemasDosRecebidos, TheEventsOfAConsultationAreHeldToTheirSchemas)
         EXPECT_TRUE(Achado(chave + "-CTeDFe.xml").isEmpty()) << caso.nome;
     }
 
-    ResponderConsulta(chave, 100, protocolo + trocado(evento, R"(versaoEvento="3.00")", R"(versaoEvento="3.01")"));
+    ResponderConsulta(chave, 100, protocolo + Trocar(evento, R"(versaoEvento="3.00")", R"(versaoEvento="3.01")"));
     ASSERT_TRUE(componente.Consultar());
     EXPECT_THAT(servicos.Consulta.Msg, AllOf(Contem("\r\nNão guardado: O 1º evento da resposta: "),
                                              Contem("<detEvento> é da versão 3.01 (versaoEvento)")));
