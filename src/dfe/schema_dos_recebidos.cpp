@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace velvora::dfe {
 namespace {
@@ -168,8 +169,8 @@ QString ValidarPartes(const Trecho& tudo, const Familia& familia, const QString&
         }
         // The complaints on the part's first line are placed from where its start tag ends in the file.
         const QByteArray xml = parte.Xml(familia);
-        const int tag =
-            int(QString::fromUtf8(parte.elemento.Xml().first(parte.elemento.Xml().indexOf('>') + 1)).size());
+        const QByteArray lido = parte.elemento.Xml();
+        const int tag = int(QString::fromUtf8(lido.first(lido.indexOf('>') + 1)).size());
         const Posicao lugar = parte.elemento.Lugar();
         // The parser tells of a start tag while it stands at its ">".
         const LugarNoArquivo noArquivo{lugar.linha, lugar.coluna, lugar.linha, lugar.coluna + tag - 1};
