@@ -17,6 +17,13 @@ struct ParteComSchema {
     /// The schema of each element that the group may hold ("rodo" in "cteModalRodoviario"); when there is no table,
     /// each element's schema bears its name ("evCancCTe").
     std::span<const std::pair<const char*, const char*>> Schemas = {};
+    /// The element around the group ("infCte", "infEvento") whose field at `Seletor` ("ide/modal", "tpEvento") gives
+    /// the code that names the one element that the group may hold.
+    const char* Dono = nullptr;
+    const char* Seletor = nullptr;
+    /// Each code's element ("01" and "rodo"); a null element says that the group holds none under that code. A code
+    /// that the table lacks leaves the element's own name to say which schema judges it.
+    std::span<const std::pair<const char*, const char*>> Elementos = {};
 };
 
 /// The families' documents and messages differ mostly in their namespace and in the letters that name the document

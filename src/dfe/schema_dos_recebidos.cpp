@@ -11,6 +11,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace velvora::dfe {
 namespace {
@@ -83,48 +84,100 @@ QString SchemaDaVersao(const QString& pasta, const QString& nome, double versao)
                            .arg(familia.Artigo, familia.Nome, QDir(pasta).relativeFilePath(schema), veredito.MsgErro));
 }
 
-/// Each part that the document's schema leaves open, held to its own schema at the layout that its group names.
-void ValidarPartes(const Trecho& tudo, const Familia& familia, const QString& pasta, ValidadorDeSchemas& validador,
-                   SemSchemaDaVersao semSchema)
+/// "<modal> 01 (na linha 3, coluna 9)": the code that names a part's element, and where it is written.
+struct CodigoDaParte {
+    QString codigo;
+    QString onde;
+};
+
+/// The code at the part's selector ("ide/modal") in the element around the group that holds it ("infCte"); nothing
+/// when the part has no table of codes, or the document names none there, which its own schema then refuses.
+std::optional<CodigoDaParte> CodigoDe(const Trecho& grupo, const ParteComSchema& parte)
 {
-    for (const ParteComSchema& parte : familia.Partes) {
-        for (const Trecho& grupo : tudo.Grupos(parte.Grupo)) {
-            const Trecho conteudo = grupo.PrimeiroFilho();
-            if (!conteudo)
-                continue;
-            const QString nome = QString::fromUtf8(conteudo.Nome());
-            QString base = parte.Schemas.empty() ? nome : QString();
-            for (const auto& [elemento, schema] : parte.Schemas) {
-                if (nome == QLatin1String(elemento))
-                    base = QString::fromLatin1(schema);
-            }
-            if (base.isEmpty())
-                throw EVEVaDFeErro(RecusaEm(familia, conteudo,
-                                            QString("o elemento <%1> não é nenhum dos que <%2> pode ter.")
-                                                .arg(nome, QString::fromLatin1(parte.Grupo))));
-            const QString escrita = grupo.Atributo(parte.AtributoDaVersao).Texto();
-            const QString caminho = SchemaDaVersao(pasta, base, LerDouble(escrita).value_or(0));
-            if (caminho.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
-                continue;
-            if (caminho.isEmpty())
-                throw EVEVaDFeErro(
-                    RecusaEm(familia, grupo,
-                             QString("<%1> é da versão %2 (%3), que os Schemas publicados da pasta não descrevem: "
-                                     "não há %4_v%2.xsd.")
-                                 .arg(QString::fromLatin1(parte.Grupo), escrita,
-                                      QString::fromLatin1(parte.AtributoDaVersao), base)));
-            // Cut out of the plain text, the part declares the namespace that it inherited; the complaints on its
-            // first line are placed from where its start tag ends in the file.
-            QByteArray xml = conteudo.Xml();
-            const int tag = int(QString::fromUtf8(xml.first(xml.indexOf('>') + 1)).size());
-            xml.insert(qsizetype(conteudo.Nome().size()) + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
-            const Posicao lugar = conteudo.Lugar();
-            // The parser tells of a start tag while it stands at its ">".
-            const LugarNoArquivo noArquivo{lugar.linha, lugar.coluna, lugar.linha, lugar.coluna + tag - 1};
-            if (const Veredito veredito = validador.Validar(xml, caminho, noArquivo); !veredito)
-                RecusarPeloSchema(familia, pasta, caminho, veredito);
+    if (!parte.Dono || parte.Elementos.empty())
+        return std::nullopt;
+    Trecho dono = grupo.Pai();
+    while (dono && dono.Nome() != parte.Dono)
+        dono = dono.Pai();
+    Trecho campo = dono;
+    for (const QString& passo : QString::fromLatin1(parte.Seletor).split('/'))
+        campo = campo ? campo.Filho(passo.toStdString()) : Trecho();
+    const QString codigo = campo.Interior().Texto();
+    if (codigo.isEmpty())
+        return std::nullopt;
+    const Posicao lugar = campo.Lugar();
+    return CodigoDaParte{codigo, QString("<%1> %2 (na linha %3, coluna %4)")
+                                     .arg(QString::fromUtf8(campo.Nome()), codigo)
+                                     .arg(lugar.linha)
+                                     .arg(lugar.coluna)};
+}
+
+/// The element that the group must hold, by its code; refuses, at its place, one that is not that one.
+void ConferirPeloCodigo(const Familia& familia, const ParteComSchema& parte, const Trecho& grupo,
+                        const Trecho& elemento)
+{
+    const std::optional<CodigoDaParte> codigo = CodigoDe(grupo, parte);
+    if (!codigo)
+        return;
+    const auto entrada = std::ranges::find_if(
+        parte.Elementos, [&](const auto& par) { return codigo->codigo == QLatin1String(par.first); });
+    if (entrada == parte.Elementos.end())
+        return;
+    const QString nomeDoGrupo = QString::fromLatin1(parte.Grupo);
+    const QString nome = QString::fromUtf8(elemento.Nome());
+    const char* esperado = entrada->second;
+    if (!esperado && elemento)
+        throw EVEVaDFeErro(
+            RecusaEm(familia, elemento,
+                     QString("<%1> tem <%2>, e %3 não tem grupo em <%1>.").arg(nomeDoGrupo, nome, codigo->onde)));
+    if (esperado && !elemento)
+        throw EVEVaDFeErro(RecusaEm(
+            familia, grupo,
+            QString("<%1> não tem <%2>, que %3 pede.").arg(nomeDoGrupo, QString::fromLatin1(esperado), codigo->onde)));
+    if (esperado && nome != QLatin1String(esperado))
+        throw EVEVaDFeErro(RecusaEm(familia, elemento,
+                                    QString("<%1> tem <%2>, e %3 pede <%4>.")
+                                        .arg(nomeDoGrupo, nome, codigo->onde, QString::fromLatin1(esperado))));
+}
+
+/// Refuses what the folder has no schema of, or gives it as what passed unjudged, as `semSchema` says.
+QString SemSchema(SemSchemaDaVersao semSchema, const QString& motivo)
+{
+    if (semSchema == SemSchemaDaVersao::Recusar)
+        throw EVEVaDFeErro(motivo);
+    return motivo;
+}
+
+/// Each part that the document's schema leaves open, held to its own schema at the layout that its group names.
+/// Gives what of them passed unjudged, the first such part; a later part that the schemas refuse is still refused.
+QString ValidarPartes(const Trecho& tudo, const Familia& familia, const QString& pasta, ValidadorDeSchemas& validador,
+                      SemSchemaDaVersao semSchema)
+{
+    QString semJuizo;
+    for (const ParteDoDocumento& parte : PartesDe(tudo, familia)) {
+        const QString caminho = SchemaDaVersao(pasta, parte.schema, LerDouble(parte.versao).value_or(0));
+        if (caminho.isEmpty()) {
+            const QString motivo = SemSchema(
+                semSchema, RecusaEm(familia, parte.grupo,
+                                    QString("<%1> é da versão %2 (%3), que os Schemas publicados da pasta não "
+                                            "descrevem: não há %4_v%2.xsd.")
+                                        .arg(QString::fromUtf8(parte.grupo.Nome()), parte.versao,
+                                             QString::fromLatin1(parte.atributoDaVersao), parte.schema)));
+            if (semJuizo.isEmpty())
+                semJuizo = motivo;
+            continue;
         }
+        // The complaints on the part's first line are placed from where its start tag ends in the file.
+        const QByteArray xml = parte.Xml(familia);
+        const QByteArray lido = parte.elemento.Xml();
+        const int tag = int(QString::fromUtf8(lido.first(lido.indexOf('>') + 1)).size());
+        const Posicao lugar = parte.elemento.Lugar();
+        // The parser tells of a start tag while it stands at its ">".
+        const LugarNoArquivo noArquivo{lugar.linha, lugar.coluna, lugar.linha, lugar.coluna + tag - 1};
+        if (const Veredito veredito = validador.Validar(xml, caminho, noArquivo); !veredito)
+            RecusarPeloSchema(familia, pasta, caminho, veredito);
     }
+    return semJuizo;
 }
 
 /// Where the document lies in its file, and where its root's start tag ends there as the gate noted it.
@@ -136,41 +189,73 @@ LugarNoArquivo LugarDe(const DocumentoRecebido& documento)
 
 } // namespace
 
+QByteArray ParteDoDocumento::Xml(const Familia& familia) const
+{
+    // Cut out of the plain text, the part declares the namespace that it inherited.
+    QByteArray xml = elemento.Xml();
+    xml.insert(qsizetype(elemento.Nome().size()) + 1, QByteArray(" xmlns=\"") + familia.NameSpace + '"');
+    return xml;
+}
+
+std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& familia)
+{
+    std::vector<ParteDoDocumento> partes;
+    for (const ParteComSchema& parte : familia.Partes) {
+        for (const Trecho& grupo : tudo.Grupos(parte.Grupo)) {
+            const Trecho elemento = grupo.PrimeiroFilho();
+            const QString nome = QString::fromUtf8(elemento.Nome());
+            QString base = parte.Schemas.empty() ? nome : QString();
+            for (const auto& [doElemento, schema] : parte.Schemas) {
+                if (nome == QLatin1String(doElemento))
+                    base = QString::fromLatin1(schema);
+            }
+            if (elemento && base.isEmpty())
+                throw EVEVaDFeErro(RecusaEm(familia, elemento,
+                                            QString("o elemento <%1> não é nenhum dos que <%2> pode ter.")
+                                                .arg(nome, QString::fromLatin1(parte.Grupo))));
+            ConferirPeloCodigo(familia, parte, grupo, elemento);
+            if (!elemento)
+                continue;
+            partes.push_back(
+                {grupo, elemento, base, grupo.Atributo(parte.AtributoDaVersao).Texto(), parte.AtributoDaVersao});
+        }
+    }
+    return partes;
+}
+
 bool TemSchemas(const QString& pasta)
 {
     return !pasta.isEmpty() && !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();
 }
 
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
-                       ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
+QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
+                          ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
 {
     const Trecho tudo = TLeitor(documento.Indexado()).Tudo();
     const Trecho assinado = ElementoAssinado(tudo, familia);
     const double versao = LerDouble(assinado.Atributo("versao=").Texto()).value_or(0);
     // A document without its layout is refused by its reader, which names what is missing.
     if (versao <= 0)
-        return;
-    const bool recusar = semSchema == SemSchemaDaVersao::Recusar;
+        return {};
     if (!TemSchemas(pasta)) {
-        if (recusar)
+        if (semSchema == SemSchemaDaVersao::Recusar)
             ConferirVersaoConhecida(assinado, versao, familia);
-        return;
+        return {};
     }
     // A schema of an earlier layout is not this document's, whose layout has other groups. A wrapped document whose
     // wrapper has no schema of that layout in the folder, where the document has one, is of a layout described.
     const QString schema = SchemaDaVersao(pasta, NomeDoSchema(documento, familia), versao);
     if (schema.isEmpty()) {
-        const bool descrito = !SchemaDaVersao(pasta, NomeDoElemento(familia), versao).isEmpty();
-        if (recusar && !descrito)
-            throw EVEVaDFeErro(
-                RecusaEm(familia, assinado,
-                         QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.")
-                             .arg(QString::fromUtf8(assinado.Nome()), assinado.Atributo("versao=").Texto())));
-        return;
+        if (!SchemaDaVersao(pasta, NomeDoElemento(familia), versao).isEmpty())
+            return {};
+        return SemSchema(semSchema,
+                         RecusaEm(familia, assinado,
+                                  QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.")
+                                      .arg(QString::fromUtf8(assinado.Nome()), assinado.Atributo("versao=").Texto())));
     }
     if (const Veredito veredito = validador.Validar(documento.xml, schema, LugarDe(documento)); !veredito)
         RecusarPeloSchema(familia, pasta, schema, veredito);
-    ValidarPartes(tudo, familia, pasta, validador, semSchema);
+    return ValidarPartes(tudo, familia, pasta, validador, semSchema);
 }
 
 void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& familia)
@@ -180,25 +265,51 @@ void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& 
         ConferirVersaoConhecida(assinado, versao, familia);
 }
 
-void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
-                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
+QString ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                                  ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema)
 {
     if (!TemSchemas(pasta))
-        return;
+        return {};
     const Trecho tudo = TLeitor(mensagem.Indexado()).Tudo();
     const Trecho raiz = tudo.PrimeiroFilho();
     const QString escrita = raiz.Atributo("versao=").Texto();
     const QString nome = QString::fromUtf8(raiz.Nome());
     const QString schema = SchemaDaVersao(pasta, nome, LerDouble(escrita).value_or(0));
-    if (schema.isEmpty() && semSchema == SemSchemaDaVersao::Passar)
-        return;
     if (schema.isEmpty())
-        throw EVEVaDFeErro(RecusaEm(
-            familia, raiz,
-            QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.").arg(nome, escrita)));
+        return SemSchema(
+            semSchema,
+            RecusaEm(
+                familia, raiz,
+                QString("<%1> é da versão %2, que os Schemas publicados da pasta não descrevem.").arg(nome, escrita)));
     if (const Veredito veredito = validador.Validar(mensagem.xml, schema, LugarDe(mensagem)); !veredito)
         RecusarPeloSchema(familia, pasta, schema, veredito);
-    ValidarPartes(tudo, familia, pasta, validador, semSchema);
+    return ValidarPartes(tudo, familia, pasta, validador, semSchema);
+}
+
+QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, const QString& pasta,
+                       ValidadorDeSchemas& validador)
+{
+    if (!TemSchemas(pasta) || texto.xml.isEmpty())
+        return {};
+    const QByteArray raiz = RaizDoDocumento(texto.xml).nome;
+    const bool documento =
+        raiz == familia.Sigla || raiz == familia.Processado() || raiz == "proc" + QByteArray(familia.Sigla);
+    QString semJuizo;
+    try {
+        if (documento) {
+            PercorrerDocumentos(texto.xml, familia, [&](DocumentoRecebido&& lido) {
+                const QString deste = ValidarPeloSchema(lido, familia, pasta, validador, SemSchemaDaVersao::Passar);
+                if (semJuizo.isEmpty())
+                    semJuizo = deste;
+            });
+        } else {
+            semJuizo = ValidarMensagemPeloSchema(LerMensagem(texto.xml, familia), familia, pasta, validador,
+                                                 SemSchemaDaVersao::Passar);
+        }
+    } catch (const EVEVaDFeErro& erro) {
+        throw EVEVaDFeErro(texto.nome + ": " + erro.Mensagem());
+    }
+    return semJuizo.isEmpty() ? QString() : texto.nome + ": " + semJuizo;
 }
 
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)
@@ -207,14 +318,10 @@ QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Famili
         return {};
     ValidadorDeSchemas validador;
     for (const TextoParaGuardar& texto : textos) {
-        if (texto.xml.isEmpty())
-            continue;
         try {
-            PercorrerDocumentos(texto.xml, familia, [&](DocumentoRecebido&& documento) {
-                ValidarPeloSchema(documento, familia, pasta, validador, SemSchemaDaVersao::Passar);
-            });
+            JulgarRecebido(texto, familia, pasta, validador);
         } catch (const EVEVaDFeErro& erro) {
-            return texto.nome + ": " + erro.Mensagem();
+            return erro.Mensagem();
         }
     }
     return {};

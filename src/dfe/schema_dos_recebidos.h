@@ -6,6 +6,7 @@
 #include "dfe/familia.h"
 #include "dfe/seguranca/schemas.h"
 #include "dfe/texto_de_documentos.h"
+#include "dfe/xml/documento_xml.h"
 
 #include <QString>
 
@@ -21,6 +22,25 @@ enum class SemSchemaDaVersao {
     Passar,
 };
 
+/// A part of a document or message that the family's schema leaves open (`Familia::Partes`), found by its structure.
+struct ParteDoDocumento {
+    Trecho grupo;                 ///< "infModal", which names the part's layout.
+    Trecho elemento;              ///< "rodo", the group's one child.
+    QString schema;               ///< "cteModalRodoviario"
+    QString versao;               ///< As the group writes it.
+    const char* atributoDaVersao; ///< "versaoModal"
+    /// The element alone, declaring the family's namespace that it inherited.
+    QByteArray Xml(const Familia& familia) const;
+};
+
+/// Each part of a document or message that came through the gate (its plain text, `DocumentoRecebido::Indexado`),
+/// the group's first child element, with the stem of the schema that judges it. Where the part's owner names its
+/// element by a code (a CT-e's `ide/modal`, an event's `tpEvento`), the group must hold that element, or none where
+/// the code has none: one that disagrees, or is missing, is refused at its place, naming the code and where it is
+/// written; so is an element that the group may not hold at all. What comments, CDATA sections, instructions and
+/// texts hold is never an element here.
+std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& familia);
+
 /// Validates the document (inside its wrapper, by the processed document's schema, "procNFe"; alone, by the
 /// document's, "nfe") at the version that its signed element names, and then each part that the family's schemas
 /// leave open (`Familia::Partes`: a CT-e's transport mode, an event's detail) by the part's own schema at the version
@@ -30,9 +50,10 @@ enum class SemSchemaDaVersao {
 /// unjudged, as `semSchema` says; a wrapped document whose wrapper alone has no schema of its layout is taken
 /// unjudged. Where `pasta` is empty or holds no schema, a layout that the family's readers do not read
 /// (`Familia::Versoes`) is refused unless `semSchema` passes it. `validador` keeps the schemas compiled for the next
-/// document.
-void ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
-                       ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
+/// document. Gives what passed unjudged, the document or its first such part, at its element and naming the layout,
+/// as the refusal would say it; empty when nothing did.
+QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
+                          ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
 /// Refuses at its element a document of a layout that the family's readers do not read (`Familia::Versoes`), which
 /// they would read as the nearest one: what a list takes that is not signed yet, and so is held to no schema now.
@@ -40,8 +61,9 @@ void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& 
 
 /// The same for a message of the family whose root names its schema ("procEventoCTe", an event with its
 /// registration), at the version of the root's `versao`, and then each of its parts (an event's detail) by its own.
-void ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
-                               ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
+QString ValidarMensagemPeloSchema(const DocumentoRecebido& mensagem, const Familia& familia, const QString& pasta,
+                                  ValidadorDeSchemas& validador,
+                                  SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
 /// A text that a service's answer brought to be kept as it came, and what names it in a refusal ("O documento de NSU
 /// 12").
@@ -49,6 +71,15 @@ struct TextoParaGuardar {
     QString nome;
     QByteArray xml;
 };
+
+/// Holds a text that a service's answer brought to the published schemas where the folder has them: each document of
+/// the family in it, bare or wrapped, or else the message that its root is (a processed event), with every part.
+/// Throws the first refusal, after `texto.nome` ("O documento de NSU 12: O XML do CT-e não confere ..."). Gives, named
+/// the same, what of it the schemas could not judge, being of a layout that the folder does not describe, which is
+/// then no text to keep as judged; empty when they judged all of it, or when the folder holds no schemas, and then
+/// the text is not read at all.
+QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, const QString& pasta,
+                       ValidadorDeSchemas& validador);
 
 /// What the schemas say of the first of the texts whose documents of the family they refuse, each placed in its own
 /// text: "O documento de NSU 12: O XML da NF-e não confere ..."; empty when they refuse none, or when the folder holds

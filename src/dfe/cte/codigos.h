@@ -18,14 +18,31 @@ inline constexpr std::pair<const char*, const char*> kSchemasDosModais[] = {
     {"aquav", "cteModalAquaviario"}, {"ferrov", "cteModalFerroviario"},  {"duto", "cteModalDutoviario"},
     {"multimodal", "cteMultiModal"},
 };
-inline constexpr ParteComSchema kPartesDoCTe[] = {{"infModal", "versaoModal", kSchemasDosModais},
-                                                  {"detEvento", "versaoEvento"}};
+/// The transport mode's element by the code of `ide/modal`.
+inline constexpr std::pair<const char*, const char*> kModaisDoCTe[] = {
+    {"01", "rodo"}, {"02", "aereo"}, {"03", "aquav"}, {"04", "ferrov"}, {"05", "duto"}, {"06", "multimodal"},
+};
+/// Only a road CT-e OS has a group of its mode.
+inline constexpr std::pair<const char*, const char*> kModaisDoCTeOS[] = {
+    {"01", "rodoOS"}, {"02", nullptr}, {"03", nullptr}, {"04", nullptr}};
+/// The detail's element by the event's type.
+inline constexpr std::pair<const char*, const char*> kDetalhesDosEventos[] = {
+    {"110110", "evCCeCTe"},        {"110111", "evCancCTe"},        {"110113", "evEPECCTe"},
+    {"110160", "evRegMultimodal"}, {"610110", "evPrestDesacordo"}, {"110170", "evGTV"},
+};
+inline constexpr ParteComSchema kDetalheDoEvento{"detEvento", "versaoEvento", {},
+                                                 "infEvento", "tpEvento",     kDetalhesDosEventos};
+inline constexpr ParteComSchema kPartesDoCTe[] = {
+    {"infModal", "versaoModal", kSchemasDosModais, "infCte", "ide/modal", kModaisDoCTe}, kDetalheDoEvento};
+inline constexpr ParteComSchema kPartesDoCTeOS[] = {
+    {"infModal", "versaoModal", kSchemasDosModais, "infCte", "ide/modal", kModaisDoCTeOS}, kDetalheDoEvento};
 inline constexpr double kVersoesDoCTe[] = {2.00, 3.00, 4.00};
 /// The CT-e OS came with layout 3.00.
 inline constexpr double kVersoesDoCTeOS[] = {3.00, 4.00};
 inline constexpr Familia kFamiliaCTe{"CTe", kNameSpaceCTe, "CT-e", "o", "infCte", kVersoesDoCTe, kPartesDoCTe};
 /// The CT-e OS's document element, in the texts that are looked through for one.
-inline constexpr Familia kFamiliaCTeOS{"CTeOS", kNameSpaceCTe, "CT-e OS", "o", "infCte", kVersoesDoCTeOS, kPartesDoCTe};
+inline constexpr Familia kFamiliaCTeOS{"CTeOS",  kNameSpaceCTe,   "CT-e OS",     "o",
+                                       "infCte", kVersoesDoCTeOS, kPartesDoCTeOS};
 inline constexpr int kModeloCTe = 57;
 inline constexpr int kModeloCTeOS = 67;
 

@@ -4,7 +4,9 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/cte/dacte.h"
+#include "dfe/cte/leitor.h"
 #include "dfe/cte/servicos/tabela.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/versao.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -13,28 +15,6 @@
 
 namespace velvora::cte {
 namespace {
-
-struct Modal {
-    TSchemaCTe schema;
-    const char* elemento;
-};
-
-/// In the order in which they are looked for: "<rodo>" is told from "<rodoOS>" by its ">".
-constexpr Modal kModais[] = {
-    {schcteModalRodoviario, "rodo"},  {schcteModalRodoviarioOS, "rodoOS"}, {schcteModalAereo, "aereo"},
-    {schcteModalAquaviario, "aquav"}, {schcteModalDutoviario, "duto"},     {schcteModalFerroviario, "ferrov"},
-    {schcteMultiModal, "multimodal"},
-};
-
-const Modal* ModalDe(const QByteArray& xml)
-{
-    const QByteArray infModal = RetornarConteudoEntre(xml, "<infModal", "</infModal>");
-    for (const Modal& modal : kModais) {
-        if (infModal.contains('<' + QByteArray(modal.elemento) + '>'))
-            return &modal;
-    }
-    return nullptr;
-}
 
 /// The states that send to a shared server when the state's own is down.
 QString ServidorDoEPEC(int codigoUF)
@@ -107,10 +87,20 @@ bool cStatCancelado(int cStat)
     return cStat == 101 || cStat == 151 || cStat == 155;
 }
 
+ModalDoConhecimento ModalDe(const QByteArray& xml)
+{
+    const Familia& familia = FamiliaDoTexto(xml);
+    const DocumentoRecebido documento = LerDocumento(xml, familia);
+    for (const ParteDoDocumento& parte : PartesDe(documento.Indexado()->Tudo(), familia)) {
+        if (parte.grupo.Nome() == "infModal")
+            return {StrToSchemaCTe(parte.schema).value_or(schErro), kDeclaracaoUtf8 + parte.Xml(familia)};
+    }
+    return {};
+}
+
 TSchemaCTe IdentificaSchemaModal(const QByteArray& xml)
 {
-    const Modal* modal = ModalDe(xml);
-    return modal ? modal->schema : schErro;
+    return ModalDe(xml).schema;
 }
 
 TSchemaCTe IdentificaSchemaEvento(const QByteArray&)
@@ -120,12 +110,7 @@ TSchemaCTe IdentificaSchemaEvento(const QByteArray&)
 
 QByteArray ElementoDoModal(const QByteArray& xml)
 {
-    const Modal* modal = ModalDe(xml);
-    if (!modal)
-        return {};
-    const QByteArray nome = modal->elemento;
-    const QByteArray conteudo = RetornarConteudoEntre(xml, '<' + nome + '>', "</" + nome + '>').trimmed();
-    return kDeclaracaoUtf8 + Elemento(nome, conteudo, QByteArray("xmlns=\"") + kNameSpaceCTe + '"');
+    return ModalDe(xml).elemento;
 }
 
 QString GerarChaveContingencia(const TCTe& cte)
@@ -213,7 +198,12 @@ QString TVEVaCTe::GerarNomeArqSchema(TLayOutCTe layout, double versao) const
 
 QString TVEVaCTe::GerarNomeArqSchemaModal(const QByteArray& xml, double versao) const
 {
-    return ArquivoSchemaDaVersao(IdentificaSchemaModal(xml), versao);
+    return GerarNomeArqSchemaModal(IdentificaSchemaModal(xml), versao);
+}
+
+QString TVEVaCTe::GerarNomeArqSchemaModal(TSchemaCTe schemaDoModal, double versao) const
+{
+    return ArquivoSchemaDaVersao(schemaDoModal, versao);
 }
 
 QString TVEVaCTe::GerarNomeArqSchemaEvento(TSchemaCTe schemaDoEvento, double versao) const

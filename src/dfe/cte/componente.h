@@ -25,11 +25,19 @@ bool cStatConfirmado(int cStat);
 bool cStatProcessado(int cStat);
 bool cStatCancelado(int cStat);
 
-/// The transport mode's schema, told by the group inside infModal; schErro when it has none.
+/// The transport mode's group of a CT-e or CT-e OS and the schema that judges it.
+struct ModalDoConhecimento {
+    TSchemaCTe schema = schErro; ///< schErro when the document has none
+    /// On its own, in the namespace that it inherits, under a declaration; empty when there is none.
+    QByteArray elemento;
+};
+/// The document (bare or processed) read once through the gate, and its transport mode found by structure: the
+/// element inside `infModal`, which must be the one that `ide/modal` names. A group that disagrees with it, is
+/// missing or is none that `infModal` may hold is refused naming it (EVEVaDFeErro), as is what the gate refuses.
+ModalDoConhecimento ModalDe(const QByteArray& xml);
 TSchemaCTe IdentificaSchemaModal(const QByteArray& xml);
 /// Events have no schema of their own here: schErro.
 TSchemaCTe IdentificaSchemaEvento(const QByteArray& xml);
-/// The transport mode's group on its own, in the namespace that it inherits, under a declaration.
 QByteArray ElementoDoModal(const QByteArray& xml);
 
 /// The 36 digits that stand for a CT-e issued in contingency; the last is 0 when the others are not 35 digits.
@@ -90,6 +98,7 @@ public:
     /// "cteModalRodoviario_v3.00.xsd" in the schemas' folder, whatever the case of the file's name; empty for
     /// version 0.
     QString GerarNomeArqSchemaModal(const QByteArray& xml, double versao) const;
+    QString GerarNomeArqSchemaModal(TSchemaCTe schemaDoModal, double versao) const;
     QString GerarNomeArqSchemaEvento(TSchemaCTe schemaDoEvento, double versao) const;
 
     /// The state or, in contingency, the shared server that stands in for it.

@@ -130,10 +130,17 @@ void Conhecimento::Validar()
     const double versao = CTe.infCTe.versao;
     const bool soODocumento = CTe.ide.tpCTe == tcComplemento || CTe.ide.tpCTe == tcAnulacao;
     if (!soODocumento) {
-        const Veredito modal =
-            componente_->SSL.Validar(ElementoDoModal(xml), componente_->GerarNomeArqSchemaModal(xml, versao));
-        if (!modal)
-            FalharNaValidacao("Falha na validação do Modal do Conhecimento", modal);
+        const QString falha = "Falha na validação do Modal do Conhecimento";
+        ModalDoConhecimento modal;
+        try {
+            modal = ModalDe(xml);
+        } catch (const EVEVaDFeErro& erro) {
+            FalharNaValidacao(falha, Veredito{erro.Mensagem()});
+        }
+        const Veredito veredito =
+            componente_->SSL.Validar(modal.elemento, componente_->GerarNomeArqSchemaModal(modal.schema, versao));
+        if (!veredito)
+            FalharNaValidacao(falha, veredito);
     }
 
     const bool os = CTe.EhCTeOS();

@@ -92,25 +92,88 @@ TEST_F(ComponenteCTe, SchemasAreFoundByServiceAndByTransportModeWhateverTheCaseO
     EXPECT_EQ(componente.NomeServicoToNomeSchema("Desconhecido"), "");
 
     const QString rodoviario = pasta.Gravar("Schemas/CTEMODALRODOVIARIO_V3.00.XSD", "");
-    const QByteArray rodo = R"(<infModal versaoModal="3.00"><rodo><RNTRC>1</RNTRC></rodo></infModal>)";
+    const QByteArray rodo = LerArquivo(DoProjeto("tests/dfe/cte/amostras/rodoviario.xml"));
     EXPECT_EQ(componente.GerarNomeArqSchemaModal(rodo, 3.0), rodoviario);
     EXPECT_EQ(componente.GerarNomeArqSchemaModal(rodo, 0), "");
     EXPECT_EQ(componente.GerarNomeArqSchemaEvento(schevCancCTe, 3.0), pasta.Caminho("Schemas/evCancCTe_v3.00.xsd"));
-    EXPECT_EQ(ElementoDoModal(rodo),
-              kDeclaracaoUtf8 +
-                  QByteArray(R"(<rodo xmlns="http://www.portalfiscal.inf.br/cte"><RNTRC>1</RNTRC></rodo>)"));
+    const QByteArray elemento = ElementoDoModal(rodo);
+    EXPECT_TRUE(
+        elemento.startsWith(kDeclaracaoUtf8 + QByteArray(R"(<rodo xmlns="http://www.portalfiscal.inf.br/cte">)")))
+        << elemento.toStdString();
+    EXPECT_TRUE(elemento.endsWith("</rodo>")) << elemento.toStdString();
+}
 
-    const struct {
-        const char* xml;
-        TSchemaCTe schema;
-    } casos[] = {
-        {R"(<infModal><rodoOS><TAF>1</TAF></rodoOS></infModal>)", schcteModalRodoviarioOS},
-        {R"(<infModal><ferrov/></infModal>)", schErro},
-        {R"(<infModal><ferrov></ferrov></infModal><rodo>)", schcteModalFerroviario},
+// The transport mode is the element inside infModal that ide/modal names, found by the document's structure: an air
+// CT-e's "<rodo>" in a comment, a CDATA section, an instruction or a text decides nothing, and a group that
+// disagrees with ide/modal is refused naming the code and where it is written.
+TEST_F(ComponenteCTe, TheTransportModeIsTheGroupThatIdeModalNamesInsideInfModal)
+{
+    const QByteArray aereo = LerArquivo(DoProjeto("tests/dfe/cte/amostras/aereo.xml"));
+    const QByteArray os = LerArquivo(DoProjeto("tests/dfe/cte/amostras/os-rodoviario.xml"));
+    const QByteArray infModal = R"(<infModal versaoModal="3.00">)";
+    const QByteArray xObs = "<xObs>Descarga com hora marcada</xObs>";
+    const auto trocado = [](QByteArray texto, const QByteArray& de, const QByteArray& para) {
+        EXPECT_TRUE(texto.contains(de)) << de.toStdString();
+        return texto.replace(de, para);
     };
-    for (const auto& caso : casos)
-        EXPECT_EQ(IdentificaSchemaModal(caso.xml), caso.schema) << caso.xml;
+    const QByteArray rodoFalso = "<rodo><RNTRC>12345678</RNTRC></rodo>";
+    const struct {
+        const char* nome;
+        QByteArray xml;
+        TSchemaCTe schema;
+        std::vector<QString> dito; ///< nothing when it is read
+    } casos[] = {
+        {"an air CT-e", aereo, schcteModalAereo, {}},
+        {"a road group in a comment",
+         trocado(aereo, infModal, infModal + "<!--" + rodoFalso + "-->"),
+         schcteModalAereo,
+         {}},
+        {"a road group in an instruction",
+         trocado(aereo, infModal, infModal + "<?nota " + rodoFalso + "?>"),
+         schcteModalAereo,
+         {}},
+        {"a whole infModal in a remark's CDATA section",
+         trocado(aereo, xObs, "<xObs><![CDATA[" + infModal + rodoFalso + "</infModal>]]></xObs>"),
+         schcteModalAereo,
+         {}},
+        {"a whole infModal as a remark's text",
+         trocado(aereo, xObs, "<xObs>&lt;infModal&gt;&lt;rodo&gt;&lt;/rodo&gt;&lt;/infModal&gt;</xObs>"),
+         schcteModalAereo,
+         {}},
+        {"a road CT-e OS", os, schcteModalRodoviarioOS, {}},
+        {"an air group under modal 01",
+         trocado(aereo, "<modal>02</modal>", "<modal>01</modal>"),
+         schErro,
+         {"<infModal> tem <aereo>, e <modal> 01 (na linha 2, coluna ", ") pede <rodo>."}},
+        {"a CT-e's road group in a road CT-e OS",
+         trocado(trocado(os, "<rodoOS ", "<rodo "), "</rodoOS>", "</rodo>"),
+         schErro,
+         {"<infModal> tem <rodo>, e <modal> 01 (na linha ", ") pede <rodoOS>."}},
+        {"a road group in an air CT-e OS",
+         trocado(os, "<modal>01</modal>", "<modal>02</modal>"),
+         schErro,
+         {"<infModal> tem <rodoOS>, e <modal> 02 (na linha ", ") não tem grupo em <infModal>."}},
+        {"an empty infModal",
+         trocado(aereo, aereo.mid(aereo.indexOf(infModal), aereo.indexOf("</infModal>") - aereo.indexOf(infModal)),
+                 infModal),
+         schErro,
+         {"<infModal> não tem <aereo>, que <modal> 02 (na linha "}},
+    };
+    for (const auto& caso : casos) {
+        if (caso.dito.empty()) {
+            const ModalDoConhecimento modal = ModalDe(caso.xml);
+            EXPECT_EQ(modal.schema, caso.schema) << caso.nome;
+            EXPECT_FALSE(modal.elemento.contains("RNTRC")) << caso.nome;
+            continue;
+        }
+        const QString recusa = MensagemLancada([&] { ModalDe(caso.xml); });
+        for (const QString& trecho : caso.dito)
+            EXPECT_THAT(recusa, Contem(trecho)) << caso.nome;
+    }
+}
 
+TEST_F(ComponenteCTe, ServicesSchemasAreIdentifiedByTheirRoot)
+{
     EXPECT_EQ(componente.IdentificaSchema(R"(<CTe><infCte Id="CTe1">)"), schCTe);
     EXPECT_EQ(componente.IdentificaSchema("<inutCTe><infInut>"), schInutCTe);
     EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento> 110111 </tpEvento>"), schEventoCTe);

@@ -62,7 +62,7 @@ TEST(SchemasDosRecebidos, ACTeOSIsHeldToTheSchemasOfItsLayoutAndOfItsTransportMo
          {"cteModalRodoviarioOS_v3.00.xsd", "elemento TAF"}},
         {"the road mode of the CT-e in a CT-e OS",
          Trocado(Trocado(processado, "<rodoOS ", "<rodo "), "</rodoOS>", "</rodo>"),
-         {"cteModalRodoviario_v3.00.xsd", "elemento TAF"}},
+         {"na linha 2, coluna ", "<infModal> tem <rodo>, e <modal> 01 (na linha 2, coluna ", ") pede <rodoOS>."}},
     };
     for (const auto& caso : casos) {
         const QString recusa = Recusa(caso.texto, pasta);

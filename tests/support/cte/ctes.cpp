@@ -58,6 +58,19 @@ void Identificar(TCTe& cte)
 
 } // namespace
 
+QByteArray AssinaturaDaForma(const QString& id)
+{
+    return R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><CanonicalizationMethod )"
+           R"(Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/><SignatureMethod )"
+           R"(Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#)" +
+           id.toUtf8() +
+           R"("><Transforms><Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/>)"
+           R"(<Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms><DigestMethod )"
+           R"(Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>AAECAwQFBgcICQoLDA0ODxAREhM=)"
+           R"(</DigestValue></Reference></SignedInfo><SignatureValue>c2lnbmF0dXJl</SignatureValue><KeyInfo>)"
+           R"(<X509Data><X509Certificate>Y2VydGlmaWNhZG8=</X509Certificate></X509Data></KeyInfo></Signature>)";
+}
+
 QByteArray CTeProcessado(TCTe& cte, const dfe::Certificado& certificado, const QString& chaveDoProtocolo)
 {
     TCTeW escritor(cte);

@@ -24,6 +24,10 @@ cte::TProcCTe ProtocoloDeExemplo(const QString& chave);
 /// protocol's is `chaveDoProtocolo` when given.
 QByteArray CTeProcessado(cte::TCTe& cte, const dfe::Certificado& certificado, const QString& chaveDoProtocolo = {});
 
+/// A signature of the element whose Id is `id`, of the shape that the published schemas take, whose values sign
+/// nothing: what a document or event that no check of its signature reads needs to be valid.
+QByteArray AssinaturaDaForma(const QString& id);
+
 /// A valid 44-digit NF-e key of the sender.
 QString ChaveDeNFe(int numero = 1);
 

@@ -36,6 +36,10 @@ struct TdocZip : DocumentoDistribuido {
     TresCTe resCTe;
     TprocEvento procEvento;
     QByteArray XML; ///< The processed CT-e or event under a declaration; empty for any other document.
+    /// Why the document was not kept although it was read: the published schemas of the folder do not describe its
+    /// layout, so nothing judged it ("O documento de NSU 12: ... é da versão 4.00, ..."). `XML` is then empty, and
+    /// the document may be asked for again by its NSU once the folder has them.
+    QString SemJuizo;
 };
 
 struct TRetDistDFeInt : RetornoDaDistribuicao {

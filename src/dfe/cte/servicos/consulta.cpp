@@ -50,6 +50,7 @@ void TCTeConsulta::Clear()
     procEventoCTe.clear();
     RegistrosDosEventos.clear();
     RetCTeDFe.clear();
+    SemJuizo.clear();
 }
 
 void TCTeConsulta::DefinirURL()
@@ -94,13 +95,37 @@ bool TCTeConsulta::LerResposta()
     retCancCTe = retorno.retCancCTe;
     procEventoCTe = retorno.procEventoCTe;
     RegistrosDosEventos = retorno.registros;
+    JulgarEventos();
     EscolherProtocolo();
+    if (!SemJuizo.isEmpty())
+        Msg += "\r\nNão guardado: " + SemJuizo;
 
     if (encontrado) {
         if (Conhecimento* conhecimento = Componente.Conhecimentos.Procurar(chave_))
             Atualizar(*conhecimento, encontrado);
     }
     return encontrado;
+}
+
+/// One that the schemas refuse refuses the answer, which then changes nothing. One that they cannot judge is no event
+/// to keep as judged: the CT-e is still brought up to date, but not kept with its events.
+void TCTeConsulta::JulgarEventos()
+{
+    const QString pasta = Componente.PathSchemas();
+    if (procEventoCTe.empty() || !dfe::TemSchemas(pasta))
+        return;
+    dfe::ValidadorDeSchemas validador;
+    int numero = 0;
+    for (const DocumentoRecebido& evento : ElementosDoNameSpace(Resposta(), kFamiliaCTe, "procEventoCTe")) {
+        const QString nome = QString("O %1º evento da resposta").arg(++numero);
+        try {
+            const QString semJuizo = dfe::JulgarRecebido({nome, evento.Elemento()}, kFamiliaCTe, pasta, validador);
+            if (SemJuizo.isEmpty())
+                SemJuizo = semJuizo;
+        } catch (const EVEVaDFeErro& erro) {
+            RecusarResposta(erro.Mensagem());
+        }
+    }
 }
 
 /// Each step overrides the one before: the authorisation, the cancellation, and a cancellation event.
@@ -152,7 +177,7 @@ void TCTeConsulta::Atualizar(Conhecimento& conhecimento, bool encontrado)
     const TArquivosConfCTe& arquivos = ConfiguracoesCTe.Arquivos;
     if (!encontrado || !arquivos.Salvar || (arquivos.SalvarApenasCTeProcessados && !conhecimento.Processado()))
         return;
-    if (!RetCTeDFe.isEmpty()) {
+    if (!RetCTeDFe.isEmpty() && SemJuizo.isEmpty()) {
         const QDate data = arquivos.EmissaoPathCTe ? conhecimento.CTe.ide.dhEmi.date() : QDate();
         Componente.Gravar(chave_ + "-CTeDFe.xml", RetCTeDFe, Componente.GetPathCTe(data, conhecimento.CTe.emit.CNPJ));
     }

@@ -26,6 +26,9 @@ public:
     std::vector<QByteArray> procEventoCTe;               ///< Each processed event, as received.
     std::vector<RegistroNaConsulta> RegistrosDosEventos; ///< Of each processed event, in the same order.
     QByteArray RetCTeDFe; ///< The list's CT-e together with its events; empty when it has none.
+    /// Why the CT-e with its events was not kept as `<key>-CTeDFe.xml`: an event of a layout that the published
+    /// schemas of the folder do not describe, so that nothing judged it. Empty when it was, or when there was none.
+    QString SemJuizo;
 
 private:
     void Clear() override;
@@ -36,6 +39,8 @@ private:
     QString GerarPrefixoArquivo() override { return chave_; }
     QString GerarMsgLog() override;
 
+    /// Holds each processed event of the answer to the published schemas, before anything of the answer is kept.
+    void JulgarEventos();
     void EscolherProtocolo();
     void Atualizar(Conhecimento& conhecimento, bool encontrado);
     QByteArray ComEventos(const Conhecimento& conhecimento) const;

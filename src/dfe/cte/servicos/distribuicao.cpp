@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/cte/componente.h"
+#include "dfe/cte/leitor.h"
 #include "dfe/schema_dos_recebidos.h"
 
 namespace velvora::cte {
@@ -29,6 +30,15 @@ QString NomeDoArquivo(const TdocZip& documento)
     }
     default: return {};
     }
+}
+
+/// The text of the document that the published schemas hold: the processed CT-e or event kept, or a CT-e OS, which
+/// is not kept but handed on as it came.
+QByteArray TextoParaJulgar(const TdocZip& documento)
+{
+    if (!documento.XML.isEmpty())
+        return documento.XML;
+    return &FamiliaDoTexto(documento.InfZip) == &kFamiliaCTeOS ? documento.InfZip : QByteArray();
 }
 
 } // namespace
@@ -66,9 +76,27 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 bool TDistribuicaoDFe::LerResposta()
 {
     Anotar(retDistDFeInt.LerXml(Resposta()), retDistDFeInt);
-    if (const QString recusa = RecusaDosDistribuidos(retDistDFeInt.docZip, kFamiliaCTe, Componente.PathSchemas());
-        !recusa.isEmpty())
-        RecusarResposta(recusa);
+    // A document that the schemas refuse refuses the answer, and the next request asks for it again. One of a layout
+    // that they do not describe is not kept, and said so, while the numbers go on past it: asked for again it would
+    // come the same, and hold back all that came after it.
+    const QString pasta = Componente.PathSchemas();
+    dfe::ValidadorDeSchemas validador;
+    QStringList semJuizo;
+    for (TdocZip& documento : retDistDFeInt.docZip) {
+        const QByteArray texto = TextoParaJulgar(documento);
+        try {
+            documento.SemJuizo = dfe::JulgarRecebido({"O documento de NSU " + documento.NSU, texto},
+                                                     FamiliaDoTexto(texto), pasta, validador);
+        } catch (const EVEVaDFeErro& erro) {
+            RecusarResposta(erro.Mensagem());
+        }
+        if (!documento.SemJuizo.isEmpty()) {
+            documento.XML.clear();
+            semJuizo << documento.SemJuizo;
+        }
+    }
+    if (!semJuizo.isEmpty())
+        Msg += "\r\nNão guardado: " + semJuizo.join("\r\nNão guardado: ");
     const TArquivosConfCTe& arquivos = ConfiguracoesCTe.Arquivos;
     for (const TdocZip& documento : retDistDFeInt.docZip) {
         const QString nome = NomeDoArquivo(documento);

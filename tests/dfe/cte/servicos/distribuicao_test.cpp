@@ -2,12 +2,14 @@
 #include "sefaz.h"
 
 #include "base/arquivos.h"
+#include "dfe/hostis_respostas.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
 namespace {
 
 using namespace test;
+using hostis::Trocar;
 using testing::AllOf;
 using testing::Contains;
 using testing::Not;
@@ -39,13 +41,7 @@ TEST_F(Distribuicao, TheDocumentsOfAPartyAreStoredInsideTheDownloadFolder)
     deOutro.emit.xNome = "../X S/A";
     const QByteArray processado = CTeProcessado(deOutro, componente.SSL.CarregarCertificado());
     const QString chave = deOutro.infCTe.Chave();
-    const QByteArray evento =
-        R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
-        R"(<infEvento Id="ID110111)" +
-        chave.toUtf8() + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb>)" + Tag("chCTe", chave) +
-        "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"><evCancCTe>"
-        "<descEvento>Cancelamento</descEvento></evCancCTe></detEvento></infEvento></eventoCTe>"
-        "<retEventoCTe versao=\"3.00\"><infEvento><cStat>135</cStat></infEvento></retEventoCTe></procEventoCTe>";
+    const QByteArray evento = ProcEventoCTe(chave);
     Responder("cteDistDFeInteresseResult", Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", processado) +
                                                         DocZip("000000000000002", "procEventoCTe_v3.00.xsd", evento)));
     ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "4294967296"));
@@ -101,6 +97,94 @@ TEST_F(Distribuicao, ADocumentInsideAnotherFamilysWrapperIsRefusedAtTheWrapperAn
         EXPECT_TRUE(componente.RetDistDFeInt.ultNSU.isEmpty());
         EXPECT_THAT(Arquivos(), Not(Contains(Contem("-cte.xml"))));
     }
+}
+
+QByteArray Amostra(const char* nome)
+{
+    return LerArquivo(DoProjeto(QString("tests/dfe/cte/amostras/") + nome));
+}
+
+// Each document that a distribution hands over is held to the published schemas as an import holds one: an event,
+// and its detail by the event's type; a CT-e OS, and its transport mode. One that they refuse refuses the answer,
+// with nothing stored, so that the next request asks for it again.
+TEST_F(Distribuicao, AnEventOrACTeOSThatTheSchemasRefuseRefusesTheAnswer)
+{
+    TCTe deOutro = CTeDeExemplo();
+    const QByteArray processado = CTeProcessado(deOutro, componente.SSL.CarregarCertificado());
+    const QString chave = deOutro.infCTe.Chave();
+    const QByteArray evento = ProcEventoCTe(chave);
+    const QByteArray os = Amostra("procos-rodoviario.xml");
+    const struct {
+        const char* nome;
+        QByteArray docZip;
+        std::vector<QString> dito;
+    } casos[] = {
+        {"a cancellation without the reason that its detail's schema requires",
+         DocZip("2", "procEventoCTe_v3.00.xsd", Trocar(evento, "<xJust>Frete lancado em duplicidade</xJust>", "")),
+         {"O documento de NSU 2: ", "(evCancCTe_v3.00.xsd)", "elemento evCancCTe: falta um elemento", "xJust"}},
+        {"a correction's type over a cancellation's detail",
+         DocZip("2", "procEventoCTe_v3.00.xsd", Trocar(evento, "<tpEvento>110111", "<tpEvento>110110")),
+         {"O documento de NSU 2: ", "<detEvento> tem <evCancCTe>, e <tpEvento> 110110 (na linha 1, coluna ",
+          ") pede <evCCeCTe>."}},
+        {"a CT-e OS whose company's TAF is out of its pattern",
+         DocZip("2", "procCTeOS_v3.00.xsd", Trocar(os, "<TAF>987654321098</TAF>", "<TAF>98765</TAF>")),
+         {"O documento de NSU 2: ", "(cteModalRodoviarioOS_v3.00.xsd)", "elemento TAF"}},
+        {"a CT-e OS without its issuer's name",
+         DocZip("2", "procCTeOS_v3.00.xsd", Trocar(os, "<xNome>TRANSPORTES VELOZ LTDA</xNome><xFant>", "<xFant>")),
+         {"O documento de NSU 2: ", "(procCTeOS_v3.00.xsd)", "elemento xFant", "Esperado: xNome."}},
+    };
+    for (const auto& caso : casos) {
+        Responder("cteDistDFeInteresseResult",
+                  Distribuidos(DocZip("1", "procCTe_v3.00.xsd", processado) + caso.docZip));
+        const QString recusa = MensagemLancada([&] { componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"); });
+        for (const QString& trecho : caso.dito)
+            EXPECT_THAT(recusa, Contem(trecho)) << caso.nome;
+        EXPECT_THAT(Arquivos(), Not(Contains(Contem(chave + "-cte.xml")))) << caso.nome;
+    }
+    Responder("cteDistDFeInteresseResult",
+              Distribuidos(DocZip("1", "procCTe_v3.00.xsd", processado) + DocZip("2", "procCTeOS_v3.00.xsd", os) +
+                           DocZip("3", "procEventoCTe_v3.00.xsd", evento)));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"));
+    EXPECT_THAT(Arquivos(), AllOf(Contains(Contem(chave + "-cte.xml")), Contains(Contem("-procEventoCTe.xml"))));
+}
+
+// A document of a layout that the folder's schemas do not describe cannot be judged: it is not stored as if it had
+// been, and says why, while the numbers go on past it, since asked for again it would come the same and hold back
+// all that came after it. It may be asked for by its NSU once the folder has the schemas of its layout.
+TEST_F(Distribuicao, ADocumentOfALayoutThatTheSchemasLackIsNotKeptAndTheNumbersGoOn)
+{
+    TCTe deOutro = CTeDeExemplo();
+    deOutro.ide.nCT = 124; // another key than the CT-e of layout 4.00's
+    const QByteArray processado = CTeProcessado(deOutro, componente.SSL.CarregarCertificado());
+    const QString chave = deOutro.infCTe.Chave();
+    const QByteArray evento = Trocar(ProcEventoCTe(chave), R"(versaoEvento="3.00")", R"(versaoEvento="3.01")");
+    Responder("cteDistDFeInteresseResult",
+              Distribuidos(DocZip("1", "procCTe_v3.00.xsd", processado) +
+                           DocZip("2", "procCTe_v4.00.xsd", CTeEscritoAMaoComChaveCerta("4.00")) +
+                           DocZip("3", "procEventoCTe_v3.00.xsd", evento)));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"));
+
+    const std::vector<TdocZip>& documentos = componente.RetDistDFeInt.docZip;
+    ASSERT_EQ(documentos.size(), 3u);
+    EXPECT_TRUE(documentos[0].SemJuizo.isEmpty());
+    EXPECT_FALSE(documentos[0].XML.isEmpty());
+    EXPECT_THAT(documentos[1].SemJuizo,
+                AllOf(Contem("O documento de NSU 2: "),
+                      Contem("<infCte> é da versão 4.00, que os Schemas publicados da pasta não descrevem.")));
+    EXPECT_THAT(documentos[2].SemJuizo,
+                AllOf(Contem("O documento de NSU 3: "), Contem("<detEvento> é da versão 3.01 (versaoEvento)"),
+                      Contem("não há evCancCTe_v3.01.xsd")));
+    for (const size_t i : {1u, 2u}) {
+        EXPECT_TRUE(documentos[i].XML.isEmpty()) << i;
+        EXPECT_FALSE(documentos[i].InfZip.isEmpty()) << i;
+    }
+    EXPECT_THAT(servicos.DistribuicaoDFe.Msg, AllOf(Contem("\r\nNão guardado: O documento de NSU 2: "),
+                                                    Contem("\r\nNão guardado: O documento de NSU 3: ")));
+    EXPECT_EQ(componente.RetDistDFeInt.ultNSU, "000000000000002");
+    const QStringList arquivos = Arquivos();
+    EXPECT_THAT(arquivos, Contains(Contem(chave + "-cte.xml")));
+    EXPECT_THAT(arquivos, Not(Contains(Contem(QString(kChaveCertaDoCTe400) + "-cte.xml"))));
+    EXPECT_THAT(arquivos, Not(Contains(Contem("-procEventoCTe.xml"))));
 }
 
 TEST(DistribuicaoCTe, ADeniedOrCancelledCTeIsNotSummarisedAsAuthorised)

@@ -261,7 +261,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         "variaveis que determinam o valor do imposto tais como: base de calculo, aliquota, diferenca de preco, "
         "quantidade, valor da prestacao;II - a correcao de dados cadastrais que implique mudanca do emitente, "
         "tomador, remetente ou do destinatario;III - a data de emissao ou de saida.</xCondUso></evCCeCTe>"
-        "</detEvento></infEvento></eventoCTe><retEventoCTe versao=\"3.00\">" +
+        "</detEvento></infEvento>" +
+        AssinaturaDaForma("ID110110" + chave + "01") + "</eventoCTe><retEventoCTe versao=\"3.00\">" +
         InfEvento(chave, 135, "110110") + "</retEventoCTe></procEventoCTe>";
     const auto doEvento = [&](const QByteArray& de, const QByteArray& para) {
         return corpoCom(Distribuido("procEventoCTe_v3.00.xsd", Trocar(evento, de, para)));

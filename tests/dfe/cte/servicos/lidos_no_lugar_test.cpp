@@ -3,11 +3,13 @@
 #include "sefaz.h"
 
 #include "dfe/cte/mensagens/evento.h"
+#include "dfe/hostis_respostas.h"
 
 namespace velvora::cte {
 namespace {
 
 using namespace test;
+using hostis::Trocar;
 /// Where the processed CT-e's schema is not installed, so that what refuses a document is the reading alone.
 struct LidosNoLugar : TesteComSefazCTe {
     void SetUp() override
@@ -22,29 +24,6 @@ struct LidosNoLugar : TesteComSefazCTe {
 constexpr const char* kChave = "35240311222333000181570010000001231123456785";
 constexpr const char* kOutraChave = "35240311222333000181570010000009991123456780";
 
-QByteArray Trocar(QByteArray texto, const QByteArray& de, const QByteArray& para)
-{
-    const qsizetype onde = texto.indexOf(de);
-    EXPECT_GE(onde, 0) << de.toStdString();
-    return onde < 0 ? texto : texto.replace(onde, de.size(), para);
-}
-
-QByteArray ProcEvento(const QString& chave, const QByteArray& tipo = "110111")
-{
-    const QByteArray ch = chave.toUtf8();
-    return R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
-           R"(<infEvento Id="ID)" +
-           tipo + ch + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>)" + Tag("chCTe", ch) +
-           "<dhEvento>2024-03-16T10:00:00-03:00</dhEvento><tpEvento>" + tipo +
-           "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"><evCancCTe><descEvento>"
-           "Cancelamento</descEvento><nProt>135240000000001</nProt><xJust>Frete lancado em duplicidade</xJust>"
-           "</evCancCTe></detEvento></infEvento></eventoCTe><retEventoCTe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb>"
-           "<verAplic>SP_1</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>" +
-           Tag("chCTe", ch) + "<tpEvento>" + tipo +
-           "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-03-16T10:01:00-03:00</dhRegEvento>" +
-           Tag("nProt", kProtocoloDoEventoCTe) + "</infEvento></retEventoCTe></procEventoCTe>";
-}
-
 TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsItWas)
 {
     Conhecimento& conhecimento = Adicionar();
@@ -53,13 +32,13 @@ TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsI
     const QByteArray assinado = conhecimento.XMLOriginal();
     const QByteArray protocolo = ProtCTe(chave, 101, conhecimento.CTe.signature.DigestValue);
     const std::pair<QByteArray, const char*> casos[] = {
-        {protocolo + Trocar(ProcEvento(chave), "</procEventoCTe>", "<retEventoCTe/></procEventoCTe>"),
+        {protocolo + Trocar(ProcEventoCTe(chave), "</procEventoCTe>", "<retEventoCTe/></procEventoCTe>"),
          "o elemento <retEventoCTe> aparece outra vez em <procEventoCTe>"},
         {Trocar(protocolo, "<nProt>", "<nProt>1</nProt><nProt>"), "o elemento <nProt> aparece outra vez em <infProt>"},
-        {protocolo + Trocar(ProcEvento(chave), "<dhRegEvento>", "<nProt>1</nProt><dhRegEvento>"),
+        {protocolo + Trocar(ProcEventoCTe(chave), "<dhRegEvento>", "<nProt>1</nProt><dhRegEvento>"),
          "o elemento <nProt> aparece outra vez em <infEvento>"},
         // The registration of another CT-e's cancellation cancels nothing of this one.
-        {protocolo + Trocar(ProcEvento(chave), "registrado</xMotivo>" + Tag("chCTe", chave.toUtf8()),
+        {protocolo + Trocar(ProcEventoCTe(chave), "registrado</xMotivo>" + Tag("chCTe", chave.toUtf8()),
                             "registrado</xMotivo>" + Tag("chCTe", kOutraChave)),
          "o elemento <chCTe> dá a chave 35240311222333000181570010000009991123456780"},
     };
@@ -76,7 +55,7 @@ TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsI
         Trocar(protocolo, R"(<infProt Id="CTe135240000000001">)", "<infProt>")
             .replace("</infProt>",
                      R"(</infProt><Signature xmlns="http://www.w3.org/2000/09/xmldsig#" Id="Assinatura"/>)");
-    ResponderConsulta(chave, 101, semId + ProcEvento(chave, "110180") + ProcEvento(chave));
+    ResponderConsulta(chave, 101, semId + ProcEventoCTe(chave, "110180") + ProcEventoCTe(chave));
     ASSERT_TRUE(componente.Consultar());
     EXPECT_EQ(servicos.Consulta.Protocolo, kProtocoloDoEventoCTe);
     EXPECT_TRUE(servicos.Consulta.protCTe.Id.isEmpty());
@@ -108,10 +87,10 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
         {docZip("procCTe_v3.00.xsd",
                 Trocar(conhecimento, "<cStat>100</cStat>", "<cStat>110</cStat><cStat>100</cStat>")),
          "o elemento <cStat> aparece outra vez em <infProt>"},
-        {docZip("procEventoCTe_v3.00.xsd", Trocar(ProcEvento(kChave), "<evCancCTe>", "<evCancCTe><nProt>1</nProt>")),
+        {docZip("procEventoCTe_v3.00.xsd", Trocar(ProcEventoCTe(kChave), "<evCancCTe>", "<evCancCTe><nProt>1</nProt>")),
          "o elemento <nProt> aparece outra vez em <evCancCTe>"},
         {docZip("procEventoCTe_v3.00.xsd",
-                Trocar(ProcEvento(kChave), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><tpAmb>1</tpAmb>")),
+                Trocar(ProcEventoCTe(kChave), "<tpAmb>2</tpAmb>", "<tpAmb>2</tpAmb><tpAmb>1</tpAmb>")),
          "o elemento <tpAmb> aparece outra vez em <infEvento>"},
         // The answer and each of its elements are of the CT-e's namespace, by its published schema.
         {Trocar(docZip("procCTe_v3.00.xsd", conhecimento), "<docZip ", "<docZip xmlns=\"\" "),
@@ -134,7 +113,7 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
 
     Responder("cteDistDFeInteresseResult",
               distribuicao(docZip("procCTe_v3.00.xsd", conhecimento) +
-                           docZip("procEventoCTe_v3.00.xsd", ProcEvento(kChave, "110180"))));
+                           docZip("procEventoCTe_v3.00.xsd", ProcEventoCTe(kChave, "110180"))));
     ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"));
     ASSERT_EQ(componente.RetDistDFeInt.docZip.size(), 2U);
     EXPECT_EQ(componente.RetDistDFeInt.docZip[0].resCTe.chCTe, kChave);
@@ -144,9 +123,9 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
               std::tuple(QString("110180"), QString("110180"), "ID110180" + QString(kChave) + "01"));
     EXPECT_EQ(std::tuple(entrega.detEvento.descEvento, entrega.detEvento.xJust, entrega.RetinfEvento.nProt),
               std::tuple(QString(), QString(), QString()));
-    EXPECT_EQ(componente.RetDistDFeInt.docZip[1].XML, kDeclaracaoUtf8 + ProcEvento(kChave, "110180"));
+    EXPECT_EQ(componente.RetDistDFeInt.docZip[1].XML, kDeclaracaoUtf8 + ProcEventoCTe(kChave, "110180"));
     EXPECT_EQ(Salvo("110180" + QString(kChave) + "01-procEventoCTe.xml"),
-              kDeclaracaoUtf8 + ProcEvento(kChave, "110180"));
+              kDeclaracaoUtf8 + ProcEventoCTe(kChave, "110180"));
 
     // An answer of no namespace is none that the published schema has, and one without its numbers would have the
     // next request ask from the start again.
@@ -167,9 +146,9 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
 
 TEST(EventosLidosNoLugar, AnEventFileIsReadAtItsPlaceOrRefusedThere)
 {
-    const QByteArray evento = ProcEvento(kChave);
+    const QByteArray evento = ProcEventoCTe(kChave);
     const std::pair<QByteArray, const char*> casos[] = {
-        {ProcEvento(kChave, "110180"), "o elemento <tpEvento> tem o código \"110180\""},
+        {ProcEventoCTe(kChave, "110180"), "o elemento <tpEvento> tem o código \"110180\""},
         {Trocar(evento, "<nSeqEvento>", "<tpEvento>110110</tpEvento><nSeqEvento>"),
          "o elemento <tpEvento> aparece outra vez em <infEvento>"},
         {Trocar(evento, "<xJust>", "<xJust>Outra justificativa</xJust><xJust>"),

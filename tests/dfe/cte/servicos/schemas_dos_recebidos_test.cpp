@@ -2,10 +2,13 @@
 // first.
 #include "sefaz.h"
 
+#include "dfe/hostis_respostas.h"
+
 namespace velvora::cte {
 namespace {
 
 using namespace test;
+using hostis::Trocar;
 using testing::AllOf;
 using SchemasDosRecebidos = TesteComSefazCTe;
 
@@ -36,6 +39,53 @@ TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothi
     ResponderConsulta(chave, 100, comMotivo(255));
     ASSERT_TRUE(componente.Consultar());
     EXPECT_TRUE(XmllintAceita(Achado(chave + "-cte.xml"), Schema("procCTe_v3.00")));
+}
+
+// The events that a consultation brings are held to their schemas, each detail by the event's type, before anything
+// of the answer is kept: one that they refuse refuses the answer, and the CT-e and its files stay as they were. One of
+// a layout that the folder's schemas do not describe is no event to keep as judged: the CT-e takes its protocol, but
+// is not kept with its events, and the answer says so.
+TEST_F(SchemasDosRecebidos, TheEventsOfAConsultationAreHeldToTheirSchemas)
+{
+    Conhecimento& conhecimento = Adicionar();
+    conhecimento.Assinar();
+    const QByteArray assinado = conhecimento.XMLOriginal();
+    const QString chave = conhecimento.NumID();
+    const QByteArray protocolo = ProtCTe(chave, 100, conhecimento.CTe.signature.DigestValue);
+    const QByteArray evento = ProcEventoCTe(chave);
+    const struct {
+        const char* nome;
+        QByteArray evento;
+        std::vector<QString> dito;
+    } recusados[] = {
+        {"a cancellation without its protocol's number",
+         Trocar(evento, "<nProt>135240000000001</nProt><xJust>", "<xJust>"),
+         {"O 2º evento da resposta: ", "(evCancCTe_v3.00.xsd)", "Esperado: nProt."}},
+        {"a correction's type over a cancellation's detail",
+         Trocar(evento, "<tpEvento>110111", "<tpEvento>110110"),
+         {"O 2º evento da resposta: ", "<detEvento> tem <evCancCTe>, e <tpEvento> 110110 (na linha 1, coluna "}},
+    };
+    for (const auto& caso : recusados) {
+        ResponderConsulta(chave, 100, protocolo + evento + caso.evento);
+        const QString recusa = MensagemLancada([&] { componente.Consultar(); });
+        for (const QString& trecho : caso.dito)
+            EXPECT_THAT(recusa, Contem(trecho)) << caso.nome;
+        EXPECT_EQ(conhecimento.XMLOriginal(), assinado) << caso.nome;
+        EXPECT_EQ(conhecimento.CTe.procCTe.cStat, 0) << caso.nome;
+        EXPECT_TRUE(Achado(chave + "-CTeDFe.xml").isEmpty()) << caso.nome;
+    }
+
+    ResponderConsulta(chave, 100, protocolo + Trocar(evento, R"(versaoEvento="3.00")", R"(versaoEvento="3.01")"));
+    ASSERT_TRUE(componente.Consultar());
+    EXPECT_THAT(servicos.Consulta.Msg, AllOf(Contem("\r\nNão guardado: O 1º evento da resposta: "),
+                                             Contem("<detEvento> é da versão 3.01 (versaoEvento)")));
+    EXPECT_TRUE(conhecimento.Processado());
+    EXPECT_TRUE(Achado(chave + "-CTeDFe.xml").isEmpty());
+
+    ResponderConsulta(chave, 100, protocolo + evento);
+    ASSERT_TRUE(componente.Consultar());
+    EXPECT_TRUE(servicos.Consulta.SemJuizo.isEmpty());
+    EXPECT_THAT(Achado(chave + "-CTeDFe.xml"), Contem("<evCancCTe>"));
 }
 
 } // namespace

@@ -22,6 +22,24 @@ QByteArray ProtCTe(const QString& chave, int cStat, const QString& digest)
            Tag("xMotivo", QString("Uso <%1> & tal").arg(cStat)) + "</infProt></protCTe>";
 }
 
+QByteArray ProcEventoCTe(const QString& chave, const QByteArray& tipo)
+{
+    const QByteArray ch = chave.toUtf8();
+    return R"(<procEventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><eventoCTe versao="3.00">)"
+           R"(<infEvento Id="ID)" +
+           tipo + ch + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>)" + Tag("chCTe", ch) +
+           "<dhEvento>2024-03-16T10:00:00-03:00</dhEvento><tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><detEvento versaoEvento=\"3.00\"><evCancCTe><descEvento>"
+           "Cancelamento</descEvento><nProt>135240000000001</nProt><xJust>Frete lancado em duplicidade</xJust>"
+           "</evCancCTe></detEvento></infEvento>" +
+           AssinaturaDaForma("ID" + tipo + ch + "01") +
+           "</eventoCTe><retEventoCTe versao=\"3.00\"><infEvento><tpAmb>2</tpAmb>"
+           "<verAplic>SP_1</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>" +
+           Tag("chCTe", ch) + "<tpEvento>" + tipo +
+           "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2024-03-16T10:01:00-03:00</dhRegEvento>" +
+           Tag("nProt", kProtocoloDoEventoCTe) + "</infEvento></retEventoCTe></procEventoCTe>";
+}
+
 void TesteComSefazCTe::SetUp()
 {
     conf.Arquivos.PathSchemas = DadoCompartilhado("schemas/cte");

@@ -14,6 +14,9 @@ inline constexpr const char* kProtocoloDoEventoCTe = "135240000000777";
 /// An answer's root in the CT-e's namespace, with the common fields before `campos`.
 QByteArray RetornoCTe(const QByteArray& raiz, int cStat, const QByteArray& campos = {});
 QByteArray ProtCTe(const QString& chave, int cStat, const QString& digest = {});
+/// The cancellation of the CT-e of that key (under the type given), registered: a processed event that the published
+/// schemas take.
+QByteArray ProcEventoCTe(const QString& chave, const QByteArray& tipo = "110111");
 
 class TesteComSefazCTe : public TesteComAutoridade {
 protected:
