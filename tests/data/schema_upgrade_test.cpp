@@ -106,19 +106,22 @@ protected:
         return path;
     }
 
-    void UpgradeEveryRelease(int third);
+    void UpgradeEveryRelease(int part);
 
     PastaTemporaria folder;
     int made = 0;
 };
 
-// A third of the releases, the `third` from 0: a test for each, to keep each within its time.
-void SchemaUpgradeTest::UpgradeEveryRelease(int third)
+// The releases in parts, a test for each, to keep each within its time on a busy machine: the `part` from 0.
+constexpr size_t releaseParts = 6;
+
+void SchemaUpgradeTest::UpgradeEveryRelease(int part)
 {
     const std::vector<Release> releases = Releases();
     ASSERT_GE(releases.size(), 10u);
     const QString today = Isql(Fresh(), structure);
-    const size_t from = releases.size() * size_t(third) / 3, to = releases.size() * size_t(third + 1) / 3;
+    const size_t from = releases.size() * size_t(part) / releaseParts,
+                 to = releases.size() * size_t(part + 1) / releaseParts;
     for (size_t i = from; i < to; ++i) {
         const auto& [name, version, ddl] = releases[i];
         // Only the number changed.
@@ -146,14 +149,29 @@ TEST_F(SchemaUpgradeTest, TheOldestReleasesGainWhatTheyLackAndKeepEveryRow)
     UpgradeEveryRelease(0);
 }
 
-TEST_F(SchemaUpgradeTest, TheMiddleReleasesGainWhatTheyLackAndKeepEveryRow)
+TEST_F(SchemaUpgradeTest, TheOldReleasesGainWhatTheyLackAndKeepEveryRow)
 {
     UpgradeEveryRelease(1);
 }
 
-TEST_F(SchemaUpgradeTest, TheLatestReleasesGainWhatTheyLackAndKeepEveryRow)
+TEST_F(SchemaUpgradeTest, TheEarlierMiddleReleasesGainWhatTheyLackAndKeepEveryRow)
 {
     UpgradeEveryRelease(2);
+}
+
+TEST_F(SchemaUpgradeTest, TheLaterMiddleReleasesGainWhatTheyLackAndKeepEveryRow)
+{
+    UpgradeEveryRelease(3);
+}
+
+TEST_F(SchemaUpgradeTest, TheRecentReleasesGainWhatTheyLackAndKeepEveryRow)
+{
+    UpgradeEveryRelease(4);
+}
+
+TEST_F(SchemaUpgradeTest, TheLatestReleasesGainWhatTheyLackAndKeepEveryRow)
+{
+    UpgradeEveryRelease(5);
 }
 
 // A database records only the number, so a description that changed under the number of a recorded one would be taken

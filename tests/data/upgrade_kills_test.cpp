@@ -14,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
+#include <array>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -43,11 +45,12 @@ constexpr int workers = 4;
 struct Opening {
     QString before, after;
     int versionBefore = 0, version = 0;
-    qint64 micros = 0; // that it took
+    qint64 micros = 0;  // that it took
+    QString lockFolder; // of the engine
     bool killed = false;
 };
 
-Opening Open(const QString& database, std::optional<qint64> killAfter = {})
+Opening Open(const QString& database, std::optional<qint64> killAfter = {}, int waitMillis = 60'000)
 {
     QStringList arguments{database};
     if (killAfter)
@@ -55,7 +58,7 @@ Opening Open(const QString& database, std::optional<qint64> killAfter = {})
     QProcess process;
     process.start(QCoreApplication::applicationDirPath() + "/atualizador_de_teste", arguments);
     // An opening that never ends is a failure of its own, and must not hold the test for ever.
-    if (!process.waitForFinished(60'000)) {
+    if (!process.waitForFinished(waitMillis)) {
         process.kill();
         process.waitForFinished(-1);
         ADD_FAILURE() << "the opening of " << database.toStdString() << " never ended";
@@ -64,11 +67,11 @@ Opening Open(const QString& database, std::optional<qint64> killAfter = {})
     if (process.exitStatus() == QProcess::CrashExit)
         return {.killed = true};
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-    if (process.exitCode() != 0 || lines.size() < 5) {
+    if (process.exitCode() != 0 || lines.size() < 6) {
         ADD_FAILURE() << process.readAllStandardError().toStdString();
         return {};
     }
-    return {lines[0], lines[1], lines[2].toInt(), lines[3].toInt(), lines[4].toLongLong()};
+    return {lines[0], lines[1], lines[2].toInt(), lines[3].toInt(), lines[4].toLongLong(), lines[5]};
 }
 
 // The code tables that a shop's database of an earlier release already has, as far as that release has their columns.
@@ -212,6 +215,68 @@ TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
     EXPECT_EQ(next.after, next.before);
     EXPECT_EQ(Open(stuck).versionBefore, schema::version);
     EXPECT_EQ(test::Isql(stuck, "select count(*) as tanques from estoque_tanques;"), "TANQUES 0");
+}
+
+// The engine's mutexes in its shared files do not survive a process killed while holding one, and the engine sets a
+// file up anew only once no process maps it. This process has the engine loaded, as the kill rounds' has, and an
+// opening of another installation that it starts, killed holding the mutex of the engine's trace file, keeps no later
+// opening of that installation waiting.
+TEST(UpgradeKills, AnEngineMutexThatAKilledOpeningHeldKeepsNoLaterOpeningWaiting)
+{
+    const PastaTemporaria folder;
+    const test::Release made = test::ReleaseNamed("16-00002781");
+    const QString pristine = folder.Caminho("antes.fdb");
+    test::BuildDatabase(pristine, made.statements, made.version, rows);
+    FillCodeTables(pristine);
+    const QString database = folder.Caminho("estacao/loja.fdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
+    ASSERT_TRUE(QFile::copy(pristine, database));
+    const Opening first = Open(database);
+    ASSERT_EQ(first.version, schema::version);
+
+    // An engine of another program killed in that installation's folder while it ran, as an upgrade is: its trace
+    // file stays, which one ending in order would have removed.
+    QProcess killed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("FIREBIRD_LOCK", first.lockFolder);
+    killed.setProcessEnvironment(environment);
+    killed.start("isql-fb", {"-q", "-u", "SYSDBA", database});
+    ASSERT_TRUE(killed.waitForStarted());
+    const auto owner = qint32(killed.processId());
+    QFile maps(QString("/proc/%1/maps").arg(owner));
+    QElapsedTimer waiting;
+    waiting.start();
+    while (maps.open(QIODevice::ReadOnly) && !maps.readAll().contains("/fb12_trace") && waiting.elapsed() < 30'000) {
+        maps.close();
+        killed.waitForFinished(20);
+    }
+    killed.kill();
+    killed.waitForFinished();
+
+    // What it leaves had it been killed holding the file's mutex, just after the file's header of 16 bytes: locked,
+    // its owner a thread that is gone, with the one user that it counted.
+    QFile trace(first.lockFolder + "/fb12_trace");
+    ASSERT_TRUE(trace.open(QIODevice::ReadWrite));
+    const QByteArray mutex = trace.read(40);
+    if (mutex.size() < 40 || (mutex[32] & 0x80) == 0 || mutex.mid(16, 16).count('\0') != 16)
+        GTEST_SKIP() << "this engine keeps no unlocked process-shared mutex after the header of its trace file";
+    const std::array<qint32, 4> words{1, 0, owner, 1};
+    const QByteArray locked(reinterpret_cast<const char*>(words.data()), sizeof words);
+    trace.seek(16);
+    ASSERT_EQ(trace.write(locked), locked.size());
+    ASSERT_TRUE(trace.flush());
+    // Were it this process's own folder, the engine here would wait for it as it ends.
+    const auto unlock = qScopeGuard([&] {
+        if (trace.seek(24) && trace.read(4) == locked.mid(8, 4) && trace.seek(16))
+            trace.write(mutex.mid(16, 16));
+    });
+
+    // As after a killed upgrade, the next opening finds the file of the earlier release.
+    ASSERT_TRUE(QFile::remove(database));
+    ASSERT_TRUE(QFile::copy(pristine, database));
+    const Opening next = Open(database, {}, 20'000);
+    EXPECT_EQ(next.version, schema::version);
+    EXPECT_EQ(next.after, first.before);
 }
 
 // 300 rounds in all, fifty to a test.

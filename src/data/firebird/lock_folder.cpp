@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 #include <cerrno>
@@ -23,11 +25,20 @@ namespace {
 // The file that an engine holds while it sets up its shared files.
 constexpr char kStartFile[] = "fb_init";
 
+// The folder that this program chose for its installation, beside FIREBIRD_LOCK, where the engine reads it. The
+// processes that it starts inherit both, and one of them that opens another installation's database keeps that
+// installation's locks, not its parent's: the engine's mutexes in those files do not survive a process killed while
+// holding one, and a file is set up anew only once no process maps it, so a kill in a child would otherwise leave
+// every later opening of the parent and of its children waiting for ever.
+constexpr char kChosenFolder[] = "VELVORA_FIREBIRD_LOCK_CHOSEN";
+
 // Anybody can write to the temporary folder, so what is found there must prove to be ours.
-QByteArray PrivateFolder(const QString& folder)
+QByteArray PrivateFolder(const QString& folder, bool* made = nullptr)
 {
     const QByteArray path = QFile::encodeName(folder);
-    mkdir(path.constData(), S_IRWXU);
+    const bool making = mkdir(path.constData(), S_IRWXU) == 0;
+    if (made)
+        *made = making;
     struct stat found {};
     if (lstat(path.constData(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != geteuid())
         throw DatabaseError("Não foi possível criar a pasta de bloqueios do banco de dados: " + folder);
@@ -67,10 +78,13 @@ bool TouchedLately(const QDir& folder, const QStringList& files)
 }
 
 // Each installation that is gone, a test's among them, leaves its folder behind: one that an engine has set up
-// (it has fb_init), that nothing has touched for an hour and whose files no engine holds goes.
-void RemoveAbandoned(const QDir& user, const QString& ours)
+// (it has fb_init), that nothing has touched for an hour and whose files no engine holds goes. A process that ends
+// meanwhile stops at the next folder, and a later start looks again.
+void RemoveAbandoned(const QDir& user, const QString& ours, const std::stop_token& ending)
 {
     for (const QString& name : user.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (ending.stop_requested())
+            return;
         QDir folder(user.filePath(name));
         const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
         const bool abandoned =
@@ -106,18 +120,30 @@ std::optional<bool> HeldByAnotherProcess(const QByteArray& file)
 
 void UsePrivateLockFolder(const QString& databaseFile)
 {
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        return;
-    const QString user = QDir::temp().filePath(QString("velvora-firebird-%1").arg(geteuid()));
-    PrivateFolder(user);
-    const QString ours = InstallationName(databaseFile);
-    qputenv("FIREBIRD_LOCK", PrivateFolder(user + "/" + ours));
-    // Where tests have run there are thousands, and the engine needs none of them to start: they are looked through
-    // beside it, and the process waits for that only as it ends.
-    static const std::jthread tidying([user, ours] {
-        // Nor does it take the processor from the start on a busy machine: the niceness is the thread's own.
-        setpriority(PRIO_PROCESS, 0, 19);
-        RemoveAbandoned(QDir(user), ours);
+    // The engine reads the folder at its first use, so the process's first database names it.
+    static std::once_flag chosen;
+    std::call_once(chosen, [&] {
+        const QByteArray named = qgetenv("FIREBIRD_LOCK");
+        if (!named.isEmpty() && named != qgetenv(kChosenFolder))
+            return;
+        const QString user = QDir::temp().filePath(QString("velvora-firebird-%1").arg(geteuid()));
+        PrivateFolder(user);
+        const QString ours = InstallationName(databaseFile);
+        bool made = false;
+        const QByteArray folder = PrivateFolder(user + "/" + ours, &made);
+        qputenv("FIREBIRD_LOCK", folder);
+        qputenv(kChosenFolder, folder);
+        // The others are looked through by the start that makes a folder: that of a new installation, or the first
+        // since the temporary folder was emptied. Where tests have run there are thousands, and the engine needs none
+        // of them to start: they are looked through beside it, and a process that ends first waits for no more than
+        // the folder in hand.
+        if (!made)
+            return;
+        static const std::jthread tidying([user, ours](const std::stop_token& ending) {
+            // Nor does it take the processor from the start on a busy machine: the niceness is the thread's own.
+            setpriority(PRIO_PROCESS, 0, 19);
+            RemoveAbandoned(QDir(user), ours, ending);
+        });
     });
 }
 

@@ -8,8 +8,10 @@ namespace velvora::firebird {
 // The engine's own folder may belong to the server's account, so each user gets a private one, and in it each
 // installation, named for the folder of the first database that the process opens, one of its own: a copy of the
 // program that hangs while it holds its locks keeps no other installation waiting. The environment
-// (FIREBIRD_LOCK) may name another. The folders of installations that are gone, whose files no engine holds, are
-// removed meanwhile. Must run before the engine is first used, whose choice then holds for the process.
+// (FIREBIRD_LOCK) may name another, but for the folder that the process which started this one chose for its own
+// installation. A start that makes its installation's folder also removes, meanwhile, the folders of installations that
+// are gone, whose files no engine holds. Must run before the engine is first used, whose choice then holds for the
+// process.
 void UsePrivateLockFolder(const QString& databaseFile);
 
 // Whether another process holds the engine's start in the lock folder in use: an engine holds it while it sets up

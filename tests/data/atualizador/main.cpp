@@ -1,7 +1,7 @@
 // Opens a database and brings it up to today's schema, as the program's start does. It writes what the rows of a few
-// tables hold before and after, the version recorded before and after, and how long the opening and the upgrade took in
-// microseconds, a line each. Given a number of microseconds, it kills itself with SIGKILL that long after it began,
-// wherever it then is.
+// tables hold before and after, the version recorded before and after, how long the opening and the upgrade took in
+// microseconds, and the folder of the engine's locks, a line each. Given a number of microseconds, it kills itself with
+// SIGKILL that long after it began, wherever it then is.
 #include "data/schema_upgrade.h"
 
 #include <QCoreApplication>
@@ -44,8 +44,9 @@ int main(int argc, char** argv)
         const QString before = db.Scalar(rows).Text();
         const int version = velvora::UpgradeSchema(db).version;
         const qint64 took = elapsed.nsecsElapsed() / 1000;
-        std::printf("%s\n%s\n%d\n%d\n%lld\n", qUtf8Printable(before), qUtf8Printable(db.Scalar(rows).Text()), version,
-                    db.Scalar("select max(version) from schema_version").Int(), static_cast<long long>(took));
+        std::printf("%s\n%s\n%d\n%d\n%lld\n%s\n", qUtf8Printable(before), qUtf8Printable(db.Scalar(rows).Text()),
+                    version, db.Scalar("select max(version) from schema_version").Int(), static_cast<long long>(took),
+                    qgetenv("FIREBIRD_LOCK").constData());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
