@@ -55,10 +55,17 @@ public:
         : texto_(texto), envolvido_(envolvido), forma_(&forma), origem_(situacao.origem),
           lugares_(texto, situacao.colunasTrocadas)
     {
-        if (forma.semCaixa)
-            marcas_.NomesSemCaixa();
-        else
-            marcas_.CamposUnicos();
+        marcas_ = NovasMarcas();
+    }
+    /// The answer read once (LerRespostaDoServico): the result of one of `resultados`, else, with `corpo`, the
+    /// envelope's Body, else the whole, written as `forma` says; every tag is noted until a result starts, and then
+    /// the result's alone. Its text is gathered as the parser gives it, where it holds no element.
+    Portao(const QByteArray& texto, std::initializer_list<QByteArrayView> resultados, bool corpo,
+           const FormaDoLido& forma, Situacao situacao)
+        : texto_(texto), envolvido_(false), resultados_(resultados), forma_(&forma), origem_(situacao.origem),
+          lugares_(texto, situacao.colunasTrocadas), unico_(true), corpo_(corpo)
+    {
+        marcas_ = NovasMarcas();
     }
 
     /// The first element of one of the names given, after Ler: where its content lies in what was written, from
@@ -72,6 +79,10 @@ public:
     /// The tags of what Ler wrote (of the result's content alone, when a result was sought), each with its depth and
     /// its place in the answer.
     DocumentoXml::Marcas TomarMarcas() { return std::move(marcas_); }
+    /// The result's text as the parser gave it, where it held no element (LerRespostaDoServico).
+    QByteArray TomarCarregado() { return std::move(carregado_); }
+    /// What the gate wrote of the content of the first SOAP fault in the Body; empty when there was none.
+    const QByteArray& Falha() const { return falha_; }
 
     QByteArray Ler()
     {
@@ -80,7 +91,9 @@ public:
             AbrirParserSax(texto_.constData(), texto_.size(),
                            {&Portao::Abrir, &Portao::Fechar, &Portao::Texto, &Portao::Doctype}, this);
         contexto_ = contexto.get();
-        lido_.reserve(texto_.size());
+        // Where a result is sought at once, what is kept is reserved when it starts: its elements, or its text.
+        if (!unico_)
+            lido_.reserve(texto_.size());
         xmlParseDocument(contexto.get());
         contexto_ = nullptr;
         if (doctype_)
@@ -91,12 +104,83 @@ public:
             throw EVEVaDFeErro("XML inválido: " + erros.Texto());
         if (!contexto->wellFormed || !fechado_)
             throw EVEVaDFeErro("XML inválido: o documento está incompleto.");
-        lido_.squeeze();
+        if (!adiada_.isEmpty())
+            throw EVEVaDFeErro(adiada_);
+        if (unico_)
+            GuardarSoOResultado();
+        else
+            lido_.squeeze();
         return std::move(lido_);
     }
 
 private:
     static Portao& De(void* contexto) { return *static_cast<Portao*>(contexto); }
+
+    DocumentoXml::Marcas NovasMarcas() const
+    {
+        DocumentoXml::Marcas marcas;
+        if (forma_ && forma_->semCaixa)
+            marcas.NomesSemCaixa();
+        else if (forma_)
+            marcas.CamposUnicos();
+        return marcas;
+    }
+
+    /// What was written cut, in place, to the result's content, whose tags were noted from its start; the whole
+    /// when no result was met.
+    void GuardarSoOResultado()
+    {
+        const Resultado& resultado = resultado_;
+        if (resultado.nivel > 0) {
+            if (!resultado.comElementos) {
+                lido_.clear();
+                return;
+            }
+            lido_.truncate(resultado.fim);
+            lido_.remove(0, resultado.inicio);
+        }
+        while (!lido_.isEmpty() && QChar::isSpace(uchar(lido_.back())))
+            lido_.chop(1);
+        lido_.squeeze();
+    }
+
+    /// Whether the element at `nivel` lies in the result that one of the names sought gave, and not in the Body taken
+    /// until one is met.
+    bool NoResultadoProcurado() const { return resultado_.nivel > 0 && resultado_.fim < 0 && !provisorio_; }
+
+    /// Tells the rule of `forma_` of the elements open round the result that starts, from the outermost in.
+    QString ContarEnvoltorios()
+    {
+        for (size_t i = 0; i < nameSpaces_.size(); ++i) {
+            const auto texto = [](const xmlChar* valor) {
+                return valor ? QByteArrayView(libxml::DeXml(valor)) : QByteArrayView("");
+            };
+            const QString motivo =
+                forma_->recusa({.local = libxml::DeXml(nomes_[i]),
+                                .nameSpace = texto(nameSpaces_[i]),
+                                .nameSpaceDoPai = i > 0 ? texto(nameSpaces_[i - 1]) : QByteArrayView(""),
+                                .nivel = int(i) + 1,
+                                .envoltorio = true});
+            if (!motivo.isEmpty())
+                return motivo;
+        }
+        return {};
+    }
+
+    /// Blanks held after a tag go before the next one unless they break a line after their spaces and tabs.
+    void SoltarBrancos(bool antesDeUmaTag)
+    {
+        if (brancos_.isEmpty())
+            return;
+        const qsizetype letra =
+            std::find_if(brancos_.cbegin(), brancos_.cend(), [](char c) { return c != ' ' && c != '\t'; }) -
+            brancos_.cbegin();
+        const bool quebra = letra < brancos_.size() && (brancos_[letra] == '\r' || brancos_[letra] == '\n');
+        if (!(antesDeUmaTag && quebra))
+            lido_.append(brancos_);
+        brancos_.clear();
+    }
+    bool SemQuebras() const { return forma_ && forma_->semQuebras; }
 
     static void Doctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
     {
@@ -121,10 +205,11 @@ private:
     /// Whether the element about to be written at `nivel` is noted: every one, or those inside the result alone.
     bool Anotado(int nivel) const
     {
-        return resultados_.size() == 0 || (resultado_.nivel > 0 && resultado_.fim < 0 && nivel > resultado_.nivel);
+        return resultados_.size() == 0 || (unico_ && resultado_.nivel == 0) ||
+               (resultado_.nivel > 0 && resultado_.fim < 0 && nivel > resultado_.nivel);
     }
     /// Where what is noted begins in what is written, and how much deeper than its own the depth of what is noted.
-    qsizetype BaseDasMarcas() const { return resultados_.size() == 0 ? 0 : resultado_.inicio; }
+    qsizetype BaseDasMarcas() const { return resultados_.size() == 0 || resultado_.nivel == 0 ? 0 : resultado_.inicio; }
     int NiveisAcima() const { return resultados_.size() == 0 ? 0 : resultado_.nivel - (envolvido_ ? 1 : 0); }
 
     /// The result's content is noted from its first letter that is not a blank, which the first tag inside it fixes.
@@ -146,9 +231,26 @@ private:
         Portao& eu = De(contexto);
         const xmlChar* doPai = eu.nameSpaces_.empty() ? nullptr : eu.nameSpaces_.back();
         eu.nameSpaces_.push_back(nameSpace);
+        eu.nomes_.push_back(nome);
         const int nivel = int(eu.nameSpaces_.size());
         if (!eu.Escrito(nivel))
             return;
+        if (eu.forma_ && eu.forma_->extensao)
+            eu.inicios_.push_back(AberturaDaTag(eu.contexto_, eu.texto_.constData()) + eu.deslocamento_);
+        Resultado& resultado = eu.resultado_;
+        // Read at once, the result is sought before the rule sees the element, which it then sees as the result's.
+        const bool procurado = eu.unico_ ? eu.NoResultadoProcurado() : resultado.nivel > 0 && resultado.fim < 0;
+        if (!procurado)
+            eu.NotarEnvelope(nome, nivel);
+        const bool candidato = !procurado && eu.EhResultado(nome) && eu.NoLugarDeResultado(nivel) &&
+                               (resultado.nivel == 0 || eu.envelope_ || eu.provisorio_);
+        const bool corpo =
+            eu.unico_ && eu.corpo_ && resultado.nivel == 0 && eu.envelope_ && nivel == 2 && eu.nivelDoCorpo_ == nivel;
+        if (candidato && resultado.nivel > 0 && !eu.provisorio_) {
+            eu.Recusar(libxml::DeXml(nome), "é um segundo resultado da resposta, que já trouxe o seu.");
+            return;
+        }
+        const bool noResultado = resultado.nivel > 0 && resultado.fim < 0 && !candidato;
         if (eu.forma_ && eu.forma_->recusa && eu.recusa_.isEmpty()) {
             bool desfaz = false;
             for (int i = 0; i < quantosNameSpaces; ++i)
@@ -156,31 +258,41 @@ private:
             const auto texto = [](const xmlChar* valor) {
                 return valor ? QByteArrayView(libxml::DeXml(valor)) : QByteArrayView("");
             };
-            const QString motivo = eu.forma_->recusa({.local = libxml::DeXml(nome),
-                                                      .nameSpace = texto(nameSpace),
-                                                      .nameSpaceDoPai = nivel > 1 ? texto(doPai) : QByteArrayView(""),
-                                                      .nivel = eu.Profundidade(nivel),
-                                                      .desfazPadrao = desfaz});
-            if (!motivo.isEmpty()) {
+            // Round a result, the rule is told of the elements that hold it; inside it, its own are at their level
+            // from its children; where none is sought, or none has started, each element is at its own level.
+            QString motivo;
+            if (eu.unico_ && (candidato || corpo))
+                motivo = eu.ContarEnvoltorios();
+            else if (!eu.unico_ || resultado.nivel == 0 || noResultado)
+                motivo = eu.forma_->recusa({.local = libxml::DeXml(nome),
+                                            .nameSpace = texto(nameSpace),
+                                            .nameSpaceDoPai = nivel > 1 ? texto(doPai) : QByteArrayView(""),
+                                            .nivel = eu.Profundidade(nivel) - (noResultado ? resultado.nivel : 0),
+                                            .desfazPadrao = desfaz});
+            // Before a result is met, what the rule refuses may lie round the result after all, and is said only
+            // where none is.
+            if (!motivo.isEmpty() && eu.unico_ && !candidato && !procurado) {
+                if (eu.adiada_.isEmpty())
+                    eu.adiada_ = eu.Recusa(libxml::DeXml(nome), motivo);
+            } else if (!motivo.isEmpty()) {
                 eu.Recusar(libxml::DeXml(nome), motivo);
                 return;
             }
         }
+        if (noResultado && !resultado.comElementos && !eu.carregado_.isEmpty()) {
+            // Text before the result's first element is the result's own text after all.
+            Escapar(eu.lido_, eu.carregado_.constData(), eu.carregado_.size(), false);
+            eu.carregado_.clear();
+        }
         eu.FixarInicioDoResultado();
-        Resultado& resultado = eu.resultado_;
-        const bool noResultado = resultado.nivel > 0 && resultado.fim < 0;
-        if (noResultado)
+        if (noResultado) {
+            if (!resultado.comElementos && eu.unico_)
+                eu.lido_.reserve(eu.lido_.size() + eu.texto_.size() - xmlByteConsumed(eu.contexto_));
             resultado.comElementos = true;
-        else
-            eu.NotarEnvelope(nome, nivel);
-        // Without an envelope the first result anywhere is read, and what follows it is not looked at.
-        const bool candidato = !noResultado && eu.EhResultado(nome) && eu.NoLugarDeResultado(nivel) &&
-                               (resultado.nivel == 0 || eu.envelope_);
-        if (candidato && resultado.nivel > 0) {
-            eu.Recusar(libxml::DeXml(nome), "é um segundo resultado da resposta, que já trouxe o seu.");
-            return;
         }
         QByteArray& lido = eu.lido_;
+        if (eu.SemQuebras())
+            eu.SoltarBrancos(true);
         const qsizetype inicio = lido.size();
         const QByteArrayView escrito = eu.NomeEscrito(nome);
         lido.append('<').append(escrito);
@@ -212,6 +324,17 @@ private:
             lido.append('"');
         }
         lido.append('>');
+        eu.depoisDeTag_ = true;
+        if (candidato || corpo) {
+            // What was noted round the result is no part of it.
+            if (eu.unico_)
+                eu.marcas_ = eu.NovasMarcas();
+            if (candidato)
+                eu.adiada_.clear();
+            resultado = {.inicio = lido.size(), .nivel = nivel};
+            eu.provisorio_ = corpo;
+            return;
+        }
         if (eu.Anotado(nivel)) {
             const qsizetype base = eu.BaseDasMarcas();
             eu.marcas_.Abertura(
@@ -219,14 +342,12 @@ private:
                 DocumentoXml::Marcas::Conhecer(std::string_view(escrito.data(), size_t(escrito.size()))),
                 lido.size() - 1 > fimDoNome, eu.Profundidade(nivel) - eu.NiveisAcima(), eu.LugarDaAbertura());
         }
-        if (candidato) {
-            resultado.nivel = nivel;
-            resultado.inicio = lido.size();
-        } else if (!noResultado && eu.nivelDoCorpo_ > 0 && eu.nivelDaFalha_ == 0 && Chamado(nome, "Fault")) {
+        if (!procurado && eu.nivelDoCorpo_ > 0 && eu.nivelDaFalha_ == 0 && Chamado(nome, "Fault")) {
             eu.nivelDaFalha_ = nivel;
+            if (eu.unico_ && eu.falha_.isEmpty())
+                eu.inicioDaFalha_ = lido.size();
         }
     }
-
     static bool Chamado(const xmlChar* nome, QByteArrayView local)
     {
         return QByteArrayView(libxml::DeXml(nome)).compare(local, Qt::CaseInsensitive) == 0;
@@ -235,12 +356,16 @@ private:
     /// Refuses the element whose start tag the parser has just given, at its place, and stops the parser.
     void Recusar(QByteArrayView nome, const QString& motivo)
     {
-        const Posicao onde = LugarDaAbertura();
-        recusa_ = QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
-                      .arg(onde.linha)
-                      .arg(onde.coluna)
-                      .arg(QString::fromUtf8(nome), motivo);
+        recusa_ = Recusa(nome, motivo);
         xmlStopParser(contexto_);
+    }
+    QString Recusa(QByteArrayView nome, const QString& motivo)
+    {
+        const Posicao onde = LugarDaAbertura();
+        return QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4")
+            .arg(onde.linha)
+            .arg(onde.coluna)
+            .arg(QString::fromUtf8(nome), motivo);
     }
 
     /// Whether a result may lie at `nivel`, where the elements open are those on the stack: in an envelope, only
@@ -286,16 +411,27 @@ private:
     {
         Portao& eu = De(contexto);
         const int nivel = int(eu.nameSpaces_.size());
+        if (eu.SemQuebras() && eu.Escrito(nivel))
+            eu.SoltarBrancos(true);
         if (eu.resultado_.nivel == nivel && eu.resultado_.fim < 0)
             eu.resultado_.fim = eu.lido_.size();
-        if (eu.nivelDaFalha_ == nivel)
+        if (eu.nivelDaFalha_ == nivel) {
             eu.nivelDaFalha_ = 0;
+            if (eu.inicioDaFalha_ >= 0)
+                eu.falha_ = eu.lido_.sliced(eu.inicioDaFalha_);
+            eu.inicioDaFalha_ = -1;
+        }
         if (eu.nivelDoCorpo_ == nivel)
             eu.nivelDoCorpo_ = 0;
+        if (eu.Escrito(nivel) && eu.forma_ && eu.forma_->extensao && !eu.inicios_.empty()) {
+            eu.forma_->extensao(eu.inicios_.back(), xmlByteConsumed(eu.contexto_) + eu.deslocamento_);
+            eu.inicios_.pop_back();
+        }
         if (eu.Escrito(nivel)) {
             const qsizetype inicio = eu.lido_.size();
             const QByteArrayView escrito = eu.NomeEscrito(nome);
             eu.lido_.append("</", 2).append(escrito).append('>');
+            eu.depoisDeTag_ = true;
             if (eu.Anotado(nivel)) {
                 const qsizetype base = eu.BaseDasMarcas();
                 eu.marcas_.Fechamento(
@@ -305,6 +441,7 @@ private:
             }
         }
         eu.nameSpaces_.pop_back();
+        eu.nomes_.pop_back();
         if (eu.nameSpaces_.empty())
             eu.fechado_ = true;
     }
@@ -318,7 +455,27 @@ private:
                 ++texto;
                 --tamanho;
             }
+        const auto brancos = [&] {
+            return std::all_of(texto, texto + tamanho, [](xmlChar c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+        };
+        const Resultado& resultado = eu.resultado_;
+        if (eu.unico_ && resultado.nivel > 0 && resultado.fim < 0 && !resultado.comElementos) {
+            // Text, it may be, that carries a document: kept as the parser gives it, for a parse of its own.
+            if (eu.carregado_.capacity() < 4096 && !brancos())
+                eu.carregado_.reserve(eu.carregado_.size() + eu.texto_.size() - xmlByteConsumed(eu.contexto_) +
+                                      tamanho);
+            eu.carregado_.append(libxml::DeXml(texto), tamanho);
+            return;
+        }
+        if (eu.SemQuebras()) {
+            if (eu.depoisDeTag_ && brancos()) {
+                eu.brancos_.append(libxml::DeXml(texto), tamanho);
+                return;
+            }
+            eu.SoltarBrancos(false);
+        }
         Escapar(eu.lido_, libxml::DeXml(texto), tamanho, false);
+        eu.depoisDeTag_ = false;
     }
 
     const QByteArray& texto_;
@@ -330,14 +487,30 @@ private:
     Resultado resultado_;
     xmlParserCtxtPtr contexto_ = nullptr;
     std::vector<const xmlChar*> nameSpaces_; ///< of each element open
+    std::vector<const xmlChar*> nomes_;      ///< the same, their local names
     QByteArray lido_;
     DocumentoXml::Marcas marcas_;
     qsizetype doctype_ = 0; ///< where the parser stood in a DOCTYPE, when it met one
     bool fechado_ = false;
     QString recusa_;
-    bool envelope_ = false; ///< a result is sought, and the answer's root is a SOAP envelope
-    int nivelDoCorpo_ = 0;  ///< of the envelope's Body, while it is open
-    int nivelDaFalha_ = 0;  ///< of a fault in the Body, while it is open outside the result
+    bool envelope_ = false;          ///< a result is sought, and the answer's root is a SOAP envelope
+    int nivelDoCorpo_ = 0;           ///< of the envelope's Body, while it is open
+    int nivelDaFalha_ = 0;           ///< of a fault in the Body, while it is open outside the result
+    bool unico_ = false;             ///< the answer is read at once (LerRespostaDoServico)
+    bool corpo_ = false;             ///< the Body is the result where none of the names sought is met
+    bool provisorio_ = false;        ///< the result is that Body, until one of the names sought starts inside it
+    QByteArray carregado_;           ///< the result's text as the parser gave it, while it holds no element
+    bool depoisDeTag_ = false;       ///< the last thing written was a tag
+    QByteArray brancos_;             ///< blanks after a tag, held until what follows them is known
+    qsizetype inicioDaFalha_ = -1;   ///< where the content of the Body's first fault begins, while it is open
+    QByteArray falha_;               ///< what was written of that content
+    QString adiada_;                 ///< what refuses an element before a result was met, said where none is met
+    std::vector<qsizetype> inicios_; ///< where each element open began, for `forma_->extensao`
+    qsizetype deslocamento_ = 0;     ///< what turns a place in the text read into one in the text given
+
+public:
+    /// The text read lies in the one given from `deslocamento` on (past the root that wraps it, say).
+    void Deslocar(qsizetype deslocamento) { deslocamento_ = deslocamento; }
 };
 
 /// A text as the gate escaped it (only "&", "<" and ">", see Escapar) back as the parser gave it, without a copy of
@@ -420,6 +593,7 @@ namespace {
 struct TextoEnvolvido {
     QByteArray texto;
     Situacao situacao;
+    qsizetype deslocamento = 0; ///< what a place in `texto` gains to be one in the text wrapped
 };
 
 /// The text after its declaration, wrapped in the root that lets elements stand side by side.
@@ -449,7 +623,7 @@ TextoEnvolvido Envolvido(const TextoDecidido& decidido)
     envolvido.append(kAbertura).append(QByteArrayView(texto).sliced(inicio)).append(kFechamento);
     // What follows the root's start tag lies where the text after its declaration began.
     const Posicao onde = lugares.Em(inicio);
-    return {std::move(envolvido), {{onde.linha, onde.coluna, 1, int(kAbertura.size()) + 1}}};
+    return {std::move(envolvido), {{onde.linha, onde.coluna, 1, int(kAbertura.size()) + 1}}, inicio - kAbertura.size()};
 }
 
 } // namespace
@@ -461,15 +635,84 @@ QByteArray LerDocumentoInterno(const QByteArray& texto)
     return Portao(envolvido.texto, true, {}, envolvido.situacao).Ler().trimmed();
 }
 
+namespace {
+
+/// DocumentoSemCaixa of a text in UTF-8 that is not kept: it is let go once wrapped, before the parse.
+std::shared_ptr<const DocumentoXml> DocumentoDoCarregado(QByteArray texto, const FormaDoLido& forma)
+{
+    TextoEnvolvido envolvido = Envolvido({texto, LerDeclaracao(texto)});
+    texto = {};
+    Portao portao(envolvido.texto, true, forma, envolvido.situacao);
+    QByteArray lido = portao.Ler();
+    envolvido.texto = {};
+    while (!lido.isEmpty() && QChar::isSpace(uchar(lido.back())))
+        lido.chop(1);
+    return std::make_shared<const DocumentoXml>(std::move(lido), portao.TomarMarcas());
+}
+
+std::shared_ptr<const DocumentoXml> SemMarcacao(const QByteArray& texto)
+{
+    DocumentoXml::Marcas nenhuma;
+    nenhuma.NomesSemCaixa();
+    return std::make_shared<const DocumentoXml>(texto, std::move(nenhuma));
+}
+
+} // namespace
+
+RespostaDoServico LerRespostaDoServico(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes, bool corpo,
+                                       const FormaDoLido& forma)
+{
+    RespostaDoServico resposta;
+    QByteArray carregado;
+    {
+        const TextoDecidido decidido = EmUtf8(bytes);
+        Portao portao(decidido.utf8, nomes, corpo, forma, {.colunasTrocadas = decidido.colunasDaMarca});
+        QByteArray lido = portao.Ler();
+        if (!portao.Falha().isEmpty())
+            resposta.falha = MotivoDaFalhaLida(portao.Falha());
+        const auto& resultado = portao.ResultadoLido();
+        if (resultado.nivel == 0 || resultado.comElementos) {
+            resposta.documento = std::make_shared<const DocumentoXml>(std::move(lido), portao.TomarMarcas());
+            return resposta;
+        }
+        carregado = portao.TomarCarregado().trimmed();
+    }
+    // An empty result says nothing: the Body says what the answer is, as the rare answer that has one needs a
+    // second look.
+    if (carregado.isEmpty() && corpo)
+        return LerRespostaDoServico(bytes, {"Body"}, false, forma);
+    // Some servers escape the document twice over: each level is undone while it is still escaped markup.
+    for (int nivel = 0; nivel < 2 && carregado.startsWith("&lt;"); ++nivel)
+        carregado = ResolverReferencias(QString::fromUtf8(carregado)).toUtf8();
+    if (carregado.startsWith('<')) {
+        resposta.documento = DocumentoDoCarregado(std::move(carregado), forma);
+        return resposta;
+    }
+    // A text that is no document is the answer as it stands, as the gate writes a text.
+    QByteArray escrito;
+    Escapar(escrito, carregado.constData(), carregado.size(), false);
+    resposta.documento = SemMarcacao(escrito);
+    return resposta;
+}
+
+QString MotivoDaFalhaLida(const QByteArray& falha)
+{
+    // What the gate wrote of the fault is read by its structure, its elements side by side.
+    const std::shared_ptr<const DocumentoXml> documento = DocumentoSemCaixa(falha);
+    const Trecho tudo = documento->Tudo();
+    // SOAP 1.2 says why in Reason's Text, the first of one for each language; SOAP 1.1 in faultstring.
+    const std::vector<Trecho> textos = tudo.Grupo("Reason").Grupos("Text");
+    const QString motivo = textos.empty() ? QString() : textos.front().Interior().Texto();
+    return motivo.isEmpty() ? tudo.Campo("faultstring").Texto() : motivo;
+}
+
 std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, const FormaDoLido& forma, bool bytes)
 {
-    if (!texto.contains('<')) {
-        DocumentoXml::Marcas nenhuma;
-        nenhuma.NomesSemCaixa();
-        return std::make_shared<const DocumentoXml>(texto, std::move(nenhuma));
-    }
+    if (!texto.contains('<'))
+        return SemMarcacao(texto);
     const TextoEnvolvido envolvido = Envolvido(bytes ? EmUtf8(texto) : TextoDecidido{texto, LerDeclaracao(texto)});
     Portao portao(envolvido.texto, true, forma, envolvido.situacao);
+    portao.Deslocar(envolvido.deslocamento);
     QByteArray lido = portao.Ler();
     // Blanks after the last element lie past every tag noted.
     while (!lido.isEmpty() && QChar::isSpace(uchar(lido.back())))

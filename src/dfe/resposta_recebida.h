@@ -47,6 +47,10 @@ struct ElementoQueChega {
     QByteArrayView local, nameSpace, nameSpaceDoPai;
     int nivel = 1;
     bool desfazPadrao = false;
+    /// Where a result of the answer is sought: an element round the result (or the result itself), which is not
+    /// read, told of from the outermost in when the result starts, so that the rule knows where the result stands
+    /// and begins anew; the result's own elements come after, the result's children at level 1.
+    bool envoltorio = false;
 };
 
 /// How the gate writes a family's documents for readers that match names without regard to case: a namespace that it
@@ -60,7 +64,27 @@ struct FormaDoLido {
     bool (*nameSpaceOmitido)(QByteArrayView nameSpace) = nullptr;
     QByteArrayView (*nome)(QByteArrayView local) = nullptr;
     std::function<QString(const ElementoQueChega&)> recusa = {};
+    /// A run of blanks between two tags that breaks a line after its spaces and tabs is left out, so that an answer
+    /// indented by its server reads as one line; the blanks inside a text stay.
+    bool semQuebras = false;
+    /// Told, as each element closes, where it lies in the UTF-8 text that DocumentoSemCaixa was given (`bytes`
+    /// false): from its start tag's "<" to past its closing tag's ">".
+    std::function<void(qsizetype inicio, qsizetype fim)> extensao = {};
 };
+
+/// The answer read once: the first element of one of the local names asked for (`nomes`, in any case and under any
+/// prefix), else, in a SOAP envelope, its Body (`corpo`), else the whole answer, indexed as DocumentoSemCaixa
+/// indexes a text written as `forma` says, each element placed where it lies in the answer. The rule of `forma` sees
+/// the elements round the result as `envoltorio`, then the result's own. A result whose content is text (escaped, or
+/// in a CDATA section) that holds a document is that document, read through the gate as one of its own: so the
+/// answer is parsed once when its document is its elements, and twice when it travels as text, and never again.
+/// `falha` is the reason that a SOAP fault in the Body gives, read from the same parse; empty when it has none.
+struct RespostaDoServico {
+    std::shared_ptr<const DocumentoXml> documento;
+    QString falha;
+};
+RespostaDoServico LerRespostaDoServico(const QByteArray& bytes, std::initializer_list<QByteArrayView> nomes, bool corpo,
+                                       const FormaDoLido& forma);
 
 /// A document, or elements side by side, through the same gate as LerDocumentoInterno, indexed as it is written and
 /// read with names in any case (documento_xml.h). With `bytes`, the text came as it stands from outside (a file): it
@@ -68,6 +92,10 @@ struct FormaDoLido {
 /// the gate of answers gave. A text without markup is indexed as no element at all.
 std::shared_ptr<const DocumentoXml> DocumentoSemCaixa(const QByteArray& texto, const FormaDoLido& forma = {},
                                                       bool bytes = false);
+
+/// The reason that a SOAP fault gives, from what the gate wrote of its content: SOAP 1.2's first Reason Text, else
+/// SOAP 1.1's faultstring.
+QString MotivoDaFalhaLida(const QByteArray& falha);
 
 /// The namespace of the root of what LerResposta or LerDocumentoInterno gave; empty when it has none.
 QByteArray NameSpaceDaRaiz(const QByteArray& lido);

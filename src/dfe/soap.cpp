@@ -131,15 +131,7 @@ QString MotivoDaFalhaSoap(const QByteArray& resposta)
     } catch (const EVEVaDFeErro&) {
         return {};
     }
-    if (falha.isEmpty())
-        return {};
-    // What the gate wrote of the fault is read by its structure, its elements side by side.
-    const std::shared_ptr<const DocumentoXml> documento = DocumentoSemCaixa(falha);
-    const Trecho tudo = documento->Tudo();
-    // SOAP 1.2 says why in Reason's Text, the first of one for each language; SOAP 1.1 in faultstring.
-    const std::vector<Trecho> textos = tudo.Grupo("Reason").Grupos("Text");
-    const QString motivo = textos.empty() ? QString() : textos.front().Interior().Texto();
-    return motivo.isEmpty() ? tudo.Campo("faultstring").Texto() : motivo;
+    return falha.isEmpty() ? QString() : MotivoDaFalhaLida(falha);
 }
 
 } // namespace velvora::dfe

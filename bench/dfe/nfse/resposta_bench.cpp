@@ -1,116 +1,200 @@
-// The memory that a provider's answer holding one note with a 20 MB description costs to read: the SOAP answer, which
-// carries the provider's document as escaped text, through the gate of answers, and the note through its family's
-// reader, against libxml2 alone building the envelope's tree, then the tree of the document that it carries, and
-// taking the description out of it. The figure is the heap held at most, beyond what was in use before.
+// The memory that a provider's SOAP answer of 20 MB costs to read, as the services read it: the answer, which carries
+// the provider's document as escaped text, read once through the gate of answers and then the carried document once,
+// and every note of it through its family's reader. Two answers: one note whose description is 20 MB, and 13,400
+// notes. The floor is libxml2's SAX parser alone, with no tree: a pass over the envelope that gathers the carried
+// document, and a pass over that document that counts the notes and the letters of their descriptions, checked equal
+// to what ours read; each pass is given its text in pieces, and holds only what the job cannot do without, the carried
+// document. The figure is the heap held at most, beyond what was in use before.
 #include "base/texto.h"
+#include "dfe/nfse/respostas.h"
 #include "dfe/nfse/retornos.h"
-#include "dfe/resposta_recebida.h"
 #include "support/goal.h"
 #include "support/pico_do_heap.h"
 
 #include <libxml/parser.h>
-#include <libxml/tree.h>
+#include <libxml/parserInternals.h>
+
+#include <cstring>
 
 namespace velvora::nfse {
 namespace {
 
-constexpr qsizetype kDescricao = 20 * 1024 * 1024;
+constexpr qsizetype kTamanho = 20 * 1024 * 1024;
+constexpr int kNotas = 13'400;
 
-const QByteArray& Resposta()
+/// A note of the common model whose description is `descricao`.
+QByteArray Nota(int numero, const QByteArray& descricao)
 {
-    static const QByteArray resposta = [] {
-        QByteArray texto = R"(<?xml version="1.0" encoding="UTF-8"?>)"
-                           R"(<ConsultarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)"
-                           R"(<CompNfse><Nfse versao="2.01"><InfNfse Id="N1"><Numero>77</Numero>)"
-                           "<CodigoVerificacao>AB12</CodigoVerificacao><DataEmissao>2026-03-09T14:30:05</DataEmissao>"
-                           "<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps>"
-                           "<Numero>123</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps></Rps>"
-                           "<Servico><Valores><ValorServicos>100.00</ValorServicos></Valores>"
-                           "<ItemListaServico>14.01</ItemListaServico><Discriminacao>";
-        texto.reserve(texto.size() + kDescricao + 512);
-        for (qsizetype i = 0; i < kDescricao / 16; ++i)
-            texto.append("Troca de placa;.");
-        texto.append("</Discriminacao></Servico></InfDeclaracaoPrestacaoServico></DeclaracaoPrestacaoServico>"
-                     "</InfNfse></Nfse></CompNfse></ListaNfse></ConsultarLoteRpsResposta>");
-        return texto;
-    }();
-    return resposta;
+    const QByteArray n = QByteArray::number(numero);
+    return "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"N" + n + "\"><Numero>" + n +
+           "</Numero><CodigoVerificacao>AB12</CodigoVerificacao><DataEmissao>2026-03-09T14:30:05</DataEmissao>"
+           "<DeclaracaoPrestacaoServico><InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps><Numero>" +
+           n +
+           "</Numero><Serie>A</Serie><Tipo>1</Tipo></IdentificacaoRps></Rps><Servico><Valores>"
+           "<ValorServicos>100.00</ValorServicos></Valores><ItemListaServico>14.01</ItemListaServico>"
+           "<Discriminacao>" +
+           descricao +
+           "</Discriminacao></Servico><Prestador><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+           "<InscricaoMunicipal>12345678</InscricaoMunicipal></Prestador></InfDeclaracaoPrestacaoServico>"
+           "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
 }
 
-/// The answer as a provider's service sends it, the document escaped in its result.
-const QByteArray& Envelope()
+/// The answer as a provider's service sends it, of `notas` notes whose descriptions fill it to some 20 MB, the
+/// document escaped in its result.
+QByteArray Envelope(int notas)
 {
-    static const QByteArray envelope = [] {
-        QByteArray texto = R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)"
-                           R"(<ConsultarLoteRpsResponse xmlns="http://nfse.example.invalid/ws"><return>)";
-        texto.append(EscaparXml(QString::fromUtf8(Resposta())).toUtf8());
-        return texto.append("</return></ConsultarLoteRpsResponse></soap:Body></soap:Envelope>");
-    }();
+    const qsizetype porNota = kTamanho / notas - Nota(0, {}).size();
+    QByteArray descricao;
+    for (qsizetype i = 0; i < porNota / 16; ++i)
+        descricao.append("Troca de placa;.");
+    QByteArray documento = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                           R"(<ConsultarLoteRpsResposta xmlns="http://www.abrasf.org.br/nfse.xsd"><ListaNfse>)";
+    documento.reserve(kTamanho + 4096);
+    for (int i = 1; i <= notas; ++i)
+        documento.append(Nota(i, descricao));
+    documento.append("</ListaNfse></ConsultarLoteRpsResposta>");
+    QByteArray envelope = R"(<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)"
+                          R"(<ConsultarLoteRpsResponse xmlns="http://nfse.example.invalid/ws"><return>)";
+    envelope.append(EscaparXml(QString::fromUtf8(documento)).toUtf8());
+    return envelope.append("</return></ConsultarLoteRpsResponse></soap:Body></soap:Envelope>");
+}
+
+const QByteArray& UmaNota()
+{
+    static const QByteArray envelope = Envelope(1);
     return envelope;
 }
 
-/// The first element of that name at or below `no`.
-xmlNodePtr Elemento(xmlNodePtr no, const char* nome)
+const QByteArray& MuitasNotas()
 {
-    for (; no; no = no->next) {
-        if (no->type == XML_ELEMENT_NODE && xmlStrEqual(no->name, BAD_CAST nome))
-            return no;
-        if (const xmlNodePtr dentro = Elemento(no->children, nome))
-            return dentro;
-    }
-    return nullptr;
+    static const QByteArray envelope = Envelope(kNotas);
+    return envelope;
 }
 
-void Conferir(benchmark::State& state, qsizetype tamanho)
+/// What either side read: the notes, and the letters of their descriptions.
+struct Lido {
+    qsizetype notas = 0, letras = 0;
+    bool operator==(const Lido&) const = default;
+};
+
+/// What the floor read, which a side checks against its own before its figure counts.
+Lido& DoPiso(const QByteArray& envelope)
 {
-    if (tamanho != kDescricao)
-        state.SkipWithError("the description read is not the one sent");
+    static Lido uma, muitas;
+    return &envelope == &UmaNota() ? uma : muitas;
 }
 
-void Nossa(benchmark::State& state)
+void Conferir(benchmark::State& state, const Lido& lido, const Lido& esperado, int notas)
+{
+    if (lido.notas != notas || lido.letras == 0 || (esperado.notas > 0 && !(lido == esperado)))
+        state.SkipWithError("the notes read are not the ones sent");
+}
+
+void Nossa(benchmark::State& state, const QByteArray& envelope, int notas)
 {
     double pico = 0;
-    qsizetype lida = 0;
+    Lido lido;
     for (auto _ : state) {
         pico = std::max(pico, bench::PicoDoHeap([&] {
+                            const dfe::RespostaDoServico resposta =
+                                RespostaDoServicoNFSe(envelope, proABRASFv2, {}, {});
                             TRetornoNFSe retorno;
                             retorno.Provedor = proABRASFv2;
-                            retorno.Leitor.DefinirArquivo(dfe::ResultadoDaResposta(Envelope(), {"return"}).resultado);
+                            retorno.Leitor.DefinirDocumento(resposta.documento);
                             retorno.LerXml();
-                            lida = retorno.ListaNFSe.CompNFSe.empty()
-                                       ? 0
-                                       : retorno.ListaNFSe.CompNFSe.front().NFSe.Servico.Discriminacao.size();
+                            lido = {};
+                            for (const TLerListaNFSeItem& item : retorno.ListaNFSe.CompNFSe) {
+                                ++lido.notas;
+                                lido.letras += item.NFSe.Servico.Discriminacao.size();
+                            }
                         }));
     }
-    Conferir(state, lida);
+    Conferir(state, lido, DoPiso(envelope), notas);
     state.counters["figure"] = pico;
 }
 
-void Piso(benchmark::State& state)
+/// libxml2's SAX pass: of the envelope, gathering the text of `return`; of that document, counting.
+struct Passo {
+    bool dentro = false;
+    QByteArray documento;
+    Lido lido;
+    int contando = 0; ///< the depth of the description being counted, 0 outside one
+};
+
+xmlSAXHandler Tratador(startElementNsSAX2Func abrir, endElementNsSAX2Func fechar, charactersSAXFunc texto)
 {
-    constexpr int kOpcoes = XML_PARSE_NONET | XML_PARSE_HUGE;
-    double pico = 0;
-    qsizetype lida = 0;
-    for (auto _ : state) {
-        pico = std::max(pico, bench::PicoDoHeap([&] {
-                            xmlDocPtr envelope = xmlReadMemory(Envelope().constData(), int(Envelope().size()), nullptr,
-                                                               nullptr, kOpcoes);
-                            xmlChar* documento = xmlNodeGetContent(Elemento(xmlDocGetRootElement(envelope), "return"));
-                            xmlFreeDoc(envelope);
-                            xmlDocPtr arvore = xmlReadMemory(reinterpret_cast<const char*>(documento),
-                                                             xmlStrlen(documento), nullptr, nullptr, kOpcoes);
-                            xmlFree(documento);
-                            xmlChar* texto = xmlNodeGetContent(Elemento(xmlDocGetRootElement(arvore), "Discriminacao"));
-                            lida = QString::fromUtf8(reinterpret_cast<const char*>(texto)).size();
-                            xmlFree(texto);
-                            xmlFreeDoc(arvore);
-                        }));
+    xmlSAXHandler sax;
+    std::memset(&sax, 0, sizeof sax);
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.startElementNs = abrir;
+    sax.endElementNs = fechar;
+    sax.characters = texto;
+    return sax;
+}
+
+Passo& De(void* contexto)
+{
+    return *static_cast<Passo*>(contexto);
+}
+
+/// The text given to a push parser in pieces, so that the parser never holds a copy of it.
+void PassarPor(xmlSAXHandler& sax, Passo& passo, const QByteArray& texto)
+{
+    constexpr qsizetype kPedaco = 64 * 1024;
+    xmlParserCtxtPtr contexto = xmlCreatePushParserCtxt(&sax, &passo, nullptr, 0, nullptr);
+    xmlCtxtUseOptions(contexto, XML_PARSE_NONET | XML_PARSE_HUGE);
+    for (qsizetype lugar = 0; lugar < texto.size(); lugar += kPedaco) {
+        const qsizetype tamanho = std::min(kPedaco, texto.size() - lugar);
+        xmlParseChunk(contexto, texto.constData() + lugar, int(tamanho), lugar + tamanho >= texto.size());
     }
-    Conferir(state, lida);
+    xmlFreeParserCtxt(contexto);
+}
+
+void Piso(benchmark::State& state, const QByteArray& envelope, int notas)
+{
+    double pico = 0;
+    Lido lido;
+    for (auto _ : state) {
+        pico = std::max(
+            pico, bench::PicoDoHeap([&] {
+                Passo passo;
+                xmlSAXHandler envoltorio = Tratador(
+                    [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                       const xmlChar**) { De(c).dentro = De(c).dentro || xmlStrEqual(nome, BAD_CAST "return"); },
+                    [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*) {
+                        De(c).dentro = De(c).dentro && !xmlStrEqual(nome, BAD_CAST "return");
+                    },
+                    [](void* c, const xmlChar* texto, int tamanho) {
+                        if (De(c).dentro)
+                            De(c).documento.append(reinterpret_cast<const char*>(texto), tamanho);
+                    });
+                PassarPor(envoltorio, passo, envelope);
+                xmlSAXHandler documento = Tratador(
+                    [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                       const xmlChar**) {
+                        De(c).lido.notas += xmlStrEqual(nome, BAD_CAST "CompNfse");
+                        De(c).contando = xmlStrEqual(nome, BAD_CAST "Discriminacao");
+                    },
+                    [](void* c, const xmlChar*, const xmlChar*, const xmlChar*) { De(c).contando = 0; },
+                    [](void* c, const xmlChar* texto, int tamanho) {
+                        if (De(c).contando)
+                            De(c).lido.letras +=
+                                QString::fromUtf8(reinterpret_cast<const char*>(texto), tamanho).size();
+                    });
+                PassarPor(documento, passo, passo.documento);
+                lido = passo.lido;
+            }));
+    }
+    DoPiso(envelope) = lido;
+    Conferir(state, lido, lido, notas);
     state.counters["figure"] = pico;
 }
 
-const bench::Goal memoria{"nfse.answer.memory", 2, Nossa, Piso};
+const bench::Goal umaNota{"nfse.answer.memory", 3, [](benchmark::State& s) { Nossa(s, UmaNota(), 1); },
+                          [](benchmark::State& s) { Piso(s, UmaNota(), 1); }};
+const bench::Goal muitasNotas{"nfse.answer.memory.notes", 6,
+                              [](benchmark::State& s) { Nossa(s, MuitasNotas(), kNotas); },
+                              [](benchmark::State& s) { Piso(s, MuitasNotas(), kNotas); }};
 
 } // namespace
 } // namespace velvora::nfse

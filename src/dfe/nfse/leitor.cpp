@@ -18,51 +18,23 @@ namespace {
 
 enum class Tipo { Nenhum, Rps, Nfse };
 
-bool CaractereDeNome(char c)
+/// An NFS-e by the name of any of its elements, tried before an RPS's; a name as written, so that an RPS naming the
+/// note it replaces (`NfseSubstituida`) stays an RPS. Only the document's elements count.
+Tipo TipoDoDocumento(const Trecho& documento)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':';
-}
-
-/// Whether `marca` ("<Nota>", "<Nfse") starts a tag; with `nomeInteiro`, a tag of that very name.
-bool TemMarca(std::string_view texto, std::string_view marca, bool nomeInteiro = false)
-{
-    for (size_t lugar = texto.find(marca); lugar != std::string_view::npos; lugar = texto.find(marca, lugar + 1)) {
-        const size_t depois = lugar + marca.size();
-        if (!nomeInteiro || depois == texto.size() || !CaractereDeNome(texto[depois]))
-            return true;
-    }
-    return false;
-}
-
-/// Whether `parte` lies in the name of a start or closing tag, not in a value or an attribute.
-bool NoNomeDeUmaTag(std::string_view texto, std::string_view parte)
-{
-    for (size_t lugar = texto.find(parte); lugar != std::string_view::npos; lugar = texto.find(parte, lugar + 1)) {
-        size_t inicio = lugar;
-        while (inicio > 0 && CaractereDeNome(texto[inicio - 1]))
-            --inicio;
-        if (inicio > 0 && texto[inicio - 1] == '/')
-            --inicio;
-        if (inicio > 0 && texto[inicio - 1] == '<')
-            return true;
-    }
-    return false;
-}
-
-/// An NFS-e by any of its markers, tried before those of an RPS. "NumNot" counts only as (part of) a tag's name,
-/// and "<Nfse" only as a whole name, so that an RPS naming the note it replaces (`NfseSubstituida`) stays an RPS.
-Tipo TipoDoDocumento(const QByteArray& arquivo)
-{
-    const std::string_view texto(arquivo.constData(), size_t(arquivo.size()));
-    const bool nfse = TemMarca(texto, "<Nfse", true) || TemMarca(texto, "<Notas>") || TemMarca(texto, "<Nota>") ||
-                      TemMarca(texto, "<NFS-e>") || TemMarca(texto, "<nfse") || NoNomeDeUmaTag(texto, "NumNot") ||
-                      TemMarca(texto, "<ConsultaNFSe>") || TemMarca(texto, "<Reg20Item>") ||
-                      TemMarca(texto, "<CompNfse") || TemMarca(texto, "<NFe");
-    if (nfse)
+    const auto nfse = [](std::string_view nome) {
+        for (const std::string_view inteiro : {"Nfse", "Notas", "Nota", "NFS-e", "ConsultaNFSe", "Reg20Item"})
+            if (nome == inteiro)
+                return true;
+        return nome.starts_with("nfse") || nome.starts_with("CompNfse") || nome.starts_with("NFe") ||
+               nome.find("NumNot") != std::string_view::npos;
+    };
+    if (TemElemento(documento, nfse))
         return Tipo::Nfse;
-    if (TemMarca(texto, "<Rps") || TemMarca(texto, "<rps") || TemMarca(texto, "<RPS"))
-        return Tipo::Rps;
-    return Tipo::Nenhum;
+    const auto rps = [](std::string_view nome) {
+        return nome.starts_with("Rps") || nome.starts_with("rps") || nome.starts_with("RPS");
+    };
+    return TemElemento(documento, rps) ? Tipo::Rps : Tipo::Nenhum;
 }
 
 } // namespace
@@ -78,7 +50,7 @@ bool TNFSeR::LerXml()
     else
         Leitor.Reiniciar();
     bool lido = false;
-    switch (TipoDoDocumento(Leitor.Arquivo())) {
+    switch (TipoDoDocumento(Leitor.Tudo())) {
     case Tipo::Nfse: lido = LerNFSe(); break;
     case Tipo::Rps: lido = LerRPS(); break;
     case Tipo::Nenhum: break;

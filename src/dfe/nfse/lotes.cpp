@@ -209,7 +209,7 @@ void TNFSeTransacao::ExplicarFalha(const QString& semMotivo)
 {
     if (!Msg.isEmpty())
         return;
-    const QString motivo = dfe::MotivoDaFalhaSoap(RetornoWS);
+    const QString motivo = MotivoDaFalha();
     Msg = motivo.isEmpty() ? semMotivo : motivo;
 }
 
@@ -387,7 +387,7 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
     };
     if (!RespostaLegivel({}))
         return recusar();
-    RetEnvLote.Leitor.DefinirRecebido(RetWS);
+    EntregarResposta(RetEnvLote.Leitor);
     RetEnvLote.Provedor = Provedor;
     RetEnvLote.NameSpaces = NameSpacesDaResposta();
     RetEnvLote.LerXml();
@@ -665,7 +665,7 @@ bool TNFSeConsultarSituacaoLoteRPS::LerResposta()
     };
     if (!RespostaLegivel({}))
         return recusar();
-    RetSitLote.Leitor.DefinirRecebido(RetWS);
+    EntregarResposta(RetSitLote.Leitor);
     RetSitLote.Provedor = Provedor;
     RetSitLote.NameSpaces = NameSpacesDaResposta();
     RetSitLote.LerXml();
@@ -907,7 +907,7 @@ bool TNFSeAbrirSessao::LerResposta()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     TretAbrirSessao sessao;
-    sessao.Leitor.DefinirRecebido(RetWS);
+    EntregarResposta(sessao.Leitor);
     sessao.Provedor = Provedor;
     sessao.NameSpaces = NameSpacesDaResposta();
     sessao.LerXml();
@@ -1063,7 +1063,7 @@ bool TNFSeCancelarNFSe::LerResposta()
     aMsg.clear();
     if (!RespostaLegivel({}))
         return false;
-    RetCancNFSe.Leitor.DefinirRecebido(RetWS);
+    EntregarResposta(RetCancNFSe.Leitor);
     RetCancNFSe.Provedor = Provedor;
     RetCancNFSe.NameSpaces = NameSpacesDaResposta();
     RetCancNFSe.VersaoXML = VersaoXML;
@@ -1165,7 +1165,7 @@ bool TNFSeSubstituirNFSe::LerResposta()
 {
     RetWS = ExtrairRetornoWS(ConfiguracoesNFSe.Geral.ConfigGrupoMsgRet.GrupoMsg);
     TretSubsNFSe resposta;
-    resposta.Leitor.DefinirRecebido(RetWS);
+    EntregarResposta(resposta.Leitor);
     resposta.Provedor = Provedor;
     resposta.NameSpaces = NameSpacesDaResposta();
     resposta.LerXml();

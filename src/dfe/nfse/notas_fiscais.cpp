@@ -7,6 +7,7 @@
 #include "dfe/nfse/escritores/sp.h"
 #include "dfe/nfse/respostas.h"
 #include "dfe/seguranca/forma_xml.h"
+#include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <QBuffer>
@@ -73,54 +74,7 @@ void ExigirPrefixosDeclarados(const TGeralConfNFSe& geral, const QByteArray& rps
                      : QString(" Deixe %1 vazio, em [Geral], para assinar cada RPS.").arg(ajustes.join(" e "))));
 }
 
-/// Past the element that closes the first RPS, whose tag is written "Rps", "RPS" or "rps", counting the elements of
-/// the same name inside it; else past the first "</LoteRps>".
-qsizetype FimDoRps(const QByteArray& texto)
-{
-    for (const char* nome : {"Rps", "RPS", "rps"}) {
-        const QByteArray abre = QByteArray("<") + nome, fecha = QByteArray("</") + nome + '>';
-        const auto abertura = [&](qsizetype de) {
-            for (qsizetype p = texto.indexOf(abre, de); p >= 0; p = texto.indexOf(abre, p + 1)) {
-                const char seguinte = p + abre.size() < texto.size() ? texto[p + abre.size()] : '\0';
-                if (seguinte == '>' || seguinte == ' ' || seguinte == '/' || seguinte == '\t')
-                    return p;
-            }
-            return qsizetype(-1);
-        };
-        const qsizetype inicio = abertura(0);
-        if (inicio < 0)
-            continue;
-        int nivel = 0;
-        for (qsizetype p = inicio; p >= 0;) {
-            const qsizetype proximaAbertura = abertura(p);
-            const qsizetype proximoFim = texto.indexOf(fecha, p);
-            if (proximoFim < 0)
-                break;
-            if (proximaAbertura >= 0 && proximaAbertura < proximoFim) {
-                ++nivel;
-                p = proximaAbertura + abre.size();
-            } else if (--nivel == 0) {
-                return proximoFim + fecha.size();
-            } else {
-                p = proximoFim + fecha.size();
-            }
-        }
-    }
-    const qsizetype lote = texto.indexOf("</LoteRps>");
-    return lote < 0 ? -1 : lote + qstrlen("</LoteRps>");
-}
-
 } // namespace
-
-qsizetype FimDaNFSe(const QByteArray& texto)
-{
-    // "</Nota>" stands in for "</Nfse>".
-    for (const char* fim : {"</NFS-e>", "</CompNfse>", "</Nfse>", "</Nota>", "</NFe>"}) {
-        if (const qsizetype posicao = texto.indexOf(fim); posicao >= 0)
-            return posicao + qstrlen(fim);
-    }
-    return -1;
-}
 
 NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
 
@@ -137,8 +91,20 @@ bool NotaFiscal::LerXML(const QByteArray& AXML)
 
 bool NotaFiscal::LerXML(const QByteArray& AXML, const QByteArray& texto)
 {
-    const TConfiguracoesNFSe& configuracoes = componente_.Configuracoes;
     NFSeR.Leitor.DefinirRecebido(texto);
+    return LerDoLeitor(AXML);
+}
+
+bool NotaFiscal::LerXML(const QByteArray& AXML, std::shared_ptr<const dfe::DocumentoXml> indexado,
+                        const dfe::Trecho& documento)
+{
+    NFSeR.Leitor.DefinirDocumento(std::move(indexado), documento);
+    return LerDoLeitor(AXML);
+}
+
+bool NotaFiscal::LerDoLeitor(const QByteArray& AXML)
+{
+    const TConfiguracoesNFSe& configuracoes = componente_.Configuracoes;
     NFSeR.NameSpace = configuracoes.Geral.ConfigXML.NameSpace.toUtf8();
     NFSeR.Provedor = NFSeR.ProvedorConf = configuracoes.Geral.Provedor();
     NFSeR.PathIniCidades = configuracoes.Geral.PathIniCidades;
@@ -353,57 +319,83 @@ QString TNotasFiscais::ImprimirPDF() const
 
 namespace {
 
-/// The documents of a text, each up to where its own element ends: the NFS-e when the text holds one, each with a
-/// cancellation that follows it where the provider sends one so, else the RPS.
-QByteArrayList Documentos(QByteArray texto, TnfseProvedor provedor)
+/// The documents of a text, found by its structure: each NFS-e, or, where there is none, each RPS, else each batch of
+/// RPS; an element of one of those names inside another is part of it. An NFS-e takes the cancellation that follows it
+/// where the provider sends one so. Each document is known by its element and by how many elements start before it.
+struct DocumentoDoTexto {
+    dfe::Trecho elemento, cancelamento;
+    size_t ordem = 0;
+};
+
+void Procurar(const dfe::Trecho& onde, const std::function<bool(std::string_view)>& eh,
+              std::vector<DocumentoDoTexto>& achados, size_t& ordem, bool dentro = false)
 {
-    QByteArrayList documentos;
-    if (FimDaNFSe(texto) >= 0) {
-        for (qsizetype fim = FimDaNFSe(texto); fim >= 0; fim = FimDaNFSe(texto)) {
-            QByteArray documento = texto.left(fim);
-            texto = texto.sliced(fim).trimmed();
-            const qsizetype cancelamento = texto.indexOf("</NfseCancelamento>");
-            if (Perfil(provedor).Transacoes.CancelamentoAposANFSe && cancelamento >= 0) {
-                const qsizetype corte = cancelamento + qstrlen("</NfseCancelamento>");
-                documento += texto.left(corte);
-                texto = texto.sliced(corte).trimmed();
-            }
-            documentos << documento;
-        }
-        return documentos;
+    for (const dfe::Trecho& elemento : onde.Elementos()) {
+        const bool documento = !dentro && eh(elemento.Nome());
+        if (documento)
+            achados.push_back({.elemento = elemento, .ordem = ordem});
+        ++ordem;
+        Procurar(elemento, eh, achados, ordem, dentro || documento);
     }
-    for (qsizetype fim = FimDoRps(texto); fim >= 0; fim = FimDoRps(texto)) {
-        documentos << texto.left(fim);
-        texto = texto.sliced(fim).trimmed();
-    }
-    return documentos;
 }
 
-/// A piece of what the gate wrote, without the tags that the piece opens or closes but whose other tag lies outside
-/// it (the start of the list that it was cut from). The gate writes each element with both tags and escapes every
-/// "<" and ">" of a value, so each "<" starts a tag.
-QByteArray SemTagsCortadas(const QByteArray& pedaco)
+std::vector<DocumentoDoTexto> Documentos(const dfe::Trecho& tudo, TnfseProvedor provedor, bool& rps)
 {
-    std::vector<std::pair<qsizetype, qsizetype>> abertas, cortadas;
-    for (qsizetype tag = pedaco.indexOf('<'); tag >= 0; tag = pedaco.indexOf('<', tag + 1)) {
-        const qsizetype fim = pedaco.indexOf('>', tag) + 1;
-        if (pedaco.at(tag + 1) != '/')
-            abertas.emplace_back(tag, fim);
-        else if (!abertas.empty())
-            abertas.pop_back();
-        else
-            cortadas.emplace_back(tag, fim);
+    const auto de = [](std::initializer_list<std::string_view> nomes) {
+        return [nomes](std::string_view nome) { return std::ranges::find(nomes, nome) != nomes.end(); };
+    };
+    std::vector<DocumentoDoTexto> achados;
+    size_t ordem = 0;
+    Procurar(tudo, de({"NFS-e", "CompNfse", "Nfse", "Nota", "NFe"}), achados, ordem);
+    rps = achados.empty();
+    if (rps) {
+        Procurar(tudo, de({"Rps", "RPS", "rps"}), achados, ordem = 0);
+        if (achados.empty())
+            Procurar(tudo, de({"LoteRps"}), achados, ordem = 0);
     }
-    cortadas.insert(cortadas.end(), abertas.begin(), abertas.end());
-    std::ranges::sort(cortadas);
-    QByteArray inteiro;
-    inteiro.reserve(pedaco.size());
-    qsizetype copiado = 0;
-    for (const auto& [inicio, fim] : cortadas) {
-        inteiro.append(QByteArrayView(pedaco).sliced(copiado, inicio - copiado));
-        copiado = fim;
+    if (rps || !Perfil(provedor).Transacoes.CancelamentoAposANFSe)
+        return achados;
+    for (DocumentoDoTexto& documento : achados) {
+        // The element right after the note, beside it.
+        const dfe::Trecho pai = documento.elemento.Pai();
+        const std::vector<dfe::Trecho> irmaos = pai ? pai.Elementos() : tudo.Elementos();
+        for (size_t i = 0; i + 1 < irmaos.size(); ++i)
+            if (irmaos[i].Miolo().data() == documento.elemento.Miolo().data() &&
+                irmaos[i + 1].Nome() == "NfseCancelamento")
+                documento.cancelamento = irmaos[i + 1];
     }
-    return inteiro.append(QByteArrayView(pedaco).sliced(copiado)).trimmed();
+    return achados;
+}
+
+/// A text of what the gate wrote that is markup once its escapes are undone; empty when it is none.
+QByteArray Marcacao(std::string_view escrito)
+{
+    const QByteArray texto = dfe::Conteudo(escrito).Texto().toUtf8();
+    return texto.startsWith('<') ? texto : QByteArray();
+}
+
+/// The first text of an element that holds no element, at or below `onde`, that is markup.
+QByteArray TextoComMarcacao(const dfe::Trecho& onde)
+{
+    const std::vector<dfe::Trecho> elementos = onde.Elementos();
+    if (elementos.empty())
+        return Marcacao(onde.Miolo());
+    for (const dfe::Trecho& elemento : elementos)
+        if (QByteArray texto = TextoComMarcacao(elemento); !texto.isEmpty())
+            return texto;
+    return {};
+}
+
+/// The same for a whole text, which may be that text alone.
+QByteArray TextoComMarcacao(const dfe::DocumentoXml& documento)
+{
+    const QByteArray& escrito = documento.Texto();
+    if (documento.Tudo().Elementos().empty())
+        return Marcacao(std::string_view(escrito.constData(), size_t(escrito.size())));
+    for (const dfe::Trecho& elemento : documento.Tudo().Elementos())
+        if (QByteArray texto = TextoComMarcacao(elemento); !texto.isEmpty())
+            return texto;
+    return {};
 }
 
 } // namespace
@@ -411,30 +403,53 @@ QByteArray SemTagsCortadas(const QByteArray& pedaco)
 bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe)
 {
     const TnfseProvedor provedor = componente_.Configuracoes.Geral.Provedor();
-    QByteArray texto = AXMLString;
-    // An answer may carry its documents as escaped text; a plain document keeps the escapes of its values.
-    if (FimDaNFSe(texto) < 0 && FimDoRps(texto) < 0)
-        texto.replace("&lt;", "<").replace("&gt;", ">");
-    // Each note keeps its text as it came, cut where its element ends; what is read of it is what the gate wrote
-    // of the whole text, cut alike, so that a tag in a comment or a CDATA section cuts nothing and adds no note.
-    const QByteArray recebido = Perfil(provedor).Transacoes.PrefixosNaResposta ? texto : NomesLocais(texto);
-    const bool rps = FimDaNFSe(recebido) < 0;
-    const QByteArrayList recebidos = Documentos(recebido, provedor);
-    if (recebidos.isEmpty())
-        return false;
-    const QByteArrayList lidos = Documentos(
-        DocumentoNFSe(texto, provedor, componente_.Configuracoes.Geral.ConfigXML.NameSpace.toUtf8())->Texto(),
-        provedor);
-    if (lidos.size() != recebidos.size())
-        throw dfe::EVEVaDFeErro(QString("O XML não é lido: o texto tem %1 documento(s) pelas suas marcas, mas %2 pela "
-                                        "estrutura do XML; há marcas em comentários, instruções ou seções CDATA.")
-                                    .arg(recebidos.size())
-                                    .arg(lidos.size()));
+    const QByteArray nameSpace = componente_.Configuracoes.Geral.ConfigXML.NameSpace.toUtf8();
+    // The bytes decided once; each document is read where the gate indexed it, and keeps its own text as it came,
+    // from its start tag to its closing tag, as the gate says where each element lies.
+    QByteArray texto = dfe::DecidirBytes(AXMLString).utf8;
+    std::vector<std::pair<qsizetype, qsizetype>> extensoes;
+    const auto anotar = [&extensoes](qsizetype inicio, qsizetype fim) { extensoes.emplace_back(inicio, fim); };
+    std::shared_ptr<const dfe::DocumentoXml> indexado = DocumentoNFSe(texto, provedor, nameSpace, false, anotar);
+    bool rps = false;
+    std::vector<DocumentoDoTexto> documentos = Documentos(indexado->Tudo(), provedor, rps);
+    // An answer may carry its documents as escaped text, in an element or alone: what it holds is read.
+    if (documentos.empty()) {
+        const QByteArray escapado = TextoComMarcacao(*indexado);
+        if (escapado.isEmpty())
+            return false;
+        texto = escapado;
+        extensoes.clear();
+        indexado = DocumentoNFSe(texto, provedor, nameSpace, false, anotar);
+        documentos = Documentos(indexado->Tudo(), provedor, rps);
+        if (documentos.empty())
+            return false;
+    }
+    // In the order of their start tags, as the documents are counted.
+    std::ranges::sort(extensoes);
+    const bool prefixos = Perfil(provedor).Transacoes.PrefixosNaResposta;
+    const auto comoVeio = [&](const DocumentoDoTexto& documento) {
+        const auto [inicio, fimDoElemento] = extensoes.at(documento.ordem);
+        qsizetype fim = fimDoElemento;
+        if (documento.cancelamento) {
+            // The cancellation is the element that starts first after the note.
+            const auto depois = std::ranges::lower_bound(extensoes, std::pair{fim, qsizetype(0)});
+            if (depois != extensoes.end())
+                fim = depois->second;
+        }
+        // A text of one document keeps what stands before it, its declaration.
+        const qsizetype desde = documentos.size() == 1 && !documento.elemento.Pai() ? 0 : inicio;
+        const QByteArray proprio = texto.sliced(desde, fim - desde);
+        return prefixos ? proprio : NomesLocais(proprio);
+    };
 
     const size_t antes = size();
-    for (qsizetype i = 0; i < recebidos.size(); ++i) {
+    for (const DocumentoDoTexto& documento : documentos) {
         NotaFiscal& nota = Add();
-        nota.LerXML(recebidos[i], SemTagsCortadas(lidos[i]));
+        if (documento.cancelamento)
+            // The note and its cancellation, side by side, are read together.
+            nota.LerXML(comoVeio(documento), documento.elemento.Xml() + documento.cancelamento.Xml());
+        else
+            nota.LerXML(comoVeio(documento), indexado, documento.elemento);
         if (AGerarNFSe && rps)
             nota.GerarXML();
     }

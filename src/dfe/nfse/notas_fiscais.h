@@ -43,6 +43,9 @@ public:
     bool LerXML(const QByteArray& AXML);
     /// The same, keeping `AXML` as the note's text and reading `lido`, what the gate wrote of it.
     bool LerXML(const QByteArray& AXML, const QByteArray& lido);
+    /// The same, reading the element `documento` of what the gate already indexed, which is not parsed again.
+    bool LerXML(const QByteArray& AXML, std::shared_ptr<const dfe::DocumentoXml> indexado,
+                const dfe::Trecho& documento);
     /// Writes the RPS anew in the provider's layout; XMLAssinado is emptied.
     const QByteArray& GerarXML();
     /// Generates the RPS with no signature of an earlier signing, signs it when `Assina` is set, takes the signature's
@@ -66,6 +69,8 @@ public:
     QString CalcularNomeArquivoCompleto(const QString& NomeArquivo = {}, const QString& PathArquivo = {}) const;
 
 private:
+    /// What NFSeR's reader holds, read into NFSe with the settings' provider; `AXML` kept as the note's text.
+    bool LerDoLeitor(const QByteArray& AXML);
     QString CalcularNomeArquivo() const;
     QString CalcularPathArquivo() const;
     TVEVaNFSeDANFSeClass& DANFSe() const;
@@ -73,9 +78,6 @@ private:
     TVEVaNFSe& componente_;
     QByteArray xmlOriginal_;
 };
-
-/// Past the first NFS-e of a text, by the first of its end tags that the text holds; -1 when it holds none.
-qsizetype FimDaNFSe(const QByteArray& texto);
 
 /// What the services sign a whole request with.
 struct AssinaturaDoLote {

@@ -1,8 +1,7 @@
 #include "dfe/nfse/respostas.h"
 
+#include "dfe/nfse/leitores/leitura.h"
 #include "dfe/resposta_recebida.h"
-
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <optional>
@@ -103,15 +102,30 @@ constexpr QByteArrayView kAssinatura = "http://www.w3.org/2000/09/xmldsig#";
 /// leave their inner elements unqualified write them, right below the root.
 class RegraDeNameSpace {
 public:
-    RegraDeNameSpace(TnfseProvedor provedor, QByteArrayList outros, bool daRaiz)
+    /// `doServico`: the answer is read whole, envelope and all (dfe::LerRespostaDoServico), and the namespaces of
+    /// the service's wrappers round its root, which the answer's elements may inherit, are learnt as they come.
+    RegraDeNameSpace(TnfseProvedor provedor, QByteArrayList outros, bool daRaiz, bool doServico = false)
         : doProvedor_(Perfil(provedor).NameSpaceDasRespostas), outros_(std::move(outros)), daRaiz_(daRaiz),
-          raizVista_(!daRaiz), desfazNaRaiz_(DesfazNaRaiz(provedor))
+          raizVista_(!daRaiz), desfazNaRaiz_(DesfazNaRaiz(provedor)), doServico_(doServico)
     {
     }
 
     QString operator()(const dfe::ElementoQueChega& elemento)
     {
         const QByteArrayView local = elemento.local, nameSpace = elemento.nameSpace;
+        if (elemento.envoltorio) {
+            // The result starts: what was seen round it counts for nothing, and its wrappers' namespaces count.
+            if (elemento.nivel == 1) {
+                raizVista_ = !daRaiz_;
+                noCabecalho_ = raizFechada_ = false;
+                nivelDaRaiz_ = 0;
+                doDocumento_.reset();
+                doServicoLidos_.clear();
+            }
+            if (!EhDoEnvelope(nameSpace) && !DoEnvelope(local))
+                Aprender(nameSpace);
+            return {};
+        }
         if (nivelDaRaiz_ > 0) {
             if (elemento.nivel > nivelDaRaiz_)
                 return DentroDaRaiz(elemento);
@@ -134,6 +148,8 @@ public:
         }
         if (noCabecalho_)
             return {};
+        if (doServico_ && !raizVista_ && DoServico(local) && !DeNotas(local))
+            Aprender(nameSpace);
         if (!(doDocumento_ && nameSpace == *doDocumento_) && !Permitido(nameSpace))
             return ForaDosNameSpaces(nameSpace);
         // A note named as a wrapper is (EGoverneISS's `EmitirResponse`) is the answer's root all the same.
@@ -171,9 +187,15 @@ private:
             .arg(QString::fromUtf8(nameSpace));
     }
 
+    void Aprender(QByteArrayView nameSpace)
+    {
+        if (!nameSpace.isEmpty() && !doServicoLidos_.contains(nameSpace))
+            doServicoLidos_ << nameSpace.toByteArray();
+    }
+
     bool Permitido(QByteArrayView nameSpace) const
     {
-        return nameSpace.isEmpty() || NameSpaceConhecido(nameSpace) ||
+        return nameSpace.isEmpty() || NameSpaceConhecido(nameSpace) || doServicoLidos_.contains(nameSpace) ||
                (doProvedor_ && nameSpace == QByteArrayView(doProvedor_)) ||
                std::ranges::any_of(outros_,
                                    [&](const QByteArray& outro) { return !outro.isEmpty() && outro == nameSpace; });
@@ -189,9 +211,10 @@ private:
         return familia == RespostasNFSe::SP || familia == RespostasNFSe::ISSDSF;
     }
 
-    bool daRaiz_, raizVista_, desfazNaRaiz_, noCabecalho_ = false;
-    int nivelDaRaiz_ = 0;      ///< of the answer's root (or a document's first note or list), while it is open
-    bool raizFechada_ = false; ///< it was, and closed
+    bool daRaiz_, raizVista_, desfazNaRaiz_, doServico_, noCabecalho_ = false;
+    QByteArrayList doServicoLidos_; ///< the namespaces of the service's wrappers round the answer's root
+    int nivelDaRaiz_ = 0;           ///< of the answer's root (or a document's first note or list), while it is open
+    bool raizFechada_ = false;      ///< it was, and closed
     std::optional<QByteArray> doDocumento_;
 };
 
@@ -231,34 +254,26 @@ std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, T
                                           .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
 }
 
-QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list<QByteArrayView> resultados)
+dfe::RespostaDoServico RespostaDoServicoNFSe(const QByteArray& retorno, TnfseProvedor provedor, const QByteArray& grupo,
+                                             const QByteArrayList& nameSpaces)
 {
-    QByteArrayList nameSpaces;
-    QXmlStreamReader leitor(lido);
-    while (leitor.readNext() != QXmlStreamReader::Invalid && !leitor.atEnd()) {
-        if (leitor.tokenType() != QXmlStreamReader::StartElement)
-            continue;
-        const QByteArray nameSpace = leitor.namespaceUri().toUtf8(), local = leitor.name().toUtf8();
-        const bool resultado = std::ranges::any_of(resultados, [&](QByteArrayView nome) {
-            return local.compare(nome.sliced(nome.indexOf(':') + 1), Qt::CaseInsensitive) == 0;
-        });
-        if (!resultado && (EhDoEnvelope(nameSpace) || DoEnvelope(local)))
-            continue;
-        if (!resultado && !DoServico(local))
-            break;
-        if (!nameSpace.isEmpty() && !nameSpaces.contains(nameSpace))
-            nameSpaces << nameSpace;
-        if (resultado)
-            break;
-    }
-    return nameSpaces;
+    const dfe::FormaDoLido forma{.semCaixa = !CaixaFixa(provedor),
+                                 .recusa = RegraDeNameSpace(provedor, nameSpaces, true, true),
+                                 .semQuebras = true};
+    if (grupo.isEmpty())
+        return dfe::LerRespostaDoServico(retorno, {"return", "outputXML", "RetornoXML"}, true, forma);
+    return dfe::LerRespostaDoServico(retorno, {grupo}, false, forma);
 }
 
 std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
-                                                       const QByteArray& nameSpace, bool bytes)
+                                                       const QByteArray& nameSpace, bool bytes,
+                                                       std::function<void(qsizetype, qsizetype)> extensao)
 {
-    return dfe::DocumentoSemCaixa(
-        texto, {.semCaixa = !CaixaFixa(provedor), .recusa = RegraDeNameSpace(provedor, {nameSpace}, false)}, bytes);
+    return dfe::DocumentoSemCaixa(texto,
+                                  {.semCaixa = !CaixaFixa(provedor),
+                                   .recusa = RegraDeNameSpace(provedor, {nameSpace}, false),
+                                   .extensao = std::move(extensao)},
+                                  bytes);
 }
 
 QByteArray NomesLocais(const QByteArray& texto)
@@ -310,9 +325,9 @@ QByteArray RetirarNameSpacesNFSe(const QByteArray& texto)
     return limpo;
 }
 
-QString ContemTagCidade(const QByteArray& texto)
+QString ContemTagCidade(const dfe::Trecho& resposta)
 {
-    return texto.contains("<Cidade>") ? "1" : "2";
+    return leitura::TemElemento(resposta, {"Cidade"}) ? "1" : "2";
 }
 
 } // namespace velvora::nfse

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dfe/nfse/provedores.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/xml/documento_xml.h"
 
 #include <QByteArray>
@@ -28,16 +29,20 @@ QByteArray RetirarPrefixosNFSe(QByteArray texto, TnfseProvedor provedor);
 std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, TnfseProvedor provedor,
                                                       const QByteArrayList& nameSpaces = {});
 
-/// The namespaces of the service's wrappers (its "...Response", "...Result") round the answer in `lido`, an answer
-/// as the gate wrote it, down to the element that holds the answer, of one of the names `resultados`: the answer's
-/// elements inherit them where they declare none of their own.
-QByteArrayList NameSpacesDoServico(const QByteArray& lido, std::initializer_list<QByteArrayView> resultados);
+/// The provider's answer as its service sent it (an envelope, or the answer alone) read once through the gate as
+/// RespostaNFSe reads it, namespaces as they came and the line breaks between elements out: the content of the
+/// element `grupo`, or, where that is empty, of the service's result ("return", "outputXML", "RetornoXML"), else of
+/// the envelope's Body, else the whole; where it carries the answer as text, that text read as its document. The
+/// answer's root stands as RespostaNFSe says, in one of `nameSpaces` too, or in one of the service's wrappers'.
+dfe::RespostaDoServico RespostaDoServicoNFSe(const QByteArray& retorno, TnfseProvedor provedor, const QByteArray& grupo,
+                                             const QByteArrayList& nameSpaces);
 
 /// A note or an RPS that comes in as text (a file, a text given to the list), through the same gate, its notes held
 /// to the same rule of namespaces (the settings' `nameSpace` among them), with its own namespace declarations as
 /// they came; `bytes` as DocumentoSemCaixa takes it.
 std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, TnfseProvedor provedor,
-                                                       const QByteArray& nameSpace = {}, bool bytes = true);
+                                                       const QByteArray& nameSpace = {}, bool bytes = true,
+                                                       std::function<void(qsizetype, qsizetype)> extensao = {});
 
 /// Every start and closing tag by its local name: whatever stands before the last colon of the name goes, so that
 /// an RPS written under any prefix of the provider's settings reads as a plain one. Values and attributes stay.
@@ -47,7 +52,7 @@ QByteArray NomesLocais(const QByteArray& texto);
 /// and every declaration of a prefix, stay.
 QByteArray RetirarNameSpacesNFSe(const QByteArray& texto);
 
-/// "1" when the answer has a "<Cidade>" tag, else "2".
-QString ContemTagCidade(const QByteArray& texto);
+/// "1" when the answer, read by the gate, has an element named "Cidade" at any depth, else "2".
+QString ContemTagCidade(const dfe::Trecho& resposta);
 
 } // namespace velvora::nfse

@@ -142,13 +142,16 @@ RespostasNFSe Familia(TnfseProvedor provedor)
     return Perfil(provedor).Transacoes.Respostas;
 }
 
-/// Puts the reader's answer through the gate, indexed to be read by its structure, and runs the family's reading,
-/// which lets no error out.
+/// Puts the reader's answer through the gate, indexed to be read by its structure, unless it came so from the
+/// service (RespostaDoServicoNFSe), and runs the family's reading, which lets no error out.
 template <class Ler>
 bool LerLimpo(dfe::TLeitor& leitor, TnfseProvedor provedor, const QByteArrayList& nameSpaces, QString& recusa, Ler ler)
 {
     try {
-        leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor, nameSpaces));
+        if (leitor.Documento().Estruturado())
+            leitor.Reiniciar();
+        else
+            leitor.DefinirDocumento(RespostaNFSe(leitor.Arquivo(), provedor, nameSpaces));
         return ler();
     } catch (const dfe::EVEVaDFeErro& erro) {
         recusa = erro.Mensagem();
@@ -848,7 +851,7 @@ bool TRetornoNFSe::LerXml()
 {
     return LerLimpo(Leitor, Provedor, NameSpaces, Recusa, [this] {
         const dfe::Trecho tudo = Leitor.Tudo();
-        const QString versao = ContemTagCidade(Leitor.Arquivo());
+        const QString versao = ContemTagCidade(tudo);
         const dfe::Trecho resposta = GrupoDaResposta(Leitor, {"GerarNfseResposta",
                                                               "GerarNfseResponse",
                                                               "RecepcionarLoteRpsResult",
@@ -922,8 +925,11 @@ bool TRetornoNFSe::LerNotas(const dfe::Trecho& resposta, const QString& versao)
         if (nome)
             nomes.push_back(nome);
     std::vector<std::vector<dfe::Trecho>> porNome;
+    size_t quantas = 0;
     for (const std::string_view nome : nomes)
-        porNome.push_back(notas.Grupos(nome));
+        quantas = std::max(quantas, porNome.emplace_back(notas.Grupos(nome)).size());
+    // A note is large: a list of many is given its room once, not moved as it grows.
+    ListaNFSe.CompNFSe.reserve(ListaNFSe.CompNFSe.size() + quantas);
 
     bool resultado = true;
     // The n-th note is the n-th element of the first name that has one.

@@ -890,36 +890,6 @@ void TNFSeWebService::RecusarServicoAusente(const QString& servico)
 
 namespace {
 
-/// The line breaks between elements out, so that the readers see one line; those inside a text are the text's. What
-/// goes is a run of blanks between a ">" and a "<" that breaks a line after its spaces and tabs. Done on the bytes,
-/// so that a long answer is not copied as text.
-QByteArray SemQuebrasEntreElementos(const QByteArray& texto)
-{
-    const auto espacoOuTab = [](char c) { return c == ' ' || c == '\t'; };
-    const auto quebra = [](char c) { return c == '\r' || c == '\n'; };
-    const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    const qsizetype tamanho = texto.size();
-    QByteArray limpo;
-    limpo.reserve(tamanho);
-    qsizetype copiado = 0;
-    for (qsizetype fecho = texto.indexOf('>'); fecho >= 0; fecho = texto.indexOf('>', fecho + 1)) {
-        qsizetype lugar = fecho + 1;
-        while (lugar < tamanho && espacoOuTab(texto[lugar]))
-            ++lugar;
-        if (lugar >= tamanho || !quebra(texto[lugar]))
-            continue;
-        while (lugar < tamanho && branco(texto[lugar]))
-            ++lugar;
-        if (lugar >= tamanho || texto[lugar] != '<')
-            continue;
-        limpo.append(QByteArrayView(texto).sliced(copiado, fecho + 1 - copiado));
-        copiado = lugar;
-        fecho = lugar - 1;
-    }
-    limpo.append(QByteArrayView(texto).sliced(copiado));
-    return limpo.trimmed();
-}
-
 /// The root of a document: its namespace and local name; none when the text is no XML.
 struct Raiz {
     QString nameSpace, nome;
@@ -936,21 +906,62 @@ std::optional<Raiz> RaizDoDocumento(const QByteArray& texto)
 
 } // namespace
 
+namespace {
+
+/// The namespace of an element of what the gate wrote, which declares an element's namespace wherever it differs
+/// from its parent's, and the root's always: the first declaration at it or round it.
+QString NameSpaceDoElemento(dfe::Trecho elemento)
+{
+    for (; elemento; elemento = elemento.Pai())
+        // An attribute written empty is there all the same, and declares no namespace.
+        if (const dfe::Conteudo declarado = elemento.Atributo("xmlns"); declarado.Bytes().data())
+            return declarado.Texto();
+    return {};
+}
+
+/// The elements named `nome` exactly, at or below `onde`, in order.
+void ElementosChamados(const dfe::Trecho& onde, std::string_view nome, std::vector<dfe::Trecho>& achados)
+{
+    for (const dfe::Trecho& elemento : onde.Elementos()) {
+        if (elemento.Nome() == nome)
+            achados.push_back(elemento);
+        ElementosChamados(elemento, nome, achados);
+    }
+}
+
+} // namespace
+
+std::optional<TNFSeWebService::RaizLida> TNFSeWebService::RaizDaResposta() const
+{
+    if (!respostaLida_) {
+        const std::optional<Raiz> lida = RaizDoDocumento(RetWS);
+        return lida ? std::optional<RaizLida>({lida->nameSpace, lida->nome}) : std::nullopt;
+    }
+    const dfe::Trecho documento = grupoDaResposta_ ? grupoDaResposta_ : respostaLida_->Tudo();
+    const dfe::Trecho raiz = documento.PrimeiroFilho();
+    if (!raiz)
+        return std::nullopt;
+    const std::string_view nome = raiz.Nome();
+    return RaizLida{NameSpaceDoElemento(raiz), QString::fromUtf8(nome.data(), qsizetype(nome.size()))};
+}
+
 bool TNFSeWebService::ListaNoNameSpaceDaResposta()
 {
-    QXmlStreamReader leitor(RetWS);
-    std::optional<QString> daRaiz;
-    while (!leitor.atEnd()) {
-        if (leitor.readNext() != QXmlStreamReader::StartElement)
+    if (!respostaLida_)
+        return true;
+    const std::optional<RaizLida> raiz = RaizDaResposta();
+    std::vector<dfe::Trecho> listas;
+    ElementosChamados(grupoDaResposta_ ? grupoDaResposta_ : respostaLida_->Tudo(), "ListaNfse", listas);
+    for (const dfe::Trecho& lista : listas) {
+        const QString nameSpace = NameSpaceDoElemento(lista);
+        if (raiz && nameSpace == raiz->nameSpace)
             continue;
-        if (!daRaiz)
-            daRaiz = leitor.namespaceUri().toString();
-        if (leitor.name() != u"ListaNfse" || leitor.namespaceUri() == *daRaiz)
-            continue;
+        const dfe::Posicao lugar = lista.Lugar();
         Msg = QString(R"(A lista de NFS-e da resposta está no namespace "%1", e não no da resposta ("%2"): o )"
-                      "elemento %3, na linha %4, coluna %5.")
-                  .arg(leitor.namespaceUri(), *daRaiz, leitor.qualifiedName(), QString::number(leitor.lineNumber()),
-                       QString::number(leitor.columnNumber()));
+                      "elemento ListaNfse, na linha %3, coluna %4.")
+                  .arg(nameSpace, raiz ? raiz->nameSpace : QString())
+                  .arg(lugar.linha)
+                  .arg(lugar.coluna);
         return false;
     }
     return true;
@@ -974,13 +985,13 @@ std::optional<QString> TNFSeWebService::NameSpaceDaResposta() const
 bool TNFSeWebService::RespostaLegivel(QStringView oQue)
 {
     // A SOAP fault says why on its own.
-    if (!dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty())
+    if (!MotivoDaFalha().isEmpty())
         return true;
     if (!recusaDaResposta_.isEmpty()) {
         Msg = "A resposta do provedor não pôde ser lida: " + recusaDaResposta_;
         return false;
     }
-    const std::optional<Raiz> raiz = RaizDoDocumento(RetWS);
+    const std::optional<RaizLida> raiz = RaizDaResposta();
     if (const std::optional<QString> esperado = NameSpaceDaResposta();
         raiz && esperado && raiz->nameSpace != esperado) {
         Msg =
@@ -999,22 +1010,17 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
     for (const char* ruido : {"&#xD;", "&#xd;", "#9#9#9#9"})
         RetornoWS.replace(ruido, "");
     recusaDaResposta_.clear();
-    nameSpacesDoServico_.clear();
-    // Every field is read from what the gate of answers gives: the first of the result's elements that the answer
-    // holds, as a document of its own when it carries one as text.
-    const QByteArray grupo = GrupoMsg.toUtf8();
+    falhaDaResposta_.clear();
+    respostaLida_.reset();
+    grupoDaResposta_ = {};
+    // Every field is read from what the gate of answers gives, from its one parse of the answer: the first of the
+    // result's elements that the answer holds, as a document of its own when it carries one as text.
     try {
-        dfe::RespostaLida lida = GrupoMsg.isEmpty()
-                                     ? dfe::ResultadoDaResposta(RetornoWS, {"return", "outputXML", "RetornoXML"})
-                                     : dfe::ResultadoDaResposta(RetornoWS, {grupo});
-        nameSpacesDoServico_ = GrupoMsg.isEmpty()
-                                   ? NameSpacesDoServico(lida.lido, {"return", "outputXML", "RetornoXML"})
-                                   : NameSpacesDoServico(lida.lido, {grupo});
-        if (lida.resultado.isEmpty() && GrupoMsg.isEmpty()) {
-            lida = dfe::ResultadoDaResposta(RetornoWS, {"Body"});
-            nameSpacesDoServico_ = NameSpacesDoServico(lida.lido, {});
-        }
-        return SemQuebrasEntreElementos(lida.resultado.isEmpty() ? lida.lido : lida.resultado);
+        dfe::RespostaDoServico lida =
+            RespostaDoServicoNFSe(RetornoWS, Provedor, GrupoMsg.toUtf8(), NameSpacesDaResposta());
+        falhaDaResposta_ = lida.falha;
+        respostaLida_ = std::move(lida.documento);
+        return respostaLida_->Texto();
     } catch (const dfe::EVEVaDFeErro& erro) {
         recusaDaResposta_ = erro.Mensagem();
         return {};
@@ -1023,17 +1029,51 @@ QByteArray TNFSeWebService::ExtrairRetornoWS(const QString& GrupoMsg)
 
 QByteArrayList TNFSeWebService::NameSpacesDaResposta() const
 {
-    QByteArrayList nameSpaces = nameSpacesDoServico_;
-    nameSpaces << ConfiguracoesNFSe.Geral.ConfigXML.NameSpace.toUtf8() << NameSpace.toUtf8();
-    return nameSpaces;
+    return {ConfiguracoesNFSe.Geral.ConfigXML.NameSpace.toUtf8(), NameSpace.toUtf8()};
 }
 
-QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo) const
+namespace {
+
+/// The first element named `nome` exactly at or below `onde`, found by the structure.
+dfe::Trecho PrimeiroChamado(const dfe::Trecho& onde, std::string_view nome)
 {
-    if (Grupo.isEmpty())
+    for (const dfe::Trecho& elemento : onde.Elementos()) {
+        if (elemento.Nome() == nome)
+            return elemento;
+        if (const dfe::Trecho dentro = PrimeiroChamado(elemento, nome))
+            return dentro;
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray TNFSeWebService::ExtrairGrupoResposta(const QString& Grupo)
+{
+    if (Grupo.isEmpty() || !respostaLida_)
         return RetWS;
-    const QByteArray conteudo = dfe::SeparaDados(RetWS, Grupo.toUtf8());
-    return conteudo.isEmpty() ? RetWS : conteudo;
+    // The group is named by its local name, as the gate writes every element.
+    const QByteArray local = Grupo.sliced(Grupo.lastIndexOf(':') + 1).toUtf8();
+    const dfe::Trecho grupo = PrimeiroChamado(respostaLida_->Tudo(), std::string_view(local.constData(), local.size()));
+    const std::string_view conteudo = grupo.Miolo();
+    if (conteudo.empty())
+        return RetWS;
+    grupoDaResposta_ = grupo;
+    return QByteArray(conteudo.data(), qsizetype(conteudo.size()));
+}
+
+void TNFSeWebService::EntregarResposta(dfe::TLeitor& leitor) const
+{
+    if (respostaLida_)
+        leitor.DefinirDocumento(respostaLida_, grupoDaResposta_);
+    else
+        leitor.DefinirRecebido(RetWS);
+}
+
+QString TNFSeWebService::MotivoDaFalha() const
+{
+    // An answer that the gate refused, or none read, is judged on its own.
+    return respostaLida_ ? falhaDaResposta_ : dfe::MotivoDaFalhaSoap(RetornoWS);
 }
 
 namespace {
@@ -1172,13 +1212,13 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
         RespostaRecusada = Msg;
         return false;
     };
-    if (const QString falha = dfe::MotivoDaFalhaSoap(RetornoWS); !falha.isEmpty()) {
+    if (const QString falha = MotivoDaFalha(); !falha.isEmpty()) {
         Msg = falha;
         return recusar();
     }
     if (!RespostaLegivel({}) || !ListaNoNameSpaceDaResposta())
         return recusar();
-    retorno.Leitor.DefinirRecebido(RetWS);
+    EntregarResposta(retorno.Leitor);
     retorno.Provedor = provedor;
     retorno.NameSpaces = NameSpacesDaResposta();
     retorno.TabServicosExt = conf.Arquivos.TabServicosExt;

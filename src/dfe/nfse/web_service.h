@@ -113,15 +113,21 @@ protected:
     /// The identifier of the signature of a whole request, when the request has one and the provider names it.
     void DefinirAssinaturaLote();
 
-    /// The provider's answer document out of its SOAP wrapping, read through the gate of answers, as a document of
-    /// its own where an element carries it as text (escaped, or in a CDATA section). Empty for an answer that the
-    /// gate refuses, whose reason RespostaLegivel then gives.
+    /// The provider's answer document out of its SOAP wrapping, read once through the gate of answers, as a document
+    /// of its own where an element carries it as text (escaped, or in a CDATA section), and kept indexed for the
+    /// readers (EntregarResposta). Empty for an answer that the gate refuses, whose reason RespostaLegivel then gives.
     QByteArray ExtrairRetornoWS(const QString& GrupoMsg);
-    /// Where the last answer may stand besides the namespaces of the provider's layouts: the settings' and those of
-    /// the service's wrappers round it (RespostaNFSe).
+    /// Where the last answer may stand besides the namespaces of the provider's layouts: the settings' and the
+    /// service's (RespostaNFSe).
     QByteArrayList NameSpacesDaResposta() const;
-    /// The content of `Grupo` in RetWS, or RetWS itself.
-    QByteArray ExtrairGrupoResposta(const QString& Grupo) const;
+    /// The content of the first element `Grupo` of the answer, found by its structure, or RetWS itself; the readers
+    /// are then given that element.
+    QByteArray ExtrairGrupoResposta(const QString& Grupo);
+    /// Gives a reader the answer that ExtrairRetornoWS read, indexed, so that it is not parsed again; RetWS as text
+    /// where there is none.
+    void EntregarResposta(dfe::TLeitor& leitor) const;
+    /// The reason of the SOAP fault that the answer is, from the answer's one parse; empty when it is none.
+    QString MotivoDaFalha() const;
     /// Reads RetWS into RetornoNFSe and brings each NFS-e into its note, or into a new one, confirms it and keeps its
     /// file; gathers the provider's messages into Msg and the summary into aMsg. True when the answer gave a
     /// reception date.
@@ -160,10 +166,18 @@ protected:
     QByteArray vNotas;
 
 private:
-    bool rpsAAssinar_ = false;           ///< IncluirNotas left signed notes' RPS unsigned in vNotas
-    bool rpsAssinadosAParte_ = false;    ///< IncluirNotas put RPS signed apart into vNotas
-    QString recusaDaResposta_;           ///< why the gate of answers refused the last answer
-    QByteArrayList nameSpacesDoServico_; ///< of the service's wrappers round the last answer
+    bool rpsAAssinar_ = false;                              ///< IncluirNotas left signed notes' RPS unsigned in vNotas
+    bool rpsAssinadosAParte_ = false;                       ///< IncluirNotas put RPS signed apart into vNotas
+    QString recusaDaResposta_;                              ///< why the gate of answers refused the last answer
+    std::shared_ptr<const dfe::DocumentoXml> respostaLida_; ///< the last answer, as ExtrairRetornoWS read it
+    dfe::Trecho grupoDaResposta_;                           ///< the element of it that ExtrairGrupoResposta gave
+    QString falhaDaResposta_;                               ///< the reason of its SOAP fault
+
+    /// The answer's root: its namespace and local name; none when the answer has no element.
+    struct RaizLida {
+        QString nameSpace, nome;
+    };
+    std::optional<RaizLida> RaizDaResposta() const;
 };
 
 } // namespace velvora::nfse

@@ -128,7 +128,7 @@ bool TNFSeGerarNFSe::LerResposta()
     const bool gerada = ProcessarListaNFSe(notas_);
     // A failure always says why: the SOAP fault's reason, or else what the answer held.
     if (!gerada && Msg.isEmpty())
-        Msg = dfe::MotivoDaFalhaSoap(RetornoWS).isEmpty() ? aMsg : dfe::MotivoDaFalhaSoap(RetornoWS);
+        Msg = MotivoDaFalha().isEmpty() ? aMsg : MotivoDaFalha();
     return gerada;
 }
 

@@ -614,9 +614,20 @@ TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
         return lidos;
     };
     using Lista = QByteArrayList;
+    // Each note is its own element as it came, found by the structure: what a comment, a CDATA section or an
+    // instruction holds cuts nothing and adds no note.
     EXPECT_EQ(textos("<Lista><CompNfse>1</CompNfse> <CompNfse>2</CompNfse></Lista>"),
-              Lista({"<Lista><CompNfse>1</CompNfse>", "<CompNfse>2</CompNfse>"}));
-    EXPECT_EQ(textos("<CompNfse><NFS-e>1</NFS-e></CompNfse>").value(0), "<CompNfse><NFS-e>1</NFS-e>");
+              Lista({"<CompNfse>1</CompNfse>", "<CompNfse>2</CompNfse>"}));
+    EXPECT_EQ(textos("<?xml version=\"1.0\"?>\n<CompNfse><NFS-e>1</NFS-e></CompNfse>"),
+              Lista({"<?xml version=\"1.0\"?>\n<CompNfse><NFS-e>1</NFS-e></CompNfse>"}));
+    EXPECT_EQ(textos("<Lista><CompNfse>1<!-- </CompNfse><CompNfse> --></CompNfse><CompNfse>2</CompNfse></Lista>"),
+              Lista({"<CompNfse>1<!-- </CompNfse><CompNfse> --></CompNfse>", "<CompNfse>2</CompNfse>"}));
+    EXPECT_EQ(textos("<Lista><CompNfse><![CDATA[</CompNfse><CompNfse>]]></CompNfse></Lista>"),
+              Lista({"<CompNfse><![CDATA[</CompNfse><CompNfse>]]></CompNfse>"}));
+    EXPECT_EQ(textos("<Lista><?n </Nfse><Nfse>?><Nfse>1</Nfse><Obs>&lt;Nfse&gt;</Obs></Lista>"),
+              Lista({"<Nfse>1</Nfse>"}));
+    // An NFS-e only in a comment leaves the text one of RPS.
+    EXPECT_EQ(textos("<Rps><!-- <Nfse>7</Nfse> -->1</Rps>"), Lista({"<Rps><!-- <Nfse>7</Nfse> -->1</Rps>"}));
     // Each RPS ends where its own element does, whatever the case of its name and whatever it holds.
     EXPECT_EQ(textos("<Rps><Inf><Rps>1</Rps></Inf></Rps><Rps><Inf><Rps>2</Rps></Inf></Rps>"),
               Lista({"<Rps><Inf><Rps>1</Rps></Inf></Rps>", "<Rps><Inf><Rps>2</Rps></Inf></Rps>"}));
@@ -625,9 +636,11 @@ TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
     EXPECT_EQ(textos("<LoteRps><Um/></LoteRps>"), Lista({"<LoteRps><Um/></LoteRps>"}));
     EXPECT_EQ(textos("<Rps><RpsSubstituido/></Rps>"), Lista({"<Rps><RpsSubstituido/></Rps>"}));
     // Escaped documents in an answer are read; a plain one keeps the escapes of its values.
-    EXPECT_EQ(textos("<return>&lt;Rps&gt;1&lt;/Rps&gt;</return>"), Lista({"<return><Rps>1</Rps>"}));
+    EXPECT_EQ(textos("<return>&lt;Rps&gt;1&lt;/Rps&gt;</return>"), Lista({"<Rps>1</Rps>"}));
+    EXPECT_EQ(textos("&lt;RPS&gt;1&lt;/RPS&gt;&lt;RPS&gt;2&lt;/RPS&gt;"), Lista({"<RPS>1</RPS>", "<RPS>2</RPS>"}));
     EXPECT_EQ(textos("<Rps><Nome>&lt;b&gt;</Nome></Rps>"), Lista({"<Rps><Nome>&lt;b&gt;</Nome></Rps>"}));
-    EXPECT_TRUE(textos("<Rps>sem fim").isEmpty());
+    // A text that is no XML is refused, saying where.
+    EXPECT_THROW(textos("<Rps>sem fim"), dfe::EVEVaDFeErro);
 
     UsarProvedor("SimplISS", kProvedorV2);
     EXPECT_EQ(textos("<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento><Nfse>2</Nfse>"),

@@ -53,8 +53,6 @@ TEST(RespostasNFSe, OnlyTheKnownDefaultNamespacesAreCut)
     EXPECT_EQ(RetirarNameSpacesNFSe("<A xmlns=\"FISS-LEX\">S\xE3o</A>"), "<A>S\xE3o</A>");
     EXPECT_EQ(RetirarNameSpacesNFSe(R"(<A xmlns="http:///Nfse/arquivos/nfse_3.xsd" b=")"),
               R"(<A xmlns="http:///Nfse/arquivos/nfse_3.xsd" b=")");
-    EXPECT_EQ(ContemTagCidade("<Tomador><Cidade>3550308</Cidade></Tomador>"), "1");
-    EXPECT_EQ(ContemTagCidade("<Tomador><cidade>3550308</cidade></Tomador>"), "2");
 }
 
 TEST(ChavesNFSe, NamesAndKeysArePaddedOrCutToTheirWidths)

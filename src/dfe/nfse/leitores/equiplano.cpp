@@ -90,7 +90,7 @@ bool TNFSeR::LerNFSe_Equiplano()
 {
     TNFSe& nota = Nota();
     Leitor.Grupo = Leitor.Tudo();
-    if (!Leitor.Arquivo().contains("<nfse>"))
+    if (!TemElemento(Leitor.Grupo, {"nfse"}))
         return false;
     nota.Numero = Texto(Leitor.Grupo, "nrNfse");
     nota.CodigoVerificacao = Texto(Leitor.Grupo, "cdAutenticacao");

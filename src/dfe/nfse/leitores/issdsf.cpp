@@ -182,8 +182,7 @@ bool TNFSeR::LerNFSe_ISSDSF()
 {
     TNFSe& nota = Nota();
     Leitor.Grupo = Leitor.Tudo();
-    const QByteArray& texto = Leitor.Arquivo();
-    if (texto.contains("<Notas>") || texto.contains("<Nota>") || texto.contains("<ConsultaNFSe>")) {
+    if (TemElemento(Leitor.Grupo, {"Notas", "Nota", "ConsultaNFSe"})) {
         VersaoNFSe = ve100;
         const Trecho grupo = Leitor.Grupo;
         nota.Numero = Texto(grupo, "NumeroNota");

@@ -12,6 +12,9 @@
 #include "dfe/nfse/provedores.h"
 #include "dfe/xml/documento_xml.h"
 
+#include <algorithm>
+#include <concepts>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -150,5 +153,21 @@ QString ItemDaLista(const QString& lido, bool comPonto = true);
 
 /// The digits of the RPS number followed by its series, the identifier that the writers give an RPS.
 QString IdDoRps(const TIdentificacaoRps& rps);
+
+/// Whether `onde`, or an element below it, bears a name as written that `aceita` takes: found by the structure
+/// that the gate indexed, so that a name in a comment, a CDATA section, an instruction or a text never counts.
+template <std::predicate<std::string_view> Aceita>
+bool TemElemento(const Trecho& onde, const Aceita& aceita)
+{
+    if (!onde.Nome().empty() && aceita(onde.Nome()))
+        return true;
+    return std::ranges::any_of(onde.Elementos(), [&](const Trecho& elemento) { return TemElemento(elemento, aceita); });
+}
+
+/// The same for one of `nomes`, each whole.
+inline bool TemElemento(const Trecho& onde, std::initializer_list<std::string_view> nomes)
+{
+    return TemElemento(onde, [&](std::string_view nome) { return std::ranges::find(nomes, nome) != nomes.end(); });
+}
 
 } // namespace velvora::nfse::leitura
