@@ -81,6 +81,64 @@ inline std::vector<Linha> LinhasDeSegundos(const QByteArray& corpo, std::initial
     return linhas;
 }
 
+/// The forms that XML's namespaces give the answer whose root `raiz` declares `ns` as its default, with `campo` an
+/// element of text alone that it holds (whole: "<tMed>3</tMed>"). Read as `lido`: every element under a prefix of `ns`;
+/// the default declared again, the same, on `campo`. Refused: the root under a prefix of `ns` and its children
+/// unprefixed, which are then of no namespace, at the first of them; `campo` under a prefix of `outroNs` that the root
+/// declares, at it; a second `campo` after an empty one, at the second.
+inline std::vector<Linha> LinhasDosNameSpaces(const QByteArray& corpo, const QByteArray& raiz, const QByteArray& ns,
+                                              const QByteArray& outroNs, const QByteArray& campo, const QString& lido)
+{
+    const QByteArray declarada = '<' + raiz + " xmlns=\"" + ns + '"';
+    const QByteArray nome = campo.sliced(1, campo.indexOf('>') - 1);
+    const QByteArray valor = Entre(campo, ">", "<");
+    const int linhaDoCampo = LinhaDe(corpo, campo) + 1;
+
+    QByteArray prefixada = Trocar(Trocar(corpo, declarada, "<p:" + raiz + " xmlns:p=\"" + ns + '"'), "</" + raiz + '>',
+                                  "</p:" + raiz + '>');
+    const qsizetype dentro = prefixada.indexOf('>', prefixada.indexOf("<p:" + raiz)) + 1;
+    prefixada.insert(dentro, '\n');
+    const qsizetype primeiro = prefixada.indexOf('<', dentro);
+    const QByteArray filho = prefixada.sliced(primeiro + 1).split('>').front().split(' ').front();
+
+    return {
+        {"every element under a prefix of the family's namespace", Prefixado(corpo, "p", ns), Lido(lido)},
+        {"the family's default declared again on " + nome.toStdString(),
+         Trocar(corpo, campo, '<' + nome + " xmlns=\"" + ns + "\">" + valor + "</" + nome + '>'), Lido(lido)},
+        {"the root under a prefix, its children unprefixed and of no namespace", prefixada,
+         RecusaNa(LinhaEm(prefixada, primeiro), filho)},
+        {nome.toStdString() + " under the other family's prefix that the root declares",
+         Trocar(Trocar(corpo, declarada, declarada + " xmlns:o=\"" + outroNs + '"'), campo,
+                "\n<o:" + nome + '>' + valor + "</o:" + nome + '>'),
+         RecusaNa(linhaDoCampo, nome)},
+        {"a second " + nome.toStdString() + " after an empty one", Trocar(corpo, campo, '<' + nome + "/>\n" + campo),
+         RecusaNa(linhaDoCampo, nome)},
+    };
+}
+
+/// The text with `elemento` (whole, as the answer holds it) put on a line of its own inside a group of its own, below
+/// the group that held it, which then has it not: what a group holds only below its own children is not its own.
+inline QByteArray SoAbaixo(const QByteArray& corpo, const QByteArray& elemento)
+{
+    return Trocar(corpo, elemento, "\n<Abaixo>" + elemento + "</Abaixo>");
+}
+
+/// A field that the answer may go without, only below its group: read as absent (`lido`), or refused for the group
+/// that the schema does not have there.
+inline Linha CampoSoAbaixo(const QByteArray& corpo, const QByteArray& elemento, const QString& lido)
+{
+    const QByteArray nome = elemento.sliced(1, elemento.indexOf('>') - 1).split(' ').front();
+    return {nome.toStdString() + " only below its group", SoAbaixo(corpo, elemento), LidoOuRecusado(lido)};
+}
+
+/// What the answer must hold, only below its group: refused at `linha` naming it, or at its own new line.
+inline Linha ExigidoSoAbaixo(const QByteArray& corpo, const QByteArray& elemento, int linha = 0)
+{
+    const QByteArray nome = elemento.sliced(1, elemento.indexOf('>') - 1).split(' ').front();
+    return {"the required " + nome.toStdString() + " only below its group", SoAbaixo(corpo, elemento),
+            RecusaNa(linha ? linha : LinhaDe(corpo, elemento) + 1, nome)};
+}
+
 /// The rows of every table, one after the other.
 inline std::vector<Linha> Juntas(std::initializer_list<std::vector<Linha>> tabelas)
 {

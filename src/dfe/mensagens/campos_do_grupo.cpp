@@ -98,6 +98,22 @@ CamposDoGrupo::CamposDoGrupo(const Trecho& grupo)
     RecusarAssinaturaForaDoLugar(grupo);
 }
 
+void CamposDoGrupo::RecusarSegundo(const char* tag) const
+{
+    if (!Grupo().Estruturado())
+        return;
+    const auto [primeiro, segundo] = Grupo().ElementoERepetido(tag, true);
+    if (!segundo)
+        return;
+    const Posicao onde = segundo.Lugar();
+    const auto nomeado = [](std::string_view nome) { return QString::fromUtf8(nome.data(), qsizetype(nome.size())); };
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
+                               "que o tem uma só vez.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(nomeado(segundo.Nome()), nomeado(Grupo().Nome())));
+}
+
 QString CamposDoGrupo::CNPJCPF() const
 {
     return Um("CNPJ", "CPF");
@@ -105,8 +121,8 @@ QString CamposDoGrupo::CNPJCPF() const
 
 QString CamposDoGrupo::Um(const char* tag, const char* outra) const
 {
-    const QString primeiro = Ler<QString>(tcStr, tag, true);
-    return primeiro.isEmpty() ? Ler<QString>(tcStr, outra, true) : primeiro;
+    const QString primeiro = Ler<QString>(tcStr, tag);
+    return primeiro.isEmpty() ? Ler<QString>(tcStr, outra) : primeiro;
 }
 
 QString CamposDoGrupo::Outro(const char* tag, const QString& valor, const char* oQue) const
@@ -114,7 +130,7 @@ QString CamposDoGrupo::Outro(const char* tag, const QString& valor, const char* 
     const QString lida = Texto(tag);
     if (lida.isEmpty() || lida == valor)
         return {};
-    const Trecho elemento = Grupo().Elemento(tag);
+    const Trecho elemento = Grupo().Filho(tag);
     const std::string_view nome = elemento ? elemento.Nome() : std::string_view(tag);
     const Posicao onde = elemento.Lugar();
     const QString lugar =
@@ -130,10 +146,14 @@ Trecho CamposDoGrupo::Filho(const char* tag) const
     return achado;
 }
 
-Trecho CamposDoGrupo::Abaixo(const char* tag) const
+Trecho CamposDoGrupo::Caminho(std::initializer_list<const char*> caminho) const
 {
-    Trecho achado;
-    Leiaute::CampoACampo(leitor_).Grupo(tag, {}, [&] { achado = leitor_.Grupo; });
+    Trecho achado = Grupo();
+    for (const char* tag : caminho) {
+        if (!achado)
+            break;
+        achado = CamposDoGrupo(achado).Filho(tag);
+    }
     return achado;
 }
 

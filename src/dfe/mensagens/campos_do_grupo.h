@@ -1,7 +1,8 @@
 // A group of a message read as the layouts read a document's groups, for the messages that have no layout of their
-// own (events, protocols, summaries): each field is the first of its name among the group's own children, or else
-// below them; one that the group holds twice refuses the message at the second, a code that is none of its table's
-// at its place, and a group that every such message has, where it should be. Each refusal is an EVEVaDFeErro that
+// own (events, protocols, summaries): each field is the one of its name among the group's own children, and one that
+// stands only below them (inside a group of the group) is not the group's, and reads as absent; one that the group
+// holds twice refuses the message at the second, a code that is none of its table's at its place, and a group that
+// every such message has, where it should be. Each refusal is an EVEVaDFeErro that
 // names the element, its line and its column.
 #pragma once
 
@@ -9,6 +10,8 @@
 #include "dfe/xml/leiaute.h"
 
 #include <QString>
+
+#include <initializer_list>
 
 namespace velvora::dfe {
 
@@ -48,18 +51,21 @@ public:
     Trecho Filho(const char* tag) const;
     /// The same, where every such message has it.
     Trecho Exigido(const char* tag) const;
-    /// The group of that name among the group's own children, else the first below them, as a field is found.
-    Trecho Abaixo(const char* tag) const;
+    /// The group at the end of `caminho`, each a child of the one before, once at most, from the group's own children
+    /// ("retCancNFe", "infCanc"); nothing when one of them is not there.
+    Trecho Caminho(std::initializer_list<const char*> caminho) const;
 
 private:
     template <class T>
-    T Ler(TdfeTipoCampo tipo, const char* tag, bool soFilhos = false) const
+    T Ler(TdfeTipoCampo tipo, const char* tag) const
     {
+        RecusarSegundo(tag);
         T valor{};
-        const Leiaute leitura = Leiaute::CampoACampo(leitor_);
-        (soFilhos ? leitura.SoFilhos() : leitura).Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        Leiaute::CampoACampo(leitor_).SoFilhos().Campo(tipo, {}, tag, 0, 0, Opcional, valor);
         return valor;
     }
+    /// A second of the tag among the group's own children refuses the message at it, though the first be empty.
+    void RecusarSegundo(const char* tag) const;
 
     mutable TLeitor leitor_;
 };

@@ -159,14 +159,14 @@ void TprocEvento_DetEvento::Ler(const Trecho& detEvento)
     xJust = campos.Texto("xJust");
     xCorrecao = campos.Texto("xCorrecao");
 
-    const CamposDoGrupo conhecimento(campos.Abaixo("CTe"));
+    const CamposDoGrupo conhecimento(campos.Filho("CTe"));
     CTe = {.chCTe = conhecimento.Texto("chCTe"),
            .modal = conhecimento.Codigo<TcteModal>("modal"),
            .dhEmi = conhecimento.DataHora("dhEmi"),
            .nProt = conhecimento.Texto("nProt"),
            .dhRecbto = conhecimento.DataHora("dhRecbto")};
 
-    const CamposDoGrupo emitente(campos.Abaixo("emit"));
+    const CamposDoGrupo emitente(campos.Filho("emit"));
     emit = {emitente.Texto("CNPJ"), emitente.Texto("IE"), emitente.Texto("xNome")};
 }
 

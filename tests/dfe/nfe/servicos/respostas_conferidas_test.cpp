@@ -24,12 +24,15 @@ TEST_F(RespostasConferidas, TheStatusOfTheServiceOfEachModel)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("107|SP_1|Motivo 107|3")}},
+        {{"a valid answer", corpo, Lido("107|SP_1|Motivo 107|3")},
+         CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0"),
+         ExigidoSoAbaixo(corpo, "<cStat>107</cStat>")},
         LinhasDaRaizForaDoNameSpace(corpo, "retConsStatServ", kNs, kNsCTe),
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsCTe),
         LinhasForaDoNameSpace("the average time", corpo, {}, "<tMed>", kNsCTe),
         LinhasDeSegundos(corpo, {"<tMed>3</tMed>", Tag("dhRecbto", kMomento), "<xObs>Janela</xObs>",
                                  Tag("dhRetorno", "2024-03-15T12:00:00-03:00")}),
+        LinhasDosNameSpaces(corpo, "retConsStatServ", kNs, kNsCTe, "<tMed>3</tMed>", "107|SP_1|Motivo 107|3"),
     });
     for (const TdfeModeloDF modelo : {moNFe, moNFCe}) {
         SCOPED_TRACE(modelo == moNFe ? "NF-e" : "NFC-e");
@@ -46,7 +49,11 @@ TEST_F(RespostasConferidas, TheConsultationOfANote)
     Valido(resposta, "retConsSitNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeConsultaNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("100|%1|100|%2").arg(kProtocolo, chave))}},
+        {{"a valid answer", corpo, Lido(QString("100|%1|100|%2").arg(kProtocolo, chave))},
+         CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|"),
+         ExigidoSoAbaixo(corpo, "<cStat>100</cStat>")},
+        LinhasDosNameSpaces(corpo, "retConsSitNFe", kNs, kNsCTe, "<cUF>35</cUF>",
+                            QString("100|%1|100|%2").arg(kProtocolo, chave)),
         LinhasDaRaizForaDoNameSpace(corpo, "retConsSitNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the answer's key", corpo, {}, "<chNFe>", kNsCTe),
         LinhasForaDoNameSpace("the protocol", corpo, {}, "<protNFe ", kNsCTe),
@@ -77,7 +84,9 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
     const std::vector<Linha> linhas = Juntas({
         {{"a valid answer", corpo, Lido(QString("100|%1|1").arg(kProtocolo))},
          {"the result of another receipt", Trocar(corpo, Tag("nRec", kRecibo), Tag("nRec", kOutroRecibo)),
-          RecusaNa(linhaDoRecibo, kOutroRecibo)}},
+          RecusaNa(linhaDoRecibo, kOutroRecibo)},
+         ExigidoSoAbaixo(corpo, "<cStat>104</cStat>")},
+        LinhasDosNameSpaces(corpo, "retConsReciNFe", kNs, kNsCTe, "<cUF>35</cUF>", QString("100|%1|1").arg(kProtocolo)),
         LinhasDaRaizForaDoNameSpace(corpo, "retConsReciNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the receipt", corpo, {}, "<nRec>", kNsCTe),
         LinhasForaDoNameSpace("the protocol's infProt", corpo, {}, "<infProt ", kNsCTe),
@@ -95,7 +104,9 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
     // The batch's own answer, which gives the receipt to ask about.
     Valido(recebido, "retEnviNFe_v4.00");
     const std::vector<Linha> doLote = Juntas({
-        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocolo))}},
+        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocolo))},
+         ExigidoSoAbaixo(recebido, "<cStat>103</cStat>")},
+        LinhasDosNameSpaces(recebido, "retEnviNFe", kNs, kNsCTe, "<tMed>1</tMed>", QString("100|%1|1").arg(kProtocolo)),
         LinhasDaRaizForaDoNameSpace(recebido, "retEnviNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the receipt's group", recebido, {}, "<infRec>", kNsCTe),
         LinhasForaDoNameSpace("the receipt", recebido, {}, "<nRec>", kNsCTe),
@@ -140,7 +151,12 @@ TEST_F(RespostasConferidas, TheAnswerToAnEvent)
     Valido(resposta, "retEnvEvento_v1.00");
     const QByteArray corpo = RespostaSoap("nfeRecepcaoEventoResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("135|%1|110110|1").arg(kProtocoloDoEvento))}},
+        {{"a valid answer", corpo, Lido(QString("135|%1|110110|1").arg(kProtocoloDoEvento))},
+         ExigidoSoAbaixo(corpo, "<cStat>128</cStat>"),
+         ExigidoSoAbaixo(corpo, "<infEvento" + Entre(corpo, "<infEvento", "</infEvento>") + "</infEvento>",
+                         LinhaDe(corpo, "<retEvento "))},
+        LinhasDosNameSpaces(corpo, "retEnvEvento", kNs, kNsCTe, "<cOrgao>35</cOrgao>",
+                            QString("135|%1|110110|1").arg(kProtocoloDoEvento)),
         LinhasDaRaizForaDoNameSpace(corpo, "retEnvEvento", kNs, kNsCTe),
         LinhasForaDoNameSpace("the registration", corpo, {}, "<retEvento ", kNsCTe),
         LinhasForaDoNameSpace("the registration's infEvento", corpo, {}, "<infEvento>", kNsCTe),
@@ -164,7 +180,11 @@ TEST_F(RespostasConferidas, TheInutilisationOfARange)
     Valido(resposta, "retInutNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeInutilizacaoNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("102|%1").arg(kProtocolo))}},
+        {{"a valid answer", corpo, Lido(QString("102|%1").arg(kProtocolo))},
+         CampoSoAbaixo(corpo, Tag("nProt", kProtocolo), "102|"),
+         ExigidoSoAbaixo(corpo, "<infInut>" + Entre(corpo, "<infInut>", "</infInut>") + "</infInut>",
+                         LinhaDe(corpo, "<retInutNFe"))},
+        LinhasDosNameSpaces(corpo, "retInutNFe", kNs, kNsCTe, "<nNFIni>10</nNFIni>", QString("102|%1").arg(kProtocolo)),
         LinhasDaRaizForaDoNameSpace(corpo, "retInutNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the answer's infInut", corpo, {}, "<infInut>", kNsCTe),
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsCTe),
@@ -194,7 +214,10 @@ TEST_F(RespostasConferidas, TheRegistryOfTaxpayers)
                                 "</infCons></retConsCad>";
     const QByteArray corpo = RespostaSoap("consultaCadastro2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("111|12345678|Rua A|2927408")}},
+        {{"a valid answer", corpo, Lido("111|12345678|Rua A|2927408")},
+         CampoSoAbaixo(corpo, "<xLgr>Rua A</xLgr>", "111|12345678||2927408"),
+         ExigidoSoAbaixo(corpo, "<cStat>111</cStat>")},
+        LinhasDosNameSpaces(corpo, "retConsCad", kNs, kNsCTe, "<cSit>1</cSit>", "111|12345678|Rua A|2927408"),
         LinhasDaRaizForaDoNameSpace(corpo, "retConsCad", kNs, kNsCTe),
         LinhasForaDoNameSpace("the answer's infCons", corpo, {}, "<infCons>", kNsCTe),
         LinhasForaDoNameSpace("the taxpayer's situation", corpo, {}, "<cSit>", kNsCTe),
@@ -223,7 +246,9 @@ TEST_F(RespostasConferidas, TheDistributionOfDocuments)
     const QByteArray corpo = RespostaSoap("nfeDistDFeInteresseResult", resposta);
     const QByteArray ultimo = "<ultNSU>" + QByteArray(kUltNSU) + "</ultNSU>";
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("%1|0").arg(kUltNSU))}},
+        {{"a valid answer", corpo, Lido(QString("%1|0").arg(kUltNSU))},
+         ExigidoSoAbaixo(corpo, ultimo, LinhaDe(corpo, "<retDistDFeInt"))},
+        LinhasDosNameSpaces(corpo, "retDistDFeInt", kNs, kNsCTe, ultimo, QString("%1|0").arg(kUltNSU)),
         LinhasDaRaizForaDoNameSpace(corpo, "retDistDFeInt", kNs, kNsCTe),
         LinhasForaDoNameSpace("the last number", corpo, {}, "<ultNSU>", kNsCTe),
         LinhasDeSegundos(corpo, {ultimo, Tag("dhResp", kMomento)}),
