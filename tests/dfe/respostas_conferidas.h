@@ -85,7 +85,8 @@ inline std::vector<Linha> LinhasDeSegundos(const QByteArray& corpo, std::initial
 /// element of text alone that it holds (whole: "<tMed>3</tMed>"). Read as `lido`: every element under a prefix of `ns`;
 /// the default declared again, the same, on `campo`. Refused: the root under a prefix of `ns` and its children
 /// unprefixed, which are then of no namespace, at the first of them; `campo` under a prefix of `outroNs` that the root
-/// declares, at it; a second `campo` after an empty one, at the second.
+/// declares, at it; a second `campo` after an empty one, at the second; the root inside an element of `outroNs`, at
+/// that element.
 inline std::vector<Linha> LinhasDosNameSpaces(const QByteArray& corpo, const QByteArray& raiz, const QByteArray& ns,
                                               const QByteArray& outroNs, const QByteArray& campo, const QString& lido)
 {
@@ -113,6 +114,33 @@ inline std::vector<Linha> LinhasDosNameSpaces(const QByteArray& corpo, const QBy
          RecusaNa(linhaDoCampo, nome)},
         {"a second " + nome.toStdString() + " after an empty one", Trocar(corpo, campo, '<' + nome + "/>\n" + campo),
          RecusaNa(linhaDoCampo, nome)},
+        {"the root inside an element of the other family's namespace",
+         Trocar(Trocar(corpo, declarada, "<Envoltorio xmlns=\"" + outroNs + "\">\n" + declarada), "</" + raiz + '>',
+                "</" + raiz + "></Envoltorio>"),
+         RecusaNa(LinhaDe(corpo, declarada), "Envoltorio")},
+    };
+}
+
+/// A signature put after `depois` (its end tag: "</infProt>"), where the published schema has one, on a line of its
+/// own, with its SignedInfo on the next: read as `lido` with every element of the signatures' namespace; refused at
+/// the SignedInfo of the family's namespace `ns`, of the other family's `outroNs`, or of none, since every element
+/// inside a signature is of its namespace.
+inline std::vector<Linha> LinhasDaAssinatura(const QByteArray& corpo, const QByteArray& depois, const QByteArray& ns,
+                                             const QByteArray& outroNs, const QString& lido)
+{
+    const auto com = [&](const QByteArray& declaracao) {
+        return Trocar(corpo, depois,
+                      depois + "\n<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\n<SignedInfo" + declaracao +
+                          "><Reference URI=\"#ID\"/></SignedInfo><SignatureValue>AA==</SignatureValue></Signature>");
+    };
+    const int linha = LinhaDe(corpo, depois) + 2;
+    return {
+        {"a signature after " + depois.toStdString(), com({}), Lido(lido)},
+        {"the signature's SignedInfo of the family's namespace", com(" xmlns=\"" + ns + '"'),
+         RecusaNa(linha, "SignedInfo")},
+        {"the signature's SignedInfo of the other family's namespace", com(" xmlns=\"" + outroNs + '"'),
+         RecusaNa(linha, "SignedInfo")},
+        {"the signature's SignedInfo of no namespace", com(R"( xmlns="")"), RecusaNa(linha, "SignedInfo")},
     };
 }
 

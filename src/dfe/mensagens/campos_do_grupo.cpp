@@ -54,27 +54,32 @@ std::optional<QString> NameSpaceDeclarado(const Trecho& elemento)
 
 constexpr QLatin1StringView kNameSpaceDaAssinatura("http://www.w3.org/2000/09/xmldsig#");
 
-void ConferirDesde(const Trecho& elemento, const Familia& familia, const QString& deQue, const QString& doPai)
+/// `esperado` is the namespace that the element's place requires: its parent's, the family's below the answer's
+/// root; a signature's is the signatures' namespace, and so is every element inside it.
+void ConferirDesde(const Trecho& elemento, const Familia& familia, const QString& deQue, const QString& doPai,
+                   const QString& esperado)
 {
     const QString nameSpace = NameSpaceDeclarado(elemento).value_or(doPai);
-    if (nameSpace == kNameSpaceDaAssinatura && elemento.Nome() == "Signature")
-        return;
-    if (nameSpace != QLatin1StringView(familia.NameSpace)) {
+    const bool assinatura =
+        esperado != kNameSpaceDaAssinatura && nameSpace == kNameSpaceDaAssinatura && elemento.Nome() == "Signature";
+    if (nameSpace != esperado && !assinatura) {
         const Posicao onde = elemento.Lugar();
         const std::string_view nome = elemento.Nome();
-        throw EVEVaDFeErro(
-            QString(R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não %5 %6 de %7.)")
-                .arg(onde.linha)
-                .arg(onde.coluna)
-                .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())),
-                     nameSpace.isEmpty() ? QString("não é de namespace algum")
-                                         : QString(R"(é do namespace "%1")").arg(nameSpace),
-                     *familia.NameSpace ? QString(R"(do namespace "%1")").arg(QString::fromUtf8(familia.NameSpace))
-                                        : QString("de namespace algum, como os elementos"),
-                     deQue, QString::fromUtf8(familia.Nome)));
+        const QString doLugar =
+            esperado == kNameSpaceDaAssinatura ? QString(R"(do namespace "%1" da assinatura em que está)").arg(esperado)
+            : *familia.NameSpace
+                ? QString(R"(do namespace "%1" %2 de %3)").arg(esperado, deQue, QString::fromUtf8(familia.Nome))
+                : QString("de namespace algum, como os elementos %1 de %2").arg(deQue, QString::fromUtf8(familia.Nome));
+        throw EVEVaDFeErro(QString(R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não %5.)")
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())),
+                                    nameSpace.isEmpty() ? QString("não é de namespace algum")
+                                                        : QString(R"(é do namespace "%1")").arg(nameSpace),
+                                    doLugar));
     }
     for (const Trecho& filho : elemento.Elementos())
-        ConferirDesde(filho, familia, deQue, nameSpace);
+        ConferirDesde(filho, familia, deQue, nameSpace, nameSpace);
 }
 
 } // namespace
@@ -89,7 +94,7 @@ void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QS
             break;
         }
     }
-    ConferirDesde(elemento, familia, deQue, doPai);
+    ConferirDesde(elemento, familia, deQue, doPai, QString::fromUtf8(familia.NameSpace));
 }
 
 CamposDoGrupo::CamposDoGrupo(const Trecho& grupo)

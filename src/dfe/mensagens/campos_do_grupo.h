@@ -70,10 +70,11 @@ private:
     mutable TLeitor leitor_;
 };
 
-/// Refuses, at its place, the first element from `elemento` down that is not of the family's namespace, where the
-/// published schemas put every element of the family's messages: one of another namespace, or of none, would pass
-/// for the family's field of its name. A signature of the signatures' namespace is passed over whole, its place
-/// being CamposDoGrupo's to judge. `deQue` names what is checked in the refusal ("da resposta").
+/// Refuses, at its place, the first element from `elemento` down that is not of the namespace that its place
+/// requires, where the published schemas put every element of the family's messages: `elemento` and each below it
+/// of the family's, but a signature (<Signature>, whose place is CamposDoGrupo's to judge) and all inside it of the
+/// signatures' namespace. One of another namespace, another family's as well, or of none, would pass for the
+/// field of its name. `deQue` names what is checked in the refusal ("da resposta").
 void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QString& deQue);
 
 } // namespace velvora::dfe

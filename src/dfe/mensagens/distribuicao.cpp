@@ -127,7 +127,9 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)
         return false;
-    ConferirNameSpaces(grupo, familia, "da resposta da distribuição");
+    // What holds the answer as well as what it holds: a wrapper of another namespace would pass it for the family's.
+    for (const Trecho& raiz : documento->Tudo().Elementos())
+        ConferirNameSpaces(raiz, familia, "da resposta da distribuição");
     // Without its numbers the next request would ask from the start again.
     ExigirCampos(grupo, {{"ultNSU"}, {"maxNSU"}});
 
