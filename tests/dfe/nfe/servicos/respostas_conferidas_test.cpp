@@ -2,6 +2,7 @@
 // NF-e's namespace, the root as well as a protocol's status or a registration's infEvento, one of each that the
 // schema has once, and the receipt that was asked about. Each row comes from a valid answer changed in one way, and
 // is read as before or refused at its line with nothing kept.
+#include "dfe/nfe/texto_de_notas.h"
 #include "dfe/respostas_conferidas.h"
 #include "respostas.h"
 
@@ -258,6 +259,102 @@ TEST_F(RespostasConferidas, TheDistributionOfDocuments)
     JulgarLido(
         linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
         [&] { return Distribuir([](const TdocZip&) { return QString(); }); });
+}
+
+TEST_F(RespostasConferidas, TheAdministrationOfTheCSC)
+{
+    const QByteArray resposta = QByteArray("<retAdmCscNFCe xmlns=\"") + kNs +
+                                "\" versao=\"1.00\"><tpAmb>2</tpAmb><indOp>1</indOp><cStat>150</cStat>"
+                                "<xMotivo>Consulta realizada</xMotivo>\n<dadosCsc><idCsc>000002</idCsc>"
+                                "<codigoCsc>SEGREDO</codigoCsc></dadosCsc></retAdmCscNFCe>";
+    const QByteArray corpo = RespostaSoap("cscNFCeResult", resposta);
+    const QString lido = "150|0|2|SEGREDO";
+    const std::vector<Linha> linhas = Juntas({
+        {{"a valid answer", corpo, Lido(lido)},
+         CampoSoAbaixo(corpo, "<idCsc>000002</idCsc>", "150|0|0|SEGREDO"),
+         ExigidoSoAbaixo(corpo, "<cStat>150</cStat>")},
+        LinhasDosNameSpaces(corpo, "retAdmCscNFCe", kNs, kNsCTe, "<idCsc>000002</idCsc>", lido),
+        LinhasDaRaizForaDoNameSpace(corpo, "retAdmCscNFCe", kNs, kNsCTe),
+        LinhasForaDoNameSpace("the code", corpo, {}, "<codigoCsc>", kNsCTe),
+        LinhasDeSegundos(corpo, {"<indOp>1</indOp>", "<codigoCsc>SEGREDO</codigoCsc>"}),
+    });
+    conf.Geral.ModeloDF = moNFCe;
+    JulgarLido(linhas, [&] {
+        componente.AdministrarCSC("11222333", ioConsultaCSC);
+        const TRetAdmCSCNFCe& r = servicos.AdministrarCSCNFCe.retAdmCSCNFCe;
+        return QString("%1|%2|%3|%4")
+            .arg(r.cStat)
+            .arg(int(r.indOP))
+            .arg(r.dadosCsc.at(0).idCsc)
+            .arg(r.dadosCsc.at(0).codigoCsc);
+    });
+}
+
+TEST_F(RespostasConferidas, TheNotesDestinedToTheCompany)
+{
+    const QByteArray resposta =
+        Raiz("retConsNFeDest", 138, {},
+             Tag("dhResp", kMomento) + "<indCont>1</indCont><ultNSU>9</ultNSU>\n<ret><resNFe NSU=\"8\">" +
+                 Tag("chNFe", chave) +
+                 "<CPF>52998224725</CPF><xNome>Fornecedor</xNome><cSitConf>4</cSitConf></resNFe></ret>",
+             "1.01");
+    const QByteArray corpo = RespostaSoap("nfeConsultaNFDestResult", resposta);
+    const QString lido = "138|1|9|52998224725|4";
+    const std::vector<Linha> linhas = Juntas({
+        {{"a valid answer", corpo, Lido(lido)},
+         CampoSoAbaixo(corpo, "<CPF>52998224725</CPF>", "138|1|9||4"),
+         ExigidoSoAbaixo(corpo, "<cStat>138</cStat>")},
+        LinhasDosNameSpaces(corpo, "retConsNFeDest", kNs, kNsCTe, "<cSitConf>4</cSitConf>", lido),
+        LinhasDaRaizForaDoNameSpace(corpo, "retConsNFeDest", kNs, kNsCTe),
+        LinhasForaDoNameSpace("the summary", corpo, {}, "<resNFe ", kNsCTe),
+        LinhasDeSegundos(corpo, {"<indCont>1</indCont>", "<cSitConf>4</cSitConf>"}),
+    });
+    JulgarLido(linhas, [&] {
+        componente.ConsultaNFeDest(kCnpjDoEmitente, inSemManifestacaoSemCiencia, ieTodos, "");
+        const TRetConsNFeDest& r = servicos.ConsNFeDest.retConsNFeDest;
+        const ResumoDeDestinada& resumo = r.ret.at(0).resNFe;
+        return QString("%1|%2|%3|%4|%5")
+            .arg(r.cStat)
+            .arg(int(r.indCont))
+            .arg(r.ultNSU, resumo.CNPJCPF)
+            .arg(int(resumo.cSitConf));
+    });
+}
+
+TEST_F(RespostasConferidas, TheDownloadOfANote)
+{
+    conf.Arquivos.Salvar = false;
+    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
+    componente.DownloadNFe.Download.Chaves = QStringList{QString(chave)};
+    const QByteArray processada = "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.10\">" +
+                                  ElementoNFe(nota->XMLAssinado()) + kProtocolos.Prot(chave, 100, digest) +
+                                  "</nfeProc>";
+    const QByteArray zip = Tag("procNFeZip", Compactado(processada));
+    const QByteArray resposta =
+        Raiz("retDownloadNFe", 139, {},
+             Tag("dhResp", kMomento) + "\n<retNFe>" + Tag("chNFe", chave) + "<cStat>140</cStat>" + zip + "</retNFe>",
+             "1.00");
+    const QByteArray corpo = RespostaSoap("nfeDownloadNFResult", resposta);
+    const auto baixar = [&] { return QString("%1|%2").arg(componente.Download()).arg(Guardado()); };
+    sefaz.Responder(corpo);
+    const QString lido = baixar();
+    ASSERT_TRUE(lido.contains("-nfe.xml")) << lido.toStdString();
+    const std::vector<Linha> linhas = Juntas({
+        {{"a valid answer", corpo, Lido(lido)},
+         CampoSoAbaixo(corpo, zip, "1|"),
+         ExigidoSoAbaixo(corpo, "<cStat>139</cStat>")},
+        LinhasDosNameSpaces(corpo, "retDownloadNFe", kNs, kNsCTe, Tag("dhResp", kMomento), lido),
+        LinhasDaRaizForaDoNameSpace(corpo, "retDownloadNFe", kNs, kNsCTe),
+        LinhasForaDoNameSpace("the note's status", corpo, "<retNFe>", "<cStat>", kNsCTe),
+        LinhasDeSegundos(corpo, {Tag("chNFe", chave)}),
+    });
+    JulgarLido(
+        linhas,
+        [&](const QByteArray& corpoDaLinha) {
+            ApagarTudo(pasta.Caminho());
+            sefaz.Responder(corpoDaLinha);
+        },
+        baixar);
 }
 
 } // namespace
