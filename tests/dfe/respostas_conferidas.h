@@ -176,4 +176,18 @@ inline std::vector<Linha> Juntas(std::initializer_list<std::vector<Linha>> tabel
     return linhas;
 }
 
+/// What every answer of root `raiz` has, the table's first rows: as it is, read as `lido`; its status `cStat`
+/// (whole) only below its own children, refused; the forms of LinhasDosNameSpaces with `campo`; the root out of the
+/// family's namespace.
+inline std::vector<Linha> LinhasDaResposta(const QByteArray& corpo, const QByteArray& raiz, const QByteArray& ns,
+                                           const QByteArray& outroNs, const QByteArray& cStat, const QByteArray& campo,
+                                           const QString& lido)
+{
+    return Juntas({
+        {{"a valid answer", corpo, Lido(lido)}, ExigidoSoAbaixo(corpo, cStat)},
+        LinhasDosNameSpaces(corpo, raiz, ns, outroNs, campo, lido),
+        LinhasDaRaizForaDoNameSpace(corpo, raiz, ns, outroNs),
+    });
+}
+
 } // namespace velvora::test::hostis

@@ -25,11 +25,9 @@ TEST_F(RespostasConferidas, TheStatusOfTheServiceOfEachModel)
     Valido(resposta, "retConsStatServCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteStatusServicoCTResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("107|SP_1|Motivo 107|3")},
-         CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0"),
-         ExigidoSoAbaixo(corpo, "<cStat>107</cStat>")},
-        LinhasDosNameSpaces(corpo, "retConsStatServCte", kNs, kNsNFe, "<tMed>3</tMed>", "107|SP_1|Motivo 107|3"),
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsStatServCte", kNs, kNsNFe),
+        LinhasDaResposta(corpo, "retConsStatServCte", kNs, kNsNFe, "<cStat>107</cStat>", "<tMed>3</tMed>",
+                         "107|SP_1|Motivo 107|3"),
+        {CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0")},
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsNFe),
         LinhasForaDoNameSpace("the average time", corpo, {}, "<tMed>", kNsNFe),
         LinhasDeSegundos(corpo, {"<tMed>3</tMed>", Tag("dhRecbto", kMomento), "<xObs>Janela</xObs>",
@@ -49,13 +47,10 @@ TEST_F(RespostasConferidas, TheConsultationOfACTe)
     Valido(resposta, "retConsSitCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteConsultaCTResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("100|%1|100|%2").arg(kProtocoloCTe, chave))},
-         CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|"),
-         ExigidoSoAbaixo(corpo, "<cStat>100</cStat>")},
-        LinhasDosNameSpaces(corpo, "retConsSitCTe", kNs, kNsNFe, "<cUF>35</cUF>",
-                            QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
+        LinhasDaResposta(corpo, "retConsSitCTe", kNs, kNsNFe, "<cStat>100</cStat>", "<cUF>35</cUF>",
+                         QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
         LinhasDaAssinatura(corpo, "</infProt>", kNs, kNsNFe, QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsSitCTe", kNs, kNsNFe),
+        {CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|")},
         LinhasForaDoNameSpace("the protocol", corpo, {}, "<protCTe ", kNsNFe),
         LinhasForaDoNameSpace("the protocol's infProt", corpo, {}, "<infProt ", kNsNFe),
         LinhasForaDoNameSpace("the protocol's status", corpo, "<infProt", "<cStat>", kNsNFe),

@@ -2,7 +2,6 @@
 // NF-e's namespace, the root as well as a protocol's status or a registration's infEvento, one of each that the
 // schema has once, and the receipt that was asked about. Each row comes from a valid answer changed in one way, and
 // is read as before or refused at its line with nothing kept.
-#include "dfe/nfe/texto_de_notas.h"
 #include "dfe/respostas_conferidas.h"
 #include "respostas.h"
 
@@ -25,15 +24,13 @@ TEST_F(RespostasConferidas, TheStatusOfTheServiceOfEachModel)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("107|SP_1|Motivo 107|3")},
-         CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0"),
-         ExigidoSoAbaixo(corpo, "<cStat>107</cStat>")},
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsStatServ", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retConsStatServ", kNs, kNsCTe, "<cStat>107</cStat>", "<tMed>3</tMed>",
+                         "107|SP_1|Motivo 107|3"),
+        {CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0")},
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsCTe),
         LinhasForaDoNameSpace("the average time", corpo, {}, "<tMed>", kNsCTe),
         LinhasDeSegundos(corpo, {"<tMed>3</tMed>", Tag("dhRecbto", kMomento), "<xObs>Janela</xObs>",
                                  Tag("dhRetorno", "2024-03-15T12:00:00-03:00")}),
-        LinhasDosNameSpaces(corpo, "retConsStatServ", kNs, kNsCTe, "<tMed>3</tMed>", "107|SP_1|Motivo 107|3"),
     });
     for (const TdfeModeloDF modelo : {moNFe, moNFCe}) {
         SCOPED_TRACE(modelo == moNFe ? "NF-e" : "NFC-e");
@@ -50,13 +47,10 @@ TEST_F(RespostasConferidas, TheConsultationOfANote)
     Valido(resposta, "retConsSitNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeConsultaNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("100|%1|100|%2").arg(kProtocolo, chave))},
-         CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|"),
-         ExigidoSoAbaixo(corpo, "<cStat>100</cStat>")},
-        LinhasDosNameSpaces(corpo, "retConsSitNFe", kNs, kNsCTe, "<cUF>35</cUF>",
-                            QString("100|%1|100|%2").arg(kProtocolo, chave)),
+        LinhasDaResposta(corpo, "retConsSitNFe", kNs, kNsCTe, "<cStat>100</cStat>", "<cUF>35</cUF>",
+                         QString("100|%1|100|%2").arg(kProtocolo, chave)),
         LinhasDaAssinatura(corpo, "</infProt>", kNs, kNsCTe, QString("100|%1|100|%2").arg(kProtocolo, chave)),
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsSitNFe", kNs, kNsCTe),
+        {CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|")},
         LinhasForaDoNameSpace("the answer's key", corpo, {}, "<chNFe>", kNsCTe),
         LinhasForaDoNameSpace("the protocol", corpo, {}, "<protNFe ", kNsCTe),
         LinhasForaDoNameSpace("the protocol's infProt", corpo, {}, "<infProt ", kNsCTe),
@@ -217,11 +211,9 @@ TEST_F(RespostasConferidas, TheRegistryOfTaxpayers)
                                 "</infCons></retConsCad>";
     const QByteArray corpo = RespostaSoap("consultaCadastro2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("111|12345678|Rua A|2927408")},
-         CampoSoAbaixo(corpo, "<xLgr>Rua A</xLgr>", "111|12345678||2927408"),
-         ExigidoSoAbaixo(corpo, "<cStat>111</cStat>")},
-        LinhasDosNameSpaces(corpo, "retConsCad", kNs, kNsCTe, "<cSit>1</cSit>", "111|12345678|Rua A|2927408"),
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsCad", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retConsCad", kNs, kNsCTe, "<cStat>111</cStat>", "<cSit>1</cSit>",
+                         "111|12345678|Rua A|2927408"),
+        {CampoSoAbaixo(corpo, "<xLgr>Rua A</xLgr>", "111|12345678||2927408")},
         LinhasForaDoNameSpace("the answer's infCons", corpo, {}, "<infCons>", kNsCTe),
         LinhasForaDoNameSpace("the taxpayer's situation", corpo, {}, "<cSit>", kNsCTe),
         LinhasForaDoNameSpace("the taxpayer's street", corpo, {}, "<xLgr>", kNsCTe),
@@ -270,11 +262,8 @@ TEST_F(RespostasConferidas, TheAdministrationOfTheCSC)
     const QByteArray corpo = RespostaSoap("cscNFCeResult", resposta);
     const QString lido = "150|0|2|SEGREDO";
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(lido)},
-         CampoSoAbaixo(corpo, "<idCsc>000002</idCsc>", "150|0|0|SEGREDO"),
-         ExigidoSoAbaixo(corpo, "<cStat>150</cStat>")},
-        LinhasDosNameSpaces(corpo, "retAdmCscNFCe", kNs, kNsCTe, "<idCsc>000002</idCsc>", lido),
-        LinhasDaRaizForaDoNameSpace(corpo, "retAdmCscNFCe", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retAdmCscNFCe", kNs, kNsCTe, "<cStat>150</cStat>", "<idCsc>000002</idCsc>", lido),
+        {CampoSoAbaixo(corpo, "<idCsc>000002</idCsc>", "150|0|0|SEGREDO")},
         LinhasForaDoNameSpace("the code", corpo, {}, "<codigoCsc>", kNsCTe),
         LinhasDeSegundos(corpo, {"<indOp>1</indOp>", "<codigoCsc>SEGREDO</codigoCsc>"}),
     });
@@ -301,11 +290,8 @@ TEST_F(RespostasConferidas, TheNotesDestinedToTheCompany)
     const QByteArray corpo = RespostaSoap("nfeConsultaNFDestResult", resposta);
     const QString lido = "138|1|9|52998224725|4";
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(lido)},
-         CampoSoAbaixo(corpo, "<CPF>52998224725</CPF>", "138|1|9||4"),
-         ExigidoSoAbaixo(corpo, "<cStat>138</cStat>")},
-        LinhasDosNameSpaces(corpo, "retConsNFeDest", kNs, kNsCTe, "<cSitConf>4</cSitConf>", lido),
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsNFeDest", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retConsNFeDest", kNs, kNsCTe, "<cStat>138</cStat>", "<cSitConf>4</cSitConf>", lido),
+        {CampoSoAbaixo(corpo, "<CPF>52998224725</CPF>", "138|1|9||4")},
         LinhasForaDoNameSpace("the summary", corpo, {}, "<resNFe ", kNsCTe),
         LinhasDeSegundos(corpo, {"<indCont>1</indCont>", "<cSitConf>4</cSitConf>"}),
     });
@@ -323,13 +309,8 @@ TEST_F(RespostasConferidas, TheNotesDestinedToTheCompany)
 
 TEST_F(RespostasConferidas, TheDownloadOfANote)
 {
-    conf.Arquivos.Salvar = false;
-    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
-    componente.DownloadNFe.Download.Chaves = QStringList{QString(chave)};
-    const QByteArray processada = "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.10\">" +
-                                  ElementoNFe(nota->XMLAssinado()) + kProtocolos.Prot(chave, 100, digest) +
-                                  "</nfeProc>";
-    const QByteArray zip = Tag("procNFeZip", Compactado(processada));
+    PedirODownload();
+    const QByteArray zip = Tag("procNFeZip", Compactado(Processada()));
     const QByteArray resposta =
         Raiz("retDownloadNFe", 139, {},
              Tag("dhResp", kMomento) + "\n<retNFe>" + Tag("chNFe", chave) + "<cStat>140</cStat>" + zip + "</retNFe>",
@@ -340,11 +321,8 @@ TEST_F(RespostasConferidas, TheDownloadOfANote)
     const QString lido = baixar();
     ASSERT_TRUE(lido.contains("-nfe.xml")) << lido.toStdString();
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(lido)},
-         CampoSoAbaixo(corpo, zip, "1|"),
-         ExigidoSoAbaixo(corpo, "<cStat>139</cStat>")},
-        LinhasDosNameSpaces(corpo, "retDownloadNFe", kNs, kNsCTe, Tag("dhResp", kMomento), lido),
-        LinhasDaRaizForaDoNameSpace(corpo, "retDownloadNFe", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retDownloadNFe", kNs, kNsCTe, "<cStat>139</cStat>", Tag("dhResp", kMomento), lido),
+        {CampoSoAbaixo(corpo, zip, "1|")},
         LinhasForaDoNameSpace("the note's status", corpo, "<retNFe>", "<cStat>", kNsCTe),
         LinhasDeSegundos(corpo, {Tag("chNFe", chave)}),
     });
