@@ -59,12 +59,14 @@ private:
     template <class T>
     T Ler(TdfeTipoCampo tipo, const char* tag) const
     {
-        RecusarSegundo(tag);
         T valor{};
         Leiaute::CampoACampo(leitor_).SoFilhos().Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        // The layout refuses a second after a first that has a value; one after an empty first is refused here.
+        if (valor == T{})
+            RecusarSegundo(tag);
         return valor;
     }
-    /// A second of the tag among the group's own children refuses the message at it, though the first be empty.
+    /// A second of the tag among the group's own children refuses the message at it.
     void RecusarSegundo(const char* tag) const;
 
     mutable TLeitor leitor_;
