@@ -160,21 +160,33 @@ QByteArray ProcessadoDe::ProtocoloDaConsulta(const QString& caminho, const std::
         const Trecho consulta = indexado->Tudo().Grupo(RaizDoDocumento(recebido.lido).nome.toStdString());
         const CamposDoGrupo daConsulta(consulta);
         const bool cancelamento = cancelada(daConsulta.Inteiro("cStat"));
-        const Trecho grupo = cancelamento ? daConsulta.Abaixo("infCanc") : daConsulta.Abaixo("infProt");
-        const CamposDoGrupo doProtocolo(grupo);
+        // The protocol in its element, and the cancellation of an older answer in its own group ("retCancNFe").
+        const QByteArray doCancelamento = "retCanc" + QByteArray(familia_.Sigla), protocolo = familia_.Protocolo();
+        const CamposDoGrupo infProt(daConsulta.Caminho({protocolo.constData(), "infProt"}));
+        const CamposDoGrupo doProtocolo(cancelamento ? daConsulta.Caminho({doCancelamento.constData(), "infCanc"})
+                                                     : infProt.Grupo());
         const QString chave = QString::fromStdString(familia_.Tag("ch"));
-        // Each text as the gate escaped it.
-        const auto copiar = [](const CamposDoGrupo& campos, std::initializer_list<const char*> tags) {
+        // Each text as the gate escaped it, from the first of the groups that has it.
+        const auto copiar = [](std::initializer_list<const CamposDoGrupo*> grupos,
+                               std::initializer_list<const char*> tags) {
             QByteArray copia;
-            for (const char* tag : tags)
-                copia += Elemento(tag, campos.Escapado(tag).toUtf8());
+            for (const char* tag : tags) {
+                QString texto;
+                for (const CamposDoGrupo* campos : grupos) {
+                    if (!(texto = campos->Escapado(tag)).isEmpty())
+                        break;
+                }
+                copia += Elemento(tag, texto.toUtf8());
+            }
             return copia;
         };
         const QByteArray tagDaChave = chave.toUtf8();
+        // The answer's own, where it has them, else its protocol's or cancellation's (a CT-e's answer gives its key
+        // in its protocol alone); the digest is the protocol's.
         return Protocolo("ID" + doProtocolo.Texto("nProt"),
-                         copiar(daConsulta, {"tpAmb", "verAplic", tagDaChave.constData()}) +
-                             copiar(doProtocolo, {"dhRecbto", "nProt"}) +
-                             copiar(daConsulta, {"digVal", "cStat", "xMotivo"}));
+                         copiar({&daConsulta, &doProtocolo}, {"tpAmb", "verAplic", tagDaChave.constData()}) +
+                             copiar({&doProtocolo}, {"dhRecbto", "nProt"}) + copiar({&infProt}, {"digVal"}) +
+                             copiar({&daConsulta}, {"cStat", "xMotivo"}));
     } catch (const EVEVaDFeErro& erro) {
         alertas.wAlerta({"XR06", "SITUAÇÃO", "SITUAÇÃO"}, erro.Mensagem());
         return {};

@@ -989,9 +989,21 @@ DocumentoRecebido LerDocumento(const QByteArray& texto, const Familia& familia)
 DocumentoRecebido LerMensagem(const QByteArray& texto, const Familia& familia)
 {
     std::vector<DocumentoRecebido> documentos = Todos(texto, familia, Leitura::Raiz::Qualquer, false);
-    if (documentos.empty())
-        throw EVEVaDFeErro(QString(R"(O XML não é uma mensagem %1: o seu elemento raiz não é do namespace "%2".)")
-                               .arg(DaFamilia(familia), familia.NameSpace));
+    if (documentos.empty()) {
+        // Refused at the root, which the reading found of another namespace.
+        const TextoDecidido decidido = DecidirBytes(texto);
+        Lugares lugares(decidido.utf8, decidido.colunasDaMarca);
+        const qsizetype raiz = ProximoElemento(decidido.utf8, decidido.colunasDaMarca > 0 ? 3 : 0, lugares, familia);
+        const Posicao onde = lugares.Em(std::max<qsizetype>(raiz, 0));
+        const TagDeAbertura tag = RaizDoDocumento(decidido.utf8);
+        throw EVEVaDFeErro(QString(R"(O XML não é uma mensagem %1: na linha %2, coluna %3, o seu elemento raiz <%4> )"
+                                   R"(não é do namespace "%5".)")
+                               .arg(DaFamilia(familia))
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(QString::fromUtf8(tag.prefixo.isEmpty() ? tag.nome : tag.prefixo + ':' + tag.nome),
+                                    familia.NameSpace));
+    }
     return std::move(documentos.front());
 }
 

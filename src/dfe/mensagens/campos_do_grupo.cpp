@@ -54,27 +54,32 @@ std::optional<QString> NameSpaceDeclarado(const Trecho& elemento)
 
 constexpr QLatin1StringView kNameSpaceDaAssinatura("http://www.w3.org/2000/09/xmldsig#");
 
-void ConferirDesde(const Trecho& elemento, const Familia& familia, const QString& deQue, const QString& doPai)
+/// `esperado` is the namespace that the element's place requires: its parent's, the family's below the answer's
+/// root; a signature's is the signatures' namespace, and so is every element inside it.
+void ConferirDesde(const Trecho& elemento, const Familia& familia, const QString& deQue, const QString& doPai,
+                   const QString& esperado)
 {
     const QString nameSpace = NameSpaceDeclarado(elemento).value_or(doPai);
-    if (nameSpace == kNameSpaceDaAssinatura && elemento.Nome() == "Signature")
-        return;
-    if (nameSpace != QLatin1StringView(familia.NameSpace)) {
+    const bool assinatura =
+        esperado != kNameSpaceDaAssinatura && nameSpace == kNameSpaceDaAssinatura && elemento.Nome() == "Signature";
+    if (nameSpace != esperado && !assinatura) {
         const Posicao onde = elemento.Lugar();
         const std::string_view nome = elemento.Nome();
-        throw EVEVaDFeErro(
-            QString(R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não %5 %6 de %7.)")
-                .arg(onde.linha)
-                .arg(onde.coluna)
-                .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())),
-                     nameSpace.isEmpty() ? QString("não é de namespace algum")
-                                         : QString(R"(é do namespace "%1")").arg(nameSpace),
-                     *familia.NameSpace ? QString(R"(do namespace "%1")").arg(QString::fromUtf8(familia.NameSpace))
-                                        : QString("de namespace algum, como os elementos"),
-                     deQue, QString::fromUtf8(familia.Nome)));
+        const QString doLugar =
+            esperado == kNameSpaceDaAssinatura ? QString(R"(do namespace "%1" da assinatura em que está)").arg(esperado)
+            : *familia.NameSpace
+                ? QString(R"(do namespace "%1" %2 de %3)").arg(esperado, deQue, QString::fromUtf8(familia.Nome))
+                : QString("de namespace algum, como os elementos %1 de %2").arg(deQue, QString::fromUtf8(familia.Nome));
+        throw EVEVaDFeErro(QString(R"(O XML não é lido: na linha %1, coluna %2, o elemento <%3> %4, e não %5.)")
+                               .arg(onde.linha)
+                               .arg(onde.coluna)
+                               .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())),
+                                    nameSpace.isEmpty() ? QString("não é de namespace algum")
+                                                        : QString(R"(é do namespace "%1")").arg(nameSpace),
+                                    doLugar));
     }
     for (const Trecho& filho : elemento.Elementos())
-        ConferirDesde(filho, familia, deQue, nameSpace);
+        ConferirDesde(filho, familia, deQue, nameSpace, nameSpace);
 }
 
 } // namespace
@@ -89,13 +94,29 @@ void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QS
             break;
         }
     }
-    ConferirDesde(elemento, familia, deQue, doPai);
+    ConferirDesde(elemento, familia, deQue, doPai, QString::fromUtf8(familia.NameSpace));
 }
 
 CamposDoGrupo::CamposDoGrupo(const Trecho& grupo)
 {
     leitor_.Grupo = grupo;
     RecusarAssinaturaForaDoLugar(grupo);
+}
+
+void CamposDoGrupo::RecusarSegundo(const char* tag) const
+{
+    if (!Grupo().Estruturado())
+        return;
+    const auto [primeiro, segundo] = Grupo().ElementoERepetido(tag, true);
+    if (!segundo)
+        return;
+    const Posicao onde = segundo.Lugar();
+    const auto nomeado = [](std::string_view nome) { return QString::fromUtf8(nome.data(), qsizetype(nome.size())); };
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> aparece outra vez em <%4>, "
+                               "que o tem uma só vez.")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(nomeado(segundo.Nome()), nomeado(Grupo().Nome())));
 }
 
 QString CamposDoGrupo::CNPJCPF() const
@@ -105,8 +126,8 @@ QString CamposDoGrupo::CNPJCPF() const
 
 QString CamposDoGrupo::Um(const char* tag, const char* outra) const
 {
-    const QString primeiro = Ler<QString>(tcStr, tag, true);
-    return primeiro.isEmpty() ? Ler<QString>(tcStr, outra, true) : primeiro;
+    const QString primeiro = Ler<QString>(tcStr, tag);
+    return primeiro.isEmpty() ? Ler<QString>(tcStr, outra) : primeiro;
 }
 
 QString CamposDoGrupo::Outro(const char* tag, const QString& valor, const char* oQue) const
@@ -114,7 +135,7 @@ QString CamposDoGrupo::Outro(const char* tag, const QString& valor, const char* 
     const QString lida = Texto(tag);
     if (lida.isEmpty() || lida == valor)
         return {};
-    const Trecho elemento = Grupo().Elemento(tag);
+    const Trecho elemento = Grupo().Filho(tag);
     const std::string_view nome = elemento ? elemento.Nome() : std::string_view(tag);
     const Posicao onde = elemento.Lugar();
     const QString lugar =
@@ -130,10 +151,14 @@ Trecho CamposDoGrupo::Filho(const char* tag) const
     return achado;
 }
 
-Trecho CamposDoGrupo::Abaixo(const char* tag) const
+Trecho CamposDoGrupo::Caminho(std::initializer_list<const char*> caminho) const
 {
-    Trecho achado;
-    Leiaute::CampoACampo(leitor_).Grupo(tag, {}, [&] { achado = leitor_.Grupo; });
+    Trecho achado = Grupo();
+    for (const char* tag : caminho) {
+        if (!achado)
+            break;
+        achado = CamposDoGrupo(achado).Filho(tag);
+    }
     return achado;
 }
 

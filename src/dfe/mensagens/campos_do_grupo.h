@@ -1,7 +1,8 @@
 // A group of a message read as the layouts read a document's groups, for the messages that have no layout of their
-// own (events, protocols, summaries): each field is the first of its name among the group's own children, or else
-// below them; one that the group holds twice refuses the message at the second, a code that is none of its table's
-// at its place, and a group that every such message has, where it should be. Each refusal is an EVEVaDFeErro that
+// own (events, protocols, summaries): each field is the one of its name among the group's own children, and one that
+// stands only below them (inside a group of the group) is not the group's, and reads as absent; one that the group
+// holds twice refuses the message at the second, a code that is none of its table's at its place, and a group that
+// every such message has, where it should be. Each refusal is an EVEVaDFeErro that
 // names the element, its line and its column.
 #pragma once
 
@@ -9,6 +10,8 @@
 #include "dfe/xml/leiaute.h"
 
 #include <QString>
+
+#include <initializer_list>
 
 namespace velvora::dfe {
 
@@ -48,26 +51,32 @@ public:
     Trecho Filho(const char* tag) const;
     /// The same, where every such message has it.
     Trecho Exigido(const char* tag) const;
-    /// The group of that name among the group's own children, else the first below them, as a field is found.
-    Trecho Abaixo(const char* tag) const;
+    /// The group at the end of `caminho`, each a child of the one before, once at most, from the group's own children
+    /// ("retCancNFe", "infCanc"); nothing when one of them is not there.
+    Trecho Caminho(std::initializer_list<const char*> caminho) const;
 
 private:
     template <class T>
-    T Ler(TdfeTipoCampo tipo, const char* tag, bool soFilhos = false) const
+    T Ler(TdfeTipoCampo tipo, const char* tag) const
     {
         T valor{};
-        const Leiaute leitura = Leiaute::CampoACampo(leitor_);
-        (soFilhos ? leitura.SoFilhos() : leitura).Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        Leiaute::CampoACampo(leitor_).SoFilhos().Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        // The layout refuses a second after a first that has a value; one after an empty first is refused here.
+        if (valor == T{})
+            RecusarSegundo(tag);
         return valor;
     }
+    /// A second of the tag among the group's own children refuses the message at it.
+    void RecusarSegundo(const char* tag) const;
 
     mutable TLeitor leitor_;
 };
 
-/// Refuses, at its place, the first element from `elemento` down that is not of the family's namespace, where the
-/// published schemas put every element of the family's messages: one of another namespace, or of none, would pass
-/// for the family's field of its name. A signature of the signatures' namespace is passed over whole, its place
-/// being CamposDoGrupo's to judge. `deQue` names what is checked in the refusal ("da resposta").
+/// Refuses, at its place, the first element from `elemento` down that is not of the namespace that its place
+/// requires, where the published schemas put every element of the family's messages: `elemento` and each below it
+/// of the family's, but a signature (<Signature>, whose place is CamposDoGrupo's to judge) and all inside it of the
+/// signatures' namespace. One of another namespace, another family's as well, or of none, would pass for the
+/// field of its name. `deQue` names what is checked in the refusal ("da resposta").
 void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QString& deQue);
 
 } // namespace velvora::dfe

@@ -127,7 +127,9 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)
         return false;
-    ConferirNameSpaces(grupo, familia, "da resposta da distribuição");
+    // What holds the answer as well as what it holds: a wrapper of another namespace would pass it for the family's.
+    for (const Trecho& raiz : documento->Tudo().Elementos())
+        ConferirNameSpaces(raiz, familia, "da resposta da distribuição");
     // Without its numbers the next request would ask from the start again.
     ExigirCampos(grupo, {{"ultNSU"}, {"maxNSU"}});
 
@@ -159,14 +161,14 @@ void TprocEvento_DetEvento::Ler(const Trecho& detEvento)
     xJust = campos.Texto("xJust");
     xCorrecao = campos.Texto("xCorrecao");
 
-    const CamposDoGrupo conhecimento(campos.Abaixo("CTe"));
+    const CamposDoGrupo conhecimento(campos.Filho("CTe"));
     CTe = {.chCTe = conhecimento.Texto("chCTe"),
            .modal = conhecimento.Codigo<TcteModal>("modal"),
            .dhEmi = conhecimento.DataHora("dhEmi"),
            .nProt = conhecimento.Texto("nProt"),
            .dhRecbto = conhecimento.DataHora("dhRecbto")};
 
-    const CamposDoGrupo emitente(campos.Abaixo("emit"));
+    const CamposDoGrupo emitente(campos.Filho("emit"));
     emit = {emitente.Texto("CNPJ"), emitente.Texto("IE"), emitente.Texto("xNome")};
 }
 

@@ -89,8 +89,8 @@ protected:
     void EscreverMomento(const Rotulo& rotulo, const QDateTime& momento, int codigoUF);
 };
 
-/// The type of the event, or of the first event inside the group, as it came ("110180") when it is none of those
-/// built here; empty when it is one, or absent. Such an event is kept as it came, and never read as another type.
+/// The type of the event (its infEvento), as it came ("110180") when it is none of those built here; empty when it
+/// is one, or absent. Such an event is kept as it came, and never read as another type.
 QString TipoNaoConstruido(const Trecho& evento);
 
 /// The infEvento of a processed event's event ("evento", "eventoCTe") and that of its registration ("retEvento"),

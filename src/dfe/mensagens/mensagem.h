@@ -71,8 +71,8 @@ protected:
 
 /// False when `leitura` says so or meets a value that it cannot read, and for a text that the gate of answers
 /// refuses: the fields are read from what it gives. Every element of the text is of the family's namespace, as the
-/// published schemas have each of its messages, or a signature: one of another namespace, or of none, refuses the
-/// text at its place before anything of it is read.
+/// published schemas have each of its messages, or a signature's, of the signatures' namespace: one of another
+/// namespace, or of none, refuses the text at its place before anything of it is read.
 bool TentarLer(const QByteArray& xml, const Familia& familia,
                const std::function<bool(const Trecho& documento)>& leitura, QString* recusa = nullptr);
 

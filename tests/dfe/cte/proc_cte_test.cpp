@@ -103,8 +103,8 @@ TEST(ProcessadoDoCTe, ACancelledDocumentTakesItsCancellation)
         QString(
             "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><tpAmb>2</tpAmb><verAplic>SP</verAplic><cStat>101</cStat>"
             "<xMotivo>Cancelamento homologado</xMotivo><chCTe>%1</chCTe>"
-            "<infCanc><dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"
-            "</infCanc></retConsSitCTe>")
+            "<retCancCTe versao=\"1.04\"><infCanc><dhRecbto>2024-03-16T08:00:00-03:00</dhRecbto><nProt>335</nProt>"
+            "</infCanc></retCancCTe></retConsSitCTe>")
             .arg(kChave)
             .toUtf8());
     TProcCTe processado{.PathCTe = documento, .PathRetConsSitCTe = consulta};

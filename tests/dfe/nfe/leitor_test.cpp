@@ -335,9 +335,10 @@ TEST_F(ProcNFe, TakesOnlyTheNotesOwnProtocolFromAReceipt)
 
 TEST_F(ProcNFe, TakesACancelledNotesProtocolFromTheCancellation)
 {
-    proc.PathRetConsSitNFe =
-        pasta.Gravar("sit.xml", "<retConsSitNFe xmlns=\"" + QByteArray(kNameSpace) + "\"><cStat>101</cStat>" +
-                                    Protocolo("352", "2") + "<infCanc><nProt>9</nProt></infCanc></retConsSitNFe>");
+    proc.PathRetConsSitNFe = pasta.Gravar(
+        "sit.xml", "<retConsSitNFe xmlns=\"" + QByteArray(kNameSpace) + "\"><cStat>101</cStat>" +
+                       Protocolo("352", "2") +
+                       "<retCancNFe versao=\"4.00\"><infCanc><nProt>9</nProt></infCanc></retCancNFe></retConsSitNFe>");
     EXPECT_THAT(proc.GerarXML().value(), Contem(R"(<infProt Id="ID9">)"));
 }
 

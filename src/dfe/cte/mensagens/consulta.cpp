@@ -67,7 +67,7 @@ bool TRetConsSitCTe::LerXml(const QByteArray& xml)
     return Ler(xml, kFamiliaCTe, "retConsSitCTe", [&](const Trecho& grupo) {
         const CamposDoGrupo campos(grupo);
         if (SituacaoComProtocolo(cStat)) {
-            if (const Trecho protocolo = campos.Abaixo("protCTe")) {
+            if (const Trecho protocolo = campos.Filho("protCTe")) {
                 protCTe = LerProtocolo(protocolo);
                 chCTe = protCTe.chCTe;
                 if (const Trecho infProt = CamposDoGrupo(protocolo).Filho("infProt"))
@@ -75,7 +75,7 @@ bool TRetConsSitCTe::LerXml(const QByteArray& xml)
             }
         }
         if (CstatCanceladoCTe(cStat)) {
-            if (const Trecho infCanc = campos.Abaixo("infCanc")) {
+            if (const Trecho infCanc = campos.Caminho({"retCancCTe", "infCanc"})) {
                 retCancCTe.LerGrupo(infCanc);
                 chCTe = retCancCTe.chCTe;
                 conferir(infCanc);

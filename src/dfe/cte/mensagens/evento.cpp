@@ -168,6 +168,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
     const Trecho grupo = campos.Exigido("detEvento");
     versaoEvento = grupo.Atributo("versaoEvento").Texto();
     const CamposDoGrupo detalhes(DetalhesDoTipo(grupo));
+    // The EPEC's taker in its own group, where its state and registration stand.
     const Trecho toma4 = detalhes.Filho("toma4"), toma04 = detalhes.Filho("toma04");
     const CamposDoGrupo tomador(toma4 ? toma4 : toma04 ? toma04 : detalhes.Grupo());
     detEvento = {.descEvento = detalhes.Texto("descEvento"),
@@ -178,10 +179,10 @@ void TInfEvento::Ler(const Trecho& infEvento)
                  .vICMSST = ValorOpcional(detalhes, "vICMSST"),
                  .vTPrest = detalhes.Moeda("vTPrest"),
                  .vCarga = detalhes.Moeda("vCarga"),
-                 .toma = detalhes.Codigo<TcteTomador>("toma"),
-                 .UF = detalhes.Texto("UF"),
+                 .toma = tomador.Codigo<TcteTomador>("toma"),
+                 .UF = tomador.Texto("UF"),
                  .CNPJCPF = tomador.CNPJCPF(),
-                 .IE = detalhes.Texto("IE"),
+                 .IE = tomador.Texto("IE"),
                  .modal = detalhes.Codigo<TcteModal>("modal"),
                  .UFIni = detalhes.Texto("UFIni"),
                  .UFFim = detalhes.Texto("UFFim"),

@@ -61,17 +61,17 @@ bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
         chNfe = campos.Texto("chNFe");
 
         const bool comProtocolo = cStat == kLoteProcessado || CstatProcessado(cStat) || CstatCancelada(cStat);
-        const Trecho protocolo = comProtocolo ? campos.Abaixo("protNFe") : Trecho();
+        const Trecho protocolo = comProtocolo ? campos.Filho("protNFe") : Trecho();
         protNFe = LerProtocolo(protocolo);
         OutraChave = ChaveDeOutraNota(grupo, protocolo, chaveConsultada);
-        retCancNFe.LerGrupo(CstatCancelada(cStat) ? campos.Abaixo("infCanc") : Trecho());
+        retCancNFe.LerGrupo(CstatCancelada(cStat) ? campos.Caminho({"retCancNFe", "infCanc"}) : Trecho());
 
         procEventoNFe.clear();
         for (const Trecho& elemento : grupo.Filhos("procEventoNFe")) {
             TRetEventoNFe& evento = procEventoNFe.emplace_back();
             evento.XML = elemento.Xml();
             // Read where it stands, once; one of a type not built here is kept as it came.
-            if (TipoNaoConstruido(elemento).isEmpty())
+            if (TipoNaoConstruido(CamposDoGrupo(elemento).Caminho({"evento", "infEvento"})).isEmpty())
                 evento.Ler(elemento);
         }
     });

@@ -70,16 +70,20 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     const Trecho grupo = lote ? lote : documento.Grupo("retEvento");
     if (!grupo)
         return false;
-    // A batch's answer holds its status; a registration alone holds it inside its infEvento.
-    if (lote)
-        LerCabecalhoDaResposta(grupo);
-    else
-        LerCabecalho(grupo);
+    // A batch's answer holds its status; a registration alone holds it, and its authority, inside its infEvento.
     const CamposDoGrupo campos(grupo);
-    idLote = campos.Inteiro("idLote");
-    cOrgao = campos.Inteiro("cOrgao");
+    const Trecho registro = lote ? Trecho() : processado ? partes.registro : campos.Exigido("infEvento");
+    if (lote) {
+        LerCabecalhoDaResposta(grupo);
+    } else {
+        LerCabecalho(registro);
+        versao = grupo.Atributo("versao").Texto();
+    }
+    const CamposDoGrupo doCabecalho(lote ? grupo : registro);
+    idLote = doCabecalho.Inteiro("idLote");
+    cOrgao = doCabecalho.Inteiro("cOrgao");
     if (!lote)
-        retEvento.emplace_back().Ler(processado ? partes.registro : campos.Exigido("infEvento"));
+        retEvento.emplace_back().Ler(registro);
     for (const Trecho& registro : lote.Filhos("retEvento"))
         retEvento.emplace_back().Ler(CamposDoGrupo(registro).Exigido("infEvento"));
     return true;

@@ -3,6 +3,7 @@
 // authority. Each row reads what the markup holds at its place, or is refused at its line with nothing kept.
 #include "base/arquivos.h"
 #include "dfe/hostis_respostas.h"
+#include "dfe/respostas_conferidas.h"
 #include "respostas.h"
 
 namespace velvora::cte {
@@ -325,6 +326,12 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     };
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
+    // The event's namespaces and places, as those of an answer, each row's change the event's in its docZip.
+    const QString eventoLido = QString("%1|1|%2||110110/%3").arg(kUltNSU, chave, kProtocoloDoEventoCTe);
+    for (const Linha& linha :
+         LinhasDosNameSpaces(evento, "procEventoCTe", kNs, kNsNFe, "<nSeqEvento>1</nSeqEvento>", eventoLido))
+        linhas.push_back({"the event: " + linha.caso, corpoCom(Distribuido("procEventoCTe_v3.00.xsd", linha.corpo)),
+                          linha.esperado});
     Julgar(
         linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
         [&] {

@@ -25,8 +25,9 @@ TEST_F(RespostasConferidas, TheStatusOfTheServiceOfEachModel)
     Valido(resposta, "retConsStatServCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteStatusServicoCTResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("107|SP_1|Motivo 107|3")}},
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsStatServCte", kNs, kNsNFe),
+        LinhasDaResposta(corpo, "retConsStatServCte", kNs, kNsNFe, "<cStat>107</cStat>", "<tMed>3</tMed>",
+                         "107|SP_1|Motivo 107|3"),
+        {CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0")},
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsNFe),
         LinhasForaDoNameSpace("the average time", corpo, {}, "<tMed>", kNsNFe),
         LinhasDeSegundos(corpo, {"<tMed>3</tMed>", Tag("dhRecbto", kMomento), "<xObs>Janela</xObs>",
@@ -46,8 +47,10 @@ TEST_F(RespostasConferidas, TheConsultationOfACTe)
     Valido(resposta, "retConsSitCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteConsultaCTResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("100|%1|100|%2").arg(kProtocoloCTe, chave))}},
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsSitCTe", kNs, kNsNFe),
+        LinhasDaResposta(corpo, "retConsSitCTe", kNs, kNsNFe, "<cStat>100</cStat>", "<cUF>35</cUF>",
+                         QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
+        LinhasDaAssinatura(corpo, "</infProt>", kNs, kNsNFe, QString("100|%1|100|%2").arg(kProtocoloCTe, chave)),
+        {CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|")},
         LinhasForaDoNameSpace("the protocol", corpo, {}, "<protCTe ", kNsNFe),
         LinhasForaDoNameSpace("the protocol's infProt", corpo, {}, "<infProt ", kNsNFe),
         LinhasForaDoNameSpace("the protocol's status", corpo, "<infProt", "<cStat>", kNsNFe),
@@ -79,7 +82,10 @@ TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
         const std::vector<Linha> linhas = Juntas({
             {{"a valid answer", doModelo, Lido(QString("100|%1|1").arg(kProtocoloCTe))},
              {"the result of another receipt", QByteArray(deOutro).replace(chave, chaveDoModelo),
-              RecusaNa(linhaDoRecibo, kOutroRecibo)}},
+              RecusaNa(linhaDoRecibo, kOutroRecibo)},
+             ExigidoSoAbaixo(doModelo, "<cStat>104</cStat>")},
+            LinhasDosNameSpaces(doModelo, "retConsReciCTe", kNs, kNsNFe, "<cUF>35</cUF>",
+                                QString("100|%1|1").arg(kProtocoloCTe)),
             LinhasDaRaizForaDoNameSpace(doModelo, "retConsReciCTe", kNs, kNsNFe),
             LinhasForaDoNameSpace("the receipt", doModelo, {}, "<nRec>", kNsNFe),
             LinhasForaDoNameSpace("the protocol's infProt", doModelo, {}, "<infProt ", kNsNFe),
@@ -94,7 +100,10 @@ TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
                    "<infRec>" + Tag("nRec", kReciboCTe) + Tag("dhRecbto", kMomento) + "<tMed>1</tMed></infRec>")
             .replace("<cUF>35</cUF>", "");
     const std::vector<Linha> doLote = Juntas({
-        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocoloCTe))}},
+        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocoloCTe))},
+         ExigidoSoAbaixo(recebido, "<cStat>103</cStat>")},
+        LinhasDosNameSpaces(recebido, "retEnviCte", kNs, kNsNFe, "<tMed>1</tMed>",
+                            QString("100|%1|1").arg(kProtocoloCTe)),
         LinhasDaRaizForaDoNameSpace(recebido, "retEnviCte", kNs, kNsNFe),
         LinhasForaDoNameSpace("the receipt's group", recebido, {}, "<infRec>", kNsNFe),
         LinhasForaDoNameSpace("the receipt", recebido, {}, "<nRec>", kNsNFe),
@@ -143,7 +152,12 @@ TEST_F(RespostasConferidas, TheAnswerToAnEvent)
     Valido(resposta, "retEventoCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteRecepcaoEventoResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("135|%1|110110|1").arg(kProtocoloDoEventoCTe))}},
+        {{"a valid answer", corpo, Lido(QString("135|%1|110110|1").arg(kProtocoloDoEventoCTe))},
+         ExigidoSoAbaixo(corpo, "<infEvento" + Entre(corpo, "<infEvento", "</infEvento>") + "</infEvento>",
+                         LinhaDe(corpo, "<retEventoCTe"))},
+        LinhasDosNameSpaces(corpo, "retEventoCTe", kNs, kNsNFe, "<cOrgao>35</cOrgao>",
+                            QString("135|%1|110110|1").arg(kProtocoloDoEventoCTe)),
+        LinhasDaAssinatura(corpo, "</infEvento>", kNs, kNsNFe, QString("135|%1|110110|1").arg(kProtocoloDoEventoCTe)),
         LinhasDaRaizForaDoNameSpace(corpo, "retEventoCTe", kNs, kNsNFe),
         LinhasForaDoNameSpace("the registration's infEvento", corpo, {}, "<infEvento ", kNsNFe),
         LinhasForaDoNameSpace("the registration's status", corpo, {}, "<cStat>", kNsNFe),
@@ -167,7 +181,12 @@ TEST_F(RespostasConferidas, TheInutilisationOfARange)
     Valido(resposta, "retInutCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteInutilizacaoCTResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("102|%1").arg(kProtocoloCTe))}},
+        {{"a valid answer", corpo, Lido(QString("102|%1").arg(kProtocoloCTe))},
+         CampoSoAbaixo(corpo, Tag("nProt", kProtocoloCTe), "102|"),
+         ExigidoSoAbaixo(corpo, "<infInut>" + Entre(corpo, "<infInut>", "</infInut>") + "</infInut>",
+                         LinhaDe(corpo, "<retInutCTe"))},
+        LinhasDosNameSpaces(corpo, "retInutCTe", kNs, kNsNFe, "<nCTIni>10</nCTIni>",
+                            QString("102|%1").arg(kProtocoloCTe)),
         LinhasDaRaizForaDoNameSpace(corpo, "retInutCTe", kNs, kNsNFe),
         LinhasForaDoNameSpace("the answer's infInut", corpo, {}, "<infInut>", kNsNFe),
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsNFe),
@@ -191,7 +210,9 @@ TEST_F(RespostasConferidas, TheDistributionOfDocuments)
     const QByteArray corpo = RespostaSoap("cteDistDFeInteresseResult", resposta);
     const QByteArray ultimo = "<ultNSU>" + QByteArray(kUltNSU) + "</ultNSU>";
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("%1|0").arg(kUltNSU))}},
+        {{"a valid answer", corpo, Lido(QString("%1|0").arg(kUltNSU))},
+         ExigidoSoAbaixo(corpo, ultimo, LinhaDe(corpo, "<retDistDFeInt"))},
+        LinhasDosNameSpaces(corpo, "retDistDFeInt", kNs, kNsNFe, ultimo, QString("%1|0").arg(kUltNSU)),
         LinhasDaRaizForaDoNameSpace(corpo, "retDistDFeInt", kNs, kNsNFe),
         LinhasForaDoNameSpace("the last number", corpo, {}, "<ultNSU>", kNsNFe),
         LinhasDeSegundos(corpo, {ultimo, "<dhResp>2024-03-15T10:31:00</dhResp>"}),

@@ -181,9 +181,10 @@ TEST(RegistrosDeEvento, AnEPECOfAnNFCeKeepsItsValuesOutsideTheRecipient)
     EXPECT_FALSE(lido.LerXMLFromString(lote.Xml()));
     EXPECT_EQ(lido.Evento.at(0).InfEvento.CNPJ, "52998224725");
     EXPECT_EQ(lido.Evento.at(0).InfEvento.detEvento.vNF, 10);
-    EXPECT_EQ(MensagemLancada([&] { lido.LerXMLFromString("<nada/>"); }),
-              R"(O XML não é uma mensagem da NF-e: o seu elemento raiz não é do namespace )"
-              R"("http://www.portalfiscal.inf.br/nfe".)");
+    EXPECT_EQ(
+        MensagemLancada([&] { lido.LerXMLFromString("<nada/>"); }),
+        R"(O XML não é uma mensagem da NF-e: na linha 1, coluna 1, o seu elemento raiz <nada> não é do namespace )"
+        R"("http://www.portalfiscal.inf.br/nfe".)");
 
     // An NF-e's amounts stand inside its recipient, and are read there: a second of one is refused at its place.
     const QByteArray daNFe =

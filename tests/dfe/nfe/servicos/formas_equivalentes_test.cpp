@@ -124,12 +124,8 @@ TEST_F(FormasEquivalentes, TheDistributionOfDocuments)
 // A download carries the processed note packed; what is stored from each form is what the plain answer stores.
 TEST_F(FormasEquivalentes, TheDownloadOfANote)
 {
-    conf.Arquivos.Salvar = false;
-    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
-    componente.DownloadNFe.Download.Chaves = QStringList{QString(chave)};
-    const QByteArray processada = "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.10\">" +
-                                  ElementoNFe(nota->XMLAssinado()) + kProtocolos.Prot(chave, 100, digest) +
-                                  "</nfeProc>";
+    PedirODownload();
+    const QByteArray processada = Processada();
     const QByteArray resposta = Raiz("retDownloadNFe", 139, {},
                                      Tag("dhResp", kMomento) + "<retNFe>" + Tag("chNFe", chave) + "<cStat>140</cStat>" +
                                          Tag("procNFeZip", Compactado(processada)) + "</retNFe>",

@@ -3,6 +3,7 @@
 // authority. Each row reads what the markup holds at its place, or is refused at its line with nothing kept.
 #include "base/arquivos.h"
 #include "dfe/nfe/texto_de_notas.h"
+#include "dfe/respostas_conferidas.h"
 #include "respostas.h"
 
 #include <QRegularExpression>
@@ -401,6 +402,14 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
          Lido(eventoLido)});
     for (Linha& linha : LinhasDaCodificacao(corpo, "Documento localizado"))
         linhas.push_back(std::move(linha));
+    // The summary's namespaces and places, as those of an answer, each row's change the summary's in its docZip.
+    const std::vector<Linha> doResumoAoLugar = Juntas({
+        LinhasDosNameSpaces(resumo, "resNFe", kNs, kNsCTe, "<vNF>7.50</vNF>", lido),
+        {ExigidoSoAbaixo(resumo, "<vNF>7.50</vNF>", 1)},
+    });
+    for (const Linha& linha : doResumoAoLugar)
+        linhas.push_back(
+            {"the summary: " + linha.caso, corpoCom(Distribuido("resNFe_v1.01.xsd", linha.corpo)), linha.esperado});
     const TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
     Julgar(
         linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },

@@ -2,6 +2,7 @@
 // the example note signed whose services are each driven and read as text.
 #pragma once
 
+#include "dfe/nfe/texto_de_notas.h"
 #include "dfe/respostas_dos_servicos.h"
 #include "sefaz.h"
 
@@ -101,6 +102,21 @@ struct RespostasDaNFe : test::RespostasDosServicos<test::TesteComSefaz> {
     {
         componente.DistribuicaoDFePorUltNSU(35, test::kCnpjDoEmitente, "40");
         return LidoDaDistribuicao(servicos.DistribuicaoDFe.retDistDFeInt, documento);
+    }
+
+    /// The download asks for the example note's key alone and keeps no file of the exchange; the answer packs the
+    /// note processed with its protocol, as `Processada` gives it.
+    void PedirODownload()
+    {
+        conf.Arquivos.Salvar = false;
+        componente.DownloadNFe.Download.CNPJ = test::kCnpjDoEmitente;
+        componente.DownloadNFe.Download.Chaves = QStringList{QString(chave)};
+    }
+
+    QByteArray Processada() const
+    {
+        return "<nfeProc xmlns=\"" + QByteArray(kNs) + "\" versao=\"3.10\">" + ElementoNFe(nota->XMLAssinado()) +
+               kProtocolos.Prot(chave, 100, digest) + "</nfeProc>";
     }
 
     NotaFiscal* nota = nullptr;

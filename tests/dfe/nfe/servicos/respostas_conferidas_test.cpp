@@ -24,8 +24,9 @@ TEST_F(RespostasConferidas, TheStatusOfTheServiceOfEachModel)
     Valido(resposta, "retConsStatServ_v4.00");
     const QByteArray corpo = RespostaSoap("nfeStatusServicoNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("107|SP_1|Motivo 107|3")}},
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsStatServ", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retConsStatServ", kNs, kNsCTe, "<cStat>107</cStat>", "<tMed>3</tMed>",
+                         "107|SP_1|Motivo 107|3"),
+        {CampoSoAbaixo(corpo, "<tMed>3</tMed>", "107|SP_1|Motivo 107|0")},
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsCTe),
         LinhasForaDoNameSpace("the average time", corpo, {}, "<tMed>", kNsCTe),
         LinhasDeSegundos(corpo, {"<tMed>3</tMed>", Tag("dhRecbto", kMomento), "<xObs>Janela</xObs>",
@@ -46,8 +47,10 @@ TEST_F(RespostasConferidas, TheConsultationOfANote)
     Valido(resposta, "retConsSitNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeConsultaNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("100|%1|100|%2").arg(kProtocolo, chave))}},
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsSitNFe", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retConsSitNFe", kNs, kNsCTe, "<cStat>100</cStat>", "<cUF>35</cUF>",
+                         QString("100|%1|100|%2").arg(kProtocolo, chave)),
+        LinhasDaAssinatura(corpo, "</infProt>", kNs, kNsCTe, QString("100|%1|100|%2").arg(kProtocolo, chave)),
+        {CampoSoAbaixo(corpo, kProtocolos.Prot(chave, 100, digest), "100||0|")},
         LinhasForaDoNameSpace("the answer's key", corpo, {}, "<chNFe>", kNsCTe),
         LinhasForaDoNameSpace("the protocol", corpo, {}, "<protNFe ", kNsCTe),
         LinhasForaDoNameSpace("the protocol's infProt", corpo, {}, "<infProt ", kNsCTe),
@@ -77,7 +80,9 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
     const std::vector<Linha> linhas = Juntas({
         {{"a valid answer", corpo, Lido(QString("100|%1|1").arg(kProtocolo))},
          {"the result of another receipt", Trocar(corpo, Tag("nRec", kRecibo), Tag("nRec", kOutroRecibo)),
-          RecusaNa(linhaDoRecibo, kOutroRecibo)}},
+          RecusaNa(linhaDoRecibo, kOutroRecibo)},
+         ExigidoSoAbaixo(corpo, "<cStat>104</cStat>")},
+        LinhasDosNameSpaces(corpo, "retConsReciNFe", kNs, kNsCTe, "<cUF>35</cUF>", QString("100|%1|1").arg(kProtocolo)),
         LinhasDaRaizForaDoNameSpace(corpo, "retConsReciNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the receipt", corpo, {}, "<nRec>", kNsCTe),
         LinhasForaDoNameSpace("the protocol's infProt", corpo, {}, "<infProt ", kNsCTe),
@@ -95,7 +100,9 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
     // The batch's own answer, which gives the receipt to ask about.
     Valido(recebido, "retEnviNFe_v4.00");
     const std::vector<Linha> doLote = Juntas({
-        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocolo))}},
+        {{"a valid answer to the batch", recebido, Lido(QString("100|%1|1").arg(kProtocolo))},
+         ExigidoSoAbaixo(recebido, "<cStat>103</cStat>")},
+        LinhasDosNameSpaces(recebido, "retEnviNFe", kNs, kNsCTe, "<tMed>1</tMed>", QString("100|%1|1").arg(kProtocolo)),
         LinhasDaRaizForaDoNameSpace(recebido, "retEnviNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the receipt's group", recebido, {}, "<infRec>", kNsCTe),
         LinhasForaDoNameSpace("the receipt", recebido, {}, "<nRec>", kNsCTe),
@@ -140,7 +147,13 @@ TEST_F(RespostasConferidas, TheAnswerToAnEvent)
     Valido(resposta, "retEnvEvento_v1.00");
     const QByteArray corpo = RespostaSoap("nfeRecepcaoEventoResult", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("135|%1|110110|1").arg(kProtocoloDoEvento))}},
+        {{"a valid answer", corpo, Lido(QString("135|%1|110110|1").arg(kProtocoloDoEvento))},
+         ExigidoSoAbaixo(corpo, "<cStat>128</cStat>"),
+         ExigidoSoAbaixo(corpo, "<infEvento" + Entre(corpo, "<infEvento", "</infEvento>") + "</infEvento>",
+                         LinhaDe(corpo, "<retEvento "))},
+        LinhasDosNameSpaces(corpo, "retEnvEvento", kNs, kNsCTe, "<cOrgao>35</cOrgao>",
+                            QString("135|%1|110110|1").arg(kProtocoloDoEvento)),
+        LinhasDaAssinatura(corpo, "</infEvento>", kNs, kNsCTe, QString("135|%1|110110|1").arg(kProtocoloDoEvento)),
         LinhasDaRaizForaDoNameSpace(corpo, "retEnvEvento", kNs, kNsCTe),
         LinhasForaDoNameSpace("the registration", corpo, {}, "<retEvento ", kNsCTe),
         LinhasForaDoNameSpace("the registration's infEvento", corpo, {}, "<infEvento>", kNsCTe),
@@ -164,7 +177,11 @@ TEST_F(RespostasConferidas, TheInutilisationOfARange)
     Valido(resposta, "retInutNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeInutilizacaoNF2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("102|%1").arg(kProtocolo))}},
+        {{"a valid answer", corpo, Lido(QString("102|%1").arg(kProtocolo))},
+         CampoSoAbaixo(corpo, Tag("nProt", kProtocolo), "102|"),
+         ExigidoSoAbaixo(corpo, "<infInut>" + Entre(corpo, "<infInut>", "</infInut>") + "</infInut>",
+                         LinhaDe(corpo, "<retInutNFe"))},
+        LinhasDosNameSpaces(corpo, "retInutNFe", kNs, kNsCTe, "<nNFIni>10</nNFIni>", QString("102|%1").arg(kProtocolo)),
         LinhasDaRaizForaDoNameSpace(corpo, "retInutNFe", kNs, kNsCTe),
         LinhasForaDoNameSpace("the answer's infInut", corpo, {}, "<infInut>", kNsCTe),
         LinhasForaDoNameSpace("the status", corpo, {}, "<cStat>", kNsCTe),
@@ -194,8 +211,9 @@ TEST_F(RespostasConferidas, TheRegistryOfTaxpayers)
                                 "</infCons></retConsCad>";
     const QByteArray corpo = RespostaSoap("consultaCadastro2Result", resposta);
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido("111|12345678|Rua A|2927408")}},
-        LinhasDaRaizForaDoNameSpace(corpo, "retConsCad", kNs, kNsCTe),
+        LinhasDaResposta(corpo, "retConsCad", kNs, kNsCTe, "<cStat>111</cStat>", "<cSit>1</cSit>",
+                         "111|12345678|Rua A|2927408"),
+        {CampoSoAbaixo(corpo, "<xLgr>Rua A</xLgr>", "111|12345678||2927408")},
         LinhasForaDoNameSpace("the answer's infCons", corpo, {}, "<infCons>", kNsCTe),
         LinhasForaDoNameSpace("the taxpayer's situation", corpo, {}, "<cSit>", kNsCTe),
         LinhasForaDoNameSpace("the taxpayer's street", corpo, {}, "<xLgr>", kNsCTe),
@@ -223,7 +241,9 @@ TEST_F(RespostasConferidas, TheDistributionOfDocuments)
     const QByteArray corpo = RespostaSoap("nfeDistDFeInteresseResult", resposta);
     const QByteArray ultimo = "<ultNSU>" + QByteArray(kUltNSU) + "</ultNSU>";
     const std::vector<Linha> linhas = Juntas({
-        {{"a valid answer", corpo, Lido(QString("%1|0").arg(kUltNSU))}},
+        {{"a valid answer", corpo, Lido(QString("%1|0").arg(kUltNSU))},
+         ExigidoSoAbaixo(corpo, ultimo, LinhaDe(corpo, "<retDistDFeInt"))},
+        LinhasDosNameSpaces(corpo, "retDistDFeInt", kNs, kNsCTe, ultimo, QString("%1|0").arg(kUltNSU)),
         LinhasDaRaizForaDoNameSpace(corpo, "retDistDFeInt", kNs, kNsCTe),
         LinhasForaDoNameSpace("the last number", corpo, {}, "<ultNSU>", kNsCTe),
         LinhasDeSegundos(corpo, {ultimo, Tag("dhResp", kMomento)}),
@@ -231,6 +251,88 @@ TEST_F(RespostasConferidas, TheDistributionOfDocuments)
     JulgarLido(
         linhas, [&](const QByteArray& corpoDaLinha) { ResponderADistribuicao(corpoDaLinha); },
         [&] { return Distribuir([](const TdocZip&) { return QString(); }); });
+}
+
+TEST_F(RespostasConferidas, TheAdministrationOfTheCSC)
+{
+    const QByteArray resposta = QByteArray("<retAdmCscNFCe xmlns=\"") + kNs +
+                                "\" versao=\"1.00\"><tpAmb>2</tpAmb><indOp>1</indOp><cStat>150</cStat>"
+                                "<xMotivo>Consulta realizada</xMotivo>\n<dadosCsc><idCsc>000002</idCsc>"
+                                "<codigoCsc>SEGREDO</codigoCsc></dadosCsc></retAdmCscNFCe>";
+    const QByteArray corpo = RespostaSoap("cscNFCeResult", resposta);
+    const QString lido = "150|0|2|SEGREDO";
+    const std::vector<Linha> linhas = Juntas({
+        LinhasDaResposta(corpo, "retAdmCscNFCe", kNs, kNsCTe, "<cStat>150</cStat>", "<idCsc>000002</idCsc>", lido),
+        {CampoSoAbaixo(corpo, "<idCsc>000002</idCsc>", "150|0|0|SEGREDO")},
+        LinhasForaDoNameSpace("the code", corpo, {}, "<codigoCsc>", kNsCTe),
+        LinhasDeSegundos(corpo, {"<indOp>1</indOp>", "<codigoCsc>SEGREDO</codigoCsc>"}),
+    });
+    conf.Geral.ModeloDF = moNFCe;
+    JulgarLido(linhas, [&] {
+        componente.AdministrarCSC("11222333", ioConsultaCSC);
+        const TRetAdmCSCNFCe& r = servicos.AdministrarCSCNFCe.retAdmCSCNFCe;
+        return QString("%1|%2|%3|%4")
+            .arg(r.cStat)
+            .arg(int(r.indOP))
+            .arg(r.dadosCsc.at(0).idCsc)
+            .arg(r.dadosCsc.at(0).codigoCsc);
+    });
+}
+
+TEST_F(RespostasConferidas, TheNotesDestinedToTheCompany)
+{
+    const QByteArray resposta =
+        Raiz("retConsNFeDest", 138, {},
+             Tag("dhResp", kMomento) + "<indCont>1</indCont><ultNSU>9</ultNSU>\n<ret><resNFe NSU=\"8\">" +
+                 Tag("chNFe", chave) +
+                 "<CPF>52998224725</CPF><xNome>Fornecedor</xNome><cSitConf>4</cSitConf></resNFe></ret>",
+             "1.01");
+    const QByteArray corpo = RespostaSoap("nfeConsultaNFDestResult", resposta);
+    const QString lido = "138|1|9|52998224725|4";
+    const std::vector<Linha> linhas = Juntas({
+        LinhasDaResposta(corpo, "retConsNFeDest", kNs, kNsCTe, "<cStat>138</cStat>", "<cSitConf>4</cSitConf>", lido),
+        {CampoSoAbaixo(corpo, "<CPF>52998224725</CPF>", "138|1|9||4")},
+        LinhasForaDoNameSpace("the summary", corpo, {}, "<resNFe ", kNsCTe),
+        LinhasDeSegundos(corpo, {"<indCont>1</indCont>", "<cSitConf>4</cSitConf>"}),
+    });
+    JulgarLido(linhas, [&] {
+        componente.ConsultaNFeDest(kCnpjDoEmitente, inSemManifestacaoSemCiencia, ieTodos, "");
+        const TRetConsNFeDest& r = servicos.ConsNFeDest.retConsNFeDest;
+        const ResumoDeDestinada& resumo = r.ret.at(0).resNFe;
+        return QString("%1|%2|%3|%4|%5")
+            .arg(r.cStat)
+            .arg(int(r.indCont))
+            .arg(r.ultNSU, resumo.CNPJCPF)
+            .arg(int(resumo.cSitConf));
+    });
+}
+
+TEST_F(RespostasConferidas, TheDownloadOfANote)
+{
+    PedirODownload();
+    const QByteArray zip = Tag("procNFeZip", Compactado(Processada()));
+    const QByteArray resposta =
+        Raiz("retDownloadNFe", 139, {},
+             Tag("dhResp", kMomento) + "\n<retNFe>" + Tag("chNFe", chave) + "<cStat>140</cStat>" + zip + "</retNFe>",
+             "1.00");
+    const QByteArray corpo = RespostaSoap("nfeDownloadNFResult", resposta);
+    const auto baixar = [&] { return QString("%1|%2").arg(componente.Download()).arg(Guardado()); };
+    sefaz.Responder(corpo);
+    const QString lido = baixar();
+    ASSERT_TRUE(lido.contains("-nfe.xml")) << lido.toStdString();
+    const std::vector<Linha> linhas = Juntas({
+        LinhasDaResposta(corpo, "retDownloadNFe", kNs, kNsCTe, "<cStat>139</cStat>", Tag("dhResp", kMomento), lido),
+        {CampoSoAbaixo(corpo, zip, "1|")},
+        LinhasForaDoNameSpace("the note's status", corpo, "<retNFe>", "<cStat>", kNsCTe),
+        LinhasDeSegundos(corpo, {Tag("chNFe", chave)}),
+    });
+    JulgarLido(
+        linhas,
+        [&](const QByteArray& corpoDaLinha) {
+            ApagarTudo(pasta.Caminho());
+            sefaz.Responder(corpoDaLinha);
+        },
+        baixar);
 }
 
 } // namespace
