@@ -111,7 +111,8 @@ inline QByteArray AssinaturaPrefixada(QByteArray xml)
 }
 
 /// The text with every element of the first element that declares `ns` as its default namespace under the prefix,
-/// bound there instead; what stands around that element (the SOAP envelope) is left as it is.
+/// bound there instead; what stands around that element (the SOAP envelope) and the signatures inside it, which are
+/// of their own namespace, are left as they are.
 inline QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo, const QByteArray& ns)
 {
     const QByteArray declaracao = "xmlns=\"" + ns + "\"";
@@ -119,11 +120,21 @@ inline QByteArray Prefixado(const QByteArray& xml, const QByteArray& prefixo, co
     const QByteArray nome = xml.sliced(inicio + 1, xml.indexOf(' ', inicio) - inicio - 1);
     const qsizetype fim = xml.indexOf("</" + nome + '>', inicio) + nome.size() + 3;
     static const QRegularExpression tag(R"(<(/?)([A-Za-z]\w*)([ >/]))");
-    const QByteArray elemento = QString::fromUtf8(xml.sliced(inicio, fim - inicio))
-                                    .replace(tag, "<\\1" + prefixo + ":\\2\\3")
-                                    .toUtf8()
-                                    .replace(declaracao, "xmlns:" + prefixo + "=\"" + ns + "\"");
-    return xml.first(inicio) + elemento + xml.sliced(fim);
+    const auto prefixar = [&](const QByteArray& trecho) {
+        return QString::fromUtf8(trecho).replace(tag, "<\\1" + prefixo + ":\\2\\3").toUtf8();
+    };
+    QByteArray elemento;
+    for (qsizetype de = inicio; de < fim;) {
+        const qsizetype assinatura = xml.indexOf("<Signature", de);
+        if (assinatura < 0 || assinatura >= fim) {
+            elemento += prefixar(xml.sliced(de, fim - de));
+            break;
+        }
+        const qsizetype depois = xml.indexOf("</Signature>", assinatura) + qsizetype(sizeof "</Signature>") - 1;
+        elemento += prefixar(xml.sliced(de, assinatura - de)) + xml.sliced(assinatura, depois - assinatura);
+        de = depois;
+    }
+    return xml.first(inicio) + elemento.replace(declaracao, "xmlns:" + prefixo + "=\"" + ns + "\"") + xml.sliced(fim);
 }
 
 /// A family's protocol, its fields in the schema's order: `letras` name it ("NFe" makes protNFe and chNFe), and `id`
