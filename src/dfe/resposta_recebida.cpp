@@ -59,6 +59,7 @@ public:
             marcas_.NomesSemCaixa();
         else
             marcas_.CamposUnicos();
+        marcas_.OutrasGrafias(forma.grafias);
     }
 
     /// The first element of one of the names given, after Ler: where its content lies in what was written, from
