@@ -370,7 +370,7 @@ void DocumentoXml::ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsig
     }
 }
 
-void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim) const
+void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim, bool repetido) const
 {
     const uint32_t pai = AberturaDoPai(campo);
     const uint32_t fimDoPai = FechamentoDe(pai, fim);
@@ -382,9 +382,21 @@ void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t
         if (marca == campo || m.forma == Forma::Fechamento || m.profundidade != profundidade ||
             !IguaisSemCaixa(NomeDa(marca), nome))
             continue;
-        if (MesmoNome(NomeDa(marca), nome))
+        if (!MesmoNome(NomeDa(marca), nome))
+            RecusarOutraCaixa(marca, nome);
+        if (repetido)
             RecusarRepetido(marca);
-        RecusarOutraCaixa(marca, nome);
+    }
+}
+
+void DocumentoXml::RecusarSoEmOutraCaixa(Faixa faixa, std::string_view nome) const
+{
+    for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), faixa.primeira)) {
+        if (marca >= faixa.fim)
+            break;
+        if (marcas_[marca].forma != Forma::Fechamento && !MesmoNome(NomeDa(marca), nome) &&
+            IguaisSemCaixa(NomeDa(marca), nome))
+            RecusarOutraCaixa(marca, nome);
     }
 }
 
@@ -897,6 +909,10 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
     if (Estruturado()) {
         const Trecho campo = Elemento(tag);
         const bool semCaixa = documento_->SemCaixa();
+        // Where names are matched as written, a field that the group holds only in another case is refused there,
+        // rather than read as absent.
+        if (!campo && !semCaixa)
+            documento_->RecusarSoEmOutraCaixa({primeira_ + (elemento_ ? 1 : 0), fim_}, tag);
         if (!campo || (!tagParada.empty() &&
                        documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
                                             DocumentoXml::DeCampo(tagParada, !semCaixa)) != campo.primeira_))
@@ -905,6 +921,10 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
         // or of the group below it where the field was found.
         if (documento_->camposUnicos_ && ProfundidadeDosFilhos() != 0 && campo.primeira_ != primeira_)
             documento_->ConferirUnico(campo.primeira_, tag, fim_);
+        // Sought in the whole text, the first of the name is the field, and a child of its group of the name in
+        // another case is none that the layout has there.
+        else if (!semCaixa && ProfundidadeDosFilhos() == 0)
+            documento_->ConferirUnico(campo.primeira_, tag, fim_, false);
         // A value is text: an element that holds elements is a group, whose markup no reader takes for a value.
         if (campo.fim_ - campo.primeira_ > 2)
             documento_->RecusarGrupoComoValor(campo.primeira_);

@@ -351,11 +351,14 @@ private:
     uint32_t FechamentoDe(uint32_t abertura, uint32_t fim) const;
     /// Refuses, as ProcurarElemento does, a child named `nome` in another case after the one found at `achada`.
     void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
+    /// Refuses the first element in `faixa`, at any depth, whose name is `nome` in another case; the caller found none
+    /// of it as written.
+    void RecusarSoEmOutraCaixa(Faixa faixa, std::string_view nome) const;
     /// Refuses the element at `marca`, whose name is `nome` in another case, at its place.
     [[noreturn]] void RecusarOutraCaixa(uint32_t marca, std::string_view nome) const;
     /// Refuses the document where the group that holds the field read at `campo` holds another of the name, in any
-    /// case, before or after it; `fim` bounds the search.
-    void ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim) const;
+    /// case (in another case alone, without `repetido`), before or after it; `fim` bounds the search.
+    void ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim, bool repetido = true) const;
     /// Refuses the element at `marca`, read as a value, which holds elements.
     [[noreturn]] void RecusarGrupoComoValor(uint32_t marca) const;
     /// Refuses the element at `marca`, a second child of its group of a name that the reader takes once.
