@@ -123,6 +123,8 @@ private:
             marcas.NomesSemCaixa();
         else if (forma_)
             marcas.CamposUnicos();
+        if (forma_)
+            marcas.OutrasGrafias(forma_->grafias);
         return marcas;
     }
 

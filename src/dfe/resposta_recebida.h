@@ -61,6 +61,8 @@ struct ElementoQueChega {
 struct FormaDoLido {
     /// Names matched in any case; else as written, a child of its group in another case refused where it is sought.
     bool semCaixa = true;
+    /// Of names matched as written, those that the family writes in two cases, either taken for the other.
+    Grafias grafias = {};
     bool (*nameSpaceOmitido)(QByteArrayView nameSpace) = nullptr;
     QByteArrayView (*nome)(QByteArrayView local) = nullptr;
     std::function<QString(const ElementoQueChega&)> recusa = {};

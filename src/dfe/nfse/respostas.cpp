@@ -218,19 +218,21 @@ private:
     std::optional<QByteArray> doDocumento_;
 };
 
-/// Whether the provider's published layouts fix the case of its names (the common model's, SP's and ISSDSF's
-/// schemas), so that a name in another case is none of its fields.
+/// Whether the names of the provider's layouts have one case each, as every family's writer and answers write them:
+/// a name in another case is none of its fields. Without a provider, the family is not known, nor its case.
 bool CaixaFixa(TnfseProvedor provedor)
 {
-    if (provedor == proNenhum)
-        return false;
-    switch (Perfil(provedor).Transacoes.Respostas) {
-    case RespostasNFSe::ABRASF:
-    case RespostasNFSe::Friburgo:
-    case RespostasNFSe::SP:
-    case RespostasNFSe::ISSDSF: return true;
-    default: return false;
-    }
+    return provedor != proNenhum;
+}
+
+/// The names that a family's layouts write in two cases, each spelling read where the other is sought: Infisc's
+/// notes give their remarks as `xInf`, which its writer spells `xinf`.
+dfe::Grafias GrafiasDe(TnfseProvedor provedor)
+{
+    static constexpr dfe::Grafia kInfisc[] = {{"xInf", "xinf"}};
+    if (provedor != proNenhum && ProvedorToLayoutXML(provedor) == loInfisc)
+        return kInfisc;
+    return {};
 }
 
 } // namespace
@@ -250,6 +252,7 @@ std::shared_ptr<const dfe::DocumentoXml> RespostaNFSe(const QByteArray& texto, T
                                                       const QByteArrayList& nameSpaces)
 {
     return dfe::DocumentoSemCaixa(texto, {.semCaixa = !CaixaFixa(provedor),
+                                          .grafias = GrafiasDe(provedor),
                                           .nameSpaceOmitido = Retirado,
                                           .recusa = RegraDeNameSpace(provedor, nameSpaces, true)});
 }
@@ -258,6 +261,7 @@ dfe::RespostaDoServico RespostaDoServicoNFSe(const QByteArray& retorno, TnfsePro
                                              const QByteArrayList& nameSpaces)
 {
     const dfe::FormaDoLido forma{.semCaixa = !CaixaFixa(provedor),
+                                 .grafias = GrafiasDe(provedor),
                                  .recusa = RegraDeNameSpace(provedor, nameSpaces, true, true),
                                  .semQuebras = true};
     if (grupo.isEmpty())
@@ -271,6 +275,7 @@ std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, 
 {
     return dfe::DocumentoSemCaixa(texto,
                                   {.semCaixa = !CaixaFixa(provedor),
+                                   .grafias = GrafiasDe(provedor),
                                    .recusa = RegraDeNameSpace(provedor, {nameSpace}, false),
                                    .extensao = std::move(extensao)},
                                   bytes);

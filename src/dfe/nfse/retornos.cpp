@@ -840,9 +840,7 @@ bool TretEnvLote::LerXml_proSP()
 
 QByteArray InteriorDoElemento(const dfe::Trecho& elemento, std::string_view nome)
 {
-    const std::string_view proprio = elemento.Nome();
-    const bool eleMesmo = proprio.size() == nome.size() && qstrnicmp(proprio.data(), nome.data(), proprio.size()) == 0;
-    const dfe::Trecho achado = eleMesmo ? elemento : elemento.Grupo(nome);
+    const dfe::Trecho achado = elemento.Nome() == nome ? elemento : elemento.Grupo(nome);
     const std::string_view miolo = achado.Miolo();
     return QByteArray(miolo.data(), qsizetype(miolo.size()));
 }

@@ -166,7 +166,8 @@ std::span<const uint32_t> DocumentoXml::ComChave(uint32_t chave) const
 DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
     : texto_(std::move(texto)), marcas_(std::move(marcas.marcas_)), lugares_(std::move(marcas.lugares_)),
       noArquivo_(std::move(marcas.noArquivo_)), lugarDe_(std::move(marcas.lugarDe_)), temPrefixos_(marcas.temPrefixos_),
-      estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_), camposUnicos_(marcas.camposUnicos_)
+      estruturado_(marcas.estruturado_), semCaixa_(marcas.semCaixa_), camposUnicos_(marcas.camposUnicos_),
+      grafias_(marcas.grafias_)
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
@@ -363,13 +364,13 @@ void DocumentoXml::ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsig
         if (marca >= faixa.fim)
             break;
         const Marca& m = marcas_[marca];
-        if (m.forma != Forma::Fechamento && m.profundidade == profundidade && NomeDa(marca) != nome &&
+        if (m.forma != Forma::Fechamento && m.profundidade == profundidade && !MesmoNome(NomeDa(marca), nome) &&
             IguaisSemCaixa(NomeDa(marca), nome))
             RecusarOutraCaixa(marca, nome);
     }
 }
 
-void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim) const
+void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim, bool repetido) const
 {
     const uint32_t pai = AberturaDoPai(campo);
     const uint32_t fimDoPai = FechamentoDe(pai, fim);
@@ -381,15 +382,33 @@ void DocumentoXml::ConferirUnico(uint32_t campo, std::string_view nome, uint32_t
         if (marca == campo || m.forma == Forma::Fechamento || m.profundidade != profundidade ||
             !IguaisSemCaixa(NomeDa(marca), nome))
             continue;
-        if (MesmoNome(NomeDa(marca), nome))
+        if (!MesmoNome(NomeDa(marca), nome))
+            RecusarOutraCaixa(marca, nome);
+        if (repetido)
             RecusarRepetido(marca);
-        RecusarOutraCaixa(marca, nome);
+    }
+}
+
+void DocumentoXml::RecusarSoEmOutraCaixa(Faixa faixa, std::string_view nome) const
+{
+    for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), faixa.primeira)) {
+        if (marca >= faixa.fim)
+            break;
+        if (marcas_[marca].forma != Forma::Fechamento && !MesmoNome(NomeDa(marca), nome) &&
+            IguaisSemCaixa(NomeDa(marca), nome))
+            RecusarOutraCaixa(marca, nome);
     }
 }
 
 bool DocumentoXml::MesmoNome(std::string_view escrito, std::string_view nome) const
 {
-    return escrito == nome || (semCaixa_ && IguaisSemCaixa(escrito, nome));
+    if (escrito == nome)
+        return true;
+    if (!IguaisSemCaixa(escrito, nome))
+        return false;
+    return semCaixa_ || std::ranges::any_of(grafias_, [&](const Grafia& g) {
+               return (g.uma == escrito && g.outra == nome) || (g.uma == nome && g.outra == escrito);
+           });
 }
 
 uint32_t DocumentoXml::AberturaDoPai(uint32_t marca) const
@@ -618,7 +637,7 @@ uint32_t Trecho::FilhoSeguinte(uint32_t chave, std::string_view tag) const
     if (!FilhosDistintos() || seguinte_ + 1 >= fim_)
         return fim_;
     const auto& m = documento_->marcas_[seguinte_];
-    return m.chave == chave && documento_->NomeDa(seguinte_) == tag ? seguinte_ : fim_;
+    return m.chave == chave && documento_->MesmoNome(documento_->NomeDa(seguinte_), tag) ? seguinte_ : fim_;
 }
 
 std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool soFilhos) const
@@ -627,7 +646,7 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
         return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
     const auto& marcas = documento_->marcas_;
     const uint32_t chave = ChaveDe(tag);
-    if (marcas[primeira_].chave == chave && Nome() == tag)
+    if (marcas[primeira_].chave == chave && documento_->MesmoNome(Nome(), tag))
         return {soFilhos ? Filho(tag) : Elemento(tag), Repetido(tag)};
     // A child whose name no other child of the group bears, in any case, is the field and has no second.
     if (const uint32_t seguinte = FilhoSeguinte(chave, tag); seguinte != fim_) {
@@ -640,7 +659,7 @@ std::pair<Trecho, Trecho> Trecho::ElementoERepetido(std::string_view tag, bool s
     uint32_t primeiro = fim_, segundo = fim_;
     const auto achar = [&](uint32_t marca) {
         const std::string_view escrito = documento_->NomeDa(marca);
-        if (escrito != tag) {
+        if (!documento_->MesmoNome(escrito, tag)) {
             if (IguaisSemCaixa(escrito, tag))
                 documento_->RecusarOutraCaixa(marca, tag);
         } else if (primeiro == fim_) {
@@ -890,6 +909,10 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
     if (Estruturado()) {
         const Trecho campo = Elemento(tag);
         const bool semCaixa = documento_->SemCaixa();
+        // Where names are matched as written, a field that the group holds only in another case is refused there,
+        // rather than read as absent.
+        if (!campo && !semCaixa)
+            documento_->RecusarSoEmOutraCaixa({primeira_ + (elemento_ ? 1 : 0), fim_}, tag);
         if (!campo || (!tagParada.empty() &&
                        documento_->Procurar({primeira_, campo.primeira_}, ChaveDe(tagParada),
                                             DocumentoXml::DeCampo(tagParada, !semCaixa)) != campo.primeira_))
@@ -898,6 +921,10 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
         // or of the group below it where the field was found.
         if (documento_->camposUnicos_ && ProfundidadeDosFilhos() != 0 && campo.primeira_ != primeira_)
             documento_->ConferirUnico(campo.primeira_, tag, fim_);
+        // Sought in the whole text, the first of the name is the field, and a child of its group of the name in
+        // another case is none that the layout has there.
+        else if (!semCaixa && ProfundidadeDosFilhos() == 0)
+            documento_->ConferirUnico(campo.primeira_, tag, fim_, false);
         // A value is text: an element that holds elements is a group, whose markup no reader takes for a value.
         if (campo.fim_ - campo.primeira_ > 2)
             documento_->RecusarGrupoComoValor(campo.primeira_);

@@ -212,6 +212,12 @@ QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QS
 /// well-formed document holds there, which no search then finds.
 enum class SecaoCData : uint8_t { Marcacao, Texto };
 
+/// Two spellings of one name that a family's layouts write in two cases (`xInf` and `xinf`).
+struct Grafia {
+    std::string_view uma, outra;
+};
+using Grafias = std::span<const Grafia>;
+
 /// Owns a text, in UTF-8 or Windows-1252, and the index of its tags.
 class DocumentoXml {
     enum class Forma : uint8_t { Abertura, AberturaComAtributos, Fechamento };
@@ -270,6 +276,10 @@ public:
         void NomesSemCaixa() { semCaixa_ = camposUnicos_ = true; }
         /// A field that a reader takes once (Trecho::Campo) refuses the document where its group holds a second.
         void CamposUnicos() { camposUnicos_ = true; }
+        /// Names that a family's layouts write in two cases, each pair one name: either spelling is found where the
+        /// other is sought, and counts as a second of it, where names are matched as written. The table outlives
+        /// the document.
+        void OutrasGrafias(Grafias grafias) { grafias_ = grafias; }
 
     private:
         friend class DocumentoXml;
@@ -285,6 +295,7 @@ public:
         bool estruturado_ = false;
         bool semCaixa_ = false;
         bool camposUnicos_ = false;
+        Grafias grafias_;
     };
 
     explicit DocumentoXml(QByteArray texto, SecaoCData cdata = SecaoCData::Marcacao);
@@ -340,11 +351,14 @@ private:
     uint32_t FechamentoDe(uint32_t abertura, uint32_t fim) const;
     /// Refuses, as ProcurarElemento does, a child named `nome` in another case after the one found at `achada`.
     void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
+    /// Refuses the first element in `faixa`, at any depth, whose name is `nome` in another case; the caller found none
+    /// of it as written.
+    void RecusarSoEmOutraCaixa(Faixa faixa, std::string_view nome) const;
     /// Refuses the element at `marca`, whose name is `nome` in another case, at its place.
     [[noreturn]] void RecusarOutraCaixa(uint32_t marca, std::string_view nome) const;
     /// Refuses the document where the group that holds the field read at `campo` holds another of the name, in any
-    /// case, before or after it; `fim` bounds the search.
-    void ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim) const;
+    /// case (in another case alone, without `repetido`), before or after it; `fim` bounds the search.
+    void ConferirUnico(uint32_t campo, std::string_view nome, uint32_t fim, bool repetido = true) const;
     /// Refuses the element at `marca`, read as a value, which holds elements.
     [[noreturn]] void RecusarGrupoComoValor(uint32_t marca) const;
     /// Refuses the element at `marca`, a second child of its group of a name that the reader takes once.
@@ -381,6 +395,7 @@ private:
     bool estruturado_ = false;
     bool semCaixa_ = false;
     bool camposUnicos_ = false;
+    Grafias grafias_;
 };
 
 /// Each tag knows its depth and its element's other tag, so the children are the start tags one deeper than the

@@ -502,9 +502,8 @@ struct LinhaHostil {
     Desfecho desfecho;
     QString naMensagem = {};
     /// What the family's answer must have for the row to have a place: the note's CNPJ, its registration,
-    /// a list round the notes, a note whose elements are in the default namespace of its answer, a CNPJ in a layout
-    /// whose published schemas fix the case of its names (the common model's, SP's and ISSDSF's).
-    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao, CnpjEmCaixaFixa } requer = Sempre;
+    /// a list round the notes, a note whose elements are in the default namespace of its answer.
+    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao } requer = Sempre;
     /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
@@ -515,9 +514,6 @@ struct LinhaHostil {
         case Cnpj: return familia.temCnpj;
         case Im: return familia.temIm;
         case Lista: return !ListaDe(familia).isEmpty();
-        case CnpjEmCaixaFixa:
-            return familia.temCnpj && QStringList{"Ginfes", "Fiorilli", "Friburgo", "SP", "IssDSF"}.contains(
-                                          QString::fromUtf8(familia.provedor));
         case NameSpacePadrao:
             return !familia.nameSpace.isEmpty() &&
                    familia.documento(familia.nota({})).contains(" xmlns=\"" + familia.nameSpace + "\"");
@@ -765,7 +761,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          },
          Desfecho::Nada,
          {},
-         LinhaHostil::CnpjEmCaixaFixa,
+         LinhaHostil::Cnpj,
          [](F f) { return EmOutraCaixa(ElementoDoValor(f.nota({}), CamposDaNota{}.cnpj)); }},
         // Encodings.
         {"the answer in UTF-16 without a byte-order mark, as its declaration says",

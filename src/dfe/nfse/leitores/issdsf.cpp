@@ -173,7 +173,7 @@ bool TNFSeR::LerRPS_ISSDSF()
     }
     AplicarOperacaoETributacao(nota, o, t);
     nota.OutrasInformacoes = Texto(rps, "DescricaoRPS");
-    nota.IntermediarioServico.CpfCnpj = Texto(rps, "CpfCnpjIntermediario");
+    nota.IntermediarioServico.CpfCnpj = Texto(rps, "CPFCNPJIntermediario");
     LerItensEDeducoesISSDSF(false);
     return true;
 }
