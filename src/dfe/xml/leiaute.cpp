@@ -71,12 +71,17 @@ Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shar
 }
 
 Leiaute::Nivel::Nivel(const Leiaute& leiaute)
-    : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0)
+    : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0),
+      comFilhos_(leiaute.lidos_ && leiaute.grupo_)
 {
+    if (comFilhos_)
+        leiaute.lidos_->filhos.Entrar(*leiaute.grupo_);
 }
 
 Leiaute::Nivel::~Nivel()
 {
+    if (comFilhos_)
+        leiaute_.lidos_->filhos.Sair();
     if (leiaute_.lidos_)
         leiaute_.lidos_->Voltar(inicio_);
 }
@@ -86,6 +91,11 @@ void Leiaute::Nivel::Conferir() const
     if (!leiaute_.lidos_ || !leiaute_.grupo_)
         return;
     const Trecho& grupo = *leiaute_.grupo_;
+    if (leiaute_.ComTabela()) {
+        if (const Trecho filho = leiaute_.lidos_->filhos.NaoLido())
+            RecusarDesconhecido(filho, grupo);
+        return;
+    }
     const Lidos& lidos = *leiaute_.lidos_;
     size_t cursor = inicio_;
     const Trecho filho =
@@ -136,6 +146,8 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
 
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
+    if (ComTabela())
+        return LerDaTabela(tags);
     Conteudo achado;
     bool lido = false;
     for (const QByteArrayView tag : tags.Todas()) {
@@ -165,6 +177,45 @@ Conteudo Leiaute::Ler(const Tags& tags) const
         }
     }
     return achado;
+}
+
+/// Each tag is sought among the group's children by the table, and below them only when no child bears it.
+Conteudo Leiaute::LerDaTabela(const Tags& tags) const
+{
+    FilhosDosGrupos& filhos = lidos_->filhos;
+    const std::span<const QByteArrayView> todas = tags.Todas();
+    for (size_t i = 0; i < todas.size(); ++i) {
+        const uint32_t chave = tags.Chave(i);
+        if (filhos.Ausente(chave, filhos_))
+            continue;
+        const std::string_view tag = Vista(todas[i]);
+        const auto [campo, outro] = filhos.Achar(tag, chave);
+        const Conteudo conteudo = (campo || filhos_ ? campo : filhos.Abaixo(tag, chave)).Interior();
+        if (conteudo.Vazio())
+            continue;
+        if (outro)
+            RecusarRepetido(outro);
+        ConhecerDepois(tags, i);
+        return conteudo;
+    }
+    return {};
+}
+
+void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const
+{
+    const std::span<const QByteArrayView> todas = tags.Todas();
+    for (size_t i = primeira + 1; i < todas.size(); ++i)
+        lidos_->filhos.Conhecer(Vista(todas[i]), tags.Chave(i));
+}
+
+std::vector<Trecho> Leiaute::Elementos(QByteArrayView tag) const
+{
+    if (!ComTabela()) {
+        Conhecer(tag);
+        return filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
+    }
+    std::vector<Trecho> itens = lidos_->filhos.Todos(Vista(tag), FilhosDosGrupos::Chave(Vista(tag)));
+    return itens.empty() && !filhos_ ? grupo_->Grupos(Vista(tag)) : itens;
 }
 
 void Leiaute::RecusarRepetido(const Trecho& outro) const
@@ -206,6 +257,24 @@ void Leiaute::RecusarConversao(const Tags& tags, const Erro& erro) const
 
 Trecho Leiaute::Achar(const Tags& tags) const
 {
+    if (grupo_ && ComTabela()) {
+        FilhosDosGrupos& filhos = lidos_->filhos;
+        const std::span<const QByteArrayView> todas = tags.Todas();
+        for (size_t i = 0; i < todas.size(); ++i) {
+            const uint32_t chave = tags.Chave(i);
+            if (filhos.Ausente(chave, filhos_))
+                continue;
+            const std::string_view tag = Vista(todas[i]);
+            const auto [achado, outro] = filhos.Achar(tag, chave);
+            if (outro)
+                RecusarRepetido(outro);
+            if (const Trecho grupo = achado || filhos_ ? achado : filhos.Abaixo(tag, chave)) {
+                ConhecerDepois(tags, i);
+                return grupo;
+            }
+        }
+        return {};
+    }
     Conhecer(tags);
     if (!grupo_)
         return {};
@@ -227,21 +296,29 @@ Trecho Leiaute::Achar(const Tags& tags) const
 
 Trecho Leiaute::Escolhido(std::span<const char* const> tags) const
 {
-    if (!grupo_)
-        return {};
-    const auto daEscolha = [&](std::string_view nome) {
-        return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
-    };
-    // In a document from the gate, one look at each tag of the group finds the choice's element, and another finds
-    // a second.
-    const Trecho escolhido = grupo_->FilhoDesconhecido([&](std::string_view nome) { return !daEscolha(nome); });
-    bool visto = false;
-    const Trecho segundo = escolhido ? grupo_->FilhoDesconhecido([&](std::string_view nome) {
-        if (!daEscolha(nome))
-            return true;
-        return !std::exchange(visto, true);
-    })
-                                     : Trecho();
+    Trecho escolhido, segundo;
+    if (grupo_ && ComTabela()) {
+        // One look at each child finds the choice's element and a second, and marks them read.
+        std::tie(escolhido, segundo) = lidos_->filhos.DaEscolha(tags);
+    } else {
+        for (const char* tag : tags)
+            Conhecer(tag);
+        if (!grupo_)
+            return {};
+        const auto daEscolha = [&](std::string_view nome) {
+            return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
+        };
+        // In a document from the gate, one look at each tag of the group finds the choice's element, and another
+        // finds a second.
+        escolhido = grupo_->FilhoDesconhecido([&](std::string_view nome) { return !daEscolha(nome); });
+        bool visto = false;
+        segundo = escolhido ? grupo_->FilhoDesconhecido([&](std::string_view nome) {
+            if (!daEscolha(nome))
+                return true;
+            return !std::exchange(visto, true);
+        })
+                            : Trecho();
+    }
     if (segundo) {
         const Posicao onde = segundo.Lugar();
         throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> está em <%4> com <%5>, e "
