@@ -114,6 +114,7 @@ void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
     nomes_.assign(std::clamp(std::bit_ceil(chaves.size() / 2), kLugaresIniciais, kLugaresDeUmDocumento), {});
     // While the names are counted, a place's `quantas` holds its name's number plus one.
     std::vector<uint32_t> quantasDoNome;
+    quantasDoNome.reserve(nomes_.size() / 2);
     for (uint32_t& chave : chaves) {
         Nome* nome = &nomes_[Lugar(chave)];
         if (nome->quantas == 0) {

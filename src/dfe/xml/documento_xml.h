@@ -211,6 +211,12 @@ public:
     /// Begins a group, noting its children when it is one read so.
     void Entrar(const Trecho& grupo);
     void Sair();
+    /// Leaves every group, for another document.
+    void Limpar()
+    {
+        niveis_.clear();
+        filhos_.clear();
+    }
     /// Whether the innermost group has its children noted.
     bool ComTabela() const { return !niveis_.empty() && niveis_.back().comTabela; }
 

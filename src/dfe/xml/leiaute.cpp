@@ -62,12 +62,27 @@ void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view>
         RecusarDesconhecido(filho, grupo);
 }
 
-Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>())
+Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura()) {}
+
+/// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it
+/// each; a reading that begins while another lasts has its own.
+std::shared_ptr<Leiaute::Lidos> Leiaute::LidosDaLeitura()
 {
+    thread_local std::shared_ptr<Lidos> daThread;
+    if (daThread && daThread.use_count() == 1) {
+        daThread->filhos.Limpar();
+        daThread->letras.clear();
+        daThread->fins.clear();
+        return daThread;
+    }
+    auto lidos = std::make_shared<Lidos>();
     // Room for the names of the deepest groups of a document, so that a small one costs no growth.
     constexpr size_t kLetras = 1024, kNomes = 128;
-    lidos_->letras.reserve(kLetras);
-    lidos_->fins.reserve(kNomes);
+    lidos->letras.reserve(kLetras);
+    lidos->fins.reserve(kNomes);
+    if (!daThread)
+        daThread = lidos;
+    return lidos;
 }
 
 Leiaute::Nivel::Nivel(const Leiaute& leiaute)

@@ -346,6 +346,8 @@ private:
         void Voltar(size_t quantos);
     };
 
+    static std::shared_ptr<Lidos> LidosDaLeitura();
+
     Leiaute(TGerador* gerador, Trecho* grupo, bool filhos, std::shared_ptr<Lidos> lidos)
         : gerador_(gerador), grupo_(grupo), filhos_(filhos), lidos_(std::move(lidos))
     {
