@@ -195,7 +195,8 @@ Conteudo Leiaute::Ler(const Tags& tags) const
 }
 
 /// Each tag is sought among the group's children by the table, and below them only when no child bears it.
-Conteudo Leiaute::LerDaTabela(const Tags& tags) const
+template <class Serve>
+std::pair<Trecho, Trecho> Leiaute::PrimeiroDaTabela(const Tags& tags, Serve serve) const
 {
     FilhosDosGrupos& filhos = lidos_->filhos;
     const std::span<const QByteArrayView> todas = tags.Todas();
@@ -204,16 +205,28 @@ Conteudo Leiaute::LerDaTabela(const Tags& tags) const
         if (filhos.Ausente(chave, filhos_))
             continue;
         const std::string_view tag = Vista(todas[i]);
-        const auto [campo, outro] = filhos.Achar(tag, chave);
-        const Conteudo conteudo = (campo || filhos_ ? campo : filhos.Abaixo(tag, chave)).Interior();
-        if (conteudo.Vazio())
+        const auto [achado, outro] = filhos.Achar(tag, chave);
+        const Trecho elemento = achado || filhos_ ? achado : filhos.Abaixo(tag, chave);
+        if (!serve(elemento, outro))
             continue;
-        if (outro)
-            RecusarRepetido(outro);
         ConhecerDepois(tags, i);
-        return conteudo;
+        return {elemento, outro};
     }
     return {};
+}
+
+Conteudo Leiaute::LerDaTabela(const Tags& tags) const
+{
+    Conteudo lido;
+    PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
+        lido = campo.Interior();
+        if (lido.Vazio())
+            return false;
+        if (outro)
+            RecusarRepetido(outro);
+        return true;
+    });
+    return lido;
 }
 
 void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const
@@ -273,22 +286,13 @@ void Leiaute::RecusarConversao(const Tags& tags, const Erro& erro) const
 Trecho Leiaute::Achar(const Tags& tags) const
 {
     if (grupo_ && ComTabela()) {
-        FilhosDosGrupos& filhos = lidos_->filhos;
-        const std::span<const QByteArrayView> todas = tags.Todas();
-        for (size_t i = 0; i < todas.size(); ++i) {
-            const uint32_t chave = tags.Chave(i);
-            if (filhos.Ausente(chave, filhos_))
-                continue;
-            const std::string_view tag = Vista(todas[i]);
-            const auto [achado, outro] = filhos.Achar(tag, chave);
-            if (outro)
-                RecusarRepetido(outro);
-            if (const Trecho grupo = achado || filhos_ ? achado : filhos.Abaixo(tag, chave)) {
-                ConhecerDepois(tags, i);
-                return grupo;
-            }
-        }
-        return {};
+        return PrimeiroDaTabela(tags,
+                                [&](const Trecho& grupo, const Trecho& outro) {
+                                    if (outro)
+                                        RecusarRepetido(outro);
+                                    return static_cast<bool>(grupo);
+                                })
+            .first;
     }
     Conhecer(tags);
     if (!grupo_)

@@ -398,6 +398,10 @@ private:
     /// and the group holds twice refuses the document, at the second.
     Conteudo Ler(const Tags& tags) const;
     Conteudo LerDaTabela(const Tags& tags) const;
+    /// Of the tags, the first whose element (and its name's second child) `serve` takes, the later tags then known as
+    /// read; nothing when it takes none.
+    template <class Serve>
+    std::pair<Trecho, Trecho> PrimeiroDaTabela(const Tags& tags, Serve serve) const;
     /// The elements of a list, each marked as read.
     std::vector<Trecho> Elementos(QByteArrayView tag) const;
     /// Marks the tags after the `primeira`-th as read.
