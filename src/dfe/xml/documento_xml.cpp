@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cctype>
+#include <cstring>
 #include <limits>
 
 namespace velvora::dfe {
@@ -23,6 +24,7 @@ constexpr bool FimDeNome(char c)
     return Branco(c) || c == '>' || c == '/' || c == '<';
 }
 
+/// As FilhosDosGrupos::Chave takes a whole name.
 constexpr uint32_t Misturar(uint32_t chave, char c)
 {
     constexpr unsigned kBitDeMinuscula = 0x20;
@@ -112,6 +114,7 @@ void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
     nomes_.assign(std::clamp(std::bit_ceil(chaves.size() / 2), kLugaresIniciais, kLugaresDeUmDocumento), {});
     // While the names are counted, a place's `quantas` holds its name's number plus one.
     std::vector<uint32_t> quantasDoNome;
+    quantasDoNome.reserve(nomes_.size() / 2);
     for (uint32_t& chave : chaves) {
         Nome* nome = &nomes_[Lugar(chave)];
         if (nome->quantas == 0) {
@@ -804,6 +807,10 @@ Trecho Trecho::Grupo(std::string_view tag, std::string_view tagFim) const
 
 std::vector<Trecho> Trecho::Grupos(std::string_view tag) const
 {
+    // A small group that bears no element of the name, in any case and under no prefix, and is not so named itself,
+    // holds none of them.
+    if (Estruturado() && elemento_ && !documento_->temPrefixos_ && !PodeTer(tag) && !documento_->MesmoNome(Nome(), tag))
+        return {};
     if (Estruturado() && elemento_) {
         std::vector<Trecho> filhos = Filhos(tag);
         if (!filhos.empty())
@@ -1060,6 +1067,200 @@ QString GrupoQueFalta(const Trecho& grupo, const char* filho)
 QString AtributoQueFalta(const Trecho& elemento, const char* atributo)
 {
     return NoElemento(QString("Não encontrei o atributo: %1").arg(atributo), elemento);
+}
+
+} // namespace velvora::dfe
+
+namespace velvora::dfe {
+
+/// The children are walked as the check of a group walks them: each start tag one deeper than the group, the next
+/// one after its own closing tag.
+void FilhosDosGrupos::Entrar(const Trecho& grupo)
+{
+    if (filhos_.capacity() == 0) {
+        // Room for the children of a note's deepest groups, so that most readings never grow it.
+        constexpr size_t kFilhos = 256, kNiveis = 16;
+        filhos_.reserve(kFilhos);
+        niveis_.reserve(kNiveis);
+    }
+    Nivel& nivel = niveis_.emplace_back();
+    nivel.grupo = grupo;
+    nivel.primeiro = nivel.cursor = uint32_t(filhos_.size());
+    const DocumentoXml* const documento = grupo.documento_;
+    if (!grupo.Estruturado() || !grupo.elemento_ || documento->semCaixa_)
+        return;
+    nivel.comTabela = true;
+    const auto& marcas = documento->marcas_;
+    nivel.chave = marcas[grupo.primeira_].chave;
+    const unsigned profundidade = grupo.ProfundidadeDosFilhos();
+    bool folhas = true;
+    // The group's own closing tag is the last.
+    for (uint32_t marca = grupo.primeira_ + 1; marca + 1 < grupo.fim_; ++marca) {
+        const auto& m = marcas[marca];
+        if (m.profundidade != profundidade || m.forma == DocumentoXml::Forma::Fechamento) {
+            folhas = false;
+            continue;
+        }
+        // A start tag without attributes is its name alone.
+        const std::string_view nome = m.forma == DocumentoXml::Forma::Abertura
+                                          ? documento->Entre(m.inicio + 1, m.fim - 1)
+                                          : documento->NomeDa(marca);
+        filhos_.push_back({m.chave, marca, nome});
+        const uint64_t bit = Bit(m.chave);
+        nivel.repetidas |= nivel.chaves & bit;
+        nivel.chaves |= bit;
+        const auto [palavra, bitDentro] = BitDentro(m.chave);
+        nivel.dentro[palavra] |= bitDentro;
+        folhas &= m.par == marca + 1;
+        if (m.par != DocumentoXml::kSemPar && m.par > marca)
+            marca = m.par;
+    }
+    // Children that hold no elements leave nothing more below them.
+    if (folhas)
+        return;
+    const uint32_t* const aberturas = documento->aberturas_.data();
+    for (uint32_t marca = grupo.primeira_ + 1; marca + 1 < grupo.fim_; ++marca) {
+        if (aberturas[marca] != 0) {
+            const auto [palavra, bit] = BitDentro(aberturas[marca]);
+            nivel.dentro[palavra] |= bit;
+        }
+    }
+}
+
+void FilhosDosGrupos::Sair()
+{
+    filhos_.resize(niveis_.back().primeiro);
+    niveis_.pop_back();
+}
+
+Trecho FilhosDosGrupos::Elemento(const Nivel& nivel, const Filho& filho) const
+{
+    return nivel.grupo.DoElemento(filho.marca);
+}
+
+std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t chave)
+{
+    Nivel& nivel = niveis_.back();
+    const uint64_t bit = Bit(chave);
+    if ((nivel.chaves & bit) == 0)
+        return {};
+    Filho* const inicio = filhos_.data() + nivel.primeiro;
+    Filho* const fim = filhos_.data() + filhos_.size();
+    const DocumentoXml* const documento = nivel.grupo.documento_;
+    if ((nivel.repetidas & bit) == 0) {
+        // One child alone bears a key of this bit: most often the one after the child found last.
+        Filho* filho = filhos_.data() + nivel.cursor;
+        if (filho == fim || Bit(filho->chave) != bit)
+            filho = std::find_if(inicio, fim, [bit](const Filho& outro) { return Bit(outro.chave) == bit; });
+        if (filho == fim || filho->chave != chave)
+            return {};
+        if (filho->nome != nome) {
+            if (IguaisSemCaixa(filho->nome, nome))
+                documento->RecusarOutraCaixa(filho->marca, nome);
+            return {};
+        }
+        filho->lido = true;
+        nivel.cursor = uint32_t(filho - filhos_.data()) + 1;
+        return {Elemento(nivel, *filho), {}};
+    }
+    Filho *primeiro = nullptr, *segundo = nullptr;
+    for (Filho* filho = inicio; filho != fim; ++filho) {
+        if (filho->chave != chave)
+            continue;
+        if (filho->nome != nome) {
+            if (IguaisSemCaixa(filho->nome, nome))
+                documento->RecusarOutraCaixa(filho->marca, nome);
+            continue;
+        }
+        filho->lido = true;
+        if (!primeiro)
+            primeiro = filho;
+        else if (!segundo)
+            segundo = filho;
+    }
+    if (!primeiro)
+        return {};
+    nivel.cursor = uint32_t(primeiro - filhos_.data()) + 1;
+    return {Elemento(nivel, *primeiro), segundo ? Elemento(nivel, *segundo) : Trecho()};
+}
+
+std::vector<Trecho> FilhosDosGrupos::Todos(std::string_view nome, uint32_t chave)
+{
+    std::vector<Trecho> todos;
+    Nivel& nivel = niveis_.back();
+    if ((nivel.chaves & Bit(chave)) == 0)
+        return todos;
+    for (size_t i = nivel.primeiro; i < filhos_.size(); ++i) {
+        Filho& filho = filhos_[i];
+        if (filho.chave != chave)
+            continue;
+        if (filho.nome != nome) {
+            if (IguaisSemCaixa(filho.nome, nome))
+                nivel.grupo.documento_->RecusarOutraCaixa(filho.marca, nome);
+            continue;
+        }
+        filho.lido = true;
+        if (const Trecho elemento = Elemento(nivel, filho))
+            todos.push_back(elemento);
+    }
+    return todos;
+}
+
+void FilhosDosGrupos::Conhecer(std::string_view nome, uint32_t chave)
+{
+    const Nivel& nivel = niveis_.back();
+    if ((nivel.chaves & Bit(chave)) == 0)
+        return;
+    for (size_t i = nivel.primeiro; i < filhos_.size(); ++i) {
+        if (filhos_[i].chave == chave && filhos_[i].nome == nome)
+            filhos_[i].lido = true;
+    }
+}
+
+std::pair<Trecho, Trecho> FilhosDosGrupos::DaEscolha(std::span<const char* const> nomes)
+{
+    const Nivel& nivel = niveis_.back();
+    // A name of the choice is the child's when its letters are the name's first and the name ends there.
+    const auto daEscolha = [&](std::string_view nome) {
+        return std::ranges::any_of(nomes, [&](const char* outro) {
+            return std::strncmp(outro, nome.data(), nome.size()) == 0 && outro[nome.size()] == '\0';
+        });
+    };
+    Filho *primeiro = nullptr, *segundo = nullptr;
+    for (size_t i = nivel.primeiro; i < filhos_.size(); ++i) {
+        Filho& filho = filhos_[i];
+        if (!daEscolha(filho.nome))
+            continue;
+        filho.lido = true;
+        if (!primeiro)
+            primeiro = &filho;
+        else if (!segundo)
+            segundo = &filho;
+    }
+    return {primeiro ? Elemento(nivel, *primeiro) : Trecho(), segundo ? Elemento(nivel, *segundo) : Trecho()};
+}
+
+Trecho FilhosDosGrupos::Abaixo(std::string_view nome, uint32_t chave) const
+{
+    const Nivel& nivel = niveis_.back();
+    const Trecho& grupo = nivel.grupo;
+    const DocumentoXml* const documento = grupo.documento_;
+    if (nivel.chave == chave && documento->MesmoNome(grupo.Nome(), nome))
+        return grupo;
+    if (const auto [palavra, bit] = BitDentro(chave); (nivel.dentro[palavra] & bit) == 0)
+        return {};
+    const uint32_t marca = documento->ProcurarElemento({grupo.primeira_ + 1, grupo.fim_}, nome, 0);
+    return marca == grupo.fim_ ? Trecho() : grupo.DoElemento(marca);
+}
+
+Trecho FilhosDosGrupos::NaoLido() const
+{
+    const Nivel& nivel = niveis_.back();
+    for (size_t i = nivel.primeiro; i < filhos_.size(); ++i) {
+        if (!filhos_[i].lido)
+            return Elemento(nivel, filhos_[i]);
+    }
+    return {};
 }
 
 } // namespace velvora::dfe

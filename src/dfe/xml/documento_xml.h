@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -159,6 +160,7 @@ public:
 private:
     friend class DocumentoXml;
     friend class TLeitor;
+    friend class FilhosDosGrupos;
 
     Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto,
            bool elemento = false);
@@ -198,6 +200,93 @@ private:
     /// Of a small group being read, a bit for each name among its start tags, so that a field that it lacks, as most
     /// of those that a layout may have there, is known absent at once; 0 until a search needs it.
     mutable uint64_t nomes_ = 0;
+};
+
+/// The own children of each group that a description reads, the innermost group last, each noted once when its group
+/// is entered: a field is then found, its second copy known and the child marked as read in one look at the name's
+/// key, and the children that no reading took are found in one walk when the group ends. Only a group of a document
+/// from the gate whose names match as written is read so; any other has no table, and the searches of Trecho serve it.
+class FilhosDosGrupos {
+public:
+    /// Begins a group, noting its children when it is one read so.
+    void Entrar(const Trecho& grupo);
+    void Sair();
+    /// Leaves every group, for another document.
+    void Limpar()
+    {
+        niveis_.clear();
+        filhos_.clear();
+    }
+    /// Whether the innermost group has its children noted.
+    bool ComTabela() const { return !niveis_.empty() && niveis_.back().comTabela; }
+
+    /// A name's key, as the index takes it (blind to case), worked out when the program is built for a name that it
+    /// writes. A layout's names hold no blanks, so the key is the whole name's.
+    static constexpr uint32_t Chave(std::string_view nome)
+    {
+        uint32_t chave = 0;
+        for (const char c : nome)
+            chave = chave * 33 + (static_cast<unsigned char>(c) | 0x20U);
+        return chave;
+    }
+
+    // Of the innermost group, which must have its table:
+
+    /// The first and second of its own children named `nome` as written, each child of that name marked as read. One
+    /// named so in another case refuses the document at its place.
+    std::pair<Trecho, Trecho> Achar(std::string_view nome, uint32_t chave);
+    /// Every own child of that name, in order, each marked as read; refused as Achar refuses.
+    std::vector<Trecho> Todos(std::string_view nome, uint32_t chave);
+    /// Marks its own children of that name as read.
+    void Conhecer(std::string_view nome, uint32_t chave);
+    /// The first and second of its own children whose name is any of `nomes`, each of those marked as read.
+    std::pair<Trecho, Trecho> DaEscolha(std::span<const char* const> nomes);
+    /// Where none of its own children bears the name: the first element below them that does (or the group itself,
+    /// when that is its own name), as a search of the group finds it; nothing when there is none.
+    Trecho Abaixo(std::string_view nome, uint32_t chave) const;
+    /// Whether no element of the group, nor the group itself, bears a name of that key: no child when `soFilhos`.
+    bool Ausente(uint32_t chave, bool soFilhos) const
+    {
+        const Nivel& nivel = niveis_.back();
+        if (soFilhos)
+            return (nivel.chaves & Bit(chave)) == 0;
+        const auto [palavra, bit] = BitDentro(chave);
+        return (nivel.dentro[palavra] & bit) == 0 && nivel.chave != chave;
+    }
+    /// The first of its own children that nothing marked as read.
+    Trecho NaoLido() const;
+
+private:
+    struct Filho {
+        uint32_t chave; ///< of its name, blind to case
+        uint32_t marca; ///< its start tag
+        std::string_view nome;
+        bool lido = false;
+    };
+    struct Nivel {
+        Trecho grupo;
+        uint32_t primeiro = 0;  ///< its first child in `filhos_`
+        uint32_t cursor = 0;    ///< the child after the one found last, where a reading in order finds the next
+        uint64_t chaves = 0;    ///< a bit for each child's key
+        uint64_t repetidas = 0; ///< of those bits, each borne by two children or more
+        uint32_t chave = 0;     ///< of the group's own name
+        /// A bit for each key of the elements inside the group, at any depth, so that a name that none bears, as
+        /// most of those that a layout may have there, is known absent at a glance.
+        std::array<uint64_t, 4> dentro{};
+        bool comTabela = false;
+    };
+
+    static constexpr uint64_t Bit(uint32_t chave) { return uint64_t(1) << (Espalhada(chave) >> 26); }
+    static constexpr std::pair<size_t, uint64_t> BitDentro(uint32_t chave)
+    {
+        const uint32_t lugar = Espalhada(chave) >> 24;
+        return {lugar >> 6, uint64_t(1) << (lugar & 63)};
+    }
+    static constexpr uint32_t Espalhada(uint32_t chave) { return chave * 0x9E3779B1U; }
+    Trecho Elemento(const Nivel& nivel, const Filho& filho) const;
+
+    std::vector<Nivel> niveis_;
+    std::vector<Filho> filhos_;
 };
 
 /// "O XML não tem o grupo obrigatório <total> em <infNFe>", with the place of the group that lacks it.
@@ -317,6 +406,7 @@ public:
 
 private:
     friend class Trecho;
+    friend class FilhosDosGrupos;
 
     struct Faixa {
         uint32_t primeira, fim;

@@ -62,21 +62,41 @@ void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view>
         RecusarDesconhecido(filho, grupo);
 }
 
-Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(std::make_shared<Lidos>())
+Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura()) {}
+
+/// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it
+/// each; a reading that begins while another lasts has its own.
+std::shared_ptr<Leiaute::Lidos> Leiaute::LidosDaLeitura()
 {
+    thread_local std::shared_ptr<Lidos> daThread;
+    if (daThread && daThread.use_count() == 1) {
+        daThread->filhos.Limpar();
+        daThread->letras.clear();
+        daThread->fins.clear();
+        return daThread;
+    }
+    auto lidos = std::make_shared<Lidos>();
     // Room for the names of the deepest groups of a document, so that a small one costs no growth.
     constexpr size_t kLetras = 1024, kNomes = 128;
-    lidos_->letras.reserve(kLetras);
-    lidos_->fins.reserve(kNomes);
+    lidos->letras.reserve(kLetras);
+    lidos->fins.reserve(kNomes);
+    if (!daThread)
+        daThread = lidos;
+    return lidos;
 }
 
 Leiaute::Nivel::Nivel(const Leiaute& leiaute)
-    : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0)
+    : leiaute_(leiaute), inicio_(leiaute.lidos_ ? leiaute.lidos_->fins.size() : 0),
+      comFilhos_(leiaute.lidos_ && leiaute.grupo_)
 {
+    if (comFilhos_)
+        leiaute.lidos_->filhos.Entrar(*leiaute.grupo_);
 }
 
 Leiaute::Nivel::~Nivel()
 {
+    if (comFilhos_)
+        leiaute_.lidos_->filhos.Sair();
     if (leiaute_.lidos_)
         leiaute_.lidos_->Voltar(inicio_);
 }
@@ -86,6 +106,11 @@ void Leiaute::Nivel::Conferir() const
     if (!leiaute_.lidos_ || !leiaute_.grupo_)
         return;
     const Trecho& grupo = *leiaute_.grupo_;
+    if (leiaute_.ComTabela()) {
+        if (const Trecho filho = leiaute_.lidos_->filhos.NaoLido())
+            RecusarDesconhecido(filho, grupo);
+        return;
+    }
     const Lidos& lidos = *leiaute_.lidos_;
     size_t cursor = inicio_;
     const Trecho filho =
@@ -136,6 +161,8 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
 
 Conteudo Leiaute::Ler(const Tags& tags) const
 {
+    if (ComTabela())
+        return LerDaTabela(tags);
     Conteudo achado;
     bool lido = false;
     for (const QByteArrayView tag : tags.Todas()) {
@@ -165,6 +192,58 @@ Conteudo Leiaute::Ler(const Tags& tags) const
         }
     }
     return achado;
+}
+
+/// Each tag is sought among the group's children by the table, and below them only when no child bears it.
+template <class Serve>
+std::pair<Trecho, Trecho> Leiaute::PrimeiroDaTabela(const Tags& tags, Serve serve) const
+{
+    FilhosDosGrupos& filhos = lidos_->filhos;
+    const std::span<const QByteArrayView> todas = tags.Todas();
+    for (size_t i = 0; i < todas.size(); ++i) {
+        const uint32_t chave = tags.Chave(i);
+        if (filhos.Ausente(chave, filhos_))
+            continue;
+        const std::string_view tag = Vista(todas[i]);
+        const auto [achado, outro] = filhos.Achar(tag, chave);
+        const Trecho elemento = achado || filhos_ ? achado : filhos.Abaixo(tag, chave);
+        if (!serve(elemento, outro))
+            continue;
+        ConhecerDepois(tags, i);
+        return {elemento, outro};
+    }
+    return {};
+}
+
+Conteudo Leiaute::LerDaTabela(const Tags& tags) const
+{
+    Conteudo lido;
+    PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
+        lido = campo.Interior();
+        if (lido.Vazio())
+            return false;
+        if (outro)
+            RecusarRepetido(outro);
+        return true;
+    });
+    return lido;
+}
+
+void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const
+{
+    const std::span<const QByteArrayView> todas = tags.Todas();
+    for (size_t i = primeira + 1; i < todas.size(); ++i)
+        lidos_->filhos.Conhecer(Vista(todas[i]), tags.Chave(i));
+}
+
+std::vector<Trecho> Leiaute::Elementos(QByteArrayView tag) const
+{
+    if (!ComTabela()) {
+        Conhecer(tag);
+        return filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
+    }
+    std::vector<Trecho> itens = lidos_->filhos.Todos(Vista(tag), FilhosDosGrupos::Chave(Vista(tag)));
+    return itens.empty() && !filhos_ ? grupo_->Grupos(Vista(tag)) : itens;
 }
 
 void Leiaute::RecusarRepetido(const Trecho& outro) const
@@ -206,6 +285,15 @@ void Leiaute::RecusarConversao(const Tags& tags, const Erro& erro) const
 
 Trecho Leiaute::Achar(const Tags& tags) const
 {
+    if (grupo_ && ComTabela()) {
+        return PrimeiroDaTabela(tags,
+                                [&](const Trecho& grupo, const Trecho& outro) {
+                                    if (outro)
+                                        RecusarRepetido(outro);
+                                    return static_cast<bool>(grupo);
+                                })
+            .first;
+    }
     Conhecer(tags);
     if (!grupo_)
         return {};
@@ -227,21 +315,29 @@ Trecho Leiaute::Achar(const Tags& tags) const
 
 Trecho Leiaute::Escolhido(std::span<const char* const> tags) const
 {
-    if (!grupo_)
-        return {};
-    const auto daEscolha = [&](std::string_view nome) {
-        return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
-    };
-    // In a document from the gate, one look at each tag of the group finds the choice's element, and another finds
-    // a second.
-    const Trecho escolhido = grupo_->FilhoDesconhecido([&](std::string_view nome) { return !daEscolha(nome); });
-    bool visto = false;
-    const Trecho segundo = escolhido ? grupo_->FilhoDesconhecido([&](std::string_view nome) {
-        if (!daEscolha(nome))
-            return true;
-        return !std::exchange(visto, true);
-    })
-                                     : Trecho();
+    Trecho escolhido, segundo;
+    if (grupo_ && ComTabela()) {
+        // One look at each child finds the choice's element and a second, and marks them read.
+        std::tie(escolhido, segundo) = lidos_->filhos.DaEscolha(tags);
+    } else {
+        for (const char* tag : tags)
+            Conhecer(tag);
+        if (!grupo_)
+            return {};
+        const auto daEscolha = [&](std::string_view nome) {
+            return std::ranges::any_of(tags, [&](const char* tag) { return nome == tag; });
+        };
+        // In a document from the gate, one look at each tag of the group finds the choice's element, and another
+        // finds a second.
+        escolhido = grupo_->FilhoDesconhecido([&](std::string_view nome) { return !daEscolha(nome); });
+        bool visto = false;
+        segundo = escolhido ? grupo_->FilhoDesconhecido([&](std::string_view nome) {
+            if (!daEscolha(nome))
+                return true;
+            return !std::exchange(visto, true);
+        })
+                            : Trecho();
+    }
     if (segundo) {
         const Posicao onde = segundo.Lugar();
         throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> está em <%4> com <%5>, e "

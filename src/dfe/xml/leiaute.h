@@ -51,22 +51,39 @@
 namespace velvora::dfe {
 
 /// A field's tag, and the others under which it is also read. It is written under the first, and read under the
-/// first that is filled.
+/// first that is filled. A tag written in the program knows its name's key from the build on, so that reading it
+/// costs no hashing.
 class Tags {
 public:
-    Tags(const char* tag) : Tags(QByteArrayView(tag)) {}
+    template <size_t N>
+    consteval Tags(const char (&tag)[N])
+        : nomes_{QByteArrayView(tag, N - 1)}, chaves_{FilhosDosGrupos::Chave({tag, N - 1})}, quantas_(1),
+          comChaves_(true)
+    {
+    }
+    template <class Texto>
+    requires std::same_as<Texto, const char*> || std::same_as<Texto, char*> Tags(Texto tag) : Tags(QByteArrayView(tag))
+    {
+    }
     /// Which must outlive the call.
     Tags(const QByteArray& tag) : Tags(QByteArrayView(tag)) {}
     Tags(QByteArrayView tag) : nomes_{tag}, quantas_(1) {}
 
     QByteArrayView Escrita() const { return nomes_[0]; }
     std::span<const QByteArrayView> Todas() const { return std::span(nomes_).first(quantas_); }
+    /// The key of the `i`-th name, as FilhosDosGrupos takes it.
+    uint32_t Chave(size_t i) const
+    {
+        return comChaves_ ? chaves_[i] : FilhosDosGrupos::Chave({nomes_[i].data(), size_t(nomes_[i].size())});
+    }
 
 private:
     friend Tags Ou(QByteArrayView, QByteArrayView, QByteArrayView);
 
     std::array<QByteArrayView, 3> nomes_;
+    std::array<uint32_t, 3> chaves_{};
     size_t quantas_;
+    bool comChaves_ = false;
 };
 
 inline Tags Ou(QByteArrayView tag, QByteArrayView outra, QByteArrayView terceira = {})
@@ -173,9 +190,12 @@ public:
     {
         if (!lidos_)
             return;
-        for (const QByteArrayView tag : tags.Todas()) {
+        for (size_t i = 0; i < tags.Todas().size(); ++i) {
+            const QByteArrayView tag = tags.Todas()[i];
+            if (lidos_->filhos.ComTabela())
+                lidos_->filhos.Conhecer(Vista(tag), tags.Chave(i));
             // A name that no element of the group bears needs no noting: the check meets no child of that name.
-            if (!grupo_ || grupo_->PodeTer(Vista(tag)))
+            else if (!grupo_ || grupo_->PodeTer(Vista(tag)))
                 lidos_->Anotar(tag);
         }
     }
@@ -185,8 +205,6 @@ public:
     /// names the group that it writes, with Grupo.
     bool Escolha(std::span<const char* const> tags, std::invocable auto campos) const
     {
-        for (const char* tag : tags)
-            Conhecer(tag);
         const Trecho achado = Escolhido(tags);
         return LerDentro(achado, campos);
     }
@@ -295,8 +313,7 @@ public:
             for (auto& item : itens)
                 Grupo(tag, id, [&] { campos(item); });
         } else if (grupo_) {
-            Conhecer(tag);
-            const std::vector<Trecho> achados = filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
+            const std::vector<Trecho> achados = Elementos(tag);
             itens.clear();
             if constexpr (requires { itens.reserve(1); })
                 itens.reserve(achados.size());
@@ -311,8 +328,10 @@ public:
 
 private:
     /// The names that the description reads in each group being read, the innermost last, one after another in
-    /// one text, so that noting one costs no allocation once the first groups are read.
+    /// one text, so that noting one costs no allocation once the first groups are read; in a group that has its
+    /// children noted, those children marked as read instead.
     struct Lidos {
+        FilhosDosGrupos filhos;
         std::string letras;
         std::vector<uint32_t> fins; ///< where each name ends in `letras`
 
@@ -326,6 +345,8 @@ private:
         bool EhONome(size_t i, std::string_view nome) const;
         void Voltar(size_t quantos);
     };
+
+    static std::shared_ptr<Lidos> LidosDaLeitura();
 
     Leiaute(TGerador* gerador, Trecho* grupo, bool filhos, std::shared_ptr<Lidos> lidos)
         : gerador_(gerador), grupo_(grupo), filhos_(filhos), lidos_(std::move(lidos))
@@ -345,7 +366,10 @@ private:
     private:
         const Leiaute& leiaute_;
         size_t inicio_ = 0;
+        bool comFilhos_ = false; ///< whether it entered the group in `lidos_->filhos`
     };
+
+    bool ComTabela() const { return lidos_ && lidos_->filhos.ComTabela(); }
 
     /// Where the writing stood before a group.
     struct Marca {
@@ -373,6 +397,15 @@ private:
     /// The first of the tags that is filled. In a document from the gate, an element that the layout has once
     /// and the group holds twice refuses the document, at the second.
     Conteudo Ler(const Tags& tags) const;
+    Conteudo LerDaTabela(const Tags& tags) const;
+    /// Of the tags, the first whose element (and its name's second child) `serve` takes, the later tags then known as
+    /// read; nothing when it takes none.
+    template <class Serve>
+    std::pair<Trecho, Trecho> PrimeiroDaTabela(const Tags& tags, Serve serve) const;
+    /// The elements of a list, each marked as read.
+    std::vector<Trecho> Elementos(QByteArrayView tag) const;
+    /// Marks the tags after the `primeira`-th as read.
+    void ConhecerDepois(const Tags& tags, size_t primeira) const;
     [[noreturn]] void RecusarRepetido(const Trecho& outro) const;
     /// A code that is not in its table refuses the document, at the element, rather than be read as another.
     template <ComCodigo E>

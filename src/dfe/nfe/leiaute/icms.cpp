@@ -9,7 +9,7 @@ enum class Forma { Dinheiro, Aliquota, AliquotaDeDuasCasas };
 
 struct CampoICMS {
     const char* id;
-    const char* tag;
+    Tags tag;
     Currency TICMS::*membro;
     Forma forma;
     const char* rotulo;

@@ -39,32 +39,31 @@ void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota)
     DescreverAdicionais(xml, nota);
 }
 
-void LeiauteNFe::Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+void LeiauteNFe::Dinheiro(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
                           QByteArrayView rotulo) const
 {
     Campo(tcDe2, id, tag, 1, 15, ocorrencia, valor, rotulo);
 }
 
-void LeiauteNFe::Aliquota(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+void LeiauteNFe::Aliquota(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
                           QByteArrayView rotulo) const
 {
     const bool quatroCasas = Versao() >= 3.1;
     Campo(quatroCasas ? tcDe4 : tcDe2, id, tag, 1, quatroCasas ? 7 : 5, ocorrencia, valor, rotulo);
 }
 
-void LeiauteNFe::Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data,
+void LeiauteNFe::Data(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QDate& data,
                       QByteArrayView rotulo) const
 {
     Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);
 }
 
-void LeiauteNFe::UF(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QString& uf,
-                    QByteArrayView rotulo) const
+void LeiauteNFe::UF(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QString& uf, QByteArrayView rotulo) const
 {
     Se(ocorrencia == Obrigatorio || Algum({uf})).Campo(tcStr, id, tag, 2, 2, ocorrencia, uf, rotulo).Exigir(ValidarUF);
 }
 
-void LeiauteNFe::Chave(QByteArrayView id, QByteArrayView tag, QString& chave, QByteArrayView rotulo) const
+void LeiauteNFe::Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo) const
 {
     Campo(tcEsp, id, tag, 44, 44, Obrigatorio, Digitos(chave), rotulo).Exigir(ValidarChave);
 }

@@ -29,20 +29,19 @@ public:
     LeiauteNFe Desde(double versao) const { return Se(Versao() >= versao); }
     LeiauteNFe AntesDe(double versao) const { return Se(Versao() < versao); }
 
-    void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+    void Dinheiro(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
                   QByteArrayView rotulo) const;
     /// A percentage: two decimals, and four from layout 3.10.
-    void Aliquota(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+    void Aliquota(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
                   QByteArrayView rotulo) const;
-    void Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const;
+    void Data(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const;
     /// A state's abbreviation, checked when it is written.
-    void UF(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QString& uf,
+    void UF(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QString& uf,
             QByteArrayView rotulo = "Sigla da UF") const;
-    void Chave(QByteArrayView id, QByteArrayView tag, QString& chave, QByteArrayView rotulo) const;
+    void Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo) const;
 
     /// A mandatory enumeration whose codes have `tamanho` characters.
-    void Codigo(QByteArrayView id, QByteArrayView tag, ComCodigo auto& valor, QByteArrayView rotulo,
-                int tamanho = 1) const
+    void Codigo(QByteArrayView id, const Tags& tag, ComCodigo auto& valor, QByteArrayView rotulo, int tamanho = 1) const
     {
         Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
     }
