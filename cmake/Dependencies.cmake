@@ -8,6 +8,8 @@ find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XmlSec REQUIRED IMPORTED_TARGET xmlsec1-openssl)
+# Only the tests speak to a real display's server themselves.
+pkg_check_modules(Xcb REQUIRED IMPORTED_TARGET xcb)
 
 # For libraries that ship neither a CMake package nor a pkg-config file.
 function(velvora_import target library header)

@@ -11,9 +11,13 @@ namespace velvora {
 namespace {
 
 enum class Banco { Novo, ComMovimento };
+// Each database's walk is shared among tests that run side by side, each taking every so many entries, so that each
+// stays within its time on a busy machine.
+constexpr int partes = 2;
 
-class TodasAsJanelas : public test::TesteDoPrograma, public testing::WithParamInterface<Banco> {
+class TodasAsJanelas : public test::TesteDoPrograma, public testing::WithParamInterface<std::tuple<Banco, int>> {
 protected:
+    /// This test's part of the entries.
     QList<QAction*> Entradas()
     {
         // The first two end the session and the third starts an outside program.
@@ -22,7 +26,10 @@ protected:
         entradas.removeIf([&](const QAction* acao) {
             return !acao->isEnabled() || !app::EhComando(acao->objectName()) || aParte.contains(acao->objectName());
         });
-        return entradas;
+        QList<QAction*> parte;
+        for (qsizetype i = std::get<int>(GetParam()); i < entradas.size(); i += partes)
+            parte << entradas[i];
+        return parte;
     }
 
     /// The SPED generator guards itself with a password of its own; giving up on it would end the program.
@@ -69,7 +76,7 @@ protected:
 
 TEST_P(TodasAsJanelas, OpenTakeEveryFunctionKeyAndClose)
 {
-    if (GetParam() == Banco::ComMovimento)
+    if (std::get<Banco>(GetParam()) == Banco::ComMovimento)
         amostra::CriaMesDeNegocios(Ctx());
     principal = operador.JanelaDoTopo();
     ASSERT_FALSE(Entradas().isEmpty());
@@ -91,8 +98,13 @@ TEST_P(TodasAsJanelas, OpenTakeEveryFunctionKeyAndClose)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TodasAsJanelas, testing::Values(Banco::Novo, Banco::ComMovimento),
-                         [](const auto& caso) { return caso.param == Banco::Novo ? "Novo" : "ComMovimento"; });
+INSTANTIATE_TEST_SUITE_P(, TodasAsJanelas,
+                         testing::Combine(testing::Values(Banco::Novo, Banco::ComMovimento), testing::Range(0, partes)),
+                         [](const auto& caso) {
+                             const bool novo = std::get<Banco>(caso.param) == Banco::Novo;
+                             return std::string(novo ? "Novo" : "ComMovimento") + "_Parte" +
+                                    std::to_string(std::get<int>(caso.param) + 1);
+                         });
 
 } // namespace
 } // namespace velvora

@@ -66,11 +66,14 @@ Release ReleaseNamed(const QString& mark)
 
 void BuildDatabase(const QString& path, const QStringList& ddl, int version, const QString& rows)
 {
-    IsqlInBlocks({}, QString("create database '%1' page_size 16384 default character set UTF8^\n%2^\ncommit^\n"
-                             "insert into schema_version (version) values (%3)^\n%4")
-                         .arg(path, ddl.join("^\n"))
-                         .arg(version)
-                         .arg(rows));
+    IsqlInBlocks({}, QString("create database '%1' page_size 16384 default character set UTF8").arg(path));
+    // Each statement of the description commits on its own, and with forced writes each would wait for the disk.
+    const Execucao gfix = Executar("gfix", {"-write", "async", "-user", "SYSDBA", path});
+    EXPECT_EQ(gfix.codigo, 0) << gfix.erros.toStdString();
+    IsqlInBlocks(path, QString("%1^\ncommit^\ninsert into schema_version (version) values (%2)^\n%3")
+                           .arg(ddl.join("^\n"))
+                           .arg(version)
+                           .arg(rows));
 }
 
 } // namespace velvora::test

@@ -1,6 +1,7 @@
 #include "support/ui/revezamento.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <ucontext.h>
 #include <utility>
+#include <xcb/xcb.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -46,6 +48,74 @@ QWidget* JanelaQueBloqueia()
 }
 
 } // namespace
+
+// A message that the program's connection to a real display's server sends to itself. The server answers requests,
+// and sends the events that they cause, in the order in which they came; the program reads its events in that order.
+// So once the message is back, the program has read every event caused by what it asked before sending it: a window
+// mapped and exposed, the focus given.
+class Revezamento::Marco : public QAbstractNativeEventFilter {
+public:
+    // Null where there is no such server.
+    static std::unique_ptr<Marco> DaTela()
+    {
+        // The offscreen platform answers for an X connection too, with none.
+        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* conexao = x11 ? x11->connection() : nullptr;
+        return conexao ? std::unique_ptr<Marco>(new Marco(conexao)) : nullptr;
+    }
+
+    ~Marco() override
+    {
+        xcb_destroy_window(conexao_, janela_);
+        xcb_flush(conexao_);
+    }
+    Marco(const Marco&) = delete;
+    Marco& operator=(const Marco&) = delete;
+
+    void Envia()
+    {
+        xcb_client_message_event_t mensagem{};
+        mensagem.response_type = XCB_CLIENT_MESSAGE;
+        mensagem.format = 32;
+        mensagem.window = janela_;
+        mensagem.type = XCB_ATOM_INTEGER;
+        mensagem.data.data32[0] = ++enviado_;
+        // With no event mask the server sends it to the window's maker, which is this connection.
+        xcb_send_event(conexao_, false, janela_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&mensagem));
+        xcb_flush(conexao_);
+    }
+
+    bool NoCaminho() const { return recebido_ != enviado_; }
+
+    bool nativeEventFilter(const QByteArray& tipo, void* evento, qintptr*) override
+    {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        const auto* generico = static_cast<const xcb_generic_event_t*>(evento);
+        if ((generico->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* mensagem = static_cast<const xcb_client_message_event_t*>(evento);
+        if (mensagem->window != janela_)
+            return false;
+        recebido_ = mensagem->data.data32[0];
+        return true;
+    }
+
+private:
+    explicit Marco(xcb_connection_t* conexao) : conexao_(conexao), janela_(xcb_generate_id(conexao))
+    {
+        // Never shown, and so unseen by anything but the message.
+        const xcb_screen_t* tela = xcb_setup_roots_iterator(xcb_get_setup(conexao_)).data;
+        xcb_create_window(conexao_, XCB_COPY_FROM_PARENT, janela_, tela->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        qApp->installNativeEventFilter(this);
+    }
+
+    xcb_connection_t* conexao_;
+    xcb_window_t janela_;
+    quint32 enviado_ = 0;
+    quint32 recebido_ = 0;
+};
 
 // The second stack, and the switch between the two.
 class Revezamento::Pilha {
@@ -101,7 +171,7 @@ private:
     Lado programa_;
 };
 
-Revezamento::Revezamento() : pilha_(std::make_unique<Pilha>([this] { RodaPrograma(); }))
+Revezamento::Revezamento() : pilha_(std::make_unique<Pilha>([this] { RodaPrograma(); })), marco_(Marco::DaTela())
 {
     qApp->installEventFilter(this);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -145,6 +215,7 @@ void Revezamento::Executa(std::function<void()> passo)
 bool Revezamento::eventFilter(QObject*, QEvent*)
 {
     voltasSemEventos_ = 0;
+    agiuDesdeOMarco_ = true;
     return false;
 }
 
@@ -162,25 +233,28 @@ void Revezamento::AntesDeEsperar()
         DispensaJanelaAbertaPeloTeste();
         return;
     }
+    // The message's coming back wakes the loop.
+    if (marco_ && marco_->NoCaminho())
+        return;
     const bool ocioso = ++voltasSemEventos_ > voltasAteOciosidade;
     const bool semFim = !ocioso && ++voltas_ > limiteDeVoltas;
-    // A real display's server answers the program's requests (a window shown, the focus given) with events that may
-    // still be on their way when the program looks idle; the program is idle only once the server has answered all.
-    if (ocioso && !sincronizado_ && QGuiApplication::platformName() != "offscreen") {
-        sincronizado_ = true;
+    // What the program asked of a real display's server may come back as events that move it on: it is idle only
+    // once a message sent after it last did anything has come back with nothing for it to do meanwhile.
+    if (ocioso && marco_ && agiuDesdeOMarco_) {
+        agiuDesdeOMarco_ = false;
         voltasSemEventos_ = 0;
-        QMetaObject::invokeMethod(
-            qApp, [] { QGuiApplication::sync(); }, Qt::QueuedConnection);
-    } else if (ocioso || semFim) {
-        pilha_->Sai();
+        marco_->Envia();
+        return;
     }
+    if (ocioso || semFim)
+        pilha_->Sai();
     QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 void Revezamento::PassaAVezAoPrograma()
 {
     voltas_ = voltasSemEventos_ = 0;
-    sincronizado_ = false;
+    agiuDesdeOMarco_ = true;
     vezDoPrograma_ = true;
     pilha_->Entra();
     vezDoPrograma_ = false;

@@ -30,6 +30,7 @@ protected:
 
 private:
     class Pilha;
+    class Marco;
 
     void RodaPrograma();
     void AntesDeEsperar();
@@ -37,6 +38,7 @@ private:
     void DispensaJanelaAbertaPeloTeste();
 
     std::unique_ptr<Pilha> pilha_;
+    std::unique_ptr<Marco> marco_; // on a real display
     QEventLoop* laco_ = nullptr;
     QPointer<QWidget> modalDoPrograma_;
     std::exception_ptr erro_;
@@ -44,7 +46,7 @@ private:
     bool terminou_ = false;
     int voltas_ = 0;
     int voltasSemEventos_ = 0;
-    bool sincronizado_ = false; // with a real display's server, once in this turn of the program
+    bool agiuDesdeOMarco_ = false; // the program, since the last message to itself was sent
 };
 
 } // namespace velvora::test
