@@ -5,6 +5,7 @@
 #include "data/row.h"
 #include "data/sql.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace velvora {
@@ -17,7 +18,11 @@ struct Table {
     std::shared_ptr<const FieldList> fields;
     QStringList key;
     bool hasGenerator = false;
+    // Each field's place by its name as the schema spells it, so that a statement of many columns finds each at once.
+    QHash<QString, int> places;
 
+    // The place in `fields` of the field of that name, without regard to case; throws for a name the table lacks.
+    int FieldPlace(const QString& name) const;
     bool HasDigest() const;
     // The key columns with the values that they have in `row`.
     Params KeyOf(const Row& row) const;

@@ -14,7 +14,7 @@ namespace {
 
 const QString& ColumnName(const Table& table, const Param& param)
 {
-    return (*table.fields)[FieldIndex(*table.fields, param.name)].name;
+    return (*table.fields)[table.FieldPlace(param.name)].name;
 }
 
 // Adds `"COLUMN" = :<prefix>COLUMN` for each value.
