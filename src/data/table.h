@@ -29,7 +29,8 @@ struct Table {
 
     // `where` lists columns and the values that they must equal.
     Sql SelectSql(const Params& where) const;
-    Sql InsertSql(const Params& values) const;
+    // With `drawKey`, the insert draws the ID from the table's generator and gives it back.
+    Sql InsertSql(const Params& values, bool drawKey = false) const;
     Sql UpdateSql(const Params& where, const Params& values) const;
     Sql DeleteSql(const Params& where) const;
 };

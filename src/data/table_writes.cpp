@@ -97,13 +97,21 @@ Sql Table::SelectSql(const Params& where) const
     return Where(Sql("select * from " + name), *this, where);
 }
 
-Sql Table::InsertSql(const Params& values) const
+Sql Table::InsertSql(const Params& values, bool drawKey) const
 {
-    QStringList columns;
-    for (const Param& param : values)
+    QStringList columns, placed;
+    for (const Param& param : values) {
         columns << ColumnName(*this, param);
-    return Sql(QString("insert into %1 (\"%2\") values (:%3)").arg(name, columns.join("\", \""), columns.join(", :")),
-               values);
+        placed << ':' + columns.back();
+    }
+    if (drawKey) {
+        columns << "ID";
+        placed << QString("gen_id(%1_ID, 1)").arg(name);
+    }
+    return Sql(
+        QString("insert into %1 (\"%2\") values (%3)%4")
+            .arg(name, columns.join("\", \""), placed.join(", "), drawKey ? QString(" returning ID") : QString()),
+        values);
 }
 
 Sql Table::UpdateSql(const Params& where, const Params& values) const
@@ -129,12 +137,15 @@ int Connection::ProximoID(const QString& name)
 int Connection::Insert(const QString& tableName, Params values)
 {
     const Table& table = Table::Named(tableName);
-    if (table.hasGenerator && !Find(values, "ID"))
-        values.push_back({"ID", ProximoID(table.name)});
+    // A new row's ID is drawn by its insert, which gives it back, rather than by a statement of its own.
+    const bool drawKey = table.hasGenerator && !Find(values, "ID");
 
     Transaction transaction(*this);
-    const Sql insert = table.InsertSql(values);
-    Execute(insert.text, insert.params);
+    const Sql insert = table.InsertSql(values, drawKey);
+    if (drawKey)
+        values.push_back({"ID", SelectRow(insert.text, insert.params)["ID"]});
+    else
+        Execute(insert.text, insert.params);
     if (table.HasDigest())
         RenewDigest(*this, table.name, After(table.KeyOf(Row(table.fields)), values));
     transaction.Commit();
