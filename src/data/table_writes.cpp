@@ -99,19 +99,18 @@ Sql Table::SelectSql(const Params& where) const
 
 Sql Table::InsertSql(const Params& values, bool drawKey) const
 {
-    QStringList columns, placed;
-    for (const Param& param : values) {
+    QStringList columns;
+    for (const Param& param : values)
         columns << ColumnName(*this, param);
-        placed << ':' + columns.back();
-    }
+    QString placed = ':' + columns.join(", :");
     if (drawKey) {
+        const QString drawn = QString("gen_id(%1_ID, 1)").arg(name);
+        placed = columns.isEmpty() ? drawn : placed + ", " + drawn;
         columns << "ID";
-        placed << QString("gen_id(%1_ID, 1)").arg(name);
     }
-    return Sql(
-        QString("insert into %1 (\"%2\") values (%3)%4")
-            .arg(name, columns.join("\", \""), placed.join(", "), drawKey ? QString(" returning ID") : QString()),
-        values);
+    return Sql(QString("insert into %1 (\"%2\") values (%3)%4")
+                   .arg(name, columns.join("\", \""), placed, drawKey ? QString(" returning ID") : QString()),
+               values);
 }
 
 Sql Table::UpdateSql(const Params& where, const Params& values) const
