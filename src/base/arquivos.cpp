@@ -187,6 +187,12 @@ void ArquivoEmPartes::Concluir()
 {
     errno = 0;
     Esvaziar();
+#if defined(__linux__)
+    // What is still to be sent goes now, beside the sending in hand, rather than after it: the commit's own sync
+    // then finds nothing left. A failure here is the commit's to find, as it syncs the whole file again.
+    if (fundo_)
+        fdatasync(arquivo_.handle());
+#endif
     fundo_.reset();
     if (!arquivo_.commit())
         Falhar("gravar", arquivo_);

@@ -29,13 +29,23 @@ FieldType TypeOf(const schema::Column& column)
 Table Describe(const schema::Table& described)
 {
     FieldList fields;
-    for (const schema::Column& column : described.columns)
+    QHash<QString, int> places;
+    for (const schema::Column& column : described.columns) {
+        places.insert(column.name, int(fields.size()));
         fields.push_back({column.name, TypeOf(column), column.size, column.required, {}, described.name, column.name});
+    }
     return {described.name, std::make_shared<FieldList>(std::move(fields)), described.KeyColumns(),
-            std::ranges::any_of(described.columns, &schema::Column::generated)};
+            std::ranges::any_of(described.columns, &schema::Column::generated), std::move(places)};
 }
 
 } // namespace
+
+int Table::FieldPlace(const QString& name) const
+{
+    if (const auto place = places.constFind(name); place != places.cend())
+        return *place;
+    return FieldIndex(*fields, name);
+}
 
 const Table& Table::Named(const QString& name)
 {

@@ -14,7 +14,7 @@ namespace {
 
 const QString& ColumnName(const Table& table, const Param& param)
 {
-    return (*table.fields)[FieldIndex(*table.fields, param.name)].name;
+    return (*table.fields)[table.FieldPlace(param.name)].name;
 }
 
 // Adds `"COLUMN" = :<prefix>COLUMN` for each value.
@@ -97,12 +97,19 @@ Sql Table::SelectSql(const Params& where) const
     return Where(Sql("select * from " + name), *this, where);
 }
 
-Sql Table::InsertSql(const Params& values) const
+Sql Table::InsertSql(const Params& values, bool drawKey) const
 {
     QStringList columns;
     for (const Param& param : values)
         columns << ColumnName(*this, param);
-    return Sql(QString("insert into %1 (\"%2\") values (:%3)").arg(name, columns.join("\", \""), columns.join(", :")),
+    QString placed = ':' + columns.join(", :");
+    if (drawKey) {
+        const QString drawn = QString("gen_id(%1_ID, 1)").arg(name);
+        placed = columns.isEmpty() ? drawn : placed + ", " + drawn;
+        columns << "ID";
+    }
+    return Sql(QString("insert into %1 (\"%2\") values (%3)%4")
+                   .arg(name, columns.join("\", \""), placed, drawKey ? QString(" returning ID") : QString()),
                values);
 }
 
@@ -129,12 +136,15 @@ int Connection::ProximoID(const QString& name)
 int Connection::Insert(const QString& tableName, Params values)
 {
     const Table& table = Table::Named(tableName);
-    if (table.hasGenerator && !Find(values, "ID"))
-        values.push_back({"ID", ProximoID(table.name)});
+    // A new row's ID is drawn by its insert, which gives it back, rather than by a statement of its own.
+    const bool drawKey = table.hasGenerator && !Find(values, "ID");
 
     Transaction transaction(*this);
-    const Sql insert = table.InsertSql(values);
-    Execute(insert.text, insert.params);
+    const Sql insert = table.InsertSql(values, drawKey);
+    if (drawKey)
+        values.push_back({"ID", SelectRow(insert.text, insert.params)["ID"]});
+    else
+        Execute(insert.text, insert.params);
     if (table.HasDigest())
         RenewDigest(*this, table.name, After(table.KeyOf(Row(table.fields)), values));
     transaction.Commit();

@@ -64,6 +64,15 @@ TEST_F(ConnectionTest, UnknownNamesAreReported)
     EXPECT_THROW(db.ProximoID("GRUPO_ID,1) from rdb$database --"), DatabaseError);
 }
 
+TEST_F(ConnectionTest, ParametersAreTakenByNameInAnyOrderAndCase)
+{
+    // A name may stand at more than one place, and the first parameter of a name gives its value.
+    const Row row = db.SelectRow("select cast(:b as integer) x, cast(:A as integer) y, cast(:B as integer) z "
+                                 "from rdb$database",
+                                 {{"a", 1}, {"B", 2}, {"b", 3}});
+    EXPECT_EQ(row.Values(), (QList<Value>{2, 1, 2}));
+}
+
 TEST_F(ConnectionTest, ASearchTextMayBeLongerThanItsColumn)
 {
     const QString name(20, u'Ç');

@@ -4,6 +4,7 @@
 #include "data/firebird/status.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace velvora::firebird {
 
@@ -21,6 +22,13 @@ QByteArray InfoContent(const QByteArray& item)
 int InfoNumber(const QByteArray& content)
 {
     return isc_vax_integer(content.constData(), static_cast<short>(content.size()));
+}
+
+qsizetype IndexIgnoringCase(const QStringList& names, const QString& name)
+{
+    const auto same = std::ranges::find_if(
+        names, [&](const QString& other) { return other.compare(name, Qt::CaseInsensitive) == 0; });
+    return same == names.end() ? -1 : same - names.begin();
 }
 
 } // namespace
@@ -46,6 +54,14 @@ Statement::Statement(Handles handles, SharedTexts& texts, NamedSql sql, const QL
 {
     if (input_.Count() != sql_.names.size())
         throw DatabaseError("Todo parâmetro precisa de um nome: " + sql_.Positional());
+    for (const QString& name : sql_.names) {
+        qsizetype place = IndexIgnoringCase(distinct_, name);
+        if (place < 0) {
+            place = distinct_.size();
+            distinct_ << name;
+        }
+        distinctOf_.push_back(place);
+    }
     const int type = InfoNumber(Info(isc_info_sql_stmt_type));
     isSelect_ = type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd;
 }
@@ -60,20 +76,35 @@ Query Statement::Run(Handles handles, const Params& params, size_t mostRows)
     return Run(handles, values, mostRows);
 }
 
+qsizetype Statement::DistinctName(const QString& name, qsizetype expected) const
+{
+    if (expected < distinct_.size() && distinct_[expected].compare(name, Qt::CaseInsensitive) == 0)
+        return expected;
+    return IndexIgnoringCase(distinct_, name);
+}
+
 QList<Value> Statement::InOrder(const Params& params) const
 {
+    // Each name's value is the first parameter of that name; a parameter that the statement does not name is
+    // refused before any name is found without a value.
+    std::vector<const Value*> named(size_t(distinct_.size()), nullptr);
+    qsizetype expected = 0;
     for (const Param& param : params) {
-        if (!sql_.names.contains(param.name, Qt::CaseInsensitive))
+        const qsizetype place = DistinctName(param.name, expected);
+        if (place < 0)
             throw DatabaseError("Parâmetro desconhecido: " + param.name);
+        if (!named[size_t(place)])
+            named[size_t(place)] = &param.value;
+        expected = place + 1;
     }
 
     QList<Value> values;
-    for (const QString& name : sql_.names) {
-        const auto named = [&](const Param& param) { return name.compare(param.name, Qt::CaseInsensitive) == 0; };
-        const auto param = std::ranges::find_if(params, named);
-        if (param == params.end())
-            throw DatabaseError("Parâmetro sem valor: " + name);
-        values << param->value;
+    values.reserve(sql_.names.size());
+    for (qsizetype i = 0; i < sql_.names.size(); ++i) {
+        const Value* value = named[size_t(distinctOf_[size_t(i)])];
+        if (!value)
+            throw DatabaseError("Parâmetro sem valor: " + sql_.names[i]);
+        values << *value;
     }
     return values;
 }

@@ -38,6 +38,9 @@ private:
     };
 
     QList<Value> InOrder(const Params& params) const;
+    // The place in `distinct_` of a parameter's name, without regard to case, or -1. Parameters mostly come in the
+    // order of the statement's names, so the name after the last one found is tried first.
+    qsizetype DistinctName(const QString& name, qsizetype expected) const;
     QList<int> OverlongTexts(const QList<Value>& values) const;
     class Fetched;
 
@@ -53,6 +56,10 @@ private:
     QByteArray Info(char item, qsizetype size = 64);
 
     NamedSql sql_;
+    // The names of the statement, each once, and for each "?" the place of its name among them: a name may stand
+    // at more than one "?".
+    QStringList distinct_;
+    std::vector<qsizetype> distinctOf_;
     SharedTexts& texts_;
     Handle handle_;
     InputMessage input_;
