@@ -6,6 +6,7 @@
 #include "dfe/nfse/erro.h"
 #include "dfe/nfse/escritores/sp.h"
 #include "dfe/nfse/respostas.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/seguranca/forma_xml.h"
 #include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/texto_xml.h"
@@ -74,6 +75,27 @@ void ExigirPrefixosDeclarados(const TGeralConfNFSe& geral, const QByteArray& rps
                      : QString(" Deixe %1 vazio, em [Geral], para assinar cada RPS.").arg(ajustes.join(" e "))));
 }
 
+constexpr QByteArrayView kNameSpaceDaAssinatura = "http://www.w3.org/2000/09/xmldsig#";
+
+/// Whether the text is an RPS that carries its XML signature where the signing puts it: a Signature of the
+/// signature's namespace, under any prefix, among the children of the RPS's root. What a comment, a CDATA section,
+/// an instruction or a text holds is no element; a text that is no XML carries no signature.
+bool ComAssinatura(const QByteArray& xml)
+{
+    bool assinado = false;
+    const dfe::FormaDoLido forma{.recusa = [&assinado](const dfe::ElementoQueChega& elemento) {
+        assinado = assinado || (elemento.nivel == 2 && elemento.local == "Signature" &&
+                                elemento.nameSpace == kNameSpaceDaAssinatura);
+        return QString();
+    }};
+    try {
+        dfe::DocumentoSemCaixa(xml, forma, true);
+    } catch (const dfe::EVEVaDFeErro&) {
+        return false;
+    }
+    return assinado;
+}
+
 } // namespace
 
 NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
@@ -81,7 +103,7 @@ NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
 void NotaFiscal::SetXMLOriginal(const QByteArray& xml)
 {
     xmlOriginal_ = xml;
-    XMLAssinado = xml.toLower().contains("<signature") ? xml : QByteArray();
+    XMLAssinado = ComAssinatura(xml) ? xml : QByteArray();
 }
 
 bool NotaFiscal::LerXML(const QByteArray& AXML)
@@ -123,7 +145,7 @@ const QByteArray& NotaFiscal::GerarXML()
     TNFSeWClass& escritor = NFSeW.NFSeWClass();
     escritor.Gerador.Opcoes.TimeZoneConf = configuracoes.WebServices.TimeZoneConf;
     NFSeW.GerarXml();
-    SetXMLOriginal(escritor.Gerador.ArquivoFormatoXML);
+    xmlOriginal_ = escritor.Gerador.ArquivoFormatoXML;
     XMLAssinado.clear();
     Alertas = escritor.Gerador.ListaDeAlertas.join("\r\n");
     return xmlOriginal_;

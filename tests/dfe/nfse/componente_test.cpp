@@ -647,6 +647,51 @@ TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
               Lista({"<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento>", "<Nfse>2</Nfse>"}));
 }
 
+// A text is signed when its RPS carries a Signature of the signature's namespace, under any prefix, where the
+// signing puts it; a Signature elsewhere, in another namespace, or only in a comment, a CDATA section, an
+// instruction or a text signs nothing.
+TEST_F(ComponenteNFSe, ATextIsSignedOnlyByASignatureElementWhereTheSigningPutsIt)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    const QByteArray dsig = R"(xmlns="http://www.w3.org/2000/09/xmldsig#")";
+    const struct {
+        const char* caso;
+        QByteArray xml;
+        bool assinado;
+    } casos[] = {
+        {"assinatura", "<Rps><InfRps Id=\"r1\"/><Signature " + dsig + "/></Rps>", true},
+        {"sob prefixo", R"(<Rps><InfRps/><ds:Signature xmlns:ds="http://www.w3.org/2000/09/xmldsig#"/></Rps>)", true},
+        {"declarada noutra codificação",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Rps><Obs>S\xe3o</Obs><Signature " + dsig + "/></Rps>", true},
+        {"sem assinatura", "<Rps><InfRps/></Rps>", false},
+        {"comentário", "<Rps><InfRps/><!-- <Signature " + dsig + "/> --></Rps>", false},
+        {"CDATA", "<Rps><Obs><![CDATA[<Signature " + dsig + "/>]]></Obs></Rps>", false},
+        {"instrução", "<Rps><?x <Signature " + dsig + "/>?></Rps>", false},
+        {"texto", "<Rps><Obs>&lt;Signature&gt;</Obs></Rps>", false},
+        {"noutro namespace", R"(<Rps><InfRps/><Signature xmlns="http://outro.example.invalid/"/></Rps>)", false},
+        {"sem namespace", "<Rps><InfRps/><signature/><Signature/></Rps>", false},
+        {"dentro do assinado", "<Rps><InfRps><Signature " + dsig + "/></InfRps></Rps>", false},
+        {"não é XML", "<Rps><Signature " + dsig + ">", false},
+    };
+    NotaFiscal& nota = Nova();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nota.SetXMLOriginal(caso.xml);
+        EXPECT_EQ(nota.XMLOriginal(), caso.xml);
+        EXPECT_EQ(nota.XMLAssinado, caso.assinado ? caso.xml : QByteArray());
+    }
+
+    // What the signing wrote, under the provider's prefix, reads as signed.
+    conf.Geral.ConfigGeral.Prefixo4 = "ns4:";
+    NotaFiscal& assinada = Nova();
+    assinada.Assinar(true);
+    nota.SetXMLOriginal(assinada.XMLAssinado);
+    EXPECT_EQ(nota.XMLAssinado, assinada.XMLAssinado);
+    assinada.Assinar(false);
+    nota.SetXMLOriginal(assinada.XMLOriginal());
+    EXPECT_TRUE(nota.XMLAssinado.isEmpty());
+}
+
 TEST_F(ComponenteNFSe, LinksStatusCodesAndSchemas)
 {
     conf.Geral.ConfigGeral.HomLinkNFSe =
