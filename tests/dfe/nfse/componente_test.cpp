@@ -647,6 +647,38 @@ TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
               Lista({"<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento>", "<Nfse>2</Nfse>"}));
 }
 
+// A note kept from a text under prefixes keeps each tag by its local name and all else as it came: a comment, a
+// CDATA section or an instruction that holds a prefixed tag is no tag.
+TEST_F(ComponenteNFSe, ANoteUnderAPrefixKeepsItsTagsByLocalNameAndItsTextAsItCame)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    TNotasFiscais& notas = componente.NotasFiscais;
+    const auto texto = [&](const QByteArray& nota) {
+        notas.Clear();
+        notas.LoadFromString(R"(<n:ListaNfse xmlns:n="http://www.abrasf.org.br/nfse.xsd">)" + nota + "</n:ListaNfse>");
+        return notas.size() == 1 ? notas[0].XMLOriginal() : QByteArray("notas: ") + QByteArray::number(notas.size());
+    };
+    const struct {
+        const char* caso;
+        QByteArray nota, guardada;
+    } casos[] = {
+        {"comum", "<n:CompNfse><n:Numero>1</n:Numero><n:Obs/></n:CompNfse>",
+         "<CompNfse><Numero>1</Numero><Obs/></CompNfse>"},
+        {"comentário", "<n:CompNfse><!-- <n:Numero>9</n:Numero> --><n:Numero>1</n:Numero></n:CompNfse>",
+         "<CompNfse><!-- <n:Numero>9</n:Numero> --><Numero>1</Numero></CompNfse>"},
+        {"CDATA", "<n:CompNfse><n:Obs><![CDATA[<a:b>x</a:b>]]></n:Obs></n:CompNfse>",
+         "<CompNfse><Obs><![CDATA[<a:b>x</a:b>]]></Obs></CompNfse>"},
+        {"instrução", "<n:CompNfse><?pi <a:b/>?><n:Obs a=\"x:y\">1</n:Obs ></n:CompNfse>",
+         "<CompNfse><?pi <a:b/>?><Obs a=\"x:y\">1</Obs ></CompNfse>"},
+        {"texto", "<n:CompNfse><n:Obs>&lt;a:b&gt; a:b</n:Obs></n:CompNfse>",
+         "<CompNfse><Obs>&lt;a:b&gt; a:b</Obs></CompNfse>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        EXPECT_EQ(texto(caso.nota), caso.guardada);
+    }
+}
+
 // A text is signed when its RPS carries a Signature of the signature's namespace, under any prefix, where the
 // signing puts it; a Signature elsewhere, in another namespace, or only in a comment, a CDATA section, an
 // instruction or a text signs nothing.
