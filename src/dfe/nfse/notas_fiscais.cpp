@@ -6,12 +6,17 @@
 #include "dfe/nfse/erro.h"
 #include "dfe/nfse/escritores/sp.h"
 #include "dfe/nfse/respostas.h"
+#include "dfe/resposta_recebida.h"
 #include "dfe/seguranca/forma_xml.h"
 #include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace velvora::nfse {
 
@@ -74,6 +79,27 @@ void ExigirPrefixosDeclarados(const TGeralConfNFSe& geral, const QByteArray& rps
                      : QString(" Deixe %1 vazio, em [Geral], para assinar cada RPS.").arg(ajustes.join(" e "))));
 }
 
+constexpr QByteArrayView kNameSpaceDaAssinatura = "http://www.w3.org/2000/09/xmldsig#";
+
+/// Whether the text is an RPS that carries its XML signature where the signing puts it: a Signature of the
+/// signature's namespace, under any prefix, among the children of the RPS's root. What a comment, a CDATA section,
+/// an instruction or a text holds is no element; a text that is no XML carries no signature.
+bool ComAssinatura(const QByteArray& xml)
+{
+    bool assinado = false;
+    const dfe::FormaDoLido forma{.recusa = [&assinado](const dfe::ElementoQueChega& elemento) {
+        assinado = assinado || (elemento.nivel == 2 && elemento.local == "Signature" &&
+                                elemento.nameSpace == kNameSpaceDaAssinatura);
+        return QString();
+    }};
+    try {
+        dfe::DocumentoSemCaixa(xml, forma, true);
+    } catch (const dfe::EVEVaDFeErro&) {
+        return false;
+    }
+    return assinado;
+}
+
 } // namespace
 
 NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
@@ -81,7 +107,7 @@ NotaFiscal::NotaFiscal(TVEVaNFSe& componente) : componente_(componente) {}
 void NotaFiscal::SetXMLOriginal(const QByteArray& xml)
 {
     xmlOriginal_ = xml;
-    XMLAssinado = xml.toLower().contains("<signature") ? xml : QByteArray();
+    XMLAssinado = ComAssinatura(xml) ? xml : QByteArray();
 }
 
 bool NotaFiscal::LerXML(const QByteArray& AXML)
@@ -123,7 +149,7 @@ const QByteArray& NotaFiscal::GerarXML()
     TNFSeWClass& escritor = NFSeW.NFSeWClass();
     escritor.Gerador.Opcoes.TimeZoneConf = configuracoes.WebServices.TimeZoneConf;
     NFSeW.GerarXml();
-    SetXMLOriginal(escritor.Gerador.ArquivoFormatoXML);
+    xmlOriginal_ = escritor.Gerador.ArquivoFormatoXML;
     XMLAssinado.clear();
     Alertas = escritor.Gerador.ListaDeAlertas.join("\r\n");
     return xmlOriginal_;
@@ -398,6 +424,45 @@ QByteArray TextoComMarcacao(const dfe::DocumentoXml& documento)
     return {};
 }
 
+/// Where each element of a text lies, from its start tag's "<" to past its closing tag's ">", in the order of their
+/// start tags, as the gate placed them.
+using Extensoes = std::vector<std::pair<qsizetype, qsizetype>>;
+
+/// The text from `desde` to `ate` with each tag that the parse placed there written by its local name: the prefix
+/// of its name goes, and all else stays as it came, what comments, CDATA sections and instructions hold among it.
+QByteArray NomesLocais(const QByteArray& texto, qsizetype desde, qsizetype ate, const Extensoes& extensoes)
+{
+    // Where the name of each start and closing tag begins; an empty element's one tag closes with "/>", which no
+    // closing tag ends with, and a closing tag is the last "<" of its element, as none stands inside a tag.
+    std::vector<qsizetype> nomes;
+    for (auto elemento = std::ranges::lower_bound(extensoes, std::pair{desde, qsizetype(0)});
+         elemento != extensoes.end() && elemento->first < ate; ++elemento) {
+        const auto [inicio, fim] = *elemento;
+        if (fim > ate)
+            continue;
+        nomes.push_back(inicio + 1);
+        if (texto[fim - 2] != '/')
+            nomes.push_back(texto.lastIndexOf('<', fim - 1) + 2);
+    }
+    std::ranges::sort(nomes);
+    const QByteArrayView resto(texto);
+    QByteArray limpo;
+    limpo.reserve(ate - desde);
+    qsizetype lido = desde;
+    for (const qsizetype nome : nomes) {
+        qsizetype fim = nome;
+        while (fim < ate && !QByteArrayView(" \t\r\n/>").contains(texto[fim]))
+            ++fim;
+        const qsizetype doisPontos = resto.sliced(nome, fim - nome).indexOf(':');
+        if (doisPontos < 0)
+            continue;
+        limpo.append(resto.sliced(lido, nome - lido));
+        lido = nome + doisPontos + 1;
+    }
+    limpo.append(resto.sliced(lido, ate - lido));
+    return limpo;
+}
+
 } // namespace
 
 bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe)
@@ -407,7 +472,7 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
     // The bytes decided once; each document is read where the gate indexed it, and keeps its own text as it came,
     // from its start tag to its closing tag, as the gate says where each element lies.
     QByteArray texto = dfe::DecidirBytes(AXMLString).utf8;
-    std::vector<std::pair<qsizetype, qsizetype>> extensoes;
+    Extensoes extensoes;
     const auto anotar = [&extensoes](qsizetype inicio, qsizetype fim) { extensoes.emplace_back(inicio, fim); };
     std::shared_ptr<const dfe::DocumentoXml> indexado = DocumentoNFSe(texto, provedor, nameSpace, false, anotar);
     bool rps = false;
@@ -438,8 +503,7 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
         }
         // A text of one document keeps what stands before it, its declaration.
         const qsizetype desde = documentos.size() == 1 && !documento.elemento.Pai() ? 0 : inicio;
-        const QByteArray proprio = texto.sliced(desde, fim - desde);
-        return prefixos ? proprio : NomesLocais(proprio);
+        return prefixos ? texto.sliced(desde, fim - desde) : NomesLocais(texto, desde, fim, extensoes);
     };
 
     const size_t antes = size();

@@ -281,34 +281,6 @@ std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, 
                                   bytes);
 }
 
-QByteArray NomesLocais(const QByteArray& texto)
-{
-    const QByteArrayView resto(texto);
-    QByteArray limpo;
-    limpo.reserve(texto.size());
-    qsizetype lido = 0;
-    for (qsizetype tag = texto.indexOf('<'); tag >= 0; tag = texto.indexOf('<', tag + 1)) {
-        qsizetype nome = tag + 1;
-        if (nome < texto.size() && texto[nome] == '/')
-            ++nome;
-        if (nome < texto.size() && (texto[nome] == '!' || texto[nome] == '?'))
-            continue;
-        qsizetype fim = nome;
-        qsizetype doisPontos = -1;
-        while (fim < texto.size() && !QByteArrayView(" \t\r\n/><").contains(texto[fim])) {
-            if (texto[fim] == ':')
-                doisPontos = fim;
-            ++fim;
-        }
-        if (doisPontos < 0)
-            continue;
-        limpo.append(resto.sliced(lido, nome - lido));
-        lido = doisPontos + 1;
-    }
-    limpo.append(resto.sliced(lido));
-    return limpo;
-}
-
 QByteArray RetirarNameSpacesNFSe(const QByteArray& texto)
 {
     constexpr QByteArrayView abertura = R"( xmlns=")";

@@ -44,10 +44,6 @@ std::shared_ptr<const dfe::DocumentoXml> DocumentoNFSe(const QByteArray& texto, 
                                                        const QByteArray& nameSpace = {}, bool bytes = true,
                                                        std::function<void(qsizetype, qsizetype)> extensao = {});
 
-/// Every start and closing tag by its local name: whatever stands before the last colon of the name goes, so that
-/// an RPS written under any prefix of the provider's settings reads as a plain one. Values and attributes stay.
-QByteArray NomesLocais(const QByteArray& texto);
-
 /// Cuts the default-namespace attributes of the ABRASF model and of a few providers; an xmlns with any other value,
 /// and every declaration of a prefix, stay.
 QByteArray RetirarNameSpacesNFSe(const QByteArray& texto);

@@ -647,6 +647,83 @@ TEST_F(ComponenteNFSe, ATextIsCutIntoItsDocuments)
               Lista({"<Nfse>1</Nfse><NfseCancelamento>c</NfseCancelamento>", "<Nfse>2</Nfse>"}));
 }
 
+// A note kept from a text under prefixes keeps each tag by its local name and all else as it came: a comment, a
+// CDATA section or an instruction that holds a prefixed tag is no tag.
+TEST_F(ComponenteNFSe, ANoteUnderAPrefixKeepsItsTagsByLocalNameAndItsTextAsItCame)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    TNotasFiscais& notas = componente.NotasFiscais;
+    const auto texto = [&](const QByteArray& nota) {
+        notas.Clear();
+        notas.LoadFromString(R"(<n:ListaNfse xmlns:n="http://www.abrasf.org.br/nfse.xsd">)" + nota + "</n:ListaNfse>");
+        return notas.size() == 1 ? notas[0].XMLOriginal() : QByteArray("notas: ") + QByteArray::number(notas.size());
+    };
+    const struct {
+        const char* caso;
+        QByteArray nota, guardada;
+    } casos[] = {
+        {"comum", "<n:CompNfse><n:Numero>1</n:Numero><n:Obs/></n:CompNfse>",
+         "<CompNfse><Numero>1</Numero><Obs/></CompNfse>"},
+        {"comentário", "<n:CompNfse><!-- <n:Numero>9</n:Numero> --><n:Numero>1</n:Numero></n:CompNfse>",
+         "<CompNfse><!-- <n:Numero>9</n:Numero> --><Numero>1</Numero></CompNfse>"},
+        {"CDATA", "<n:CompNfse><n:Obs><![CDATA[<a:b>x</a:b>]]></n:Obs></n:CompNfse>",
+         "<CompNfse><Obs><![CDATA[<a:b>x</a:b>]]></Obs></CompNfse>"},
+        {"instrução", "<n:CompNfse><?pi <a:b/>?><n:Obs a=\"x:y\">1</n:Obs ></n:CompNfse>",
+         "<CompNfse><?pi <a:b/>?><Obs a=\"x:y\">1</Obs ></CompNfse>"},
+        {"texto", "<n:CompNfse><n:Obs>&lt;a:b&gt; a:b</n:Obs></n:CompNfse>",
+         "<CompNfse><Obs>&lt;a:b&gt; a:b</Obs></CompNfse>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        EXPECT_EQ(texto(caso.nota), caso.guardada);
+    }
+}
+
+// A text is signed when its RPS carries a Signature of the signature's namespace, under any prefix, where the
+// signing puts it; a Signature elsewhere, in another namespace, or only in a comment, a CDATA section, an
+// instruction or a text signs nothing.
+TEST_F(ComponenteNFSe, ATextIsSignedOnlyByASignatureElementWhereTheSigningPutsIt)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    const QByteArray dsig = R"(xmlns="http://www.w3.org/2000/09/xmldsig#")";
+    const struct {
+        const char* caso;
+        QByteArray xml;
+        bool assinado;
+    } casos[] = {
+        {"assinatura", "<Rps><InfRps Id=\"r1\"/><Signature " + dsig + "/></Rps>", true},
+        {"sob prefixo", R"(<Rps><InfRps/><ds:Signature xmlns:ds="http://www.w3.org/2000/09/xmldsig#"/></Rps>)", true},
+        {"declarada noutra codificação",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Rps><Obs>S\xe3o</Obs><Signature " + dsig + "/></Rps>", true},
+        {"sem assinatura", "<Rps><InfRps/></Rps>", false},
+        {"comentário", "<Rps><InfRps/><!-- <Signature " + dsig + "/> --></Rps>", false},
+        {"CDATA", "<Rps><Obs><![CDATA[<Signature " + dsig + "/>]]></Obs></Rps>", false},
+        {"instrução", "<Rps><?x <Signature " + dsig + "/>?></Rps>", false},
+        {"texto", "<Rps><Obs>&lt;Signature&gt;</Obs></Rps>", false},
+        {"noutro namespace", R"(<Rps><InfRps/><Signature xmlns="http://outro.example.invalid/"/></Rps>)", false},
+        {"sem namespace", "<Rps><InfRps/><signature/><Signature/></Rps>", false},
+        {"dentro do assinado", "<Rps><InfRps><Signature " + dsig + "/></InfRps></Rps>", false},
+        {"não é XML", "<Rps><Signature " + dsig + ">", false},
+    };
+    NotaFiscal& nota = Nova();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        nota.SetXMLOriginal(caso.xml);
+        EXPECT_EQ(nota.XMLOriginal(), caso.xml);
+        EXPECT_EQ(nota.XMLAssinado, caso.assinado ? caso.xml : QByteArray());
+    }
+
+    // What the signing wrote, under the provider's prefix, reads as signed.
+    conf.Geral.ConfigGeral.Prefixo4 = "ns4:";
+    NotaFiscal& assinada = Nova();
+    assinada.Assinar(true);
+    nota.SetXMLOriginal(assinada.XMLAssinado);
+    EXPECT_EQ(nota.XMLAssinado, assinada.XMLAssinado);
+    assinada.Assinar(false);
+    nota.SetXMLOriginal(assinada.XMLOriginal());
+    EXPECT_TRUE(nota.XMLAssinado.isEmpty());
+}
+
 TEST_F(ComponenteNFSe, LinksStatusCodesAndSchemas)
 {
     conf.Geral.ConfigGeral.HomLinkNFSe =
