@@ -223,6 +223,28 @@ std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& famili
     return partes;
 }
 
+FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia)
+{
+    DocumentoRecebido mensagem;
+    try {
+        mensagem = LerMensagem(xml, familia);
+    } catch (const EVEVaDFeErro&) {
+        return {};
+    }
+    const Trecho raiz = mensagem.Indexado()->Tudo().PrimeiroFilho();
+    FormaDoRecebido forma{QByteArray::fromStdString(std::string(raiz.Nome())), {}};
+    // The event is the root itself or, in a wrapper or a batch, the first of the root's children that is one.
+    Trecho infEvento = raiz.Filho("infEvento");
+    for (const Trecho& filho : raiz.Elementos()) {
+        if (infEvento)
+            break;
+        infEvento = filho.Filho("infEvento");
+    }
+    if (infEvento)
+        forma.tpEvento = infEvento.CampoFilho("tpEvento").Texto().trimmed();
+    return forma;
+}
+
 bool TemSchemas(const QString& pasta)
 {
     return !pasta.isEmpty() && !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();

@@ -41,6 +41,15 @@ struct ParteDoDocumento {
 /// texts hold is never an element here.
 std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& familia);
 
+/// What chooses the schema that judges a text of the family, found by its structure through the gate: its root
+/// element, in the family's namespace, and for an event (alone, with its registration, or the first of a batch) the
+/// code that the event's `infEvento` gives as its own `tpEvento`.
+struct FormaDoRecebido {
+    QByteArray raiz;  ///< "nfeProc", "procEventoCTe"; empty where the gate refuses the text
+    QString tpEvento; ///< "110111"; empty when the text is no event
+};
+FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia);
+
 /// Validates the document (inside its wrapper, by the processed document's schema, "procNFe"; alone, by the
 /// document's, "nfe") at the version that its signed element names, and then each part that the family's schemas
 /// leave open (`Familia::Partes`: a CT-e's transport mode, an event's detail) by the part's own schema at the version

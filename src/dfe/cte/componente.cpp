@@ -175,14 +175,19 @@ QString TVEVaCTe::NomeServicoToNomeSchema(const QString& NomeServico) const
 
 TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const
 {
-    if (xml.contains("<infCte"))
-        return Configuracoes.Geral.ModeloDF == moCTeOS ? schCTeOS : schCTe;
-    if (xml.contains("<infInut"))
+    const FormaDoRecebido forma = FormaDe(xml, kFamiliaCTe);
+    const auto raiz = [&](std::initializer_list<const char*> nomes) {
+        return std::ranges::any_of(nomes, [&](const char* nome) { return forma.raiz == nome; });
+    };
+    if (raiz({"CTe", "cteProc", "enviCTe"}))
+        return schCTe;
+    if (raiz({"CTeOS", "cteOSProc"}))
+        return schCTeOS;
+    if (raiz({"inutCTe", "procInutCTe"}))
         return schInutCTe;
-    if (!xml.contains("<infEvento"))
+    if (!raiz({"eventoCTe", "procEventoCTe"}))
         return schErro;
-    const auto evento = ProcurarCodigo<TdfeTpEvento>(RetornarConteudoEntre(xml, "<tpEvento>", "</tpEvento>").trimmed());
-    switch (evento.value_or(teCCe)) {
+    switch (ProcurarCodigo<TdfeTpEvento>(forma.tpEvento).value_or(teCCe)) {
     case teCCe:
     case teCancelamento:
     case teEPEC:

@@ -6,6 +6,9 @@
 #include "support/fixtures.h"
 #include "support/net/servidor_http.h"
 
+#include <utility>
+#include <vector>
+
 namespace velvora::test {
 
 /// Gives the component a certificate of the default test authority, and has it trust that authority's servers.
@@ -17,6 +20,11 @@ testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elem
 
 /// Runs `xmllint --schema`.
 testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arqSchema);
+
+/// The text with `marcacao` as a decoy that no reader by structure may take for markup, each named: in a comment and an
+/// instruction before the root, and in a CDATA section and a text (escaped) first inside the root, so that a search
+/// of the raw text meets it before anything of the document.
+std::vector<std::pair<QString, QByteArray>> ComIscas(const QByteArray& xml, const QByteArray& marcacao);
 
 /// "na linha 3, coluna 17": where the byte `onde` of a UTF-8 text lies, counted in characters as an editor counts.
 QString LugarNoTexto(const QByteArray& texto, qsizetype onde);
