@@ -334,6 +334,23 @@ QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, co
     return semJuizo.isEmpty() ? QString() : texto.nome + ": " + semJuizo;
 }
 
+QString JulgarEventosDaResposta(const QByteArray& resposta, const Familia& familia, const QByteArray& nome,
+                                const QString& pasta)
+{
+    if (!TemSchemas(pasta))
+        return {};
+    ValidadorDeSchemas validador;
+    QString semJuizo;
+    int numero = 0;
+    for (const DocumentoRecebido& evento : ElementosDoNameSpace(resposta, familia, nome)) {
+        const QString deste = JulgarRecebido({QString("O %1º evento da resposta").arg(++numero), evento.Elemento()},
+                                             familia, pasta, validador);
+        if (semJuizo.isEmpty())
+            semJuizo = deste;
+    }
+    return semJuizo;
+}
+
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)
 {
     if (!TemSchemas(pasta))
