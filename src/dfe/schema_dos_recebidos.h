@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace velvora::dfe {
@@ -47,6 +49,12 @@ std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& famili
 struct FormaDoRecebido {
     QByteArray raiz;  ///< "nfeProc", "procEventoCTe"; empty where the gate refuses the text
     QString tpEvento; ///< "110111"; empty when the text is no event
+
+    /// Whether the root is one of those named.
+    bool RaizEntre(std::initializer_list<const char*> nomes) const
+    {
+        return std::ranges::any_of(nomes, [&](const char* nome) { return raiz == nome; });
+    }
 };
 FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia);
 

@@ -176,16 +176,13 @@ QString TVEVaCTe::NomeServicoToNomeSchema(const QString& NomeServico) const
 TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const
 {
     const FormaDoRecebido forma = FormaDe(xml, kFamiliaCTe);
-    const auto raiz = [&](std::initializer_list<const char*> nomes) {
-        return std::ranges::any_of(nomes, [&](const char* nome) { return forma.raiz == nome; });
-    };
-    if (raiz({"CTe", "cteProc", "enviCTe"}))
+    if (forma.RaizEntre({"CTe", "cteProc", "enviCTe"}))
         return schCTe;
-    if (raiz({"CTeOS", "cteOSProc"}))
+    if (forma.RaizEntre({"CTeOS", "cteOSProc"}))
         return schCTeOS;
-    if (raiz({"inutCTe", "procInutCTe"}))
+    if (forma.RaizEntre({"inutCTe", "procInutCTe"}))
         return schInutCTe;
-    if (!raiz({"eventoCTe", "procEventoCTe"}))
+    if (!forma.RaizEntre({"eventoCTe", "procEventoCTe"}))
         return schErro;
     switch (ProcurarCodigo<TdfeTpEvento>(forma.tpEvento).value_or(teCCe)) {
     case teCCe:

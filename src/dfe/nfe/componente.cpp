@@ -50,16 +50,13 @@ bool EhAutorizacao(TdfeVersaoDF versao, TdfeModeloDF modelo, int codigoUF)
 TSchemaNFe IdentificaSchema(const QByteArray& xml)
 {
     const FormaDoRecebido forma = FormaDe(xml, kFamiliaNFe);
-    const auto raiz = [&](std::initializer_list<const char*> nomes) {
-        return std::ranges::any_of(nomes, [&](const char* nome) { return forma.raiz == nome; });
-    };
-    if (raiz({"NFe", "nfeProc", "enviNFe"}))
+    if (forma.RaizEntre({"NFe", "nfeProc", "enviNFe"}))
         return schNfe;
-    if (raiz({"cancNFe", "procCancNFe"}))
+    if (forma.RaizEntre({"cancNFe", "procCancNFe"}))
         return schcancNFe;
-    if (raiz({"inutNFe", "procInutNFe"}))
+    if (forma.RaizEntre({"inutNFe", "procInutNFe"}))
         return schInutNFe;
-    if (raiz({"evento", "envEvento", "procEventoNFe"}))
+    if (forma.RaizEntre({"evento", "envEvento", "procEventoNFe"}))
         return SchemaDoEvento(forma.tpEvento.toLatin1());
     return schNfe;
 }

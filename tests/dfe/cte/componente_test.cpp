@@ -179,13 +179,7 @@ TEST_F(ComponenteCTe, TheSchemaIsChosenByTheRootAndTheEventsOwnTypeWhateverComme
         return "<eventoCTe" + ns + R"( versao="3.00"><infEvento Id="ID1"><cOrgao>91</cOrgao><tpEvento> )" + tipo +
                " </tpEvento><detEvento/></infEvento></eventoCTe>";
     };
-    struct Caso {
-        const char* nome;
-        QByteArray xml;
-        QByteArray isca; ///< what a search of the raw text would take for another schema's
-        TSchemaCTe schema;
-    };
-    const std::vector<Caso> casos{
+    const std::vector<CasoComIscas<TSchemaCTe>> casos{
         {"a CT-e", "<CTe" + ns + R"(><infCte Id="CTe1" versao="3.00"/></CTe>)", "<infInut>", schCTe},
         {"a CT-e OS", "<cteOSProc" + ns + R"( versao="3.00"><CTeOS><infCte/></CTeOS></cteOSProc>)", "<infInut>",
          schCTeOS},
@@ -199,11 +193,7 @@ TEST_F(ComponenteCTe, TheSchemaIsChosenByTheRootAndTheEventsOwnTypeWhateverComme
         {"a CT-e of another namespace", R"(<CTe xmlns="urn:outro"><infCte/></CTe>)", "<x/>", schErro},
     };
     conf.Geral.ModeloDF = moCTeOS;
-    for (const Caso& caso : casos) {
-        EXPECT_EQ(componente.IdentificaSchema(caso.xml), caso.schema) << caso.nome;
-        for (const auto& [isca, xml] : ComIscas(caso.xml, caso.isca))
-            EXPECT_EQ(componente.IdentificaSchema(xml), caso.schema) << caso.nome << " with " << isca;
-    }
+    EsperarComIscas(casos, [&](const QByteArray& xml) { return componente.IdentificaSchema(xml); });
     EXPECT_EQ(componente.IdentificaSchema("<CTe><infCte>"), schErro);
 }
 

@@ -294,13 +294,7 @@ TEST(IdentificaSchema, TheSchemaIsChosenByTheRootAndTheEventsOwnTypeWhateverComm
         return "<evento" + ns + R"( versao="1.00"><infEvento Id="ID1"><cOrgao>91</cOrgao><tpEvento>)" + tipo +
                "</tpEvento><detEvento/></infEvento></evento>";
     };
-    struct Caso {
-        const char* nome;
-        QByteArray xml;
-        QByteArray isca; ///< what a search of the raw text would take for another schema's
-        TSchemaNFe schema;
-    };
-    const std::vector<Caso> casos{
+    const std::vector<CasoComIscas<TSchemaNFe>> casos{
         {"a note", "<NFe" + ns + R"(><infNFe Id="NFe1" versao="4.00"/></NFe>)", "<infInut>", schNfe},
         {"a processed note", "<nfeProc" + ns + R"( versao="4.00"><NFe><infNFe/></NFe></nfeProc>)", "<infEvento>",
          schNfe},
@@ -318,11 +312,7 @@ TEST(IdentificaSchema, TheSchemaIsChosenByTheRootAndTheEventsOwnTypeWhateverComm
         {"an event of another namespace",
          R"(<evento xmlns="urn:outro"><infEvento><tpEvento>110111</tpEvento></infEvento></evento>)", "<x/>", schNfe},
     };
-    for (const Caso& caso : casos) {
-        EXPECT_EQ(IdentificaSchema(caso.xml), caso.schema) << caso.nome;
-        for (const auto& [isca, xml] : ComIscas(caso.xml, caso.isca))
-            EXPECT_EQ(IdentificaSchema(xml), caso.schema) << caso.nome << " with " << isca;
-    }
+    EsperarComIscas(casos, [&](const QByteArray& xml) { return IdentificaSchema(xml); });
     EXPECT_EQ(IdentificaSchema("<inutNFe><infInut>"), schNfe);
 }
 
