@@ -223,6 +223,28 @@ std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& famili
     return partes;
 }
 
+FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia)
+{
+    DocumentoRecebido mensagem;
+    try {
+        mensagem = LerMensagem(xml, familia);
+    } catch (const EVEVaDFeErro&) {
+        return {};
+    }
+    const Trecho raiz = mensagem.Indexado()->Tudo().PrimeiroFilho();
+    FormaDoRecebido forma{QByteArray::fromStdString(std::string(raiz.Nome())), {}};
+    // The event is the root itself or, in a wrapper or a batch, the first of the root's children that is one.
+    Trecho infEvento = raiz.Filho("infEvento");
+    for (const Trecho& filho : raiz.Elementos()) {
+        if (infEvento)
+            break;
+        infEvento = filho.Filho("infEvento");
+    }
+    if (infEvento)
+        forma.tpEvento = infEvento.CampoFilho("tpEvento").Texto().trimmed();
+    return forma;
+}
+
 bool TemSchemas(const QString& pasta)
 {
     return !pasta.isEmpty() && !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();
@@ -310,6 +332,23 @@ QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, co
         throw EVEVaDFeErro(texto.nome + ": " + erro.Mensagem());
     }
     return semJuizo.isEmpty() ? QString() : texto.nome + ": " + semJuizo;
+}
+
+QString JulgarEventosDaResposta(const QByteArray& resposta, const Familia& familia, const QByteArray& nome,
+                                const QString& pasta)
+{
+    if (!TemSchemas(pasta))
+        return {};
+    ValidadorDeSchemas validador;
+    QString semJuizo;
+    int numero = 0;
+    for (const DocumentoRecebido& evento : ElementosDoNameSpace(resposta, familia, nome)) {
+        const QString deste = JulgarRecebido({QString("O %1º evento da resposta").arg(++numero), evento.Elemento()},
+                                             familia, pasta, validador);
+        if (semJuizo.isEmpty())
+            semJuizo = deste;
+    }
+    return semJuizo;
 }
 
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta)

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace velvora::dfe {
@@ -40,6 +42,21 @@ struct ParteDoDocumento {
 /// written; so is an element that the group may not hold at all. What comments, CDATA sections, instructions and
 /// texts hold is never an element here.
 std::vector<ParteDoDocumento> PartesDe(const Trecho& tudo, const Familia& familia);
+
+/// What chooses the schema that judges a text of the family, found by its structure through the gate: its root
+/// element, in the family's namespace, and for an event (alone, with its registration, or the first of a batch) the
+/// code that the event's `infEvento` gives as its own `tpEvento`.
+struct FormaDoRecebido {
+    QByteArray raiz;  ///< "nfeProc", "procEventoCTe"; empty where the gate refuses the text
+    QString tpEvento; ///< "110111"; empty when the text is no event
+
+    /// Whether the root is one of those named.
+    bool RaizEntre(std::initializer_list<const char*> nomes) const
+    {
+        return std::ranges::any_of(nomes, [&](const char* nome) { return raiz == nome; });
+    }
+};
+FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia);
 
 /// Validates the document (inside its wrapper, by the processed document's schema, "procNFe"; alone, by the
 /// document's, "nfe") at the version that its signed element names, and then each part that the family's schemas
@@ -86,17 +103,41 @@ QString JulgarRecebido(const TextoParaGuardar& texto, const Familia& familia, co
 /// no schemas, and then the texts are not read at all. A layout that the folder has no schema of passes unjudged.
 QString RecusaDoSchema(const std::vector<TextoParaGuardar>& textos, const Familia& familia, const QString& pasta);
 
-/// The same for the processed documents of the family ("procNFe_v4.00.xsd") among those that a distribution brought,
-/// each named by its NSU; `DocZip` has the distribution's `NSU` and `NomeDoSchema`, and the document's `XML`.
-template <class DocZip>
-QString RecusaDosDistribuidos(const std::vector<DocZip>& documentos, const Familia& familia, const QString& pasta)
+/// Holds each element `nome` of the family that an answer brought, wherever it lies (a consultation's processed
+/// events, "procEventoCTe"), to the published schemas, each named by its order ("O 2º evento da resposta"). Throws
+/// the first refusal; gives what of them the schemas could not judge, the first such, being of a layout that the
+/// folder does not describe; empty when they judged all, or when the folder holds no schemas.
+QString JulgarEventosDaResposta(const QByteArray& resposta, const Familia& familia, const QByteArray& nome,
+                                const QString& pasta);
+
+/// The line that a service's message ends with for each text it did not keep, unjudged ("\r\nNão guardado: O
+/// documento de NSU 12: ...").
+inline QString NaoGuardado(const QString& semJuizo)
 {
-    std::vector<TextoParaGuardar> processados;
-    for (const DocZip& documento : documentos) {
-        if (documento.NomeDoSchema.startsWith(QString("proc%1_").arg(familia.Sigla)) && !documento.XML.isEmpty())
-            processados.push_back({"O documento de NSU " + documento.NSU, documento.XML});
+    return "\r\nNão guardado: " + semJuizo;
+}
+
+/// Holds each document that a distribution brought to the published schemas (`JulgarRecebido`), named by its NSU:
+/// `textoDe` gives the text of it to judge (empty for none) and `familiaDe` that text's family. The first refusal is
+/// thrown. One that the schemas cannot judge, being of a layout that the folder does not describe, is no document to
+/// keep as judged: its `XML` is emptied and its `SemJuizo` says why, while the distribution's numbers go on past it,
+/// since asked for again it would come the same. Gives what to add to the service's message (`NaoGuardado`, one for
+/// each); empty when the schemas judged all. `DocZip` has the distribution's `NSU`, and `XML` and `SemJuizo`.
+template <class DocZip, class TextoDe, class FamiliaDe>
+QString JulgarDistribuidos(std::vector<DocZip>& documentos, const QString& pasta, TextoDe textoDe, FamiliaDe familiaDe)
+{
+    ValidadorDeSchemas validador;
+    QString naoGuardados;
+    for (DocZip& documento : documentos) {
+        const QByteArray texto = textoDe(documento);
+        documento.SemJuizo =
+            JulgarRecebido({"O documento de NSU " + documento.NSU, texto}, familiaDe(texto), pasta, validador);
+        if (!documento.SemJuizo.isEmpty()) {
+            documento.XML.clear();
+            naoGuardados += NaoGuardado(documento.SemJuizo);
+        }
     }
-    return RecusaDoSchema(processados, familia, pasta);
+    return naoGuardados;
 }
 
 /// Whether the folder holds any schema, which is what tells an installation that has them.

@@ -175,14 +175,16 @@ QString TVEVaCTe::NomeServicoToNomeSchema(const QString& NomeServico) const
 
 TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const
 {
-    if (xml.contains("<infCte"))
-        return Configuracoes.Geral.ModeloDF == moCTeOS ? schCTeOS : schCTe;
-    if (xml.contains("<infInut"))
+    const FormaDoRecebido forma = FormaDe(xml, kFamiliaCTe);
+    if (forma.RaizEntre({"CTe", "cteProc", "enviCTe"}))
+        return schCTe;
+    if (forma.RaizEntre({"CTeOS", "cteOSProc"}))
+        return schCTeOS;
+    if (forma.RaizEntre({"inutCTe", "procInutCTe"}))
         return schInutCTe;
-    if (!xml.contains("<infEvento"))
+    if (!forma.RaizEntre({"eventoCTe", "procEventoCTe"}))
         return schErro;
-    const auto evento = ProcurarCodigo<TdfeTpEvento>(RetornarConteudoEntre(xml, "<tpEvento>", "</tpEvento>").trimmed());
-    switch (evento.value_or(teCCe)) {
+    switch (ProcurarCodigo<TdfeTpEvento>(forma.tpEvento).value_or(teCCe)) {
     case teCCe:
     case teCancelamento:
     case teEPEC:

@@ -90,7 +90,9 @@ public:
     void EnviarEmail(const net::Email& email) override;
     QString NomeServicoToNomeSchema(const QString& NomeServico) const override;
 
-    /// The schema that a CT-e, an inutilisation or an event is held to; schErro for another text.
+    /// The schema that a CT-e, a CT-e OS, an inutilisation or an event is held to, chosen by the text's structure
+    /// (`FormaDe`): the root in the CT-e's namespace and, for an event, its own `infEvento/tpEvento`, of a code that
+    /// the event schema takes. schErro for another text.
     TSchemaCTe IdentificaSchema(const QByteArray& xml) const;
 
     /// The path of the service's schema file, found whatever the case of its name; empty when there is none.

@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "base/uf.h"
 #include "dfe/nfe/danfe.h"
+#include "dfe/schema_dos_recebidos.h"
 #include "dfe/versao.h"
 
 #include <QScopeGuard>
@@ -48,14 +49,15 @@ bool EhAutorizacao(TdfeVersaoDF versao, TdfeModeloDF modelo, int codigoUF)
 
 TSchemaNFe IdentificaSchema(const QByteArray& xml)
 {
-    if (xml.contains("<infNFe"))
+    const FormaDoRecebido forma = FormaDe(xml, kFamiliaNFe);
+    if (forma.RaizEntre({"NFe", "nfeProc", "enviNFe"}))
         return schNfe;
-    if (xml.contains("<infCanc"))
+    if (forma.RaizEntre({"cancNFe", "procCancNFe"}))
         return schcancNFe;
-    if (xml.contains("<infInut"))
+    if (forma.RaizEntre({"inutNFe", "procInutNFe"}))
         return schInutNFe;
-    if (xml.contains("<infEvento"))
-        return SchemaDoEvento(RetornarConteudoEntre(xml, "<tpEvento>", "</tpEvento>").trimmed());
+    if (forma.RaizEntre({"evento", "envEvento", "procEventoNFe"}))
+        return SchemaDoEvento(forma.tpEvento.toLatin1());
     return schNfe;
 }
 

@@ -26,7 +26,8 @@ bool CstatCancelada(int cStat);
 /// Whether a note goes to the authorisation services rather than to the older reception ones.
 bool EhAutorizacao(TdfeVersaoDF versao, TdfeModeloDF modelo, int codigoUF);
 
-/// The schema that a note, a request or an event is held to.
+/// The schema that a note, a request or an event is held to, chosen by its structure (`FormaDe`): the root in the
+/// NF-e's namespace and, for an event, its own `infEvento/tpEvento`. schNfe for any other text.
 TSchemaNFe IdentificaSchema(const QByteArray& xml);
 
 struct TCartaCorrecao {

@@ -172,16 +172,29 @@ TEST_F(ComponenteCTe, TheTransportModeIsTheGroupThatIdeModalNamesInsideInfModal)
     }
 }
 
-TEST_F(ComponenteCTe, ServicesSchemasAreIdentifiedByTheirRoot)
+TEST_F(ComponenteCTe, TheSchemaIsChosenByTheRootAndTheEventsOwnTypeWhateverCommentsCdataInstructionsAndTextsHold)
 {
-    EXPECT_EQ(componente.IdentificaSchema(R"(<CTe><infCte Id="CTe1">)"), schCTe);
-    EXPECT_EQ(componente.IdentificaSchema("<inutCTe><infInut>"), schInutCTe);
-    EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento> 110111 </tpEvento>"), schEventoCTe);
-    EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento>999999</tpEvento>"), schEventoCTe);
-    EXPECT_EQ(componente.IdentificaSchema("<infEvento><tpEvento>210200</tpEvento>"), schErro);
-    EXPECT_EQ(componente.IdentificaSchema("<retConsStatServCte/>"), schErro);
+    const QByteArray ns = R"( xmlns="http://www.portalfiscal.inf.br/cte")";
+    const auto evento = [&](const char* tipo) {
+        return "<eventoCTe" + ns + R"( versao="3.00"><infEvento Id="ID1"><cOrgao>91</cOrgao><tpEvento> )" + tipo +
+               " </tpEvento><detEvento/></infEvento></eventoCTe>";
+    };
+    const std::vector<CasoComIscas<TSchemaCTe>> casos{
+        {"a CT-e", "<CTe" + ns + R"(><infCte Id="CTe1" versao="3.00"/></CTe>)", "<infInut>", schCTe},
+        {"a CT-e OS", "<cteOSProc" + ns + R"( versao="3.00"><CTeOS><infCte/></CTeOS></cteOSProc>)", "<infInut>",
+         schCTeOS},
+        {"an inutilisation", "<inutCTe" + ns + R"( versao="3.00"><infInut/></inutCTe>)", "<infCte>", schInutCTe},
+        {"a cancellation", evento("110111"), "<infCte><tpEvento>610110</tpEvento>", schEventoCTe},
+        {"an event of a code out of the table", evento("999999"), "<tpEvento>610110</tpEvento>", schEventoCTe},
+        {"a processed disagreement",
+         "<procEventoCTe" + ns + R"( versao="3.00">)" + evento("610110") + "<retEventoCTe/></procEventoCTe>",
+         "<tpEvento>110110</tpEvento>", schErro},
+        {"an answer", "<retConsStatServCte" + ns + R"( versao="3.00"/>)", "<infCte>", schErro},
+        {"a CT-e of another namespace", R"(<CTe xmlns="urn:outro"><infCte/></CTe>)", "<x/>", schErro},
+    };
     conf.Geral.ModeloDF = moCTeOS;
-    EXPECT_EQ(componente.IdentificaSchema(R"(<CTeOS><infCte Id="CTe1">)"), schCTeOS);
+    EsperarComIscas(casos, [&](const QByteArray& xml) { return componente.IdentificaSchema(xml); });
+    EXPECT_EQ(componente.IdentificaSchema("<CTe><infCte>"), schErro);
 }
 
 TEST_F(ComponenteCTe, TheStatusesTheAuthorityGives)

@@ -287,5 +287,34 @@ TEST_F(ComponenteNFe, RejectionRules)
     }
 }
 
+TEST(IdentificaSchema, TheSchemaIsChosenByTheRootAndTheEventsOwnTypeWhateverCommentsCdataInstructionsAndTextsHold)
+{
+    const QByteArray ns = R"( xmlns="http://www.portalfiscal.inf.br/nfe")";
+    const auto evento = [&](const char* tipo) {
+        return "<evento" + ns + R"( versao="1.00"><infEvento Id="ID1"><cOrgao>91</cOrgao><tpEvento>)" + tipo +
+               "</tpEvento><detEvento/></infEvento></evento>";
+    };
+    const std::vector<CasoComIscas<TSchemaNFe>> casos{
+        {"a note", "<NFe" + ns + R"(><infNFe Id="NFe1" versao="4.00"/></NFe>)", "<infInut>", schNfe},
+        {"a processed note", "<nfeProc" + ns + R"( versao="4.00"><NFe><infNFe/></NFe></nfeProc>)", "<infEvento>",
+         schNfe},
+        {"a cancellation", "<cancNFe" + ns + R"( versao="2.00"><infCanc/></cancNFe>)", "<infNFe>", schcancNFe},
+        {"an inutilisation", "<inutNFe" + ns + R"( versao="4.00"><infInut/></inutNFe>)", "<infNFe>", schInutNFe},
+        {"a correction letter", evento("110110"), "<tpEvento>110111</tpEvento>", schEnvCCe},
+        {"a cancellation event", evento("110111"), "<infNFe><tpEvento>210200</tpEvento>", schEnvEventoCancNFe},
+        {"a processed acknowledgement",
+         "<procEventoNFe" + ns + R"( versao="1.00">)" + evento("210210") + "<retEvento/></procEventoNFe>",
+         "<tpEvento>110140</tpEvento>", schEnvConfRecebto},
+        {"a batch's EPEC",
+         "<envEvento" + ns + R"( versao="1.00"><idLote>1</idLote>)" + evento("110140") + "</envEvento>",
+         "<tpEvento>110110</tpEvento>", schEnvEPEC},
+        // Nothing of another namespace, or that is not XML, is the NF-e's own.
+        {"an event of another namespace",
+         R"(<evento xmlns="urn:outro"><infEvento><tpEvento>110111</tpEvento></infEvento></evento>)", "<x/>", schNfe},
+    };
+    EsperarComIscas(casos, [&](const QByteArray& xml) { return IdentificaSchema(xml); });
+    EXPECT_EQ(IdentificaSchema("<inutNFe><infInut>"), schNfe);
+}
+
 } // namespace
 } // namespace velvora::nfe

@@ -34,6 +34,18 @@ testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arq
     return Julgar("xmllint", {"--noout", "--nonet", "--schema", arqSchema}, xml);
 }
 
+std::vector<std::pair<QString, QByteArray>> ComIscas(const QByteArray& xml, const QByteArray& marcacao)
+{
+    const qsizetype dentro = xml.indexOf('>') + 1;
+    const auto naRaiz = [&](const QByteArray& isca) { return QByteArray(xml).insert(dentro, isca); };
+    QByteArray escapada = marcacao;
+    escapada.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+    return {{"a comment", "<!--" + marcacao + "-->" + xml},
+            {"an instruction", "<?isca " + marcacao + "?>" + xml},
+            {"a CDATA section", naRaiz("<![CDATA[" + marcacao + "]]>")},
+            {"a text", naRaiz(escapada)}};
+}
+
 QString LugarNoTexto(const QByteArray& texto, qsizetype onde)
 {
     const QByteArrayView antes = QByteArrayView(texto).first(onde);

@@ -6,6 +6,9 @@
 #include "support/fixtures.h"
 #include "support/net/servidor_http.h"
 
+#include <utility>
+#include <vector>
+
 namespace velvora::test {
 
 /// Gives the component a certificate of the default test authority, and has it trust that authority's servers.
@@ -17,6 +20,29 @@ testing::AssertionResult XmlsecAceita(const QByteArray& xml, const QString& elem
 
 /// Runs `xmllint --schema`.
 testing::AssertionResult XmllintAceita(const QByteArray& xml, const QString& arqSchema);
+
+/// The text with `marcacao` as a decoy that no reader by structure may take for markup, each named: in a comment and an
+/// instruction before the root, and in a CDATA section and a text (escaped) first inside the root, so that a search
+/// of the raw text meets it before anything of the document.
+std::vector<std::pair<QString, QByteArray>> ComIscas(const QByteArray& xml, const QByteArray& marcacao);
+
+/// A text that `escolher` must answer `esperado` of, with and without each decoy of `isca` (`ComIscas`).
+template <class Resultado>
+struct CasoComIscas {
+    const char* nome;
+    QByteArray xml;
+    QByteArray isca; ///< what a search of the raw text would take for another answer's
+    Resultado esperado;
+};
+template <class Resultado, class Escolher>
+void EsperarComIscas(const std::vector<CasoComIscas<Resultado>>& casos, Escolher escolher)
+{
+    for (const CasoComIscas<Resultado>& caso : casos) {
+        EXPECT_EQ(escolher(caso.xml), caso.esperado) << caso.nome;
+        for (const auto& [isca, xml] : ComIscas(caso.xml, caso.isca))
+            EXPECT_EQ(escolher(xml), caso.esperado) << caso.nome << " with " << isca.toStdString();
+    }
+}
 
 /// "na linha 3, coluna 17": where the byte `onde` of a UTF-8 text lies, counted in characters as an editor counts.
 QString LugarNoTexto(const QByteArray& texto, qsizetype onde);

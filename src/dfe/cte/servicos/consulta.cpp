@@ -98,7 +98,7 @@ bool TCTeConsulta::LerResposta()
     JulgarEventos();
     EscolherProtocolo();
     if (!SemJuizo.isEmpty())
-        Msg += "\r\nNão guardado: " + SemJuizo;
+        Msg += dfe::NaoGuardado(SemJuizo);
 
     if (encontrado) {
         if (Conhecimento* conhecimento = Componente.Conhecimentos.Procurar(chave_))
@@ -111,20 +111,12 @@ bool TCTeConsulta::LerResposta()
 /// to keep as judged: the CT-e is still brought up to date, but not kept with its events.
 void TCTeConsulta::JulgarEventos()
 {
-    const QString pasta = Componente.PathSchemas();
-    if (procEventoCTe.empty() || !dfe::TemSchemas(pasta))
+    if (procEventoCTe.empty())
         return;
-    dfe::ValidadorDeSchemas validador;
-    int numero = 0;
-    for (const DocumentoRecebido& evento : ElementosDoNameSpace(Resposta(), kFamiliaCTe, "procEventoCTe")) {
-        const QString nome = QString("O %1º evento da resposta").arg(++numero);
-        try {
-            const QString semJuizo = dfe::JulgarRecebido({nome, evento.Elemento()}, kFamiliaCTe, pasta, validador);
-            if (SemJuizo.isEmpty())
-                SemJuizo = semJuizo;
-        } catch (const EVEVaDFeErro& erro) {
-            RecusarResposta(erro.Mensagem());
-        }
+    try {
+        SemJuizo = dfe::JulgarEventosDaResposta(Resposta(), kFamiliaCTe, "procEventoCTe", Componente.PathSchemas());
+    } catch (const EVEVaDFeErro& erro) {
+        RecusarResposta(erro.Mensagem());
     }
 }
 

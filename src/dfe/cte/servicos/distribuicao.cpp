@@ -79,24 +79,12 @@ bool TDistribuicaoDFe::LerResposta()
     // A document that the schemas refuse refuses the answer, and the next request asks for it again. One of a layout
     // that they do not describe is not kept, and said so, while the numbers go on past it: asked for again it would
     // come the same, and hold back all that came after it.
-    const QString pasta = Componente.PathSchemas();
-    dfe::ValidadorDeSchemas validador;
-    QStringList semJuizo;
-    for (TdocZip& documento : retDistDFeInt.docZip) {
-        const QByteArray texto = TextoParaJulgar(documento);
-        try {
-            documento.SemJuizo = dfe::JulgarRecebido({"O documento de NSU " + documento.NSU, texto},
-                                                     FamiliaDoTexto(texto), pasta, validador);
-        } catch (const EVEVaDFeErro& erro) {
-            RecusarResposta(erro.Mensagem());
-        }
-        if (!documento.SemJuizo.isEmpty()) {
-            documento.XML.clear();
-            semJuizo << documento.SemJuizo;
-        }
+    try {
+        Msg += dfe::JulgarDistribuidos(retDistDFeInt.docZip, Componente.PathSchemas(), TextoParaJulgar,
+                                       [](const QByteArray& texto) -> const Familia& { return FamiliaDoTexto(texto); });
+    } catch (const EVEVaDFeErro& erro) {
+        RecusarResposta(erro.Mensagem());
     }
-    if (!semJuizo.isEmpty())
-        Msg += "\r\nNão guardado: " + semJuizo.join("\r\nNão guardado: ");
     const TArquivosConfCTe& arquivos = ConfiguracoesCTe.Arquivos;
     for (const TdocZip& documento : retDistDFeInt.docZip) {
         const QString nome = NomeDoArquivo(documento);

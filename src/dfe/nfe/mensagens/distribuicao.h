@@ -59,6 +59,10 @@ struct TdocZip : DocumentoDistribuido {
     TresEvento resEvento;
     TprocEvento procEvento;
     QByteArray XML; ///< The document under a declaration; empty for a kind that we do not know.
+    /// Why the processed note or event was not kept although it was read: the published schemas of the folder do
+    /// not describe its layout, so nothing judged it ("O documento de NSU 12: ... é da versão 3.10, ..."). `XML` is
+    /// then empty, and the document may be asked for again by its NSU once the folder has them.
+    QString SemJuizo;
 };
 
 struct TRetDistDFeInt : RetornoDaDistribuicao {

@@ -42,6 +42,7 @@ void TNFeConsulta::Clear()
     retCancNFe = {};
     procEventoNFe.clear();
     RetNFeDFe.clear();
+    SemJuizo.clear();
 }
 
 void TNFeConsulta::DefinirURL()
@@ -89,11 +90,27 @@ bool TNFeConsulta::LerResposta()
     protNFe = retorno.protNFe;
     retCancNFe = retorno.retCancNFe;
     procEventoNFe = retorno.procEventoNFe;
+    JulgarEventos();
     EscolherProtocolo();
+    if (!SemJuizo.isEmpty())
+        Msg += NaoGuardado(SemJuizo);
 
     if (NotaFiscal* nota = Componente.NotasFiscais.Procurar(chave_))
         AtualizarNota(*nota, encontrada);
     return encontrada;
+}
+
+/// One that the schemas refuse refuses the answer, which then changes nothing. One that they cannot judge is no event
+/// to keep as judged: the note is still brought up to date, but not kept with its events.
+void TNFeConsulta::JulgarEventos()
+{
+    if (procEventoNFe.empty())
+        return;
+    try {
+        SemJuizo = JulgarEventosDaResposta(Resposta(), kFamiliaNFe, "procEventoNFe", Componente.PathSchemas());
+    } catch (const EVEVaDFeErro& erro) {
+        RecusarResposta(erro.Mensagem());
+    }
 }
 
 /// Each step overrides the one before.
@@ -141,7 +158,7 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, bool encontrada)
 
     if (!encontrada || !DeveSerGravada(Componente, nota))
         return;
-    if (!RetNFeDFe.isEmpty())
+    if (!RetNFeDFe.isEmpty() && SemJuizo.isEmpty())
         Componente.Gravar(nota.CalcularNomeArquivoCompleto(chave_ + "-NFeDFe.xml"), RetNFeDFe);
     if (reescrever)
         nota.GravarComProtocolo();

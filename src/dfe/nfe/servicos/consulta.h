@@ -25,6 +25,9 @@ public:
     TRetCancNFe retCancNFe;
     std::vector<TRetEventoNFe> procEventoNFe;
     QByteArray RetNFeDFe; ///< The list's note together with its events; empty when it has none.
+    /// Why the note with its events was not kept as `<key>-NFeDFe.xml`: an event of a layout that the published
+    /// schemas of the folder do not describe, so that nothing judged it. Empty when it was, or when there was none.
+    QString SemJuizo;
 
 private:
     void Clear() override;
@@ -35,6 +38,8 @@ private:
     QString GerarPrefixoArquivo() override { return chave_; }
     QString GerarMsgLog() override;
 
+    /// Holds each processed event of the answer to the published schemas, before anything of the answer is kept.
+    void JulgarEventos();
     void EscolherProtocolo();
     void AtualizarNota(NotaFiscal& nota, bool encontrada);
     QByteArray NotaComEventos(const NotaFiscal& nota) const;

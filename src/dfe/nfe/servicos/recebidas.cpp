@@ -28,6 +28,13 @@ QString NomeDoArquivo(const TdocZip& documento)
     }
 }
 
+/// The processed note or event, which the published schemas hold; a summary is kept as the distribution wrote it.
+QByteArray TextoParaJulgar(const TdocZip& documento)
+{
+    const bool processado = documento.schema == schprocNFe || documento.schema == schprocEventoNFe;
+    return processado ? documento.XML : QByteArray();
+}
+
 } // namespace
 
 QString ServicoNacional::GerarPathDownload(const QString& xNome, const QString& CNPJ, const QDateTime& emissao)
@@ -80,21 +87,34 @@ bool TNFeDownloadNFe::LerResposta()
 {
     constexpr int kPedidoProcessado = 139, kDownloadDisponivel = 140;
     const bool lido = retDownloadNFe.LerXml(Resposta());
-    std::vector<TextoParaGuardar> notas;
+    // A note that the schemas refuse refuses the answer; one of a layout that they do not describe is not kept, and
+    // said so. A note that came whole is kept even when one after it did not.
+    const QString pasta = Componente.PathSchemas();
+    ValidadorDeSchemas validador;
+    std::vector<const NotaBaixada*> guardar;
+    QString naoGuardadas;
     for (const NotaBaixada& nota : retDownloadNFe.retNFe) {
-        if (nota.cStat == kDownloadDisponivel)
-            notas.push_back({"A NF-e " + SomenteNumeros(nota.chNFe), nota.procNFe});
+        if (nota.cStat != kDownloadDisponivel || nota.procNFe.isEmpty())
+            continue;
+        QString semJuizo;
+        try {
+            semJuizo =
+                JulgarRecebido({"A NF-e " + SomenteNumeros(nota.chNFe), nota.procNFe}, kFamiliaNFe, pasta, validador);
+        } catch (const EVEVaDFeErro& erro) {
+            RecusarResposta(erro.Mensagem());
+        }
+        if (semJuizo.isEmpty())
+            guardar.push_back(&nota);
+        else
+            naoGuardadas += NaoGuardado(semJuizo);
     }
-    if (const QString recusa = RecusaDoSchema(notas, kFamiliaNFe, Componente.PathSchemas()); !recusa.isEmpty())
-        RecusarResposta(recusa);
-    // A note that came whole is kept even when one after it did not.
-    for (const NotaBaixada& nota : retDownloadNFe.retNFe) {
-        const QString chave = SomenteNumeros(nota.chNFe);
-        if (nota.cStat == kDownloadDisponivel && !nota.procNFe.isEmpty())
-            Componente.Gravar(chave + "-nfe.xml", nota.procNFe,
-                              GerarPathDownload({}, chave.mid(6, kDigitosDoCnpj), nota.dhEmi));
+    for (const NotaBaixada* nota : guardar) {
+        const QString chave = SomenteNumeros(nota->chNFe);
+        Componente.Gravar(chave + "-nfe.xml", nota->procNFe,
+                          GerarPathDownload({}, chave.mid(6, kDigitosDoCnpj), nota->dhEmi));
     }
     Anotar(lido, retDownloadNFe);
+    Msg += naoGuardadas;
     return cStat == kPedidoProcessado;
 }
 
@@ -126,9 +146,14 @@ void TDistribuicaoDFe::DefinirDadosMsg()
 bool TDistribuicaoDFe::LerResposta()
 {
     Anotar(retDistDFeInt.LerXml(Resposta()), retDistDFeInt);
-    if (const QString recusa = RecusaDosDistribuidos(retDistDFeInt.docZip, kFamiliaNFe, Componente.PathSchemas());
-        !recusa.isEmpty())
-        RecusarResposta(recusa);
+    // A document that the schemas refuse refuses the answer, and the next request asks for it again; one of a layout
+    // that they do not describe is not kept, and said so, while the numbers go on past it.
+    try {
+        Msg += JulgarDistribuidos(retDistDFeInt.docZip, Componente.PathSchemas(), TextoParaJulgar,
+                                  [](const QByteArray&) -> const Familia& { return kFamiliaNFe; });
+    } catch (const EVEVaDFeErro& erro) {
+        RecusarResposta(erro.Mensagem());
+    }
     for (const TdocZip& documento : retDistDFeInt.docZip) {
         const QString nome = NomeDoArquivo(documento);
         const TresNFe& nota = documento.resNFe;

@@ -138,6 +138,29 @@ TEST_F(Consultas, AConsultationRecoversALostProtocol)
     EXPECT_EQ(MensagemLancada([&] { componente.Consultar("123"); }), R"(Chave "123" inválida.)");
 }
 
+// An event of a layout that the published schemas do not describe cannot be judged: the note takes the answer, but is
+// not kept with the event, and the service says why.
+TEST_F(Consultas, AnEventOfALayoutThatTheSchemasLackIsNotKeptWithTheNote)
+{
+    NotaFiscal& nota = Autorizada();
+    const QString chave = nota.NumID();
+    ResponderConsulta(nota, 100);
+    ResponderEventos(RetEvento(chave, 135, "110111"));
+    componente.Cancelamento(kJustificativa);
+    QByteArray evento = componente.EventoNFe.Evento[0].RetInfEvento.XML;
+    const qsizetype versao = evento.indexOf(R"(versao="1.00")");
+    ASSERT_LT(versao, evento.indexOf("<evento"));
+    evento.replace(versao, 13, R"(versao="1.01")");
+
+    ResponderConsulta(nota, 101, evento);
+    EXPECT_TRUE(componente.Consultar());
+    EXPECT_TRUE(nota.Cancelada());
+    EXPECT_THAT(servicos.Consulta.SemJuizo,
+                AllOf(Contem("O 1º evento da resposta: "), Contem("<procEventoNFe> é da versão 1.01")));
+    EXPECT_THAT(servicos.Consulta.Msg, Contem("\r\nNão guardado: O 1º evento da resposta: "));
+    EXPECT_TRUE(Arquivos().filter(chave + "-NFeDFe.xml").isEmpty()) << Arquivos().join(' ').toStdString();
+}
+
 TEST_F(Consultas, ACancelledNoteKeepsItsFileUnlessTheSettingsSayOtherwise)
 {
     NotaFiscal& nota = Autorizada();

@@ -12,14 +12,15 @@ using namespace test;
 
 constexpr const char* kChave = "35240311444777000161550010000000011000000010";
 
-/// Where the processed notes' schema is not installed, so that what refuses a document is the reading alone.
+/// Where the schemas of the processed notes and events take any content, so that what refuses a document is the
+/// reading alone.
 struct LidosNoLugar : TesteComSefaz {
     LidosNoLugar() { conf.Geral.Salvar = false; }
 
     void SetUp() override
     {
         TesteComSefaz::SetUp();
-        conf.Arquivos.PathSchemas = SchemasSem(conf.Arquivos.PathSchemas, "procNFe_", schemas_);
+        conf.Arquivos.PathSchemas = SchemasQueTomamOsProcessados(conf.Arquivos.PathSchemas, schemas_);
     }
 
     QTemporaryDir schemas_;

@@ -13,8 +13,18 @@ using testing::UnorderedElementsAre;
 
 constexpr const char* kChave = "35240311444777000161550010000000011000000010";
 
+/// Where the schemas of the processed notes and events take any content, so that what is kept is judged by the
+/// reading alone.
 struct Recebidas : TesteComSefaz {
     Recebidas() { conf.Geral.Salvar = false; }
+
+    void SetUp() override
+    {
+        TesteComSefaz::SetUp();
+        conf.Arquivos.PathSchemas = SchemasQueTomamOsProcessados(conf.Arquivos.PathSchemas, schemas_);
+    }
+
+    QTemporaryDir schemas_;
 };
 
 QByteArray NotaAntiga()
@@ -62,7 +72,7 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
         "<xEvento>MDF-e Autorizado</xEvento><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
         Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
     const QByteArray evento =
-        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe"><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
+        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.00"><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
         "<emit><xNome>Frete</xNome></emit></detEvento></infEvento></evento>" +
         RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
     Responder("nfeDistDFeInteresseResult",
@@ -89,6 +99,59 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
     EXPECT_EQ(documentos.at(0).resNFe.vNF, Currency(12.3));
     EXPECT_EQ(documentos.at(3).procEvento.detEvento.CTe.modal, mdAereo);
     EXPECT_EQ(documentos.at(3).procEvento.RetinfEvento.nProt, kProtocoloDoEvento);
+}
+
+using ComOsSchemasPublicados = TesteComSefaz;
+
+// A processed note or event of a layout that the published schemas do not describe cannot be judged: it is not kept
+// as if it had been, and the service says why, while the numbers go on past it, since asked for again it would come
+// the same. It may be asked for by its NSU once the folder has the schemas of its layout. A summary is kept.
+TEST_F(ComOsSchemasPublicados, ADocumentOfALayoutThatTheSchemasLackIsNotKeptAndTheNumbersGoOn)
+{
+    conf.Geral.Salvar = false;
+    const QByteArray resumo = ResumoDeNota(Tag("chNFe", kChave) + "<CNPJ>11444777000161</CNPJ>" + Tag("xNome", "Loja"));
+    const QByteArray evento =
+        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01"><evento><infEvento Id="ID42">)"
+        "<detEvento><CTe><modal>02</modal></CTe></detEvento></infEvento></evento>" +
+        RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
+    const auto docZip = [](const char* nsu, const char* schema, const QByteArray& xml) {
+        return QByteArray(R"(<docZip NSU=")") + nsu + R"(" schema=")" + schema + R"(">)" + Compactado(xml) +
+               "</docZip>";
+    };
+    Responder("nfeDistDFeInteresseResult", Retorno("retDistDFeInt", 138,
+                                                   Tag("ultNSU", "000000000000003") + Tag("maxNSU", "000000000000003") +
+                                                       docZip("000000000000001", "resNFe_v1.01.xsd", resumo) +
+                                                       docZip("000000000000002", "procNFe_v2.00.xsd", NfeProc()) +
+                                                       docZip("000000000000003", "procEventoNFe_v1.01.xsd", evento)));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "0"));
+
+    const TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
+    ASSERT_EQ(retorno.docZip.size(), 3u);
+    EXPECT_TRUE(retorno.docZip[0].SemJuizo.isEmpty());
+    EXPECT_FALSE(retorno.docZip[0].XML.isEmpty());
+    EXPECT_THAT(retorno.docZip[1].SemJuizo,
+                AllOf(Contem("O documento de NSU 000000000000002: "),
+                      Contem("<infNFe> é da versão 2.00, que os Schemas publicados da pasta não descrevem.")));
+    EXPECT_THAT(retorno.docZip[2].SemJuizo,
+                AllOf(Contem("O documento de NSU 000000000000003: "), Contem("<procEventoNFe> é da versão 1.01")));
+    for (const size_t i : {1u, 2u}) {
+        EXPECT_TRUE(retorno.docZip[i].XML.isEmpty()) << i;
+        EXPECT_FALSE(retorno.docZip[i].InfZip.isEmpty()) << i;
+    }
+    EXPECT_THAT(servicos.DistribuicaoDFe.Msg, AllOf(Contem("\r\nNão guardado: O documento de NSU 000000000000002: "),
+                                                    Contem("\r\nNão guardado: O documento de NSU 000000000000003: ")));
+    EXPECT_EQ(retorno.ultNSU, "000000000000003");
+    EXPECT_THAT(Arquivos(), UnorderedElementsAre(QString("Docs/%1-resNFe.xml").arg(kChave)));
+
+    // A download of the same note keeps none of it either, and says so.
+    componente.DownloadNFe.Download.CNPJ = kCnpjDoEmitente;
+    componente.DownloadNFe.Download.Chaves = QStringList{kChave};
+    Responder("nfeDownloadNFResult", Retorno("retDownloadNFe", 139,
+                                             "<retNFe>" + Tag("chNFe", kChave) + "<cStat>140</cStat>" +
+                                                 Tag("procNFeZip", Compactado(NfeProc())) + "</retNFe>"));
+    ASSERT_TRUE(componente.Download());
+    EXPECT_THAT(servicos.DownloadNFe.Msg, Contem(QString("\r\nNão guardado: A NF-e %1: ").arg(kChave)));
+    EXPECT_THAT(Arquivos(), UnorderedElementsAre(QString("Docs/%1-resNFe.xml").arg(kChave)));
 }
 
 // A document of the answer is only a docZip at its place: one in an instruction or in the CDATA of a reason is text.

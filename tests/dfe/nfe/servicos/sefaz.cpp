@@ -1,6 +1,9 @@
 #include "sefaz.h"
 
+#include "base/arquivos.h"
 #include "base/texto.h"
+
+#include <QDir>
 
 namespace velvora::test {
 namespace {
@@ -28,6 +31,29 @@ QByteArray RetEvento(const QString& chave, int cStat, const QString& tipo, int s
            Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Evento %1").arg(cStat)) +
            Tag("chNFe", chave) + Tag("tpEvento", tipo) + Tag("nSeqEvento", QString::number(sequencia)) +
            Tag("dhRegEvento", kMomento) + Tag("nProt", kProtocoloDoEvento) + "</infEvento></retEvento>";
+}
+
+QString SchemasQueTomamOsProcessados(const QString& pasta, const QTemporaryDir& destino)
+{
+    const QString copia = SchemasSem(pasta, "proc", destino);
+    if (copia.isEmpty())
+        return {};
+    const auto tomaTudo = [&](const char* elemento, const char* arquivo) {
+        GravarArquivo(
+            QDir(copia).filePath(arquivo),
+            QByteArray(R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" )"
+                       R"(targetNamespace="http://www.portalfiscal.inf.br/nfe" elementFormDefault="qualified">)"
+                       R"(<xs:element name=")") +
+                elemento +
+                R"("><xs:complexType><xs:sequence>)"
+                R"(<xs:any namespace="##any" processContents="skip" minOccurs="0" maxOccurs="unbounded"/>)"
+                R"(</xs:sequence><xs:anyAttribute processContents="skip"/></xs:complexType></xs:element>)"
+                "</xs:schema>");
+    };
+    for (const char* arquivo : {"procNFe_v2.00.xsd", "procNFe_v3.10.xsd", "procNFe_v4.00.xsd"})
+        tomaTudo("nfeProc", arquivo);
+    tomaTudo("procEventoNFe", "procEventoNFe_v1.00.xsd");
+    return copia;
 }
 
 void TesteComSefaz::SetUp()

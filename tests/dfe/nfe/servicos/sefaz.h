@@ -17,6 +17,10 @@ QByteArray Retorno(const QByteArray& raiz, int cStat, const QByteArray& campos =
 QByteArray ProtNFe(const QString& chave, int cStat, const QString& digest = {});
 QByteArray RetEvento(const QString& chave, int cStat, const QString& tipo, int sequencia = 1);
 
+/// The published schemas of `pasta` copied into `destino`, where those of the processed notes and events take any
+/// content, so that what a test of the readings keeps is judged by the reading alone. Empty without `pasta`.
+QString SchemasQueTomamOsProcessados(const QString& pasta, const QTemporaryDir& destino);
+
 class TesteComSefaz : public TesteComAutoridade {
 protected:
     void SetUp() override;
