@@ -691,29 +691,37 @@ TEST(ReescritaDocumentada, EachGroupNotHeldIsListedInTheDocs)
         EXPECT_TRUE(lista.contains(QString::fromUtf8(item.naDocumentacao))) << item.naDocumentacao;
 }
 
-TEST_F(Reescrita, EveryTransportModeInEveryOptionalShape)
+/// One transport mode at a time, so that each takes its own share of the time.
+class ReescritaPorModal : public Reescrita, public testing::WithParamInterface<const Modal*> {};
+
+TEST_P(ReescritaPorModal, EveryTransportModeInEveryOptionalShape)
 {
+    const Modal& modal = *GetParam();
     std::vector<Caso> casos;
     Esquemas esquemas(pastaDosEsquemas);
     esquemas.Carregar("cte_v3.00.xsd");
     esquemas.Carregar("procCTe_v3.00.xsd");
-    for (const Modal& modal : kModais)
-        esquemas.Carregar(modal.esquema);
-    for (const Modal& modal : kModais) {
-        Gerador gerador(esquemas, 57);
-        GeradorDeCTe(gerador, &modal);
-        const auto ajustar = [&](No& documento) { AjustarCTe(documento, modal.codigo); };
-        // The parts that every mode shares are turned once, by road.
-        const bool rodoviario = modal.elemento == "rodo";
-        const auto doModal = [&](const QString& id) { return rodoviario || id.contains("/infModal/"); };
-        Variar(casos, QString("CT-e by ") + modal.elemento, gerador, "CTe", ajustar, doModal, Esquema("cte_v3.00.xsd"),
-               modal.elemento, Esquema(modal.esquema));
-        const auto doProtocolo = [&](const QString& id) { return rodoviario && id.contains("/protCTe"); };
-        Variar(casos, QString("cteProc by ") + modal.elemento, gerador, "cteProc", ajustar, doProtocolo,
-               Esquema("procCTe_v3.00.xsd"), modal.elemento, Esquema(modal.esquema));
-    }
+    for (const Modal& cada : kModais)
+        esquemas.Carregar(cada.esquema);
+    Gerador gerador(esquemas, 57);
+    GeradorDeCTe(gerador, &modal);
+    const auto ajustar = [&](No& documento) { AjustarCTe(documento, modal.codigo); };
+    // The parts that every mode shares are turned once, by road.
+    const bool rodoviario = modal.elemento == "rodo";
+    const auto doModal = [&](const QString& id) { return rodoviario || id.contains("/infModal/"); };
+    Variar(casos, QString("CT-e by ") + modal.elemento, gerador, "CTe", ajustar, doModal, Esquema("cte_v3.00.xsd"),
+           modal.elemento, Esquema(modal.esquema));
+    const auto doProtocolo = [&](const QString& id) { return rodoviario && id.contains("/protCTe"); };
+    Variar(casos, QString("cteProc by ") + modal.elemento, gerador, "cteProc", ajustar, doProtocolo,
+           Esquema("procCTe_v3.00.xsd"), modal.elemento, Esquema(modal.esquema));
     Conferir(casos, [&](const QByteArray& xml) { return ReescreverCTe(xml, false); });
 }
+
+INSTANTIATE_TEST_SUITE_P(, ReescritaPorModal,
+                         testing::Values(&kModais[0], &kModais[1], &kModais[2], &kModais[3], &kModais[4], &kModais[5]),
+                         [](const testing::TestParamInfo<const Modal*>& info) {
+                             return info.param->elemento.toStdString();
+                         });
 
 TEST_F(Reescrita, TheCTeOSInEveryOptionalShape)
 {

@@ -111,8 +111,9 @@ protected:
     /// is issued for the first time, and the answer is the generation's.
     enum class Momento { Consulta, Geracao };
 
-    /// Runs each row of the family on an order of its own, RPS 601 onwards, in the window that is open (or is opened).
-    void Julga(const FamiliaHostil& familia, Momento momento)
+    /// Runs each row of the family on an order of its own, RPS 601 onwards, in the window that is open (or is opened):
+    /// of the rows that fit the family, counted in order, every `partes`th from the `parte`th (from 0).
+    void Julga(const FamiliaHostil& familia, Momento momento, int parte = 0, int partes = 1)
     {
         if (!aberta) {
             operador.Abre<TFrmCadOS>(
@@ -125,8 +126,9 @@ protected:
             aberta = true;
         }
         emUso = &familia;
+        int cabidas = 0;
         for (const LinhaHostil& linha : LinhasHostis()) {
-            if (!linha.Cabe(familia))
+            if (!linha.Cabe(familia) || cabidas++ % partes != parte)
                 continue;
             SCOPED_TRACE(std::string(familia.nome) + (momento == Momento::Geracao ? " (generation)" : "") + ": " +
                          linha.nome);
@@ -227,14 +229,27 @@ TEST_P(NFSeHostilDaOSEmPartes, TheOrderKeepsOnlyTheOneNoteThatTheProviderIssuedF
 
 INSTANTIATE_TEST_SUITE_P(Familias, NFSeHostilDaOSEmPartes, testing::Range(0, NFSeHostilDaOSEmPartes::partes));
 
-TEST_F(NFSeHostilDaOS, TheFirstIssueKeepsOnlyTheOneNoteThatTheGenerationIssued)
+// The families of the second layout, whose providers generate the note from its RPS; each in halves of its rows.
+struct NFSeHostilDaGeracao : NFSeHostilDaOS, testing::WithParamInterface<std::tuple<const char*, int>> {
+    static constexpr int partes = 2;
+};
+
+TEST_P(NFSeHostilDaGeracao, TheFirstIssueKeepsOnlyTheOneNoteThatTheGenerationIssued)
 {
-    // The families of the second layout, whose providers generate the note from its RPS.
+    const auto [nome, parte] = GetParam();
+    int julgadas = 0;
     for (const FamiliaHostil& familia : FamiliasHostis())
-        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)" || QByteArray(familia.nome) == "Friburgo")
-            Julga(ComoGeracao(familia), Momento::Geracao);
+        if (QByteArray(familia.nome) == nome) {
+            Julga(ComoGeracao(familia), Momento::Geracao, parte, partes);
+            ++julgadas;
+        }
+    EXPECT_EQ(julgadas, 1) << nome;
     operador.FechaJanela();
 }
+
+INSTANTIATE_TEST_SUITE_P(Familias, NFSeHostilDaGeracao,
+                         testing::Combine(testing::Values("ABRASF 2 (Fiorilli)", "Friburgo"),
+                                          testing::Range(0, NFSeHostilDaGeracao::partes)));
 
 } // namespace
 } // namespace velvora::test
