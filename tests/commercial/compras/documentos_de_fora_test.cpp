@@ -8,6 +8,7 @@
 #include "dfe/cte/conhecimentos.h"
 #include "dfe/cte/escritor.h"
 #include "dfe/cte/mensagens/evento.h"
+#include "dfe/hostis_respostas.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/notas_fiscais.h"
 #include "dfe/nfe/texto_de_notas.h"
@@ -842,29 +843,6 @@ Juizo LeOuRecusa(const std::vector<Lido>& base, int linha)
     }};
 }
 
-constexpr const char* kNsAssinatura = "http://www.w3.org/2000/09/xmldsig#";
-
-/// The text with its first signature's elements under the prefix "ds:", bound on it to the xmldsig namespace.
-QByteArray AssinaturaPrefixada(QByteArray xml)
-{
-    const QByteArray abertura = "<Signature xmlns=\"" + QByteArray(kNsAssinatura) + "\"";
-    const qsizetype inicio = xml.indexOf(abertura);
-    const qsizetype fim = xml.indexOf("</Signature>", inicio) + qsizetype(strlen("</Signature>"));
-    EXPECT_GT(inicio, 0);
-    static const QRegularExpression tag(R"(<(/?)([A-Za-z]))");
-    const QByteArray assinatura = QString::fromUtf8(xml.sliced(inicio, fim - inicio))
-                                      .replace(tag, "<\\1ds:\\2")
-                                      .toUtf8()
-                                      .replace("xmlns=", "xmlns:ds=");
-    return xml.replace(inicio, fim - inicio, assinatura);
-}
-
-/// A signature element of the xmldsig namespace holding `conteudo`, which then is of that namespace too.
-QByteArray AssinaturaCom(const QByteArray& conteudo)
-{
-    return "<Signature xmlns=\"" + QByteArray(kNsAssinatura) + "\">" + conteudo + "</Signature>";
-}
-
 // Each class of text that a reader by name would take for the document's own: another case, another place, a
 // second copy, a signature where none stands, a key or a protocol that is not the document's, a group missing, a
 // code out of its table. Each is read as the published schema and XML say, or refused at its line.
@@ -913,17 +891,18 @@ TEST_F(DocumentosDeFora, AnNFeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
     }
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<emit>", "");
-        casos.push_back({"a signature inside emit holding an issuer",
-                         Trocar(texto, "<emit>",
-                                "<emit>" + AssinaturaCom("<CNPJ>00000000000000</CNPJ><xNome>EMITENTE FALSO</xNome>")),
-                         Recusa(linha)});
+        casos.push_back(
+            {"a signature inside emit holding an issuer",
+             Trocar(texto, "<emit>",
+                    "<emit>" + hostis::Assinatura("<CNPJ>00000000000000</CNPJ><xNome>EMITENTE FALSO</xNome>")),
+             Recusa(linha)});
         casos.push_back({"two emit", Trocar(texto, "<emit>", "<emit><CNPJ>00000000000000</CNPJ></emit>\n<emit>"),
                          Recusa(linha + 1)});
     }
     {
         const auto [texto, linha] = NumaLinhaNova(base, "<vNF>", "");
         casos.push_back({"a signature inside ICMSTot holding a total",
-                         Trocar(texto, "<vNF>", AssinaturaCom("<vNF>99999.99</vNF>") + "<vNF>"), Recusa(linha)});
+                         Trocar(texto, "<vNF>", hostis::Assinatura("<vNF>99999.99</vNF>") + "<vNF>"), Recusa(linha)});
         casos.push_back({"<VNF> before vNF", Trocar(texto, "<vNF>", "<VNF>99999.99</VNF><vNF>"), Recusa(linha)});
         casos.push_back({"<VNF> after vNF", Trocar(texto, vNF, vNF + "<VNF>99999.99</VNF>"), Recusa(linha)});
         casos.push_back({"two vNF", Trocar(texto, vNF, vNF + "\n<vNF>99999.99</vNF>"), Recusa(linha + 1)});
@@ -955,16 +934,16 @@ TEST_F(DocumentosDeFora, AnNFeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
         casos.push_back({"a mode of freight not in its table",
                          Trocar(texto, "<modFrete>" + Entre(base, "<modFrete>", "<"), "<modFrete>7"), Recusa(linha)});
     }
-    casos.push_back({"a signature under the ds: prefix", AssinaturaPrefixada(base), Le(b)});
+    casos.push_back({"a signature under the ds: prefix", hostis::AssinaturaPrefixada(base), Le(b)});
     Julgar(casos, DeNFe());
 
     // The note's own signature is read and known, wherever a signed protocol stands and under the ds: prefix.
     const QByteArray protocoloAssinado =
-        QByteArray(prot).replace("</protNFe>", AssinaturaCom("<SignedInfo><Reference URI=\"#PROT\"/></SignedInfo>"
-                                                             "<SignatureValue>PROT</SignatureValue>") +
+        QByteArray(prot).replace("</protNFe>", hostis::Assinatura("<SignedInfo><Reference URI=\"#PROT\"/></SignedInfo>"
+                                                                  "<SignatureValue>PROT</SignatureValue>") +
                                                    "</protNFe>");
     for (const QByteArray& texto : {Trocar(Trocar(base, "\n" + prot, ""), abreNFe, protocoloAssinado + "\n" + abreNFe),
-                                    AssinaturaPrefixada(base)}) {
+                                    hostis::AssinaturaPrefixada(base)}) {
         nfes.NotasFiscais.Clear();
         ASSERT_TRUE(nfes.NotasFiscais.LoadFromString(texto));
         EXPECT_EQ(nfes.NotasFiscais[0].NFe.signature.URI, "#" + b[0].chave);
@@ -1020,10 +999,10 @@ TEST_F(DocumentosDeFora, ACTeIsReadAtEachPlaceOfItsLayoutOrRefusedThere)
             {"two vPrest",
              Trocar(texto, vPrest, vPrest + "\n<vPrest><vTPrest>99999.99</vTPrest><vRec>99999.99</vRec></vPrest>"),
              Recusa(linha + 1)});
-        casos.push_back(
-            {"a signature inside vPrest holding a total",
-             Trocar(texto, "<vPrest>", "<vPrest>" + AssinaturaCom("<vTPrest>99999.99</vTPrest><vRec>99999.99</vRec>")),
-             Recusa(linha)});
+        casos.push_back({"a signature inside vPrest holding a total",
+                         Trocar(texto, "<vPrest>",
+                                "<vPrest>" + hostis::Assinatura("<vTPrest>99999.99</vTPrest><vRec>99999.99</vRec>")),
+                         Recusa(linha)});
     }
     casos.push_back({"a CT-e without vPrest", Trocar(base, vPrest, ""), Recusa(linhaDoCTe)});
     {
@@ -1346,7 +1325,7 @@ TEST_F(DocumentosDeFora, ACTeEventOfATypeNotBuiltIsRefusedAtItsType)
 /// A signed CT-e whose signature is under the ds: prefix is known as signed: the list keeps the text as it came.
 TEST_F(DocumentosDeFora, TheCTeListKeepsACTeSignedUnderThePrefixOfTheSignature)
 {
-    const QByteArray xml = AssinaturaPrefixada(CTeProc());
+    const QByteArray xml = hostis::AssinaturaPrefixada(CTeProc());
     const QByteArray assinatura = "<ds:Signature" + Entre(xml, "<ds:Signature", "</ds:Signature>") + "</ds:Signature>";
     ASSERT_TRUE(XmllintAceita(xml, DadoCompartilhado("schemas/cte/procCTe_v3.00.xsd")) ||
                 DadoCompartilhado("schemas/cte/procCTe_v3.00.xsd").isEmpty());
