@@ -75,62 +75,88 @@ QString TriggerSource(const TableObject& trigger)
     return NormalisedSql(trigger.statement.mid(trigger.statement.indexOf(" as begin ") + 1));
 }
 
-// A row of `table` as Repeated reads it: the value that the index would hold, as the engine's bytes, and its key.
+// A row of `table` as Repeated reads it: the value that the index would hold, as the engine's bytes, and where its
+// key starts among the keys read.
 struct KeyedValue {
     QByteArray value;
-    std::vector<Value> key;
+    size_t key;
 };
 
-// In the order of the value, and then of the key, as the engine orders them: a number as a number.
-bool Before(const KeyedValue& left, const KeyedValue& right, const std::vector<bool>& numeric)
-{
-    if (left.value != right.value)
-        return left.value < right.value;
-    for (size_t i = 0; i < left.key.size(); ++i) {
-        if (numeric[i] && left.key[i].Int64() != right.key[i].Int64())
-            return left.key[i].Int64() < right.key[i].Int64();
-        if (!numeric[i] && left.key[i].Text() != right.key[i].Text())
-            return left.key[i].Text() < right.key[i].Text();
+// The keys of the rows read, one after the other, each part as the engine orders it: a number as a number.
+class Keys {
+public:
+    explicit Keys(std::vector<bool> numeric) : numeric_(std::move(numeric)) {}
+
+    size_t Add(const FetchedRow& row, int first)
+    {
+        const size_t start = values_.size();
+        for (size_t i = 0; i < numeric_.size(); ++i) {
+            const int column = first + int(i);
+            values_.push_back(row.At(column));
+            numbers_.push_back(numeric_[i] ? row.Int64(column) : 0);
+        }
+        return start;
     }
-    return false;
-}
+
+    std::vector<Value> Of(size_t key) const
+    {
+        return {values_.begin() + qsizetype(key), values_.begin() + qsizetype(key + numeric_.size())};
+    }
+
+    bool Before(size_t left, size_t right) const
+    {
+        for (size_t i = 0; i < numeric_.size(); ++i) {
+            if (numeric_[i] && numbers_[left + i] != numbers_[right + i])
+                return numbers_[left + i] < numbers_[right + i];
+            if (!numeric_[i] && values_[left + i].Text() != values_[right + i].Text())
+                return values_[left + i].Text() < values_[right + i].Text();
+        }
+        return false;
+    }
+
+private:
+    std::vector<bool> numeric_;
+    std::vector<Value> values_;
+    std::vector<qint64> numbers_;
+};
 
 // What tells the user which rows of `table` repeat a value that the unique `index` would hold once, if any do. The
 // rows are read once and their values counted here: a grouping, or a join on one, would have the engine sort them.
+// Only the rows named are put in order, of the value and then of the key.
 std::optional<QString> Repeated(Connection& db, const Table& table, const schema::Index& index)
 {
     const QString value = index.computedBy.isEmpty() ? index.columns.join(" || '/' || ") : index.computedBy;
-    const QStringList keys = table.KeyColumns();
+    const QStringList keyColumns = table.KeyColumns();
+    std::vector<bool> numeric;
+    for (const QString& key : keyColumns)
+        numeric.push_back(table.FindColumn(key)->type == schema::ColumnType::Integer);
+    Keys keys(std::move(numeric));
     std::vector<KeyedValue> rows;
     QHash<QByteArray, qint64> times;
-    db.ForEach(QString("select (%1), %2 from %3").arg(value, keys.join(", "), table.name), {},
+    db.ForEach(QString("select (%1), %2 from %3").arg(value, keyColumns.join(", "), table.name), {},
                [&](const FetchedRow& row) {
                    if (row.IsNull(0))
                        return;
-                   KeyedValue read{row.Bytes(0).toByteArray(), {}};
+                   KeyedValue read{row.Bytes(0).toByteArray(), keys.Add(row, 1)};
                    if (read.value.isNull())
                        read.value = row.Text(0).toUtf8();
-                   for (int i = 1; i < row.Count(); ++i)
-                       read.key.push_back(row.At(i));
                    ++times[read.value];
                    rows.push_back(std::move(read));
                });
     std::erase_if(rows, [&times](const KeyedValue& row) { return times.value(row.value) < 2; });
     if (rows.empty())
         return std::nullopt;
-    std::vector<bool> numeric;
-    for (const QString& key : keys)
-        numeric.push_back(table.FindColumn(key)->type == schema::ColumnType::Integer);
-    std::ranges::sort(
-        rows, [&numeric](const KeyedValue& left, const KeyedValue& right) { return Before(left, right, numeric); });
+    const auto named = rows.begin() + qsizetype(std::min<size_t>(rows.size(), rowsNamed));
+    std::ranges::partial_sort(rows, named, [&keys](const KeyedValue& left, const KeyedValue& right) {
+        if (left.value != right.value)
+            return left.value < right.value;
+        return keys.Before(left.key, right.key);
+    });
     QStringList texts;
-    for (const KeyedValue& row : rows) {
-        if (texts.size() == rowsNamed) {
-            texts << QString("e outras %1").arg(rows.size() - rowsNamed);
-            break;
-        }
-        texts << RowText(keys, row.key, QString::fromUtf8(row.value));
-    }
+    for (auto row = rows.begin(); row != named; ++row)
+        texts << RowText(keyColumns, keys.Of(row->key), QString::fromUtf8(row->value));
+    if (named != rows.end())
+        texts << QString("e outras %1").arg(rows.size() - rowsNamed);
     return QString("O índice único de %1 em %2 não foi criado, porque estas linhas repetem um valor que deveria ser de "
                    "uma só: %3. Corrija-as, e o índice será criado na próxima abertura.")
         .arg(table.name, value, texts.join("; "));

@@ -222,6 +222,28 @@ TEST_F(SchemaUpgradeTest, RowsThatBreakAnIndexAreNamedAndTheRestOfTheUpgradeIsKe
     ExpectSameStructure(Isql(path, structure), Isql(Fresh(), structure));
 }
 
+// Past the twenty named, the rest are counted; those named go by value and then by key, a number as a number.
+TEST_F(SchemaUpgradeTest, ManyRowsThatBreakAnIndexAreNamedInOrderAndTheRestCounted)
+{
+    QString rows = "insert into ord_servico (id, idempresa, rps_nfse) values (50, 1, '777')^\n";
+    for (int pair = 10; pair >= 0; --pair)
+        for (const int id : {300 + pair, 200 + pair})
+            rows += QString("insert into ord_servico (id, idempresa, rps_nfse) values (%1, 1, '6%2')^\n")
+                        .arg(id)
+                        .arg(pair, 2, 10, QChar('0'));
+    for (const int id : {100, 10, 9})
+        rows += QString("insert into ord_servico (id, idempresa, rps_nfse) values (%1, 1, '501')^\n").arg(id);
+    const QString path = Build(test::ReleaseNamed("4c8720e1").statements, 1, rows);
+
+    const SchemaUpgrade upgrade = Upgrade(path);
+    ASSERT_EQ(upgrade.leftOut.size(), 1);
+    QString named = "ID 9 (1/501); ID 10 (1/501); ID 100 (1/501)";
+    for (int pair = 0; pair < 8; ++pair)
+        named += QString("; ID %1 (1/6%3); ID %2 (1/6%3)").arg(200 + pair).arg(300 + pair).arg(pair, 2, 10, QChar('0'));
+    EXPECT_THAT(upgrade.leftOut[0], Contem(named + "; ID 208 (1/608); e outras 5."));
+    EXPECT_THAT(upgrade.leftOut[0], Not(Contem("ID 50")));
+}
+
 TEST_F(SchemaUpgradeTest, RowsThatPointAtNothingKeepALinkOutUntilTheyAreMended)
 {
     QStringList ddl = schema::CreateStatements();
