@@ -160,10 +160,18 @@ public:
     /// taken as holding some still.
     static bool NenhumaComItens(const std::byte* primeira, int quantas)
     {
-        std::uintptr_t itens = 0;
-        for (int i = 0; i < quantas; ++i)
-            itens |= reinterpret_cast<std::uintptr_t>(
+        const auto itensDa = [primeira](int i) {
+            return reinterpret_cast<std::uintptr_t>(
                 reinterpret_cast<const Lista*>(primeira + std::ptrdiff_t(i) * std::ptrdiff_t(sizeof(Lista)))->itens_);
+        };
+        // Four at a time, as a register of many kinds of children has them: a loop of one per turn spent more on
+        // its count than on the words.
+        std::uintptr_t itens = 0;
+        int i = 0;
+        for (; i + 4 <= quantas; i += 4)
+            itens |= (itensDa(i) | itensDa(i + 1)) | (itensDa(i + 2) | itensDa(i + 3));
+        for (; i < quantas; ++i)
+            itens |= itensDa(i);
         return itens == 0;
     }
 
