@@ -268,8 +268,8 @@ void MotorDeComandos::GravaLog(const QString& texto) const
 
 void MotorDeComandos::GravaLog(const QString& rotulo, const QByteArray& bytes) const
 {
-    if (!OnGravarLog && ArqLOG.isEmpty())
-        return; // nobody keeps the log: the bytes are not spelled out for it
+    if (!LogMantido())
+        return; // the bytes are not spelled out for nobody
     GravaLog(rotulo + TraduzirControles(bytes));
 }
 

@@ -42,6 +42,8 @@ public:
     bool AguardandoResposta() const { return aguardandoResposta_; }
 
     void GravaLog(const QString& texto) const;
+    /// Whether anybody keeps the log: a line made only for it need not be made otherwise.
+    bool LogMantido() const { return OnGravarLog || !ArqLOG.isEmpty(); }
     /// With the control bytes spelled out.
     void GravaLog(const QString& rotulo, const QByteArray& bytes) const;
 

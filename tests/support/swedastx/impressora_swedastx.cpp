@@ -238,6 +238,8 @@ ImpressoraSwedaSTX::Resultado ImpressoraSwedaSTX::Executar(const QByteArray& com
         return *documento;
     }
     if (comando.startsWith("34|")) {
+        if (L1DoCupom_ && comando.mid(3) == "L1")
+            registros["L1"] = L1(Subtotal(), pago);
         const auto registro = registros.find(comando.mid(3));
         if (registro == registros.end())
             return Recusa(erroDeSintaxe);
@@ -530,6 +532,11 @@ ImpressoraSwedaSTX::Resultado ImpressoraSwedaSTX::Imprimir(const QByteArray& tex
     return {};
 }
 
+QByteArray ImpressoraSwedaSTX::L1(qint64 subtotal, qint64 pagoAgora)
+{
+    return Em(Em({}, 26, Digitos(subtotal, 13)), 52, Digitos(pagoAgora, 13));
+}
+
 void ImpressoraSwedaSTX::Escriturar()
 {
     totaisDasAliquotas.resize(registros.at("D4").size() / 4 + registros.at("E4").size() / 4);
@@ -542,8 +549,11 @@ void ImpressoraSwedaSTX::Escriturar()
     for (const char* indice : {"F1", "F2", "F3", "N1", "N2", "N3", "I1", "I2", "I3"})
         totais += Digitos(naoTributados.contains(indice) ? naoTributados.at(indice) : 0, 13);
     registros["D1"] = totais;
-    registros["L1"] = Em(Em({}, 26, Digitos(naoFiscal ? naoFiscal_ : Subtotal(), 13)), 52,
-                         Digitos(naoFiscal ? pagoNaoFiscal_ : pago, 13));
+    // A coupon's subtotal sums its items: it is written when it is asked for, so that an item costs the same in a
+    // long coupon as in a short one.
+    L1DoCupom_ = !naoFiscal;
+    if (naoFiscal)
+        registros["L1"] = L1(naoFiscal_, pagoNaoFiscal_);
     registros["L2"] = Digitos(std::ssize(itens), 4);
     registros["B1"] = Digitos(troco, 14);
     const auto junto = [](const auto& valores, int largura) {

@@ -67,6 +67,8 @@ private:
     QByteArray Status();
     /// The books into the registers.
     void Escriturar();
+    /// The register of the document's subtotal and of what was paid.
+    static QByteArray L1(qint64 subtotal, qint64 pagoAgora);
     /// Which of the rates of the registers has that percent ("T18,00%"); -1 for none.
     int Aliquota(const QByteArray& codigo) const;
 
@@ -74,6 +76,7 @@ private:
     bool emPagamento_ = false, cupomAnterior_ = false;
     int imprimindo_ = 0; ///< status answers that still say so
     qint64 naoFiscal_ = 0, pagoNaoFiscal_ = 0, ultimoCupom_ = 0;
+    bool L1DoCupom_ = false; ///< the subtotal register is the coupon's, read from its books when asked for
 
     QByteArray entrada_;
     QByteArrayList pendentes_; ///< blocks that wait for the driver's ACK of the one before

@@ -155,7 +155,9 @@ QByteArray TVEVaECFSwedaSTX::EnviaComando_ECF(const QByteArray& cmd)
 void TVEVaECFSwedaSTX::EsperarACK(int falha)
 {
     const quint8 byte = LerByteOuZero(TimeOut() * 1000);
-    GravaLog("   " + Agora(relogio_) + " RX <- ACK = " + QString::number(byte) + " Falha: " + QString::number(falha));
+    if (LogMantido())
+        GravaLog("   " + Agora(relogio_) + " RX <- ACK = " + QString::number(byte) +
+                 " Falha: " + QString::number(falha));
     if (byte == ascii::NAK)
         throw EVEVaECFSemResposta("Impressora " + ModeloStr() +
                                   " não reconheceu o Comando\r\n (ACK = 21). Falha: " + QString::number(falha));
@@ -169,12 +171,15 @@ bool TVEVaECFSwedaSTX::VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimit
 
 bool TVEVaECFSwedaSTX::LerBlocos(const QByteArray& bytes, qsizetype& cursor, Prazo& tempoLimite)
 {
-    // However many blocks came in one read, each is taken in turn: a read brings at most what the line holds.
+    // However many blocks came in one read, each is taken in turn: a read brings at most what the line holds. The
+    // log's lines, the clock's time among them, are made only when a log is kept.
+    const bool log = LogMantido();
     while (const std::optional<BlocoSTX> bloco = ProximoBlocoSTX(bytes, cursor)) {
         const QByteArray texto = bytes.mid(bloco->inicio, bloco->tamanho);
         cursor = bloco->Fim();
         tempoLimite = relogio_.Decorrido() + std::chrono::seconds(TimeOut());
-        GravaLog("                TimeOut estendido");
+        if (log)
+            GravaLog("                TimeOut estendido");
 
         QString nota;
         const bool estado = bloco->tipo == AlteracaoDeEstado;
@@ -184,8 +189,9 @@ bool TVEVaECFSwedaSTX::LerBlocos(const QByteArray& bytes, qsizetype& cursor, Pra
         if (estado) {
             aceito = !AlteracaoDeEstadoIgnorada(bloco->codigo);
             poucoPapel_ = poucoPapel_ || bloco->codigo == poucoPapelNaFita;
-            GravaLog("                Alteração de Estado: " + QString::number(bloco->codigo) + "-" +
-                     DescricaoErroSwedaSTX(bloco->codigo));
+            if (log)
+                GravaLog("                Alteração de Estado: " + QString::number(bloco->codigo) + "-" +
+                         DescricaoErroSwedaSTX(bloco->codigo));
         }
         quint8 resposta = ascii::ACK;
         if (aceito && !bloco->checksumCorreto) {
@@ -198,14 +204,17 @@ bool TVEVaECFSwedaSTX::LerBlocos(const QByteArray& bytes, qsizetype& cursor, Pra
             nota = "Erro no CheckSum, NACK retornado";
         }
         device_->EnviaByte(resposta);
-        GravaLog("   " + Agora(relogio_) + " RX <- (Bloco) = ", texto);
-        GravaLog("                TX -> ACK = " + QString::number(resposta) + " Falha: " + QString::number(falhasRX_));
+        if (log) {
+            GravaLog("   " + Agora(relogio_) + " RX <- (Bloco) = ", texto);
+            GravaLog("                TX -> ACK = " + QString::number(resposta) +
+                     " Falha: " + QString::number(falhasRX_));
+        }
         const bool final = aceito && (bloco->tipo == Positivo || bloco->tipo == Negativo || estado);
         if (aceito && estado)
             nota = "Bloco \"!\" considerado";
         else if (!final && (bloco->tipo == Positivo || bloco->tipo == Negativo))
             nota += " - Bloco removido:";
-        if (!nota.isEmpty())
+        if (log && !nota.isEmpty())
             GravaLog("         VerificaFimLeitura, " + nota + " Seq:" + QString::number(bloco->sequencia) +
                          " Tipo:" + QChar(bloco->tipo) + " Tarefa:" + QString::fromLatin1(bloco->tarefa) +
                          " Erro:" + QString::number(bloco->codigo) + " - Bloco:",
@@ -259,12 +268,16 @@ std::optional<QByteArray> TVEVaECFSwedaSTX::LerStatus(Prazo& tempoLimite)
     const QByteArray quadro = MontaFrame(status);
     device_->Limpar();
     device_->EnviaString(quadro);
-    GravaLog("   " + Agora(relogio_) + " TX -> (Status) ", quadro);
+    const bool log = LogMantido();
+    if (log)
+        GravaLog("   " + Agora(relogio_) + " TX -> (Status) ", quadro);
     const quint8 byte = LerByteOuZero(TimeOut() * 1000);
-    GravaLog("   " + Agora(relogio_) + " RX <- ACK = " + QString::number(byte));
+    if (log)
+        GravaLog("   " + Agora(relogio_) + " RX <- ACK = " + QString::number(byte));
     if (byte != ascii::ACK)
         return std::nullopt;
-    GravaLog("                OK... Aguardando Bloco");
+    if (log)
+        GravaLog("                OK... Aguardando Bloco");
     QByteArray recebido;
     qsizetype cursor = 0;
     const qsizetype antes = respostas_.size();

@@ -88,6 +88,31 @@ TEST_F(EnlaceSwedaSTX, ADamagedBlockIsRefusedWithNAKAndALateOneIsDropped)
     EXPECT_EQ(Enviar("34|U2").mid(9, 1), "3");
 }
 
+TEST_F(EnlaceSwedaSTX, AKeptLogTellsEachBlockAndWhatAnsweredIt)
+{
+    ecf.Ativar();
+    QStringList log;
+    ecf.Ajustes().OnGravarLog = [&](const QString& linha) {
+        log << linha.trimmed();
+        return true;
+    };
+    impressora.falhas = {Falha::ChecksumErrado};
+    Enviar("34|U2");
+    impressora.falhas = {Falha::Trabalhando};
+    Enviar("34|U2");
+    const auto linhas = [&](const QString& trecho) { return log.filter(trecho).size(); };
+    EXPECT_EQ(linhas(" RX <- ACK = 6 Falha: 1"), 2);
+    EXPECT_EQ(linhas(" RX <- (Bloco) = "), 4); // the damaged one, its good copy, "processing" and the answer
+    EXPECT_EQ(linhas("TX -> ACK = 21 Falha: 1"), 1);
+    EXPECT_EQ(linhas("VerificaFimLeitura, Erro no CheckSum, NACK retornado"), 1);
+    EXPECT_EQ(linhas("Alteração de Estado: 98-"), 1);
+
+    ecf.Ajustes().OnGravarLog = {};
+    log.clear();
+    Enviar("34|U2");
+    EXPECT_TRUE(log.isEmpty());
+}
+
 TEST_F(EnlaceSwedaSTX, TheFifthDamagedBlockOfACommandEndsIt)
 {
     ecf.Ativar();
