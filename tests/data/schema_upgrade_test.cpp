@@ -244,6 +244,48 @@ TEST_F(SchemaUpgradeTest, ManyRowsThatBreakAnIndexAreNamedInOrderAndTheRestCount
     EXPECT_THAT(upgrade.leftOut[0], Not(Contem("ID 50")));
 }
 
+// The rows are counted as the engine's unique index compares them: values that differ only in trailing blanks are one
+// value, and are named as they are stored; other differences, and nulls, keep the index, which is then created.
+TEST_F(SchemaUpgradeTest, RowsAreCountedAsTheIndexComparesThem)
+{
+    struct Case {
+        const char* what;
+        QStringList rps; // of the orders 4, 9, ... of the same shop
+        QString named;   // empty when the index is created
+    };
+    const Case cases[] = {
+        {"trailing blanks", {"'501'", "'501  '"}, "ID 4 (1/501); ID 9 (1/501  )."},
+        {"leading blanks", {"'501'", "' 501'"}, {}},
+        {"accents", {"'5ção '", "'5ção'", "'5cao'"}, "ID 4 (1/5ção ); ID 9 (1/5ção)."},
+        {"case", {"'A501'", "'a501'"}, {}},
+        {"nulls", {"null", "null", "'501'"}, {}},
+        {"lengths and colons within the value",
+         {"'2:50:1'", "'2:50:1'", "'2:50'"},
+         "ID 4 (1/2:50:1); ID 9 (1/2:50:1)."},
+        {"many blanks and an empty value", {"''", "'   '", "'0'"}, "ID 4 (1/); ID 9 (1/   )."},
+    };
+    const QString index = "select count(*) as indice from rdb$indices where rdb$index_name = 'IX_ORD_SERVICO_2'";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString rows;
+        for (qsizetype i = 0; i < c.rps.size(); ++i)
+            rows += QString("insert into ord_servico (id, idempresa, rps_nfse) values (%1, 1, %2)^\n")
+                        .arg(i == 0 ? 4 : 9 + i - 1)
+                        .arg(c.rps[i]);
+        const QString path = Build(test::ReleaseNamed("4c8720e1").statements, 1, rows);
+
+        const SchemaUpgrade upgrade = Upgrade(path);
+        if (c.named.isEmpty()) {
+            EXPECT_THAT(upgrade.leftOut, testing::IsEmpty());
+            EXPECT_EQ(Isql(path, index), "INDICE 1");
+        } else {
+            ASSERT_EQ(upgrade.leftOut.size(), 1);
+            EXPECT_THAT(upgrade.leftOut[0], Contem(c.named));
+            EXPECT_EQ(Isql(path, index), "INDICE 0");
+        }
+    }
+}
+
 TEST_F(SchemaUpgradeTest, RowsThatPointAtNothingKeepALinkOutUntilTheyAreMended)
 {
     QStringList ddl = schema::CreateStatements();
