@@ -63,14 +63,12 @@ void ConferirChave(const cte::TCTe& cte)
                        .arg(divergencias.join("; ")));
 }
 
-cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
-                          dfe::ValidadorDeSchemas& schemas)
+void LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
+                     dfe::ValidadorDeSchemas& schemas, cte::TCTe& cte)
 {
     dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas, schemas);
-    cte::TCTe cte;
     cte::TCTeR(cte).LerXml(documento);
     ConferirChave(cte);
-    return cte;
 }
 
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString& pastaDeSchemas)
@@ -83,9 +81,11 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString
     const size_t quantos = dfe::PercorrerDocumentos(arquivo, cte::kFamiliaCTe, [&](dfe::DocumentoRecebido&& documento) {
         if (recusado)
             return;
+        // Read where it is kept, the model being large.
         try {
-            conhecimentos.push_back(LerConhecimento(documento, pastaDeSchemas, schemas));
+            LerConhecimento(documento, pastaDeSchemas, schemas, conhecimentos.emplace_back());
         } catch (const Erro& erro) {
+            conhecimentos.pop_back();
             recusado = {documento.inicio, erro.Mensagem()};
         }
     });
