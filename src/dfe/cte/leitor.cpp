@@ -35,11 +35,9 @@ void TCTeR::LerConexao(const Trecho& documento)
     conexao = {};
     if (!processado)
         return;
-    const QByteArray elemento = processado.Xml();
-    const DocumentoXml abertura(elemento.first(elemento.indexOf('>') + 1));
-    conexao.ipTransmissor = abertura.Tudo().Atributo("ipTransmissor=").Texto();
-    conexao.nPortaCon = abertura.Tudo().Atributo("nPortaCon=").Texto();
-    conexao.dhConexao = abertura.Tudo().Atributo("dhConexao=").DataHora();
+    conexao.ipTransmissor = processado.Atributo("ipTransmissor=").Texto();
+    conexao.nPortaCon = processado.Atributo("nPortaCon=").Texto();
+    conexao.dhConexao = processado.Atributo("dhConexao=").DataHora();
 }
 
 /// The wrapper, the document's element and the protocol are read by hand, each child at its place.

@@ -49,7 +49,7 @@ struct TProcCTe {
 
     TTimeZoneConf TimeZoneConf; ///< for GerarXML
 
-    QString Versao = "3.00";
+    QString Versao = QStringLiteral("3.00");
     /// The two halves to join. With both empty, GerarXML first takes the CT-e from PathCTe, and the protocol from
     /// the one answer file that is named or else from the fields above.
     QByteArray XML_CTe, XML_prot;

@@ -49,12 +49,45 @@ QStringList DivergenciasDaChave(const cte::TCTe& cte)
     return divergencias;
 }
 
+/// Whether `trecho` is `numero` zero-filled to its size.
+bool NumeroZerado(QStringView trecho, qint64 numero)
+{
+    for (qsizetype i = trecho.size(); i-- > 0; numero /= 10) {
+        if (trecho[i] != QChar(char16_t(u'0' + numero % 10)))
+            return false;
+    }
+    return numero == 0;
+}
+
+/// Whether the key agrees with the CT-e, told without the texts that DivergenciasDaChave builds to say how it does
+/// not: most keys agree.
+bool ChaveConfere(const cte::TCTe& cte, const QString& chave)
+{
+    const cte::TIde& ide = cte.ide;
+    if (const std::optional<int> digito = dfe::GerarDigito(chave.first(dfe::kTamanhoDaChave - 1));
+        digito && chave.back() != QChar('0' + *digito))
+        return false;
+    const QDate emissao = ide.dhEmi.date();
+    const QString cnpj = SomenteNumeros(cte.emit.CNPJ);
+    const QStringView doCNPJ = QStringView(chave).sliced(6, 14);
+    return ide.cUF >= 0 && emissao.year() >= 0 && ide.modelo >= 0 && ide.serie >= 0 && ide.nCT >= 0 &&
+           NumeroZerado(QStringView(chave).sliced(0, 2), ide.cUF) &&
+           NumeroZerado(QStringView(chave).sliced(2, 4), emissao.year() % 100 * 100 + emissao.month()) &&
+           cnpj.size() <= doCNPJ.size() && doCNPJ.endsWith(cnpj) &&
+           NumeroZerado(doCNPJ.first(doCNPJ.size() - cnpj.size()), 0) &&
+           NumeroZerado(QStringView(chave).sliced(20, 2), ide.modelo) &&
+           NumeroZerado(QStringView(chave).sliced(22, 3), ide.serie) &&
+           NumeroZerado(QStringView(chave).sliced(25, 9), ide.nCT);
+}
+
 /// The purchase keeps the key as the document's identity, so it must be the document's own.
 void ConferirChave(const cte::TCTe& cte)
 {
     const QString chave = cte.infCTe.Chave();
     if (chave.size() != dfe::kTamanhoDaChave || !cte.ide.dhEmi.isValid())
         throw Erro("O CT-e não tem chave de acesso ou data de emissão.");
+    if (ChaveConfere(cte, chave))
+        return;
     if (const QStringList divergencias = DivergenciasDaChave(cte); !divergencias.isEmpty())
         throw Erro(QString("A chave de acesso %1 do CT-e %2 não confere com ele: %3. Peça ao transportador o XML "
                            "do CT-e como a SEFAZ o autorizou.")
@@ -63,14 +96,12 @@ void ConferirChave(const cte::TCTe& cte)
                        .arg(divergencias.join("; ")));
 }
 
-cte::TCTe LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
-                          dfe::ValidadorDeSchemas& schemas)
+void LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
+                     dfe::ValidadorDeSchemas& schemas, cte::TCTe& cte)
 {
     dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas, schemas);
-    cte::TCTe cte;
     cte::TCTeR(cte).LerXml(documento);
     ConferirChave(cte);
-    return cte;
 }
 
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString& pastaDeSchemas)
@@ -83,9 +114,14 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString
     const size_t quantos = dfe::PercorrerDocumentos(arquivo, cte::kFamiliaCTe, [&](dfe::DocumentoRecebido&& documento) {
         if (recusado)
             return;
+        // Carriers' systems write the CT-e of a file alike, so the first one's size tells about how many the file
+        // holds, and the list is made at that size rather than moved, large as each model is, as it grows.
+        if (conhecimentos.empty() && !documento.xml.isEmpty())
+            conhecimentos.reserve(size_t(arquivo.size() / documento.xml.size()) + 1);
         try {
-            conhecimentos.push_back(LerConhecimento(documento, pastaDeSchemas, schemas));
+            LerConhecimento(documento, pastaDeSchemas, schemas, conhecimentos.emplace_back());
         } catch (const Erro& erro) {
+            conhecimentos.pop_back();
             recusado = {documento.inicio, erro.Mensagem()};
         }
     });
@@ -104,6 +140,9 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString
             throw Erro(QString("O arquivo é %1, não um CT-e.").arg(mensagem));
         throw Erro("O arquivo não contém um CT-e completo.");
     }
+    // A first CT-e much smaller than the rest left the list far larger than it needs.
+    if (conhecimentos.capacity() > 2 * conhecimentos.size())
+        conhecimentos.shrink_to_fit();
     return conhecimentos;
 }
 

@@ -16,26 +16,32 @@ void DescreverCodigoNumerico(const LeiauteCTe& xml, int& cCT)
         cCT = kCodigoZero;
 }
 
+/// The tags of a place of the journey: its town's code and name and its state.
+struct TagsDoLugar {
+    QByteArrayView codigo, nome, estado;
+};
+
+constexpr TagsDoLugar kEnvio{"cMunEnv", "xMunEnv", "UFEnv"}, kInicio{"cMunIni", "xMunIni", "UFIni"},
+    kFim{"cMunFim", "xMunFim", "UFFim"};
+
 /// Where the service is issued, starts and ends. The CT-e OS may leave out any of where it starts and ends, and
 /// keeps a town's code that it had, zeros and all.
-void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, int& cMun, QString& xMun, QString& uf)
+void DescreverLugar(const LeiauteCTe& xml, int primeiro, const TagsDoLugar& tags, int& cMun, QString& xMun, QString& uf)
 {
-    const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
-                     estado = "UF" + sufixo.toByteArray();
+    const auto [codigo, nome, estado] = tags;
     xml.Campo(tcInt, IdDoCampo(primeiro), codigo, 7, 7, Obrigatorio, cMun, kMunicipioDoCTe).Exigir(ValidarMunicipio);
     xml.Texto(IdDoCampo(primeiro + 1), nome, 2, 60, Obrigatorio, xMun, "Nome do Município");
     xml.UF(IdDoCampo(primeiro + 2), estado, uf);
 }
 
-void DescreverLugar(const LeiauteCTe& xml, int primeiro, QByteArrayView sufixo, NumeroOpcional<int>& cMun,
+void DescreverLugar(const LeiauteCTe& xml, int primeiro, const TagsDoLugar& tags, NumeroOpcional<int>& cMun,
                     QString& xMun, QString& uf, bool opcional)
 {
     if (!opcional) {
-        DescreverLugar(xml, primeiro, sufixo, cMun.valor, xMun, uf);
+        DescreverLugar(xml, primeiro, tags, cMun.valor, xMun, uf);
         return;
     }
-    const QByteArray codigo = "cMun" + sufixo.toByteArray(), nome = "xMun" + sufixo.toByteArray(),
-                     estado = "UF" + sufixo.toByteArray();
+    const auto [codigo, nome, estado] = tags;
     xml.Numero(tcInt, IdDoCampo(primeiro), codigo, 7, 7, cMun, kMunicipioDoCTe);
     if (xml.Escrevendo() && cMun.valor != 0 && !ValidarMunicipio(cMun.valor))
         xml.Gerador().wAlerta({IdDoCampo(primeiro), codigo, kMunicipioDoCTe}, alerta::kInvalido);
@@ -108,13 +114,13 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide)
     xml.AntesDe300()
         .Campo(tcStr, "#021", "refCTE", 44, 44, Opcional, Digitos(ide.refCTe), "Chave de acesso do CT-e referenciado")
         .Exigir(ide.refCTe.isEmpty() || ValidarChave(SomenteNumeros(ide.refCTe)));
-    DescreverLugar(xml, 22, "Env", ide.cMunEnv, ide.xMunEnv, ide.UFEnv);
+    DescreverLugar(xml, 22, kEnvio, ide.cMunEnv, ide.xMunEnv, ide.UFEnv);
     xml.Codigo("#025", "modal", ide.modal, "Tipo de Modal", 2);
     xml.Codigo("#026", "tpServ", ide.tpServ, "Tipo do Serviço");
     if (xml.Lendo() || (desde300 && xml.EhCTeOS()))
         xml.Desde300().Codigo("#035", "indIEToma", ide.indIEToma, "Indicador de I.E. do tomador");
-    DescreverLugar(xml, 27, "Ini", ide.cMunIni, ide.xMunIni, ide.UFIni, xml.EhCTeOS());
-    DescreverLugar(xml, 30, "Fim", ide.cMunFim, ide.xMunFim, ide.UFFim, xml.EhCTeOS());
+    DescreverLugar(xml, 27, kInicio, ide.cMunIni, ide.xMunIni, ide.UFIni, xml.EhCTeOS());
+    DescreverLugar(xml, 30, kFim, ide.cMunFim, ide.xMunFim, ide.UFFim, xml.EhCTeOS());
     doCTe.Codigo("#033", "retira", ide.retira, "Recebedor retira na Filial?");
     doCTe.Texto("#034", "xDetRetira", 1, 160, Opcional, ide.xDetRetira, "Detalhes da Retirada");
     if (desde300 && xml.Escrevendo())

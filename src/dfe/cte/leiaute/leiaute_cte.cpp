@@ -4,11 +4,28 @@
 #include "dfe/fuso_horario.h"
 #include "dfe/xml/texto_xml.h"
 
+#include <algorithm>
+
 namespace velvora::cte {
 
-QByteArray IdDoCampo(int numero, int largura)
+IdDeCampo::IdDeCampo(int numero, int largura)
 {
-    return '#' + QByteArray::number(numero).rightJustified(largura, '0');
+    // The digits from the end of a scratch, then the zeros before them.
+    char digitos[12];
+    char* inicio = std::end(digitos);
+    unsigned resto = numero < 0 ? 0U - unsigned(numero) : unsigned(numero);
+    do {
+        *--inicio = char('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (numero < 0)
+        *--inicio = '-';
+    const qsizetype escritos = std::end(digitos) - inicio;
+    const qsizetype zeros = std::clamp<qsizetype>(largura - escritos, 0, qsizetype(sizeof texto_) - 1 - escritos);
+    texto_[0] = '#';
+    std::fill_n(texto_ + 1, zeros, '0');
+    std::copy(inicio, std::end(digitos), texto_ + 1 + zeros);
+    tamanho_ = 1 + zeros + escritos;
 }
 
 void LeiauteCTe::Hora(QByteArrayView id, QByteArrayView tag, QTime& hora, QByteArrayView rotulo) const
@@ -74,11 +91,11 @@ void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco,
     xml.Texto(id(3), "xBairro", 2, 60, naFerroviaOpcional, endereco.xBairro, "Bairro");
     // The code the document holds is checked, not the one written for abroad.
     xml.Campo(tcInt, id(4), "cMun", 7, 7, Obrigatorio, EscritoComo(endereco.cMun, local.cMun), "Código do Município")
-        .Exigir(ValidarMunicipio(endereco.cMun));
+        .Exigir([&](const auto&) { return ValidarMunicipio(endereco.cMun); });
     xml.Campo(tcStr, id(5), "xMun", 2, 60, Obrigatorio, EscritoComo(endereco.xMun, local.xMun), "Nome do Município");
     xml.Numero(tcInt, id(6), "CEP", 8, 8, endereco.CEP, "CEP");
     xml.Campo(tcStr, id(7), "UF", 2, 2, Obrigatorio, EscritoComo(endereco.UF, local.UF), "Sigla da UF")
-        .Exigir(ValidarUF(local.UF));
+        .Exigir([&](const auto&) { return ValidarUF(local.UF); });
     if (tipo == TipoDeEndereco::Parte) {
         xml.Campo(tcInt, id(8), "cPais", 4, 4, Opcional, endereco.cPais, "Código do País");
         xml.Texto(id(9), "xPais", 2, 60, Opcional, endereco.xPais, "Nome do País");

@@ -9,8 +9,22 @@
 
 namespace velvora::cte {
 
-/// "#046", and "#02" in the groups whose numbering starts again.
-QByteArray IdDoCampo(int numero, int largura = 3);
+/// A field's ID, "#046", and "#02" in the groups whose numbering starts again. It is held in place, since every
+/// field that is read or written names one.
+class IdDeCampo {
+public:
+    IdDeCampo(int numero, int largura);
+    operator QByteArrayView() const { return {texto_, tamanho_}; }
+
+private:
+    char texto_[16];
+    qsizetype tamanho_ = 0;
+};
+
+inline IdDeCampo IdDoCampo(int numero, int largura = 3)
+{
+    return {numero, largura};
+}
 
 /// A Leiaute that knows which document it serves, with short forms for the commonest kinds of field.
 class LeiauteCTe : public Leiaute {

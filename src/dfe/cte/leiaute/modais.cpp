@@ -8,7 +8,7 @@ constexpr const char* kRNTRC = "Registro Nacional de Transportadores Rodoviário
 constexpr const char* kCodigoDaUF = "Código do UF (Unidade da Federação)";
 constexpr const char* kInscricao = "Inscrição Estadual";
 
-QByteArray Id(int numero)
+IdDeCampo Id(int numero)
 {
     return IdDoCampo(numero, 2);
 }
