@@ -3,6 +3,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <utility>
 
 namespace velvora::report {
 namespace {
@@ -178,6 +179,27 @@ void Band::Place(QPointF at, const Band& band)
         std::visit(Mover{at}, marks_.back());
     }
     GrowTo(at.y() + band.height_);
+}
+
+void Band::Place(QPointF at, Band&& band)
+{
+    if (&band == this)
+        return Place(at, std::as_const(band));
+    const double height = band.height_;
+    if (marks_.empty()) {
+        marks_ = std::move(band.marks_);
+        if (!at.isNull()) {
+            for (Mark& mark : marks_)
+                std::visit(Mover{at}, mark);
+        }
+    } else {
+        for (Mark& mark : band.marks_) {
+            std::visit(Mover{at}, mark);
+            marks_.push_back(std::move(mark));
+        }
+    }
+    band.marks_.clear();
+    GrowTo(at.y() + height);
 }
 
 void Band::AppendText(const QString& text, const Style& style)

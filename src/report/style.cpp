@@ -145,17 +145,36 @@ double TextHeight(const QString& text, double width, const Style& style)
     return static_cast<double>(WrapText(text, width, style).size()) * style.LineHeight();
 }
 
+namespace {
+
+// The widest run of `text` between breaks, measured as the lines that Paragraphs makes: a control character other
+// than a break is a blank. With `words`, a blank breaks too.
+double Widest(QStringView text, const Style& style, bool words)
+{
+    Face& face = FaceOf(style);
+    double widest = 0;
+    double ems = 0;
+    for (const QChar character : text) {
+        if (character == '\n' || character == '\r' || (words && character == ' ')) {
+            widest = std::max(widest, ems);
+            ems = 0;
+        } else {
+            ems += face.Ems(character.category() == QChar::Other_Control ? QChar(' ') : character);
+        }
+    }
+    return std::max(widest, ems) * style.Em();
+}
+
+} // namespace
+
 double WidestLine(const QString& text, const Style& style)
 {
-    double widest = 0;
-    for (const QString& line : Paragraphs(text))
-        widest = std::max(widest, TextWidth(line, style));
-    return widest;
+    return Widest(text, style, false);
 }
 
 double WidestWord(const QString& text, const Style& style)
 {
-    return WidestLine(QString(text).replace(' ', '\n'), style);
+    return Widest(text, style, true);
 }
 
 Style ShrinkToFit(const QString& text, QSizeF box, Style style)
