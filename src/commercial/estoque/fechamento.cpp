@@ -53,6 +53,53 @@ QuantidadePorProduto FechadoNoMes(const Contexto& ctx, QDate dia)
         {{"empresa", ctx.IdEmpresaAtual}, {"ano", Ano(dia)}, {"mes", Mes(dia)}}));
 }
 
+// One statement, which draws the key itself: a closing writes one of these for every product, so its text and
+// parameters are made once and only the product's values change.
+class GravacaoDoFechamento {
+public:
+    GravacaoDoFechamento(const Contexto& ctx, const QString& mes, const QString& ano)
+        : ctx_(ctx),
+          parametros_{{"empresa", ctx.IdEmpresaAtual}, {"produto", 0}, {"mes", mes}, {"ano", ano}, {"quantidade", 0.0}}
+    {
+    }
+
+    void Grava(int produto, double quantidade)
+    {
+        parametros_[1].value = produto;
+        parametros_[4].value = quantidade;
+        try {
+            ctx_.db.Execute(sql_, parametros_);
+        } catch (const Erro& causa) {
+            throw Erro(QString("Erro ao gravar fechamento do produto: %1\n").arg(produto) + causa.Mensagem());
+        }
+    }
+
+private:
+    const Contexto& ctx_;
+    const QString sql_ = "insert into fechamento_est (id, idempresa, id_produto, mes, ano, quantidade) "
+                         "values (gen_id(fechamento_est_id, 1), :empresa, :produto, :mes, :ano, :quantidade)";
+    Params parametros_;
+};
+
+// The stock and its digest in one statement, from the row read beforehand.
+class GravacaoDoEstoque {
+public:
+    explicit GravacaoDoEstoque(const Contexto& ctx) : ctx_(ctx) {}
+
+    void Grava(const Row& estoque, double quantidade)
+    {
+        parametros_[0].value = quantidade;
+        parametros_[1].value = MD5Registro(estoque.With("QUANTIDADE", quantidade));
+        parametros_[2].value = estoque["ID"];
+        ctx_.db.Execute(sql_, parametros_);
+    }
+
+private:
+    const Contexto& ctx_;
+    const QString sql_ = "update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id";
+    Params parametros_{{"quantidade", 0.0}, {"resumo", QString()}, {"id", 0}};
+};
+
 } // namespace
 
 bool VerificaFechamentoInicial(const Contexto& ctx)
@@ -72,9 +119,10 @@ void GravaFechamentoInicial(const Contexto& ctx, const QString& mes, const QStri
 {
     Transaction transacao(ctx.db);
     const Query produtos = ctx.db.Select("select id, estoque from produtos order by descricao");
+    GravacaoDoFechamento fechamento(ctx, mes, ano);
     int feitos = 0;
     for (const Row& produto : produtos) {
-        GravaFechamentoProd(ctx, produto["ID"].Int(), mes, ano, produto["ESTOQUE"].Float());
+        fechamento.Grava(produto["ID"].Int(), produto["ESTOQUE"].Float());
         progresso(etapa, ++feitos, produtos.ContaRegistros());
     }
     transacao.Commit();
@@ -82,18 +130,7 @@ void GravaFechamentoInicial(const Contexto& ctx, const QString& mes, const QStri
 
 void GravaFechamentoProd(const Contexto& ctx, int idProduto, const QString& mes, const QString& ano, double quantidade)
 {
-    try {
-        // One statement, which draws the key itself: a closing writes one of these for every product.
-        ctx.db.Execute("insert into fechamento_est (id, idempresa, id_produto, mes, ano, quantidade) "
-                       "values (gen_id(fechamento_est_id, 1), :empresa, :produto, :mes, :ano, :quantidade)",
-                       {{"empresa", ctx.IdEmpresaAtual},
-                        {"produto", idProduto},
-                        {"mes", mes},
-                        {"ano", ano},
-                        {"quantidade", quantidade}});
-    } catch (const Erro& causa) {
-        throw Erro(QString("Erro ao gravar fechamento do produto: %1\n").arg(idProduto) + causa.Mensagem());
-    }
+    GravacaoDoFechamento(ctx, mes, ano).Grava(idProduto, quantidade);
 }
 
 FechamentoDeEstoque::FechamentoDeEstoque(const Contexto& ctx, const PedidoDeFechamento& pedido)
@@ -132,8 +169,8 @@ void FechamentoDeEstoque::EscolheProdutos()
 
     const QuantidadePorProduto jaFechados = FechadoNoMes(ctx_, pedido_.inicio);
     for (const Row& produto : escolhidos) {
-        if (!jaFechados.contains(produto["ID"].Int()))
-            produtos_.push_back(produto["ID"].Int());
+        if (const int id = produto.At(0).Int(); !jaFechados.contains(id))
+            produtos_.push_back(id);
     }
     if (!escolhidos.IsEmpty() && produtos_.empty())
         throw Recusa("O período indicado já esta fechado!!!");
@@ -150,15 +187,20 @@ void FechamentoDeEstoque::Executa(const Progresso& progresso) const
 
     const QHash<int, Row> estoques = pedido_.gravarNoProduto ? EstoquesDaEmpresa() : QHash<int, Row>();
 
-    const QString mes = Mes(pedido_.inicio);
-    const QString ano = Ano(pedido_.inicio);
+    GravacaoDoFechamento fechamento(ctx_, Mes(pedido_.inicio), Ano(pedido_.inicio));
+    GravacaoDoEstoque estoque(ctx_);
     int feitos = 0;
     for (const int produto : produtos_) {
-        const double quantidade = (anterior[produto] + entradas[produto] - saidas[produto]).ToDouble();
+        const double quantidade =
+            (anterior.value(produto) + entradas.value(produto) - saidas.value(produto)).ToDouble();
         if (pedido_.gravarFechamento)
-            GravaFechamentoProd(ctx_, produto, mes, ano, quantidade);
-        if (pedido_.gravarNoProduto)
-            GravaNoEstoque(estoques.value(produto, Row(nullptr)), produto, quantidade);
+            fechamento.Grava(produto, quantidade);
+        if (pedido_.gravarNoProduto) {
+            if (const auto lido = estoques.constFind(produto); lido != estoques.constEnd())
+                estoque.Grava(*lido, quantidade);
+            else
+                GravaEstoque(ctx_, produto, quantidade);
+        }
         progresso(etapa, ++feitos, std::ssize(produtos_));
     }
     transacao.Commit();
@@ -171,18 +213,6 @@ QHash<int, Row> FechamentoDeEstoque::EstoquesDaEmpresa() const
          ctx_.db.Select("select * from estoque where idempresa = :empresa", {{"empresa", ctx_.IdEmpresaAtual}}))
         estoques.insert(estoque["IDPRODUTO"].Int(), estoque);
     return estoques;
-}
-
-// The stock and its digest in one statement, from the row read beforehand.
-void FechamentoDeEstoque::GravaNoEstoque(const Row& estoque, int produto, double quantidade) const
-{
-    if (!estoque.Exists()) {
-        GravaEstoque(ctx_, produto, quantidade);
-        return;
-    }
-    const Row gravado = estoque.With("QUANTIDADE", quantidade);
-    ctx_.db.Execute("update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id",
-                    {{"quantidade", quantidade}, {"resumo", MD5Registro(gravado)}, {"id", estoque["ID"]}});
 }
 
 } // namespace velvora

@@ -49,7 +49,6 @@ private:
     void ConferePeriodo() const;
     void EscolheProdutos();
     QHash<int, Row> EstoquesDaEmpresa() const;
-    void GravaNoEstoque(const Row& estoque, int produto, double quantidade) const;
 
     const Contexto& ctx_;
     PedidoDeFechamento pedido_;
