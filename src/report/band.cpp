@@ -98,6 +98,14 @@ void Band::Text(const QRectF& box, const QString& text, const Style& style)
 
 double Band::Paragraph(QPointF at, double width, const QString& text, const Style& style)
 {
+    // Most texts of a report are one short line: they are measured once, and neither split nor copied.
+    if (const std::optional<double> single = SingleLineWidth(text, width, style)) {
+        marks_.emplace_back(
+            TextMark{{at.x() + (width - *single) * Share(style.align), at.y() + style.Ascent()}, text, style});
+        const double bottom = at.y() + style.LineHeight();
+        GrowTo(bottom);
+        return bottom;
+    }
     const QStringList lines = WrapText(text, width, style);
     Lines(at, width, lines, style);
     const double bottom = at.y() + static_cast<double>(lines.size()) * style.LineHeight();

@@ -140,6 +140,23 @@ QStringList WrapText(const QString& text, double width, const Style& style)
     return lines;
 }
 
+std::optional<double> SingleLineWidth(QStringView text, double width, const Style& style)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    Face& face = FaceOf(style);
+    double ems = 0;
+    for (const QChar character : text) {
+        if (character == '\n' || character.category() == QChar::Other_Control)
+            return std::nullopt;
+        ems += face.Ems(character);
+    }
+    // As FirstLineLength measures: the widths only grow, so a text whose whole fits breaks nowhere.
+    if (ems > width / style.Em() + kTolerance)
+        return std::nullopt;
+    return ems * style.Em();
+}
+
 double TextHeight(const QString& text, double width, const Style& style)
 {
     return static_cast<double>(WrapText(text, width, style).size()) * style.LineHeight();

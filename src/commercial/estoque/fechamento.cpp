@@ -81,25 +81,6 @@ private:
     Params parametros_;
 };
 
-// The stock and its digest in one statement, from the row read beforehand.
-class GravacaoDoEstoque {
-public:
-    explicit GravacaoDoEstoque(const Contexto& ctx) : ctx_(ctx) {}
-
-    void Grava(const Row& estoque, double quantidade)
-    {
-        parametros_[0].value = quantidade;
-        parametros_[1].value = MD5Registro(estoque.With("QUANTIDADE", quantidade));
-        parametros_[2].value = estoque["ID"];
-        ctx_.db.Execute(sql_, parametros_);
-    }
-
-private:
-    const Contexto& ctx_;
-    const QString sql_ = "update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id";
-    Params parametros_{{"quantidade", 0.0}, {"resumo", QString()}, {"id", 0}};
-};
-
 } // namespace
 
 bool VerificaFechamentoInicial(const Contexto& ctx)
@@ -185,33 +166,50 @@ void FechamentoDeEstoque::Executa(const Progresso& progresso) const
     const QuantidadePorProduto entradas = PorProduto(ctx_.db.Select(entradasDoPeriodo, periodo));
     const QuantidadePorProduto saidas = PorProduto(ctx_.db.Select(saidasDoPeriodo, periodo));
 
-    const QHash<int, Row> estoques = pedido_.gravarNoProduto ? EstoquesDaEmpresa() : QHash<int, Row>();
+    QHash<int, double> quantidades;
+    quantidades.reserve(std::ssize(produtos_));
+    for (const int produto : produtos_)
+        quantidades.insert(produto,
+                           (anterior.value(produto) + entradas.value(produto) - saidas.value(produto)).ToDouble());
+    const QHash<int, EstoqueNovo> estoques =
+        pedido_.gravarNoProduto ? EstoquesNovos(quantidades) : QHash<int, EstoqueNovo>();
 
     GravacaoDoFechamento fechamento(ctx_, Mes(pedido_.inicio), Ano(pedido_.inicio));
-    GravacaoDoEstoque estoque(ctx_);
+    const QString guarda = "update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id";
+    Params guardado{{"quantidade", 0.0}, {"resumo", QString()}, {"id", 0}};
     int feitos = 0;
     for (const int produto : produtos_) {
-        const double quantidade =
-            (anterior.value(produto) + entradas.value(produto) - saidas.value(produto)).ToDouble();
+        const double quantidade = quantidades.value(produto);
         if (pedido_.gravarFechamento)
             fechamento.Grava(produto, quantidade);
         if (pedido_.gravarNoProduto) {
-            if (const auto lido = estoques.constFind(produto); lido != estoques.constEnd())
-                estoque.Grava(*lido, quantidade);
-            else
+            if (const auto novo = estoques.constFind(produto); novo != estoques.constEnd()) {
+                guardado[0].value = quantidade;
+                guardado[1].value = novo->resumo;
+                guardado[2].value = novo->id;
+                ctx_.db.Execute(guarda, guardado);
+            } else {
                 GravaEstoque(ctx_, produto, quantidade);
+            }
         }
         progresso(etapa, ++feitos, std::ssize(produtos_));
     }
     transacao.Commit();
 }
 
-QHash<int, Row> FechamentoDeEstoque::EstoquesDaEmpresa() const
+// Each stock row of the products being closed, with the digest of the row as it will be, taken while the row is at
+// hand: the rows themselves are not kept through the writing.
+QHash<int, FechamentoDeEstoque::EstoqueNovo>
+FechamentoDeEstoque::EstoquesNovos(const QHash<int, double>& quantidades) const
 {
-    QHash<int, Row> estoques;
+    QHash<int, EstoqueNovo> estoques;
+    estoques.reserve(quantidades.size());
     for (const Row& estoque :
-         ctx_.db.Select("select * from estoque where idempresa = :empresa", {{"empresa", ctx_.IdEmpresaAtual}}))
-        estoques.insert(estoque["IDPRODUTO"].Int(), estoque);
+         ctx_.db.Select("select * from estoque where idempresa = :empresa", {{"empresa", ctx_.IdEmpresaAtual}})) {
+        const int produto = estoque["IDPRODUTO"].Int();
+        if (const auto quantidade = quantidades.constFind(produto); quantidade != quantidades.constEnd())
+            estoques.insert(produto, {estoque["ID"], MD5Registro(estoque.With("QUANTIDADE", *quantidade))});
+    }
     return estoques;
 }
 
