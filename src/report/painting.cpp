@@ -41,7 +41,7 @@ public:
 
     const Shaped& Of(const QString& text, const QFont& font)
     {
-        constexpr size_t kept = 1'024;
+        constexpr size_t kept = 4'096;
         Key key{text, font};
         if (const auto found = recent_.find(key); found != recent_.end())
             return found->second;
