@@ -3,6 +3,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <utility>
 
 namespace velvora::report {
 namespace {
@@ -97,6 +98,14 @@ void Band::Text(const QRectF& box, const QString& text, const Style& style)
 
 double Band::Paragraph(QPointF at, double width, const QString& text, const Style& style)
 {
+    // Most texts of a report are one short line: they are measured once, and neither split nor copied.
+    if (const std::optional<double> single = SingleLineWidth(text, width, style)) {
+        marks_.emplace_back(
+            TextMark{{at.x() + (width - *single) * Share(style.align), at.y() + style.Ascent()}, text, style});
+        const double bottom = at.y() + style.LineHeight();
+        GrowTo(bottom);
+        return bottom;
+    }
     const QStringList lines = WrapText(text, width, style);
     Lines(at, width, lines, style);
     const double bottom = at.y() + static_cast<double>(lines.size()) * style.LineHeight();
@@ -178,6 +187,27 @@ void Band::Place(QPointF at, const Band& band)
         std::visit(Mover{at}, marks_.back());
     }
     GrowTo(at.y() + band.height_);
+}
+
+void Band::Place(QPointF at, Band&& band)
+{
+    if (&band == this)
+        return Place(at, std::as_const(band));
+    const double height = band.height_;
+    if (marks_.empty()) {
+        marks_ = std::move(band.marks_);
+        if (!at.isNull()) {
+            for (Mark& mark : marks_)
+                std::visit(Mover{at}, mark);
+        }
+    } else {
+        for (Mark& mark : band.marks_) {
+            std::visit(Mover{at}, mark);
+            marks_.push_back(std::move(mark));
+        }
+    }
+    band.marks_.clear();
+    GrowTo(at.y() + height);
 }
 
 void Band::AppendText(const QString& text, const Style& style)

@@ -59,10 +59,13 @@ public:
     // Bars fill `box`, so leave blank paper at their sides; a QR code is the square in its middle.
     void Barcode(const QRectF& box, Symbology symbology, const QString& data);
     void Place(QPointF at, const Band& band);
+    // The same, taking `band`'s marks over rather than copying them.
+    void Place(QPointF at, Band&& band);
 
     // Stacking: each thing goes under all that came before, across the width or centred in it.
 
     void Append(const Band& band) { Place({0, height_}, band); }
+    void Append(Band&& band) { Place({0, height_}, std::move(band)); }
     void AppendText(const QString& text, const Style& style = {});
     // A text at the left, which may wrap, and an amount at the right of its last line.
     void AppendPair(const QString& left, const QString& right, const Style& style = {});

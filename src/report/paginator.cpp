@@ -43,9 +43,9 @@ void Paginator::KeepTogether(double height)
         BreakPage();
 }
 
-void Paginator::Put(const Band& band)
+void Paginator::Put(Band&& band)
 {
-    Current().body.Append(band);
+    Current().body.Append(std::move(band));
     Current().used = true;
 }
 
@@ -69,10 +69,10 @@ void Paginator::AddDivisible(Band band)
             throw ReportError("Não há espaço para o conteúdo na página. Verifique o papel e as margens.");
         BreakPage();
     }
-    Put(band);
+    Put(std::move(band));
 }
 
-Page Paginator::Compose(const Sheet& sheet, PageNumber page) const
+Page Paginator::Compose(Sheet&& sheet, PageNumber page) const
 {
     const Band foot = Draw(footer, page);
     const double footRoom = foot.height() + paper_.margins.bottom();
@@ -85,7 +85,7 @@ Page Paginator::Compose(const Sheet& sheet, PageNumber page) const
         background(whole, page);
     const double left = paper_.margins.left();
     whole.Place({left, paper_.margins.top()}, Draw(header, page));
-    whole.Place({left, sheet.top}, sheet.body);
+    whole.Place({left, sheet.top}, std::move(sheet.body));
     whole.Place({left, size.height() - footRoom}, foot);
     std::vector<Mark> marks = std::move(whole).marks();
     marks.shrink_to_fit(); // the document holds every page's at once
@@ -101,9 +101,8 @@ Document Paginator::Finish(const QString& title)
     PageNumber page{0, static_cast<int>(sheets_.size())};
     for (Sheet& sheet : sheets_) {
         ++page.number;
-        document.pages.push_back(Compose(sheet, page));
-        // Its marks are the page's now: a long report must not hold them twice.
-        sheet.body = Band();
+        // Its marks become the page's: a long report must not hold them twice.
+        document.pages.push_back(Compose(std::move(sheet), page));
     }
     sheets_.clear();
     pageOpen_ = false;

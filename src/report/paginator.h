@@ -72,9 +72,9 @@ private:
     };
 
     Sheet& Current();
-    void Put(const Band& band);
+    void Put(Band&& band);
     Band Draw(const PageBand& draw, PageNumber page) const;
-    Page Compose(const Sheet& sheet, PageNumber page) const;
+    Page Compose(Sheet&& sheet, PageNumber page) const;
 
     Paper paper_;
     Band repeated_;

@@ -32,20 +32,25 @@ struct Shaped {
 };
 
 // A document's pages repeat their texts (amounts, dates, descriptions), and laying a text out costs more than
-// drawing it, so each text is laid out once for each font while the document is painted. A bounded number are
-// kept, so that a long document's own numbers do not fill the memory.
+// drawing it, so each text is laid out once for each font while the document is painted. Few are kept, in two
+// generations: a text used again since the last turn survives it, and a long document's own numbers, each drawn
+// once, neither fill the memory nor push the repeated texts out of the caches.
 class TextShapes {
 public:
     explicit TextShapes(const QPaintDevice& device) : device_(device) {}
 
     const Shaped& Of(const QString& text, const QFont& font)
     {
-        constexpr size_t kept = 16'384;
+        constexpr size_t kept = 4'096;
         Key key{text, font};
-        if (const auto found = shapes_.find(key); found != shapes_.end())
+        if (const auto found = recent_.find(key); found != recent_.end())
             return found->second;
-        if (shapes_.size() >= kept)
-            shapes_.clear();
+        if (recent_.size() >= kept) {
+            older_ = std::move(recent_);
+            recent_.clear();
+        }
+        if (const auto found = older_.find(key); found != older_.end())
+            return recent_.emplace(std::move(key), std::move(found->second)).first->second;
 
         QTextLayout layout(text, QFont(font, &device_));
         QTextOption option;
@@ -55,7 +60,7 @@ public:
         const QTextLine line = layout.createLine();
         layout.endLayout();
         Shaped shaped{layout.glyphRuns(), line.isValid() ? line.ascent() : 0};
-        return shapes_.emplace(std::move(key), std::move(shaped)).first->second;
+        return recent_.emplace(std::move(key), std::move(shaped)).first->second;
     }
 
 private:
@@ -67,9 +72,11 @@ private:
     struct Hash {
         size_t operator()(const Key& key) const { return qHashMulti(0, key.text, key.font); }
     };
+    using Shapes = std::unordered_map<Key, Shaped, Hash>;
 
     const QPaintDevice& device_;
-    std::unordered_map<Key, Shaped, Hash> shapes_;
+    Shapes recent_;
+    Shapes older_; // an entry taken from here is moved out, and is found in `recent_` from then on
 };
 
 class MarkPainter {

@@ -140,22 +140,58 @@ QStringList WrapText(const QString& text, double width, const Style& style)
     return lines;
 }
 
+std::optional<double> SingleLineWidth(QStringView text, double width, const Style& style)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    Face& face = FaceOf(style);
+    double ems = 0;
+    for (const QChar character : text) {
+        if (character == '\n' || character.category() == QChar::Other_Control)
+            return std::nullopt;
+        ems += face.Ems(character);
+    }
+    // As FirstLineLength measures: the widths only grow, so a text whose whole fits breaks nowhere.
+    if (ems > width / style.Em() + kTolerance)
+        return std::nullopt;
+    return ems * style.Em();
+}
+
 double TextHeight(const QString& text, double width, const Style& style)
 {
     return static_cast<double>(WrapText(text, width, style).size()) * style.LineHeight();
 }
 
+namespace {
+
+// The widest run of `text` between breaks, measured as the lines that Paragraphs makes: a control character other
+// than a break is a blank. With `words`, a blank breaks too.
+double Widest(QStringView text, const Style& style, bool words)
+{
+    Face& face = FaceOf(style);
+    double widest = 0;
+    double ems = 0;
+    for (const QChar character : text) {
+        if (character == '\n' || character == '\r' || (words && character == ' ')) {
+            widest = std::max(widest, ems);
+            ems = 0;
+        } else {
+            ems += face.Ems(character.category() == QChar::Other_Control ? QChar(' ') : character);
+        }
+    }
+    return std::max(widest, ems) * style.Em();
+}
+
+} // namespace
+
 double WidestLine(const QString& text, const Style& style)
 {
-    double widest = 0;
-    for (const QString& line : Paragraphs(text))
-        widest = std::max(widest, TextWidth(line, style));
-    return widest;
+    return Widest(text, style, false);
 }
 
 double WidestWord(const QString& text, const Style& style)
 {
-    return WidestLine(QString(text).replace(' ', '\n'), style);
+    return Widest(text, style, true);
 }
 
 Style ShrinkToFit(const QString& text, QSizeF box, Style style)

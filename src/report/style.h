@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QStringList>
 
+#include <optional>
+
 namespace velvora::report {
 
 enum class Family { Sans, Narrow, Serif, Mono };
@@ -57,6 +59,9 @@ double TextWidth(QStringView line, const Style& style);
 QStringList WrapText(const QString& text, double width, const Style& style);
 
 double TextHeight(const QString& text, double width, const Style& style);
+// The width of `text` when WrapText leaves it a single line, whole: it fits `width` and holds no break or other
+// control character. Nothing otherwise, the empty text among them.
+std::optional<double> SingleLineWidth(QStringView text, double width, const Style& style);
 
 // Width of the widest line of `text`, and of its widest word, when nothing is wrapped.
 double WidestLine(const QString& text, const Style& style);

@@ -3,6 +3,8 @@
 #include "report/column_grid.h"
 #include "report/palette.h"
 
+#include <optional>
+
 namespace velvora::report {
 namespace {
 
@@ -29,7 +31,7 @@ Band Shaded(Band band, QColor color)
         return band;
     Band shaded(band.width());
     shaded.Fill({0, 0, band.width(), band.height()}, color);
-    shaded.Place({}, band);
+    shaded.Place({}, std::move(band));
     return shaded;
 }
 
@@ -57,11 +59,11 @@ public:
                 continue;
             pages_.KeepTogether(std::min(block.height(), kTallestKeptBlock));
             pages_.Remaining(); // opens the page under the groups that were open before this block
-            pages_.RepeatOnNewPages(Continuation());
+            RepeatContinuation();
             pages_.AddDivisible(std::exchange(block, Band(width_)));
             if (i + 1 < lines_.size() && lines_[i + 1].kind == LineKind::GroupTitle) {
                 groups_.resize(lines_[i + 1].level);
-                pages_.RepeatOnNewPages(Continuation());
+                RepeatContinuation();
             }
         }
         pages_.RepeatOnNewPages(Band());
@@ -120,6 +122,16 @@ private:
         grid_.Draw(band, 2 * kLeading, grid_.Titles(), grid_.style().Bold().Color(kAccent));
         band.AppendGap(kLeading);
         return Shaded(band, kShade);
+    }
+
+    // Hands the paginator the continuation of the groups now open, unless it holds that one already: most blocks
+    // are rows that leave the groups as they were.
+    void RepeatContinuation()
+    {
+        if (repeated_ == groups_)
+            return;
+        pages_.RepeatOnNewPages(Continuation());
+        repeated_ = groups_;
     }
 
     Band Continuation() const
@@ -202,6 +214,7 @@ private:
     ColumnGrid grid_;
     ColumnGrid subGrid_;
     QStringList groups_;
+    std::optional<QStringList> repeated_; // the groups of the continuation that the paginator holds
     bool striped_ = true;
 };
 

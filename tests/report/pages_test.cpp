@@ -22,6 +22,34 @@ TEST(WrapText, BreaksAtBlanksAndKeepsTheTextsOwnLayout)
     EXPECT_THAT(WrapText("ab", 0, mono), ElementsAre("a", "b"));
 }
 
+// The widest line and word are those of the lines that the text is wrapped into: a break of any kind ends one, and
+// any other control character takes a blank's room.
+TEST(WrapText, WidestLineAndWordAreThoseOfItsLines)
+{
+    const Style sans(9);
+    const auto widest = [&](QStringList lines) {
+        double most = 0;
+        for (const QString& line : lines)
+            most = std::max(most, TextWidth(line, sans));
+        return most;
+    };
+    struct Case {
+        QString text;
+        QStringList lines;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"", {}, {}},
+        {"Óleo lubrificante 5W30", {"Óleo lubrificante 5W30"}, {"Óleo", "lubrificante", "5W30"}},
+        {"WWW ii\r\nMMMM\rl\n", {"WWW ii", "MMMM", "l"}, {"WWW", "ii", "MMMM", "l"}},
+        {"ab\tWWWWWW cd", {"ab WWWWWW cd"}, {"ab WWWWWW", "cd"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(WidestLine(c.text, sans), widest(c.lines)) << c.text.toStdString();
+        EXPECT_DOUBLE_EQ(WidestWord(c.text, sans), widest(c.words)) << c.text.toStdString();
+    }
+}
+
 TEST(Form, ShrinksTextsToTheirBoxesAndItsCodesScan)
 {
     const QString slip = "00193373700000001000500940144816060680935031";

@@ -53,6 +53,34 @@ QuantidadePorProduto FechadoNoMes(const Contexto& ctx, QDate dia)
         {{"empresa", ctx.IdEmpresaAtual}, {"ano", Ano(dia)}, {"mes", Mes(dia)}}));
 }
 
+// One statement, which draws the key itself: a closing writes one of these for every product, so its text and
+// parameters are made once and only the product's values change.
+class GravacaoDoFechamento {
+public:
+    GravacaoDoFechamento(const Contexto& ctx, const QString& mes, const QString& ano)
+        : ctx_(ctx),
+          parametros_{{"empresa", ctx.IdEmpresaAtual}, {"produto", 0}, {"mes", mes}, {"ano", ano}, {"quantidade", 0.0}}
+    {
+    }
+
+    void Grava(int produto, double quantidade)
+    {
+        parametros_[1].value = produto;
+        parametros_[4].value = quantidade;
+        try {
+            ctx_.db.Execute(sql_, parametros_);
+        } catch (const Erro& causa) {
+            throw Erro(QString("Erro ao gravar fechamento do produto: %1\n").arg(produto) + causa.Mensagem());
+        }
+    }
+
+private:
+    const Contexto& ctx_;
+    const QString sql_ = "insert into fechamento_est (id, idempresa, id_produto, mes, ano, quantidade) "
+                         "values (gen_id(fechamento_est_id, 1), :empresa, :produto, :mes, :ano, :quantidade)";
+    Params parametros_;
+};
+
 } // namespace
 
 bool VerificaFechamentoInicial(const Contexto& ctx)
@@ -72,9 +100,10 @@ void GravaFechamentoInicial(const Contexto& ctx, const QString& mes, const QStri
 {
     Transaction transacao(ctx.db);
     const Query produtos = ctx.db.Select("select id, estoque from produtos order by descricao");
+    GravacaoDoFechamento fechamento(ctx, mes, ano);
     int feitos = 0;
     for (const Row& produto : produtos) {
-        GravaFechamentoProd(ctx, produto["ID"].Int(), mes, ano, produto["ESTOQUE"].Float());
+        fechamento.Grava(produto["ID"].Int(), produto["ESTOQUE"].Float());
         progresso(etapa, ++feitos, produtos.ContaRegistros());
     }
     transacao.Commit();
@@ -82,18 +111,7 @@ void GravaFechamentoInicial(const Contexto& ctx, const QString& mes, const QStri
 
 void GravaFechamentoProd(const Contexto& ctx, int idProduto, const QString& mes, const QString& ano, double quantidade)
 {
-    try {
-        // One statement, which draws the key itself: a closing writes one of these for every product.
-        ctx.db.Execute("insert into fechamento_est (id, idempresa, id_produto, mes, ano, quantidade) "
-                       "values (gen_id(fechamento_est_id, 1), :empresa, :produto, :mes, :ano, :quantidade)",
-                       {{"empresa", ctx.IdEmpresaAtual},
-                        {"produto", idProduto},
-                        {"mes", mes},
-                        {"ano", ano},
-                        {"quantidade", quantidade}});
-    } catch (const Erro& causa) {
-        throw Erro(QString("Erro ao gravar fechamento do produto: %1\n").arg(idProduto) + causa.Mensagem());
-    }
+    GravacaoDoFechamento(ctx, mes, ano).Grava(idProduto, quantidade);
 }
 
 FechamentoDeEstoque::FechamentoDeEstoque(const Contexto& ctx, const PedidoDeFechamento& pedido)
@@ -132,8 +150,8 @@ void FechamentoDeEstoque::EscolheProdutos()
 
     const QuantidadePorProduto jaFechados = FechadoNoMes(ctx_, pedido_.inicio);
     for (const Row& produto : escolhidos) {
-        if (!jaFechados.contains(produto["ID"].Int()))
-            produtos_.push_back(produto["ID"].Int());
+        if (const int id = produto.At(0).Int(); !jaFechados.contains(id))
+            produtos_.push_back(id);
     }
     if (!escolhidos.IsEmpty() && produtos_.empty())
         throw Recusa("O período indicado já esta fechado!!!");
@@ -148,41 +166,51 @@ void FechamentoDeEstoque::Executa(const Progresso& progresso) const
     const QuantidadePorProduto entradas = PorProduto(ctx_.db.Select(entradasDoPeriodo, periodo));
     const QuantidadePorProduto saidas = PorProduto(ctx_.db.Select(saidasDoPeriodo, periodo));
 
-    const QHash<int, Row> estoques = pedido_.gravarNoProduto ? EstoquesDaEmpresa() : QHash<int, Row>();
+    QHash<int, double> quantidades;
+    quantidades.reserve(std::ssize(produtos_));
+    for (const int produto : produtos_)
+        quantidades.insert(produto,
+                           (anterior.value(produto) + entradas.value(produto) - saidas.value(produto)).ToDouble());
+    const QHash<int, EstoqueNovo> estoques =
+        pedido_.gravarNoProduto ? EstoquesNovos(quantidades) : QHash<int, EstoqueNovo>();
 
-    const QString mes = Mes(pedido_.inicio);
-    const QString ano = Ano(pedido_.inicio);
+    GravacaoDoFechamento fechamento(ctx_, Mes(pedido_.inicio), Ano(pedido_.inicio));
+    const QString guarda = "update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id";
+    Params guardado{{"quantidade", 0.0}, {"resumo", QString()}, {"id", 0}};
     int feitos = 0;
     for (const int produto : produtos_) {
-        const double quantidade = (anterior[produto] + entradas[produto] - saidas[produto]).ToDouble();
+        const double quantidade = quantidades.value(produto);
         if (pedido_.gravarFechamento)
-            GravaFechamentoProd(ctx_, produto, mes, ano, quantidade);
-        if (pedido_.gravarNoProduto)
-            GravaNoEstoque(estoques.value(produto, Row(nullptr)), produto, quantidade);
+            fechamento.Grava(produto, quantidade);
+        if (pedido_.gravarNoProduto) {
+            if (const auto novo = estoques.constFind(produto); novo != estoques.constEnd()) {
+                guardado[0].value = quantidade;
+                guardado[1].value = novo->resumo;
+                guardado[2].value = novo->id;
+                ctx_.db.Execute(guarda, guardado);
+            } else {
+                GravaEstoque(ctx_, produto, quantidade);
+            }
+        }
         progresso(etapa, ++feitos, std::ssize(produtos_));
     }
     transacao.Commit();
 }
 
-QHash<int, Row> FechamentoDeEstoque::EstoquesDaEmpresa() const
+// Each stock row of the products being closed, with the digest of the row as it will be, taken while the row is at
+// hand: the rows themselves are not kept through the writing.
+QHash<int, FechamentoDeEstoque::EstoqueNovo>
+FechamentoDeEstoque::EstoquesNovos(const QHash<int, double>& quantidades) const
 {
-    QHash<int, Row> estoques;
+    QHash<int, EstoqueNovo> estoques;
+    estoques.reserve(quantidades.size());
     for (const Row& estoque :
-         ctx_.db.Select("select * from estoque where idempresa = :empresa", {{"empresa", ctx_.IdEmpresaAtual}}))
-        estoques.insert(estoque["IDPRODUTO"].Int(), estoque);
-    return estoques;
-}
-
-// The stock and its digest in one statement, from the row read beforehand.
-void FechamentoDeEstoque::GravaNoEstoque(const Row& estoque, int produto, double quantidade) const
-{
-    if (!estoque.Exists()) {
-        GravaEstoque(ctx_, produto, quantidade);
-        return;
+         ctx_.db.Select("select * from estoque where idempresa = :empresa", {{"empresa", ctx_.IdEmpresaAtual}})) {
+        const int produto = estoque["IDPRODUTO"].Int();
+        if (const auto quantidade = quantidades.constFind(produto); quantidade != quantidades.constEnd())
+            estoques.insert(produto, {estoque["ID"], MD5Registro(estoque.With("QUANTIDADE", *quantidade))});
     }
-    const Row gravado = estoque.With("QUANTIDADE", quantidade);
-    ctx_.db.Execute("update estoque set quantidade = :quantidade, md5registro = :resumo where id = :id",
-                    {{"quantidade", quantidade}, {"resumo", MD5Registro(gravado)}, {"id", estoque["ID"]}});
+    return estoques;
 }
 
 } // namespace velvora

@@ -48,8 +48,12 @@ public:
 private:
     void ConferePeriodo() const;
     void EscolheProdutos();
-    QHash<int, Row> EstoquesDaEmpresa() const;
-    void GravaNoEstoque(const Row& estoque, int produto, double quantidade) const;
+    // A stock row's key and the digest that it takes with its closing quantity.
+    struct EstoqueNovo {
+        Value id;
+        QString resumo;
+    };
+    QHash<int, EstoqueNovo> EstoquesNovos(const QHash<int, double>& quantidades) const;
 
     const Contexto& ctx_;
     PedidoDeFechamento pedido_;
