@@ -49,6 +49,25 @@ inline ParserSax AbrirParserSax(const char* texto, qsizetype tamanho, const Cham
     return contexto;
 }
 
+/// The same parser ready for another text of `tamanho` bytes at `texto`, within the default limit, whose callbacks are
+/// given `dono`: its context, callbacks and dictionary of names are kept, and what the text before it left is reset.
+inline void ReabrirParserSax(xmlParserCtxt* contexto, const char* texto, qsizetype tamanho, void* dono)
+{
+    xmlCtxtReset(contexto);
+    xmlParserInputBufferPtr bytes = xmlParserInputBufferCreateMem(texto, int(tamanho), XML_CHAR_ENCODING_NONE);
+    xmlParserInputPtr entrada = bytes ? xmlNewIOInputStream(contexto, bytes, XML_CHAR_ENCODING_NONE) : nullptr;
+    if (!entrada || inputPush(contexto, entrada) < 0) {
+        if (entrada)
+            xmlFreeInputStream(entrada);
+        else if (bytes)
+            xmlFreeParserInputBuffer(bytes);
+        throw EVEVaDFeErro("Não há memória para ler o XML.");
+    }
+    contexto->userData = dono;
+    xmlSwitchEncoding(contexto, XML_CHAR_ENCODING_UTF8);
+    xmlCtxtUseOptions(contexto, XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+}
+
 /// UTF-8 letters, each counted by its first byte.
 inline int Letras(QByteArrayView trecho)
 {
