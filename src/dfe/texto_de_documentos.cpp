@@ -227,7 +227,10 @@ public:
 
     DocumentoXml::Marcas::Nome De(const xmlChar* nome)
     {
-        Conhecido& conhecido = conhecidos_[(reinterpret_cast<uintptr_t>(nome) >> 3) % kLugares];
+        // The dictionary's names lie side by side in its pools, a few bytes apart: all of an address's bits choose
+        // its place, so that two names near each other seldom take turns at one.
+        constexpr uint64_t kMistura = 0x9E3779B97F4A7C15ULL;
+        Conhecido& conhecido = conhecidos_[(uint64_t(reinterpret_cast<uintptr_t>(nome)) * kMistura) >> (64 - kBits)];
         if (conhecido.endereco == nome)
             return conhecido.nome;
         const DocumentoXml::Marcas::Nome lido = DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome));
@@ -238,7 +241,8 @@ public:
     }
 
 private:
-    static constexpr size_t kLugares = 256;
+    static constexpr unsigned kBits = 10;
+    static constexpr size_t kLugares = size_t(1) << kBits;
     struct Conhecido {
         const xmlChar* endereco = nullptr;
         DocumentoXml::Marcas::Nome nome;
@@ -468,7 +472,11 @@ private:
     }
 
     /// Where the start tag that the parser has just read begins in the file, its "<".
-    qsizetype LugarDaAbertura() const { return inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_); }
+    /// `nomeEscrito`, when known, is the length of its name as written, prefix and all.
+    qsizetype LugarDaAbertura(qsizetype nomeEscrito = -1) const
+    {
+        return inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_, nomeEscrito);
+    }
 
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
     /// known by its address.
@@ -697,7 +705,9 @@ private:
         }
         const bool comAtributos = lido.Tamanho() > depoisDoNome;
         lido.append('>');
-        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_, eu.LugarDaAbertura());
+        const qsizetype nomeEscrito = qsizetype(local.texto.size()) + (prefixo ? xmlStrlen(prefixo) + 1 : 0);
+        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_,
+                               eu.LugarDaAbertura(nomeEscrito));
     }
 
     static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)

@@ -76,9 +76,13 @@ inline int Letras(QByteArrayView trecho)
 
 /// Where the start tag that the parser has just given begins in `texto`, what it reads: the "<" before where it
 /// stands, past the tag's name and attributes, in which no "<" may lie.
-inline qsizetype AberturaDaTag(xmlParserCtxt* contexto, const char* texto)
+/// Told the length of the name as written, prefix and all, a tag that holds its name alone is known at once: the tag
+/// runs at least that far back from where the parser stands, and its "<" is the only one in it.
+inline qsizetype AberturaDaTag(xmlParserCtxt* contexto, const char* texto, qsizetype nomeEscrito = -1)
 {
     qsizetype lugar = xmlByteConsumed(contexto);
+    if (const qsizetype justo = lugar - nomeEscrito - 1; nomeEscrito > 0 && justo >= 0 && texto[justo] == '<')
+        return justo;
     while (lugar > 0 && texto[--lugar] != '<') {
     }
     return lugar;
