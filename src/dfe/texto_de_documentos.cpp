@@ -271,6 +271,7 @@ public:
             ReabrirParserSax(guardado.contexto.get(), texto, tamanho, dono);
         } else {
             guardado.nomes.reset();
+            guardado.contexto.reset();
             guardado.contexto = AbrirParserSax(texto, tamanho, chamadas, dono);
             guardado.nomes.emplace(guardado.contexto->dict);
         }
