@@ -9,12 +9,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <ctime>
+#include <unordered_map>
 
 #include <algorithm>
 #include <optional>
 
 namespace velvora::dfe {
 namespace {
+
+/// The folders whose listing a thread keeps at most, which a program that reads from a few never reaches.
+constexpr size_t kPastasLembradas = 64;
 
 /// "nfe", "cteOS": the schema of the document alone, as the published files are named.
 QString NomeDoElemento(const Familia& familia)
@@ -247,7 +256,38 @@ FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia)
 
 bool TemSchemas(const QString& pasta)
 {
-    return !pasta.isEmpty() && !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();
+    if (pasta.isEmpty())
+        return false;
+    // A folder's entries change only with its modification time, and a look at that time is much cheaper than a
+    // listing, which every document read would otherwise pay. What was listed within a second of the folder's last
+    // change is listed again, since a change in the same tick of the clock would leave the time as it was.
+    struct Visto {
+        timespec mudanca{};
+        bool temSchemas = false;
+    };
+    thread_local std::unordered_map<QString, Visto> vistos;
+    struct stat estado {};
+    if (::stat(QFile::encodeName(pasta).constData(), &estado) != 0 || !S_ISDIR(estado.st_mode)) {
+        vistos.erase(pasta);
+        return false;
+    }
+    const auto mesmoInstante = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (const auto visto = vistos.find(pasta);
+        visto != vistos.end() && mesmoInstante(visto->second.mudanca, estado.st_mtim))
+        return visto->second.temSchemas;
+    const bool temSchemas = !QDir(pasta).entryList({"*.xsd"}, QDir::Files).isEmpty();
+    timespec agora{};
+    clock_gettime(CLOCK_REALTIME, &agora);
+    if (agora.tv_sec - estado.st_mtim.tv_sec > 1) {
+        if (vistos.size() > kPastasLembradas)
+            vistos.clear();
+        vistos[pasta] = {estado.st_mtim, temSchemas};
+    } else {
+        vistos.erase(pasta);
+    }
+    return temSchemas;
 }
 
 QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,

@@ -13,6 +13,7 @@
 #include <libxml/parserInternals.h>
 
 #include <cstring>
+#include <optional>
 
 namespace velvora::dfe {
 namespace {
@@ -226,7 +227,10 @@ public:
 
     DocumentoXml::Marcas::Nome De(const xmlChar* nome)
     {
-        Conhecido& conhecido = conhecidos_[(reinterpret_cast<uintptr_t>(nome) >> 3) % kLugares];
+        // The dictionary's names lie side by side in its pools, a few bytes apart: all of an address's bits choose
+        // its place, so that two names near each other seldom take turns at one.
+        constexpr uint64_t kMistura = 0x9E3779B97F4A7C15ULL;
+        Conhecido& conhecido = conhecidos_[(uint64_t(reinterpret_cast<uintptr_t>(nome)) * kMistura) >> (64 - kBits)];
         if (conhecido.endereco == nome)
             return conhecido.nome;
         const DocumentoXml::Marcas::Nome lido = DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome));
@@ -237,13 +241,74 @@ public:
     }
 
 private:
-    static constexpr size_t kLugares = 256;
+    static constexpr unsigned kBits = 10;
+    static constexpr size_t kLugares = size_t(1) << kBits;
     struct Conhecido {
         const xmlChar* endereco = nullptr;
         DocumentoXml::Marcas::Nome nome;
     };
     xmlDictPtr dicionario_;
     std::array<Conhecido, kLugares> conhecidos_{};
+};
+
+/// The gate's parser, which each thread keeps from one document to the next and resets for each, so that neither its
+/// context nor its dictionary of names, nor the names worked out from that, is made anew for every document. A text
+/// beyond libxml2's default limit, and a parse begun while another is under way, get a parser of their own.
+class ParserDaThread {
+public:
+    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono)
+    {
+        Guardado& guardado = DaThread();
+        if (guardado.emUso || tamanho > XML_MAX_TEXT_LENGTH) {
+            proprio_ = AbrirParserSax(texto, tamanho, chamadas, dono);
+            contexto_ = proprio_.get();
+            nomes_ = &nomesProprios_.emplace(contexto_->dict);
+            return;
+        }
+        // A dictionary holds every name that the thread's documents ever had, so one grown by many odd names is
+        // dropped for a new one.
+        if (guardado.contexto && xmlDictSize(guardado.contexto->dict) <= kNomesGuardados) {
+            ReabrirParserSax(guardado.contexto.get(), texto, tamanho, dono);
+        } else {
+            guardado.nomes.reset();
+            guardado.contexto.reset();
+            guardado.contexto = AbrirParserSax(texto, tamanho, chamadas, dono);
+            guardado.nomes.emplace(guardado.contexto->dict);
+        }
+        guardado.emUso = true;
+        guardado_ = &guardado;
+        contexto_ = guardado.contexto.get();
+        nomes_ = &*guardado.nomes;
+    }
+    ~ParserDaThread()
+    {
+        if (guardado_)
+            guardado_->emUso = false;
+    }
+    Q_DISABLE_COPY_MOVE(ParserDaThread)
+
+    xmlParserCtxt* Contexto() const { return contexto_; }
+    NomesConhecidos* Nomes() const { return nomes_; }
+
+private:
+    static constexpr int kNomesGuardados = 4096;
+
+    struct Guardado {
+        ParserSax contexto;
+        std::optional<NomesConhecidos> nomes; ///< of `contexto`'s dictionary
+        bool emUso = false;
+    };
+    static Guardado& DaThread()
+    {
+        thread_local Guardado guardado;
+        return guardado;
+    }
+
+    Guardado* guardado_ = nullptr;
+    ParserSax proprio_;
+    std::optional<NomesConhecidos> nomesProprios_;
+    xmlParserCtxt* contexto_ = nullptr;
+    NomesConhecidos* nomes_ = nullptr;
 };
 
 /// A document found while the text is parsed, by its offsets in the text.
@@ -364,15 +429,14 @@ public:
     {
         const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
         const qsizetype tamanho = (primeiro ? texto_.size() : FimDoElemento(texto_, inicio)) - inicio;
-        const ParserSax contexto = AbrirParserSax(texto_.constData() + inicio, tamanho,
-                                                  {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this);
-        contexto_ = contexto.get();
+        const ParserDaThread parser(texto_.constData() + inicio, tamanho,
+                                    {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this);
+        contexto_ = parser.Contexto();
         onde_ = onde;
-        NomesConhecidos nomes(contexto->dict);
-        conhecidos_ = &nomes;
+        conhecidos_ = parser.Nomes();
         inicio_ = inicio;
         fim_ = -1;
-        xmlParseDocument(contexto.get());
+        xmlParseDocument(contexto_);
         contexto_ = nullptr;
         conhecidos_ = nullptr;
 
@@ -409,7 +473,11 @@ private:
     }
 
     /// Where the start tag that the parser has just read begins in the file, its "<".
-    qsizetype LugarDaAbertura() const { return inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_); }
+    /// `nomeEscrito`, when known, is the length of its name as written, prefix and all.
+    qsizetype LugarDaAbertura(qsizetype nomeEscrito = -1) const
+    {
+        return inicio_ + AberturaDaTag(contexto_, texto_.constData() + inicio_, nomeEscrito);
+    }
 
     /// The parser gives each declaration's namespace as one string, so the last one found to be the family's is
     /// known by its address.
@@ -638,7 +706,9 @@ private:
         }
         const bool comAtributos = lido.Tamanho() > depoisDoNome;
         lido.append('>');
-        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_, eu.LugarDaAbertura());
+        const qsizetype nomeEscrito = qsizetype(local.texto.size()) + (prefixo ? xmlStrlen(prefixo) + 1 : 0);
+        lido.Marcas().Abertura(marca, lido.Tamanho(), local, comAtributos, nivel - eu.documento_,
+                               eu.LugarDaAbertura(nomeEscrito));
     }
 
     static void Fechar(void* contexto, const xmlChar* nome, const xmlChar*, const xmlChar*)

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include <QTimeZone>
@@ -89,7 +91,17 @@ bool EscritoComoNumero(std::string_view texto)
 QString Decodificado(std::string_view bytes)
 {
     const QByteArrayView vista(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const bool ascii = std::ranges::all_of(bytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Eight letters at a time: a letter beyond ASCII has its high bit set.
+    uint64_t altos = 0;
+    size_t lugar = 0;
+    for (; lugar + sizeof altos <= bytes.size(); lugar += sizeof altos) {
+        uint64_t oito;
+        std::memcpy(&oito, bytes.data() + lugar, sizeof oito);
+        altos |= oito;
+    }
+    for (; lugar < bytes.size(); ++lugar)
+        altos |= static_cast<unsigned char>(bytes[lugar]);
+    const bool ascii = (altos & 0x8080808080808080ULL) == 0;
     return ascii ? QString::fromLatin1(vista) : DecodificarDetectando(vista);
 }
 

@@ -115,7 +115,14 @@ void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
     // While the names are counted, a place's `quantas` holds its name's number plus one.
     std::vector<uint32_t> quantasDoNome;
     quantasDoNome.reserve(nomes_.size() / 2);
-    for (uint32_t& chave : chaves) {
+    for (size_t marca = 0; marca < chaves.size(); ++marca) {
+        uint32_t& chave = chaves[marca];
+        // A closing tag paired with its start tag bears its name, whose number is known.
+        if (const uint32_t par = marcas_[marca].par; par < marca) {
+            chave = chaves[par];
+            ++quantasDoNome[chave];
+            continue;
+        }
         Nome* nome = &nomes_[Lugar(chave)];
         if (nome->quantas == 0) {
             if (2 * (quantasDoNome.size() + 1) > nomes_.size()) {
@@ -213,41 +220,6 @@ void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome&
     lugares_.push_back(lugar);
     abertos_.push_back(uint32_t(marcas_.size()));
     Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura, profundidade);
-}
-
-void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos,
-                                    int profundidade, qsizetype noArquivo)
-{
-    estruturado_ = true;
-    if (noArquivo_.size() < marcas_.size())
-        noArquivo_.resize(marcas_.size(), -1);
-    noArquivo_.push_back(noArquivo);
-    abertos_.push_back(uint32_t(marcas_.size()));
-    Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura, profundidade);
-}
-
-/// Each closing tag is paired with the start tag of the innermost element open, when that is one of its depth.
-void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade)
-{
-    const auto numero = uint32_t(marcas_.size());
-    if (!noArquivo_.empty())
-        noArquivo_.push_back(-1);
-    Anotar(inicio, fim, nome, Forma::Fechamento, profundidade);
-    if (abertos_.empty())
-        return;
-    const uint32_t abertura = abertos_.back();
-    abertos_.pop_back();
-    if (marcas_[abertura].profundidade == marcas_.back().profundidade && marcas_[abertura].chave == nome.chave) {
-        marcas_[abertura].par = numero;
-        marcas_.back().par = abertura;
-    }
-}
-
-void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade)
-{
-    temPrefixos_ |= nome.comPrefixo;
-    marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma,
-                       static_cast<uint16_t>(std::clamp(profundidade, 0, 0xFFFF)), nome.chave});
 }
 
 Trecho DocumentoXml::Tudo() const&

@@ -488,6 +488,44 @@ private:
     Grafias grafias_;
 };
 
+// The gate notes every tag of a document through these as the parser goes.
+
+inline void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos,
+                                           int profundidade, qsizetype noArquivo)
+{
+    estruturado_ = true;
+    if (noArquivo_.size() < marcas_.size())
+        noArquivo_.resize(marcas_.size(), -1);
+    noArquivo_.push_back(noArquivo);
+    abertos_.push_back(uint32_t(marcas_.size()));
+    Anotar(inicio, fim, nome, comAtributos ? Forma::AberturaComAtributos : Forma::Abertura, profundidade);
+}
+
+/// Each closing tag is paired with the start tag of the innermost element open, when that is one of its depth.
+inline void DocumentoXml::Marcas::Fechamento(qsizetype inicio, qsizetype fim, const Nome& nome, int profundidade)
+{
+    const auto numero = uint32_t(marcas_.size());
+    if (!noArquivo_.empty())
+        noArquivo_.push_back(-1);
+    Anotar(inicio, fim, nome, Forma::Fechamento, profundidade);
+    if (abertos_.empty())
+        return;
+    const uint32_t abertura = abertos_.back();
+    abertos_.pop_back();
+    if (marcas_[abertura].profundidade == marcas_.back().profundidade && marcas_[abertura].chave == nome.chave) {
+        marcas_[abertura].par = numero;
+        marcas_.back().par = abertura;
+    }
+}
+
+inline void DocumentoXml::Marcas::Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma,
+                                         int profundidade)
+{
+    temPrefixos_ |= nome.comPrefixo;
+    marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(fim), forma,
+                       static_cast<uint16_t>(std::clamp(profundidade, 0, 0xFFFF)), nome.chave});
+}
+
 /// Each tag knows its depth and its element's other tag, so the children are the start tags one deeper than the
 /// element, found by a look at each and no search.
 template <std::predicate<std::string_view> Conhecido>

@@ -49,6 +49,25 @@ inline ParserSax AbrirParserSax(const char* texto, qsizetype tamanho, const Cham
     return contexto;
 }
 
+/// The same parser ready for another text of `tamanho` bytes at `texto`, within the default limit, whose callbacks are
+/// given `dono`: its context, callbacks and dictionary of names are kept, and what the text before it left is reset.
+inline void ReabrirParserSax(xmlParserCtxt* contexto, const char* texto, qsizetype tamanho, void* dono)
+{
+    xmlCtxtReset(contexto);
+    xmlParserInputBufferPtr bytes = xmlParserInputBufferCreateMem(texto, int(tamanho), XML_CHAR_ENCODING_NONE);
+    xmlParserInputPtr entrada = bytes ? xmlNewIOInputStream(contexto, bytes, XML_CHAR_ENCODING_NONE) : nullptr;
+    if (!entrada || inputPush(contexto, entrada) < 0) {
+        if (entrada)
+            xmlFreeInputStream(entrada);
+        else if (bytes)
+            xmlFreeParserInputBuffer(bytes);
+        throw EVEVaDFeErro("Não há memória para ler o XML.");
+    }
+    contexto->userData = dono;
+    xmlSwitchEncoding(contexto, XML_CHAR_ENCODING_UTF8);
+    xmlCtxtUseOptions(contexto, XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+}
+
 /// UTF-8 letters, each counted by its first byte.
 inline int Letras(QByteArrayView trecho)
 {
@@ -57,9 +76,13 @@ inline int Letras(QByteArrayView trecho)
 
 /// Where the start tag that the parser has just given begins in `texto`, what it reads: the "<" before where it
 /// stands, past the tag's name and attributes, in which no "<" may lie.
-inline qsizetype AberturaDaTag(xmlParserCtxt* contexto, const char* texto)
+/// Told the length of the name as written, prefix and all, a tag that holds its name alone is known at once: the tag
+/// runs at least that far back from where the parser stands, and its "<" is the only one in it.
+inline qsizetype AberturaDaTag(xmlParserCtxt* contexto, const char* texto, qsizetype nomeEscrito = -1)
 {
     qsizetype lugar = xmlByteConsumed(contexto);
+    if (const qsizetype justo = lugar - nomeEscrito - 1; nomeEscrito > 0 && justo >= 0 && texto[justo] == '<')
+        return justo;
     while (lugar > 0 && texto[--lugar] != '<') {
     }
     return lugar;
