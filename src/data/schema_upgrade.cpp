@@ -75,111 +75,98 @@ QString TriggerSource(const TableObject& trigger)
     return NormalisedSql(trigger.statement.mid(trigger.statement.indexOf(" as begin ") + 1));
 }
 
-// A row of `table` as Repeated reads it: the value that the index would hold, as stored, the same without its
-// trailing blanks, which the index holds equal to it, and where its key starts among the key parts read.
+// A row of `table` as Repeated reads it: the value that the index would hold, as stored, the same as the index
+// compares it (a text that differs only in trailing blanks is the same value), and where its key starts among the
+// keys read.
 struct KeyedValue {
-    QByteArrayView value;
-    QByteArrayView compared;
+    KeyedValue(QByteArray stored, size_t at) : value(std::move(stored)), compared(value), key(at)
+    {
+        qsizetype size = value.size();
+        while (size > 0 && value[size - 1] == ' ')
+            --size;
+        if (size < value.size())
+            compared = value.first(size);
+    }
+
+    QByteArray value, compared;
     size_t key;
 };
 
-// The value as the unique index compares it: a text that differs only in trailing blanks is the same value.
-QByteArrayView AsCompared(QByteArrayView value)
-{
-    while (value.endsWith(' '))
-        value.chop(1);
-    return value;
-}
+// The keys of the rows read, one after the other, each part as the engine orders it: a number as a number.
+class Keys {
+public:
+    explicit Keys(std::vector<bool> numeric) : numeric_(std::move(numeric)) {}
 
-// The values and keys of a table's rows, as the engine lists them in one fetch: a row's value and its key parts are
-// joined by the byte 0xFF and the rows by 0xFE, two bytes that UTF-8 text never holds, so no character within a value
-// can be taken for where it ends.
-constexpr char partEnd = '\xFF';
-constexpr char rowEnd = '\xFE';
-
-// Empty when the list is not one of rows of `width` parts each.
-std::vector<QByteArrayView> Parts(QByteArrayView list, size_t width)
-{
-    std::vector<QByteArrayView> parts;
-    while (!list.isEmpty()) {
-        const qsizetype end = list.indexOf(rowEnd);
-        QByteArrayView row = end < 0 ? list : list.first(end);
-        list = end < 0 ? QByteArrayView() : list.sliced(end + 1);
-        for (size_t part = 1; part < width; ++part) {
-            const qsizetype next = row.indexOf(partEnd);
-            if (next < 0)
-                return {};
-            parts.push_back(row.first(next));
-            row = row.sliced(next + 1);
+    size_t Add(const FetchedRow& row, int first)
+    {
+        const size_t start = values_.size();
+        for (size_t i = 0; i < numeric_.size(); ++i) {
+            const int column = first + int(i);
+            values_.push_back(row.At(column));
+            numbers_.push_back(numeric_[i] ? row.Int64(column) : 0);
         }
-        if (row.contains(partEnd))
-            return {};
-        parts.push_back(row);
+        return start;
     }
-    return parts;
-}
 
-// Of two keys, each of `numeric.size()` parts, whether the first comes before: a number as a number.
-bool KeyBefore(const std::vector<QByteArrayView>& parts, const std::vector<bool>& numeric, size_t left, size_t right)
-{
-    for (size_t i = 0; i < numeric.size(); ++i) {
-        const QByteArrayView a = parts[left + i];
-        const QByteArrayView b = parts[right + i];
-        if (a == b)
-            continue;
-        if (numeric[i])
-            return a.toLongLong() < b.toLongLong();
-        return a < b;
+    QStringList Of(size_t key) const
+    {
+        QStringList texts;
+        for (size_t i = 0; i < numeric_.size(); ++i)
+            texts << values_[key + i].Text();
+        return texts;
     }
-    return false;
-}
+
+    bool Before(size_t left, size_t right) const
+    {
+        for (size_t i = 0; i < numeric_.size(); ++i) {
+            if (numeric_[i] && numbers_[left + i] != numbers_[right + i])
+                return numbers_[left + i] < numbers_[right + i];
+            if (!numeric_[i] && values_[left + i].Text() != values_[right + i].Text())
+                return values_[left + i].Text() < values_[right + i].Text();
+        }
+        return false;
+    }
+
+private:
+    std::vector<bool> numeric_;
+    std::vector<Value> values_;
+    std::vector<qint64> numbers_;
+};
 
 // What tells the user which rows of `table` repeat a value that the unique `index` would hold once, if any do. The
-// engine gives every row's value and key in one list, for a fetch a row would cost more than the rest of the work; the
-// values are counted here, as the index compares them, and only the rows named are put in order, of the value and
-// then of the key.
+// rows are read once and their values counted here, as the index compares them: a grouping, or a join on one, would
+// have the engine sort them. Only the rows named are put in order, of the value and then of the key.
 std::optional<QString> Repeated(Connection& db, const Table& table, const schema::Index& index)
 {
     const QString value = index.computedBy.isEmpty() ? index.columns.join(" || '/' || ") : index.computedBy;
     const QStringList keyColumns = table.KeyColumns();
     std::vector<bool> numeric;
-    QString listed = "(" + value + ")";
-    for (const QString& key : keyColumns) {
+    for (const QString& key : keyColumns)
         numeric.push_back(table.FindColumn(key)->type == schema::ColumnType::Integer);
-        listed += " || x'FF' || " + key;
-    }
-    const QByteArray list =
-        db.Scalar(QString("select cast(list(%1, x'FE') as blob sub_type binary) from %2").arg(listed, table.name))
-            .Bytes();
-    const size_t width = 1 + numeric.size();
-    const std::vector<QByteArrayView> parts = Parts(list, width);
-    if (parts.empty() && !list.isEmpty())
-        throw DatabaseError(QString("Os valores de %1 vieram ilegíveis do banco de dados.").arg(table.name));
+    Keys keys(std::move(numeric));
     std::vector<KeyedValue> rows;
-    rows.reserve(parts.size() / width);
-    QHash<QByteArrayView, qint64> times;
-    times.reserve(qsizetype(parts.size() / width));
-    for (size_t part = 0; part < parts.size(); part += width) {
-        const KeyedValue row{parts[part], AsCompared(parts[part]), part + 1};
-        ++times[row.compared];
-        rows.push_back(row);
-    }
-    std::erase_if(rows, [&times](const KeyedValue& row) { return times.value(row.compared) < 2; });
+    QHash<QByteArray, qint64> times;
+    db.ForEach(QString("select (%1), %2 from %3").arg(value, keyColumns.join(", "), table.name), {},
+               [&](const FetchedRow& row) {
+                   if (row.IsNull(0))
+                       return;
+                   const QByteArrayView bytes = row.Bytes(0);
+                   KeyedValue read(bytes.isNull() ? row.Text(0).toUtf8() : bytes.toByteArray(), keys.Add(row, 1));
+                   ++times[read.compared];
+                   rows.push_back(std::move(read));
+               });
+    std::erase_if(rows, [&](const KeyedValue& row) { return times.value(row.compared) < 2; });
     if (rows.empty())
         return std::nullopt;
     const auto named = rows.begin() + qsizetype(std::min<size_t>(rows.size(), rowsNamed));
     std::ranges::partial_sort(rows, named, [&](const KeyedValue& left, const KeyedValue& right) {
         if (left.compared != right.compared)
             return left.compared < right.compared;
-        return KeyBefore(parts, numeric, left.key, right.key);
+        return keys.Before(left.key, right.key);
     });
     QStringList texts;
-    for (auto row = rows.begin(); row != named; ++row) {
-        QStringList key;
-        for (size_t i = 0; i < numeric.size(); ++i)
-            key << QString::fromUtf8(parts[row->key + i]);
-        texts << RowText(keyColumns, key, QString::fromUtf8(row->value));
-    }
+    for (auto row = rows.begin(); row != named; ++row)
+        texts << RowText(keyColumns, keys.Of(row->key), QString::fromUtf8(row->value));
     if (named != rows.end())
         texts << QString("e outras %1").arg(rows.size() - rowsNamed);
     return QString("O índice único de %1 em %2 não foi criado, porque estas linhas repetem um valor que deveria ser de "
