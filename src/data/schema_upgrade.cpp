@@ -75,21 +75,31 @@ QString TriggerSource(const TableObject& trigger)
     return NormalisedSql(trigger.statement.mid(trigger.statement.indexOf(" as begin ") + 1));
 }
 
-// A row of `table` as Repeated reads it: the value that the index would hold, as stored, the same as the index
-// compares it (a text that differs only in trailing blanks is the same value), and where its key starts among the
-// keys read.
-struct KeyedValue {
-    KeyedValue(QByteArray stored, size_t at) : value(std::move(stored)), compared(value), key(at)
+// The values of the rows that Repeated reads, run together, each as stored and then as the index compares it (a text
+// that differs only in trailing blanks is the same value), and where its row's key starts among the keys read.
+class StoredValues {
+public:
+    struct Stored {
+        qsizetype at, size, compared;
+        size_t key;
+    };
+
+    void Add(QByteArrayView value, size_t key)
     {
-        qsizetype size = value.size();
-        while (size > 0 && value[size - 1] == ' ')
-            --size;
-        if (size < value.size())
-            compared = value.first(size);
+        qsizetype compared = value.size();
+        while (compared > 0 && value[compared - 1] == ' ')
+            --compared;
+        rows.push_back({bytes_.size(), value.size(), compared, key});
+        bytes_.append(value);
     }
 
-    QByteArray value, compared;
-    size_t key;
+    QByteArrayView Compared(const Stored& row) const { return QByteArrayView(bytes_).sliced(row.at, row.compared); }
+    QString Text(const Stored& row) const { return QString::fromUtf8(QByteArrayView(bytes_).sliced(row.at, row.size)); }
+
+    std::vector<Stored> rows;
+
+private:
+    QByteArray bytes_;
 };
 
 // The keys of the rows read, one after the other, each part as the engine orders it: a number as a number.
@@ -99,11 +109,15 @@ public:
 
     size_t Add(const FetchedRow& row, int first)
     {
-        const size_t start = values_.size();
+        const size_t start = numbers_.size();
         for (size_t i = 0; i < numeric_.size(); ++i) {
             const int column = first + int(i);
-            values_.push_back(row.At(column));
-            numbers_.push_back(numeric_[i] ? row.Int64(column) : 0);
+            if (numeric_[i]) {
+                numbers_.push_back(row.Int64(column));
+            } else {
+                numbers_.push_back(qint64(texts_.size()));
+                texts_.push_back(row.Text(column));
+            }
         }
         return start;
     }
@@ -112,7 +126,7 @@ public:
     {
         QStringList texts;
         for (size_t i = 0; i < numeric_.size(); ++i)
-            texts << values_[key + i].Text();
+            texts << (numeric_[i] ? QString::number(numbers_[key + i]) : Text(key + i));
         return texts;
     }
 
@@ -121,16 +135,19 @@ public:
         for (size_t i = 0; i < numeric_.size(); ++i) {
             if (numeric_[i] && numbers_[left + i] != numbers_[right + i])
                 return numbers_[left + i] < numbers_[right + i];
-            if (!numeric_[i] && values_[left + i].Text() != values_[right + i].Text())
-                return values_[left + i].Text() < values_[right + i].Text();
+            if (!numeric_[i] && Text(left + i) != Text(right + i))
+                return Text(left + i) < Text(right + i);
         }
         return false;
     }
 
 private:
+    // A text part holds the place of its text.
+    const QString& Text(size_t part) const { return texts_[size_t(numbers_[part])]; }
+
     std::vector<bool> numeric_;
-    std::vector<Value> values_;
     std::vector<qint64> numbers_;
+    std::vector<QString> texts_;
 };
 
 // What tells the user which rows of `table` repeat a value that the unique `index` would hold once, if any do. The
@@ -144,29 +161,36 @@ std::optional<QString> Repeated(Connection& db, const Table& table, const schema
     for (const QString& key : keyColumns)
         numeric.push_back(table.FindColumn(key)->type == schema::ColumnType::Integer);
     Keys keys(std::move(numeric));
-    std::vector<KeyedValue> rows;
-    QHash<QByteArray, qint64> times;
+    StoredValues values;
     db.ForEach(QString("select (%1), %2 from %3").arg(value, keyColumns.join(", "), table.name), {},
                [&](const FetchedRow& row) {
                    if (row.IsNull(0))
                        return;
                    const QByteArrayView bytes = row.Bytes(0);
-                   KeyedValue read(bytes.isNull() ? row.Text(0).toUtf8() : bytes.toByteArray(), keys.Add(row, 1));
-                   ++times[read.compared];
-                   rows.push_back(std::move(read));
+                   const size_t key = keys.Add(row, 1);
+                   if (bytes.isNull())
+                       values.Add(row.Text(0).toUtf8(), key);
+                   else
+                       values.Add(bytes, key);
                });
-    std::erase_if(rows, [&](const KeyedValue& row) { return times.value(row.compared) < 2; });
+    std::vector<StoredValues::Stored>& rows = values.rows;
+    QHash<QByteArrayView, qint64> times;
+    times.reserve(qsizetype(rows.size()));
+    for (const StoredValues::Stored& row : rows)
+        ++times[values.Compared(row)];
+    std::erase_if(rows, [&](const StoredValues::Stored& row) { return times.value(values.Compared(row)) < 2; });
     if (rows.empty())
         return std::nullopt;
     const auto named = rows.begin() + qsizetype(std::min<size_t>(rows.size(), rowsNamed));
-    std::ranges::partial_sort(rows, named, [&](const KeyedValue& left, const KeyedValue& right) {
-        if (left.compared != right.compared)
-            return left.compared < right.compared;
+    std::ranges::partial_sort(rows, named, [&](const StoredValues::Stored& left, const StoredValues::Stored& right) {
+        const QByteArrayView leftValue = values.Compared(left), rightValue = values.Compared(right);
+        if (leftValue != rightValue)
+            return leftValue < rightValue;
         return keys.Before(left.key, right.key);
     });
     QStringList texts;
     for (auto row = rows.begin(); row != named; ++row)
-        texts << RowText(keyColumns, keys.Of(row->key), QString::fromUtf8(row->value));
+        texts << RowText(keyColumns, keys.Of(row->key), values.Text(*row));
     if (named != rows.end())
         texts << QString("e outras %1").arg(rows.size() - rowsNamed);
     return QString("O índice único de %1 em %2 não foi criado, porque estas linhas repetem um valor que deveria ser de "
@@ -410,12 +434,15 @@ std::optional<QStringList> OnlyIndexesThatRowsBreak(Connection& db, qint64 lacki
 {
     QStringList names, told;
     std::vector<std::pair<const Table*, const schema::Index*>> unique;
-    for (const Table& table : schema::Tables())
+    for (const Table& table : schema::Tables()) {
+        if (std::ranges::none_of(table.indexes, &schema::Index::unique))
+            continue;
         for (const TableObject& object : schema::ObjectsOf(table))
             if (object.kind == TableObject::Kind::Index && object.index->unique) {
                 names << object.name;
                 unique.emplace_back(&table, object.index);
             }
+    }
     QSet<QString> present;
     for (const Row& index : db.Select("select trim(rdb$index_name) as nome from rdb$indices where rdb$unique_flag = 1 "
                                       "and coalesce(rdb$system_flag, 0) = 0"))
