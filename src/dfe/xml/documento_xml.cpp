@@ -840,23 +840,37 @@ std::vector<std::pair<uint32_t, uint32_t>> Trecho::Criancas(Criterio aceita, boo
     return achadas;
 }
 
+template <class Cada>
+void Trecho::CadaFilho(std::string_view tag, Cada cada) const
+{
+    const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
+    const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
+    for (uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade); abertura != fim_;
+         abertura = documento_->ProcurarElemento(faixa, tag, profundidade, &abertura)) {
+        if (const Trecho filho = DoElemento(abertura))
+            cada(filho);
+    }
+}
+
 Trecho Trecho::Filho(std::string_view tag) const
 {
-    const std::vector<Trecho> achados = Filhos(tag);
-    return achados.empty() ? Trecho() : achados.front();
+    if (!Estruturado()) {
+        const std::vector<Trecho> achados = Filhos(tag);
+        return achados.empty() ? Trecho() : achados.front();
+    }
+    Trecho primeiro;
+    CadaFilho(tag, [&](const Trecho& filho) {
+        if (!primeiro)
+            primeiro = filho;
+    });
+    return primeiro;
 }
 
 std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
 {
     std::vector<Trecho> filhos;
     if (Estruturado()) {
-        const DocumentoXml::Faixa faixa{primeira_ + (elemento_ ? 1 : 0), fim_};
-        const unsigned profundidade = elemento_ ? ProfundidadeDosFilhos() : 1U;
-        for (uint32_t abertura = documento_->ProcurarElemento(faixa, tag, profundidade); abertura != fim_;
-             abertura = documento_->ProcurarElemento(faixa, tag, profundidade, &abertura)) {
-            if (const Trecho filho = DoElemento(abertura))
-                filhos.push_back(filho);
-        }
+        CadaFilho(tag, [&](const Trecho& filho) { filhos.push_back(filho); });
         return filhos;
     }
     for (const auto& [abertura, fechamento] : Criancas([&](std::string_view nome) { return nome == tag; }, false)) {
@@ -869,10 +883,8 @@ std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
 
 Conteudo Trecho::CampoFilho(std::string_view tag) const
 {
-    if (Estruturado()) {
-        const std::vector<Trecho> filhos = Filhos(tag);
-        return filhos.empty() ? Conteudo() : filhos.front().Interior();
-    }
+    if (Estruturado())
+        return Filho(tag).Interior();
     const auto achadas = Criancas([&](std::string_view nome) { return IguaisSemCaixa(nome, tag); }, true);
     if (achadas.empty())
         return {};

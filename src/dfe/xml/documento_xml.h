@@ -165,6 +165,11 @@ private:
     Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto,
            bool elemento = false);
 
+    /// In a document from the gate, hands `cada` each direct child named `tag`, in order; the search walks them all,
+    /// so that a later child named so in another case is refused as it is met.
+    template <class Cada>
+    void CadaFilho(std::string_view tag, Cada cada) const;
+
     /// The direct children whose name `aceita`, each as the numbers of its start and closing tags.
     template <class Criterio>
     std::vector<std::pair<uint32_t, uint32_t>> Criancas(Criterio aceita, bool soAPrimeira) const;

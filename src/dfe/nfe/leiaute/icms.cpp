@@ -8,11 +8,11 @@ namespace {
 enum class Forma { Dinheiro, Aliquota, AliquotaDeDuasCasas };
 
 struct CampoICMS {
-    const char* id;
+    QByteArrayView id;
     Tags tag;
     Currency TICMS::*membro;
     Forma forma;
-    const char* rotulo;
+    QByteArrayView rotulo;
 };
 
 using enum Forma;
@@ -54,7 +54,7 @@ constexpr CampoICMS ComDuasCasas(CampoICMS campo)
     return campo;
 }
 
-constexpr CampoICMS ComID(const char* id, CampoICMS campo)
+constexpr CampoICMS ComID(QByteArrayView id, CampoICMS campo)
 {
     campo.id = id;
     return campo;
