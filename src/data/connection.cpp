@@ -28,6 +28,10 @@ constexpr size_t mostCachedStatements = 500;
 // One page of memory. The kernel copies a larger write in pieces, and a process killed between two leaves a torn page.
 constexpr int pageSize = 4096;
 constexpr char lockTimeoutSeconds = 30;
+// The engine's own cache of pages for a file opened in this process: 32 MiB at our page size, where the engine's 2,048
+// pages (8 MiB) left a shop of some 20,000 products reading its stock and closings again from the system at every
+// closing. Memory is taken for a page only once one is read into it: the cache's own bookkeeping adds some 4 MiB.
+constexpr int cachedPages = 8192;
 
 // A read-only, read-committed transaction holds nothing back in the engine, so one can stay open for the whole run.
 constexpr char readerOptions[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version};
@@ -50,8 +54,10 @@ struct AttachOptions {
         Add(isc_dpb_utf8_filename, "");
         Add(isc_dpb_sql_dialect, SQL_DIALECT_V6);
         // Without this a file that cannot be opened is next tried on a local server, whose error would hide the cause.
+        // The engine in this process keeps its own cache of the file's pages, set when the file is first opened here;
+        // a server's cache is its own administrator's to set.
         if (!settings.IsRemote())
-            Add(isc_dpb_config, "Providers=Engine12");
+            Add(isc_dpb_config, "Providers=Engine12\nDefaultDbCachePages=" + QByteArray::number(cachedPages));
     }
 
     void Add(char tag, const QByteArray& content)

@@ -262,6 +262,13 @@ TEST_F(ConnectionTest, APlanTellsHowTheEngineWouldRunAStatement)
     EXPECT_THROW(db.Plan("select * from nenhuma"), DatabaseError);
 }
 
+TEST_F(ConnectionTest, AFileOpenedHereKeepsThirtyTwoMebibytesOfItsPagesInMemory)
+{
+    // The engine ignores a number of buffers asked for when attaching; only its setting of the file is taken.
+    const Row cache = db.SelectRow("select mon$page_buffers, mon$page_size from mon$database");
+    EXPECT_EQ(cache.Values(), (QList<Value>{8192, 4096}));
+}
+
 TEST(ConnectionErrors, AFullDiskIsToldInPortugueseAndTheEnginesWordsKeptForTheLog)
 {
     const std::optional<QString> disco = test::DiscoPequeno(4096);
