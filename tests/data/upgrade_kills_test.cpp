@@ -47,6 +47,7 @@ struct Opening {
     int versionBefore = 0, version = 0;
     qint64 micros = 0;  // that it took
     QString lockFolder; // of the engine
+    QStringList held;   // files open as it ended
     bool killed = false;
 };
 
@@ -67,11 +68,12 @@ Opening Open(const QString& database, std::optional<qint64> killAfter = {}, int 
     if (process.exitStatus() == QProcess::CrashExit)
         return {.killed = true};
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
-    if (process.exitCode() != 0 || lines.size() < 6) {
+    if (process.exitCode() != 0 || lines.size() < 7) {
         ADD_FAILURE() << process.readAllStandardError().toStdString();
         return {};
     }
-    return {lines[0], lines[1], lines[2].toInt(), lines[3].toInt(), lines[4].toLongLong(), lines[5]};
+    return {
+        lines[0], lines[1], lines[2].toInt(), lines[3].toInt(), lines[4].toLongLong(), lines[5], lines[6].split('\t')};
 }
 
 // The code tables that a shop's database of an earlier release already has, as far as that release has their columns.
@@ -277,6 +279,36 @@ TEST(UpgradeKills, AnEngineMutexThatAKilledOpeningHeldKeepsNoLaterOpeningWaiting
     const Opening next = Open(database, {}, 20'000);
     EXPECT_EQ(next.version, schema::version);
     EXPECT_EQ(next.after, first.before);
+}
+
+// The engine leaves the files that it opens to every process started by one that has it loaded, as this one has. An
+// opening of another installation holds none of this process's, or a mutex that one of them left held when killed
+// would keep it and every later opening waiting.
+TEST(UpgradeKills, AnOpeningHoldsNoFileOfTheEngineOfTheProcessThatStartedIt)
+{
+    const PastaTemporaria folder;
+    const test::Release made = test::ReleaseNamed("16-00002781");
+    const QString pristine = folder.Caminho("antes.fdb");
+    test::BuildDatabase(pristine, made.statements, made.version, rows);
+    const Connection ours({pristine});
+    const QString ourFolder = qEnvironmentVariable("FIREBIRD_LOCK");
+    ASSERT_FALSE(ourFolder.isEmpty());
+    ASSERT_TRUE(QFile::exists(ourFolder + "/fb12_trace"));
+    const QString database = folder.Caminho("estacao/loja.fdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
+    ASSERT_TRUE(QFile::copy(pristine, database));
+
+    const Opening next = Open(database);
+    ASSERT_EQ(next.version, schema::version);
+    EXPECT_NE(next.lockFolder, ourFolder);
+    const auto heldIn = [&](const QString& lockFolder) {
+        QStringList files;
+        std::ranges::copy_if(next.held, std::back_inserter(files),
+                             [&](const QString& file) { return file.startsWith(lockFolder + "/"); });
+        return files.join(", ");
+    };
+    EXPECT_THAT(heldIn(next.lockFolder), test::Contem("/fb12_trace"));
+    EXPECT_EQ(heldIn(ourFolder), QString());
 }
 
 // 300 rounds in all, fifty to a test.

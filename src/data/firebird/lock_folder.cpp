@@ -9,10 +9,16 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -115,6 +121,40 @@ std::optional<bool> HeldByAnotherProcess(const QByteArray& file)
     }
     return false;
 }
+
+// The engine takes away the close-on-exec mark of each file that it opens, so every process started by one that has
+// the engine loaded inherits that engine's hold of its shared files: kept open in a process of another installation,
+// they stay set up, and a mutex that a killed process left held in them keeps every later opening waiting. Before
+// anything runs, a process lets go every file of an engine that it was started holding in the folder of the engine's
+// locks that its environment names; its own engine opens its own, in the folder that it then chooses.
+void LetGoOfInheritedEngineFiles()
+{
+    const char* named = std::getenv("FIREBIRD_LOCK");
+    char folder[PATH_MAX];
+    if (!named || !*named || !realpath(named, folder))
+        return;
+    // The engine's files there are named fb_init, fb12_trace, fb_lock_... : what else the folder holds is not its own.
+    const std::string inside = std::string(folder) + "/fb";
+    DIR* descriptors = opendir("/proc/self/fd");
+    if (!descriptors)
+        return;
+    std::vector<int> inherited;
+    while (const dirent* entry = readdir(descriptors)) {
+        char target[PATH_MAX];
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        const int descriptor = std::atoi(entry->d_name);
+        const std::string_view path(target, length > 0 ? size_t(length) : 0);
+        if (descriptor != dirfd(descriptors) && path.starts_with(inside) &&
+            path.find('/', inside.size()) == std::string_view::npos)
+            inherited.push_back(descriptor);
+    }
+    closedir(descriptors);
+    for (const int descriptor : inherited)
+        close(descriptor);
+}
+
+[[maybe_unused]] const bool lettingGo = (LetGoOfInheritedEngineFiles(), true);
 
 } // namespace
 

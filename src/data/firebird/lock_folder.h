@@ -11,7 +11,8 @@ namespace velvora::firebird {
 // (FIREBIRD_LOCK) may name another, but for the folder that the process which started this one chose for its own
 // installation. A start that makes its installation's folder also removes, meanwhile, the folders of installations that
 // are gone, whose files no engine holds. Must run before the engine is first used, whose choice then holds for the
-// process.
+// process. Whatever files of an engine a process was started holding in the folder that FIREBIRD_LOCK names, it lets go
+// of before anything runs.
 void UsePrivateLockFolder(const QString& databaseFile);
 
 // Whether another process holds the engine's start in the lock folder in use: an engine holds it while it sets up

@@ -1,11 +1,13 @@
 // Opens a database and brings it up to today's schema, as the program's start does. It writes what the rows of a few
 // tables hold before and after, the version recorded before and after, how long the opening and the upgrade took in
-// microseconds, and the folder of the engine's locks, a line each. Given a number of microseconds, it kills itself with
-// SIGKILL that long after it began, wherever it then is.
+// microseconds, the folder of the engine's locks and the files that it then holds open, a line each. Given a number of
+// microseconds, it kills itself with SIGKILL that long after it began, wherever it then is.
 #include "data/schema_upgrade.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <chrono>
 #include <csignal>
@@ -22,6 +24,15 @@ constexpr char rows[] =
     "(select count(*) || ' ' || coalesce(sum(mod(hash(id || ' ' || idpedido || ' ' || idproduto), 1000000)), 0) from pedido_itens) "
     "|| ' / ' || (select count(*) || ' ' || coalesce(sum(mod(hash(id || ' ' || coalesce(n_controle, '') || ' ' || "
     "coalesce(contato, '')), 1000000)), 0) from ord_servico) from rdb$database";
+
+QString HeldFiles()
+{
+    QStringList held;
+    const QDir descriptors("/proc/self/fd");
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        held << QFileInfo(descriptors.filePath(descriptor)).symLinkTarget();
+    return held.join('\t');
+}
 
 } // namespace
 
@@ -44,9 +55,9 @@ int main(int argc, char** argv)
         const QString before = db.Scalar(rows).Text();
         const int version = velvora::UpgradeSchema(db).version;
         const qint64 took = elapsed.nsecsElapsed() / 1000;
-        std::printf("%s\n%s\n%d\n%d\n%lld\n%s\n", qUtf8Printable(before), qUtf8Printable(db.Scalar(rows).Text()),
+        std::printf("%s\n%s\n%d\n%d\n%lld\n%s\n%s\n", qUtf8Printable(before), qUtf8Printable(db.Scalar(rows).Text()),
                     version, db.Scalar("select max(version) from schema_version").Int(), static_cast<long long>(took),
-                    qgetenv("FIREBIRD_LOCK").constData());
+                    qgetenv("FIREBIRD_LOCK").constData(), qUtf8Printable(HeldFiles()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
