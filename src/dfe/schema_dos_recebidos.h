@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace velvora::dfe {
@@ -54,6 +55,16 @@ struct FormaDoRecebido {
     bool RaizEntre(std::initializer_list<const char*> nomes) const
     {
         return std::ranges::any_of(nomes, [&](const char* nome) { return raiz == nome; });
+    }
+
+    /// What the table gives beside the first of its lists of roots that holds the root; `outro` where none does.
+    template <typename Valor>
+    Valor DaRaiz(std::initializer_list<std::pair<std::initializer_list<const char*>, Valor>> tabela, Valor outro) const
+    {
+        for (const auto& [nomes, valor] : tabela)
+            if (RaizEntre(nomes))
+                return valor;
+        return outro;
     }
 };
 FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia);

@@ -93,6 +93,12 @@ void FillCodeTables(const QString& path)
     }
 }
 
+// A copy of `pristine` at `database`, its folder made; false when either could not be made.
+bool Copied(const QString& pristine, const QString& database)
+{
+    return QDir().mkpath(QFileInfo(database).absolutePath()) && QFile::copy(pristine, database);
+}
+
 // Each round copies the database of `release` anew, kills an upgrade of it at a seeded moment between its start and
 // a little past its end, and opens it again: the moment is a seeded fraction of the longest upgrade seen so far.
 void KillRounds(const QString& release, const QString& extra, int rounds, unsigned seed)
@@ -104,8 +110,7 @@ void KillRounds(const QString& release, const QString& extra, int rounds, unsign
     FillCodeTables(pristine);
 
     const QString probe = folder.Caminho("medida/loja.fdb");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(probe).absolutePath()));
-    ASSERT_TRUE(QFile::copy(pristine, probe));
+    ASSERT_TRUE(Copied(pristine, probe));
     const Opening whole = Open(probe);
     ASSERT_EQ(whole.version, schema::version);
     ASSERT_EQ(whole.after, whole.before);
@@ -231,8 +236,7 @@ TEST(UpgradeKills, AnEngineMutexThatAKilledOpeningHeldKeepsNoLaterOpeningWaiting
     test::BuildDatabase(pristine, made.statements, made.version, rows);
     FillCodeTables(pristine);
     const QString database = folder.Caminho("estacao/loja.fdb");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
-    ASSERT_TRUE(QFile::copy(pristine, database));
+    ASSERT_TRUE(Copied(pristine, database));
     const Opening first = Open(database);
     ASSERT_EQ(first.version, schema::version);
 
@@ -295,8 +299,7 @@ TEST(UpgradeKills, AnOpeningHoldsNoFileOfTheEngineOfTheProcessThatStartedIt)
     ASSERT_FALSE(ourFolder.isEmpty());
     ASSERT_TRUE(QFile::exists(ourFolder + "/fb12_trace"));
     const QString database = folder.Caminho("estacao/loja.fdb");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
-    ASSERT_TRUE(QFile::copy(pristine, database));
+    ASSERT_TRUE(Copied(pristine, database));
 
     const Opening next = Open(database);
     ASSERT_EQ(next.version, schema::version);

@@ -176,14 +176,11 @@ QString TVEVaCTe::NomeServicoToNomeSchema(const QString& NomeServico) const
 TSchemaCTe TVEVaCTe::IdentificaSchema(const QByteArray& xml) const
 {
     const FormaDoRecebido forma = FormaDe(xml, kFamiliaCTe);
-    if (forma.RaizEntre({"CTe", "cteProc", "enviCTe"}))
-        return schCTe;
-    if (forma.RaizEntre({"CTeOS", "cteOSProc"}))
-        return schCTeOS;
-    if (forma.RaizEntre({"inutCTe", "procInutCTe"}))
-        return schInutCTe;
     if (!forma.RaizEntre({"eventoCTe", "procEventoCTe"}))
-        return schErro;
+        return forma.DaRaiz({{{"CTe", "cteProc", "enviCTe"}, schCTe},
+                             {{"CTeOS", "cteOSProc"}, schCTeOS},
+                             {{"inutCTe", "procInutCTe"}, schInutCTe}},
+                            schErro);
     switch (ProcurarCodigo<TdfeTpEvento>(forma.tpEvento).value_or(teCCe)) {
     case teCCe:
     case teCancelamento:

@@ -50,15 +50,10 @@ bool EhAutorizacao(TdfeVersaoDF versao, TdfeModeloDF modelo, int codigoUF)
 TSchemaNFe IdentificaSchema(const QByteArray& xml)
 {
     const FormaDoRecebido forma = FormaDe(xml, kFamiliaNFe);
-    if (forma.RaizEntre({"NFe", "nfeProc", "enviNFe"}))
-        return schNfe;
-    if (forma.RaizEntre({"cancNFe", "procCancNFe"}))
-        return schcancNFe;
-    if (forma.RaizEntre({"inutNFe", "procInutNFe"}))
-        return schInutNFe;
     if (forma.RaizEntre({"evento", "envEvento", "procEventoNFe"}))
         return SchemaDoEvento(forma.tpEvento.toLatin1());
-    return schNfe;
+    // A note, processed or in its batch, is also what any other root is taken for.
+    return forma.DaRaiz({{{"cancNFe", "procCancNFe"}, schcancNFe}, {{"inutNFe", "procInutNFe"}, schInutNFe}}, schNfe);
 }
 
 TVEVaNFe::TVEVaNFe(Entorno entorno) : TVEVaDFeCom(std::move(entorno)), ComStatus(static_cast<TVEVaDFe&>(*this))

@@ -26,11 +26,7 @@ constexpr const char* kOutraChave = "3524031122233300018157001000000999112345678
 
 TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheCTeAsItWas)
 {
-    Conhecimento& conhecimento = Adicionar();
-    conhecimento.Assinar();
-    const QString chave = conhecimento.NumID();
-    const QByteArray assinado = conhecimento.XMLOriginal();
-    const QByteArray protocolo = ProtCTe(chave, 101, conhecimento.CTe.signature.DigestValue);
+    const auto [conhecimento, chave, assinado, protocolo] = AdicionarAssinado(101);
     const std::pair<QByteArray, const char*> casos[] = {
         {protocolo + Trocar(ProcEventoCTe(chave), "</procEventoCTe>", "<retEventoCTe/></procEventoCTe>"),
          "o elemento <retEventoCTe> aparece outra vez em <procEventoCTe>"},

@@ -17,12 +17,8 @@ using SchemasDosRecebidos = TesteComSefazCTe;
 // same answer with a reason of the schema's length is kept.
 TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothing)
 {
-    Conhecimento& conhecimento = Adicionar();
-    conhecimento.Assinar();
-    const QByteArray assinado = conhecimento.XMLOriginal();
-    const QByteArray guardado = Achado(conhecimento.NumID() + "-cte.xml");
-    const QString chave = conhecimento.NumID();
-    const QByteArray protocolo = ProtCTe(chave, 100, conhecimento.CTe.signature.DigestValue);
+    const auto [conhecimento, chave, assinado, protocolo] = AdicionarAssinado(100);
+    const QByteArray guardado = Achado(chave + "-cte.xml");
     const auto comMotivo = [&](int letras) {
         QByteArray texto = protocolo;
         const qsizetype inicio = texto.indexOf("<xMotivo>") + qsizetype(strlen("<xMotivo>"));
@@ -47,11 +43,7 @@ TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothi
 // is not kept with its events, and the answer says so.
 TEST_F(SchemasDosRecebidos, TheEventsOfAConsultationAreHeldToTheirSchemas)
 {
-    Conhecimento& conhecimento = Adicionar();
-    conhecimento.Assinar();
-    const QByteArray assinado = conhecimento.XMLOriginal();
-    const QString chave = conhecimento.NumID();
-    const QByteArray protocolo = ProtCTe(chave, 100, conhecimento.CTe.signature.DigestValue);
+    const auto [conhecimento, chave, assinado, protocolo] = AdicionarAssinado(100);
     const QByteArray evento = ProcEventoCTe(chave);
     const struct {
         const char* nome;

@@ -88,6 +88,15 @@ cte::Conhecimento& TesteComSefazCTe::Adicionar(cte::TCTe modelo, int numero)
     return conhecimento;
 }
 
+TesteComSefazCTe::Assinado TesteComSefazCTe::AdicionarAssinado(int cStat)
+{
+    cte::Conhecimento& conhecimento = Adicionar();
+    conhecimento.Assinar();
+    const QString chave = conhecimento.NumID();
+    return {conhecimento, chave, conhecimento.XMLOriginal(),
+            ProtCTe(chave, cStat, conhecimento.CTe.signature.DigestValue)};
+}
+
 void TesteComSefazCTe::TratarErros()
 {
     componente.OnGerarLog = [this](const QString& texto) {

@@ -29,6 +29,13 @@ protected:
 
     /// With its key already made.
     cte::Conhecimento& Adicionar(cte::TCTe modelo = CTeDeExemplo(), int numero = 123);
+    /// A CT-e added and signed, with its key, its signed text and the protocol that the state gives it under `cStat`.
+    struct Assinado {
+        cte::Conhecimento& conhecimento;
+        QString chave;
+        QByteArray xml, protocolo;
+    };
+    Assinado AdicionarAssinado(int cStat);
     /// Errors then go to `erros` instead of being thrown.
     void TratarErros();
 
