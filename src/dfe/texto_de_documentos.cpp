@@ -457,7 +457,7 @@ private:
     static Leitura& De(void* contexto) { return *static_cast<Leitura*>(contexto); }
 
     /// Where the parser stands in the text.
-    qsizetype Aqui() const { return inicio_ + xmlByteConsumed(contexto_); }
+    qsizetype Aqui() const { return inicio_ + BytesLidos(contexto_); }
 
     /// The line and column at which the parser stands in the file, as libxml2 counts them for its own errors.
     Posicao LugarDoParser() const

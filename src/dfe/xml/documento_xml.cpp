@@ -67,8 +67,6 @@ void DocumentoXml::Indexar(SecaoCData cdata)
     const std::string_view texto = Tudo().texto_;
     // Each tag begins with a "<"; a text of long values has far fewer tags than its size suggests.
     marcas_.reserve(static_cast<size_t>(std::ranges::count(texto, '<')));
-    std::vector<uint32_t> chaves;
-    chaves.reserve(marcas_.capacity());
 
     for (size_t i = texto.find('<'); i != kAusente && i + 1 < texto.size(); i = texto.find('<', i)) {
         const size_t inicio = i++;
@@ -96,34 +94,34 @@ void DocumentoXml::Indexar(SecaoCData cdata)
         const Forma abertura = i == fimDoNome ? Forma::Abertura : Forma::AberturaComAtributos;
         marcas_.push_back({static_cast<uint32_t>(inicio), static_cast<uint32_t>(++i),
                            fechamento ? Forma::Fechamento : abertura, 0, chave});
-        chaves.push_back(chave);
     }
-    AgruparPorNome(chaves);
+    AgruparPorNome();
 }
 
 /// Each name is given a number as it is first met and its tags are counted; each count then gives its name a run
 /// of `porNome_`, into which its tags go in order.
-void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
+void DocumentoXml::AgruparPorNome()
 {
-    aberturas_.resize(marcas_.size());
-    for (size_t marca = 0; marca < marcas_.size(); ++marca)
-        aberturas_[marca] = marcas_[marca].forma == Forma::Fechamento ? 0 : marcas_[marca].chave;
+    const size_t quantas = marcas_.size();
+    aberturas_.resize(quantas);
     // A document has some hundreds of names at most, however many tags: the table starts with room for as many as
     // a document of its size is likely to have, so that it seldom grows.
     constexpr size_t kLugaresIniciais = 64, kLugaresDeUmDocumento = 1024;
-    nomes_.assign(std::clamp(std::bit_ceil(chaves.size() / 2), kLugaresIniciais, kLugaresDeUmDocumento), {});
+    nomes_.assign(std::clamp(std::bit_ceil(quantas / 2), kLugaresIniciais, kLugaresDeUmDocumento), {});
+    // Each tag's name's number, until the tags are put in their runs.
+    std::vector<uint32_t> numeros(quantas);
     // While the names are counted, a place's `quantas` holds its name's number plus one.
     std::vector<uint32_t> quantasDoNome;
     quantasDoNome.reserve(nomes_.size() / 2);
-    for (size_t marca = 0; marca < chaves.size(); ++marca) {
-        uint32_t& chave = chaves[marca];
+    for (size_t marca = 0; marca < quantas; ++marca) {
+        const Marca& m = marcas_[marca];
+        aberturas_[marca] = m.forma == Forma::Fechamento ? 0 : m.chave;
         // A closing tag paired with its start tag bears its name, whose number is known.
-        if (const uint32_t par = marcas_[marca].par; par < marca) {
-            chave = chaves[par];
-            ++quantasDoNome[chave];
+        if (m.par < marca) {
+            ++quantasDoNome[numeros[marca] = numeros[m.par]];
             continue;
         }
-        Nome* nome = &nomes_[Lugar(chave)];
+        Nome* nome = &nomes_[Lugar(m.chave)];
         if (nome->quantas == 0) {
             if (2 * (quantasDoNome.size() + 1) > nomes_.size()) {
                 std::vector<Nome> antigos(2 * nomes_.size());
@@ -132,13 +130,12 @@ void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
                     if (antigo.quantas > 0)
                         nomes_[Lugar(antigo.chave)] = antigo;
                 }
-                nome = &nomes_[Lugar(chave)];
+                nome = &nomes_[Lugar(m.chave)];
             }
-            *nome = {chave, 0, static_cast<uint32_t>(quantasDoNome.size()) + 1};
+            *nome = {m.chave, 0, static_cast<uint32_t>(quantasDoNome.size()) + 1};
             quantasDoNome.push_back(0);
         }
-        chave = nome->quantas - 1;
-        ++quantasDoNome[chave];
+        ++quantasDoNome[numeros[marca] = nome->quantas - 1];
     }
 
     std::vector<uint32_t> proxima(quantasDoNome.size());
@@ -151,9 +148,9 @@ void DocumentoXml::AgruparPorNome(std::vector<uint32_t> chaves)
         if (nome.quantas > 0)
             nome = {nome.chave, proxima[nome.quantas - 1], quantasDoNome[nome.quantas - 1]};
     }
-    porNome_.resize(chaves.size());
-    for (uint32_t marca = 0; marca < chaves.size(); ++marca)
-        porNome_[proxima[chaves[marca]]++] = marca;
+    porNome_.resize(quantas);
+    for (uint32_t marca = 0; marca < quantas; ++marca)
+        porNome_[proxima[numeros[marca]]++] = marca;
 }
 
 size_t DocumentoXml::Lugar(uint32_t chave) const
@@ -181,10 +178,7 @@ DocumentoXml::DocumentoXml(QByteArray texto, Marcas marcas)
 {
     if (texto_.size() > std::numeric_limits<int32_t>::max())
         throw EVEVaDFeErro("O documento XML é grande demais para ser lido.");
-    std::vector<uint32_t> chaves(marcas_.size());
-    for (size_t marca = 0; marca < marcas_.size(); ++marca)
-        chaves[marca] = marcas_[marca].chave;
-    AgruparPorNome(std::move(chaves));
+    AgruparPorNome();
 }
 
 void DocumentoXml::Marcas::Reservar(size_t quantas)
@@ -225,18 +219,6 @@ void DocumentoXml::Marcas::Abertura(qsizetype inicio, qsizetype fim, const Nome&
 Trecho DocumentoXml::Tudo() const&
 {
     return {this, 0, static_cast<uint32_t>(marcas_.size()), Entre(0, static_cast<uint32_t>(texto_.size()))};
-}
-
-std::string_view DocumentoXml::Entre(uint32_t inicio, uint32_t fim) const
-{
-    return {texto_.constData() + inicio, fim - inicio};
-}
-
-/// The tag without "<", "</" and ">".
-std::string_view DocumentoXml::Miolo(uint32_t marca) const
-{
-    const Marca& m = marcas_[marca];
-    return Entre(m.inicio + (m.forma == Forma::Fechamento ? 2 : 1), m.fim - 1);
 }
 
 /// The tags of a name mostly lie alike through a document, one or a few an item, so a guess by proportion lands near
@@ -304,7 +286,7 @@ auto DocumentoXml::DeCampo(std::string_view nome, bool exato)
     };
 }
 
-std::string_view DocumentoXml::NomeDa(uint32_t marca) const
+std::string_view DocumentoXml::NomeComAtributos(uint32_t marca) const
 {
     const std::string_view miolo = Miolo(marca);
     return miolo.substr(0, std::ranges::find_if(miolo, Branco) - miolo.begin());
@@ -452,10 +434,8 @@ void DocumentoXml::RecusarGrupoComoValor(uint32_t marca) const
 
 /// The closing tag is the first of the same name and depth after the start tag, the text being well formed: the one
 /// paired with it, where the tags were noted with their depth.
-uint32_t DocumentoXml::FechamentoDe(uint32_t abertura, uint32_t fim) const
+uint32_t DocumentoXml::FechamentoProcurado(uint32_t abertura, uint32_t fim) const
 {
-    if (const uint32_t par = marcas_[abertura].par; par != kSemPar)
-        return par > abertura && par < fim ? par : fim;
     const std::string_view nome = NomeDa(abertura);
     const uint16_t profundidade = marcas_[abertura].profundidade;
     for (const uint32_t marca : Desde(ComChave(ChaveDe(nome)), abertura + 1)) {
@@ -513,31 +493,9 @@ uint32_t DocumentoXml::ProcurarFechamento(Faixa faixa, std::string_view nome) co
     return achada != faixa.fim ? achada : ProcurarPrefixo(faixa, nome, true);
 }
 
-Trecho::Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto, bool elemento)
-    : documento_(documento), primeira_(primeira), fim_(fim), texto_(texto), elemento_(elemento)
-{
-}
-
 QByteArray Trecho::Xml() const
 {
     return {texto_.data(), static_cast<qsizetype>(texto_.size())};
-}
-
-Conteudo Trecho::Interior() const
-{
-    if (fim_ - primeira_ < 2)
-        return {};
-    return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
-}
-
-Trecho Trecho::DoElemento(uint32_t abertura) const
-{
-    const uint32_t fechamento = documento_->FechamentoDe(abertura, fim_);
-    if (fechamento == fim_)
-        return {};
-    const auto& marcas = documento_->marcas_;
-    return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim),
-            true};
 }
 
 Trecho Trecho::Elemento(std::string_view tag) const
@@ -1085,11 +1043,7 @@ void FilhosDosGrupos::Entrar(const Trecho& grupo)
             folhas = false;
             continue;
         }
-        // A start tag without attributes is its name alone.
-        const std::string_view nome = m.forma == DocumentoXml::Forma::Abertura
-                                          ? documento->Entre(m.inicio + 1, m.fim - 1)
-                                          : documento->NomeDa(marca);
-        filhos_.push_back({m.chave, marca, nome});
+        filhos_.push_back({m.chave, marca, documento->NomeDa(marca)});
         const uint64_t bit = Bit(m.chave);
         nivel.repetidas |= nivel.chaves & bit;
         nivel.chaves |= bit;

@@ -423,7 +423,7 @@ private:
     };
 
     void Indexar(SecaoCData cdata);
-    void AgruparPorNome(std::vector<uint32_t> chaves);
+    void AgruparPorNome();
     /// The place of the name in `nomes_`: its own, or the free one where it would go.
     size_t Lugar(uint32_t chave) const;
     std::span<const uint32_t> ComChave(uint32_t chave) const;
@@ -444,6 +444,8 @@ private:
     uint32_t ProcurarElemento(Faixa faixa, std::string_view nome, unsigned profundidade,
                               const uint32_t* depois = nullptr) const;
     uint32_t FechamentoDe(uint32_t abertura, uint32_t fim) const;
+    /// The same for a start tag that its closing tag was not paired with when noted, found by a search.
+    uint32_t FechamentoProcurado(uint32_t abertura, uint32_t fim) const;
     /// Refuses, as ProcurarElemento does, a child named `nome` in another case after the one found at `achada`.
     void ConferirCaixaDepois(Faixa faixa, std::string_view nome, unsigned profundidade, uint32_t achada) const;
     /// Refuses the first element in `faixa`, at any depth, whose name is `nome` in another case; the caller found none
@@ -466,6 +468,8 @@ private:
     bool MesmoNome(std::string_view escrito, std::string_view nome) const;
     /// Of a start tag, its name alone.
     std::string_view NomeDa(uint32_t marca) const;
+    /// The same, by a look for the blank after the name.
+    std::string_view NomeComAtributos(uint32_t marca) const;
 
     // Each search gives the number of the tag found, or the end of the range.
     template <class Criterio>
@@ -551,6 +555,57 @@ Trecho Trecho::FilhoDesconhecido(Conhecido conhecido) const
             marca = m.par;
     }
     return {};
+}
+
+// The smallest steps of every search, called for each tag that a reading looks at, are inlined.
+
+inline Trecho::Trecho(const DocumentoXml* documento, uint32_t primeira, uint32_t fim, std::string_view texto,
+                      bool elemento)
+    : documento_(documento), primeira_(primeira), fim_(fim), texto_(texto), elemento_(elemento)
+{
+}
+
+inline std::string_view DocumentoXml::Entre(uint32_t inicio, uint32_t fim) const
+{
+    return {texto_.constData() + inicio, fim - inicio};
+}
+
+/// The tag without "<", "</" and ">".
+inline std::string_view DocumentoXml::Miolo(uint32_t marca) const
+{
+    const Marca& m = marcas_[marca];
+    return Entre(m.inicio + (m.forma == Forma::Fechamento ? 2 : 1), m.fim - 1);
+}
+
+/// A start tag without attributes is its name alone.
+inline std::string_view DocumentoXml::NomeDa(uint32_t marca) const
+{
+    const Marca& m = marcas_[marca];
+    return m.forma == Forma::Abertura ? Entre(m.inicio + 1, m.fim - 1) : NomeComAtributos(marca);
+}
+
+inline uint32_t DocumentoXml::FechamentoDe(uint32_t abertura, uint32_t fim) const
+{
+    if (const uint32_t par = marcas_[abertura].par; par != kSemPar)
+        return par > abertura && par < fim ? par : fim;
+    return FechamentoProcurado(abertura, fim);
+}
+
+inline Trecho Trecho::DoElemento(uint32_t abertura) const
+{
+    const uint32_t fechamento = documento_->FechamentoDe(abertura, fim_);
+    if (fechamento == fim_)
+        return {};
+    const auto& marcas = documento_->marcas_;
+    return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim),
+            true};
+}
+
+inline Conteudo Trecho::Interior() const
+{
+    if (fim_ - primeira_ < 2)
+        return {};
+    return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
 }
 
 inline bool Trecho::Estruturado() const

@@ -74,13 +74,23 @@ inline int Letras(QByteArrayView trecho)
     return int(std::count_if(trecho.begin(), trecho.end(), [](char letra) { return (uchar(letra) & 0xC0) != 0x80; }));
 }
 
+/// How many bytes of its text the parser has read: its input's place, worked out here for a text read with no
+/// converter (the UTF-8 that the gates give it), and by libxml2 for any other.
+inline qsizetype BytesLidos(xmlParserCtxt* contexto)
+{
+    const xmlParserInput* entrada = contexto->input;
+    if (!entrada || (entrada->buf && entrada->buf->encoder))
+        return xmlByteConsumed(contexto);
+    return qsizetype(entrada->consumed) + (entrada->cur - entrada->base);
+}
+
 /// Where the start tag that the parser has just given begins in `texto`, what it reads: the "<" before where it
 /// stands, past the tag's name and attributes, in which no "<" may lie.
 /// Told the length of the name as written, prefix and all, a tag that holds its name alone is known at once: the tag
 /// runs at least that far back from where the parser stands, and its "<" is the only one in it.
 inline qsizetype AberturaDaTag(xmlParserCtxt* contexto, const char* texto, qsizetype nomeEscrito = -1)
 {
-    qsizetype lugar = xmlByteConsumed(contexto);
+    qsizetype lugar = BytesLidos(contexto);
     if (const qsizetype justo = lugar - nomeEscrito - 1; nomeEscrito > 0 && justo >= 0 && texto[justo] == '<')
         return justo;
     while (lugar > 0 && texto[--lugar] != '<') {
