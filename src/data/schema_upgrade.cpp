@@ -75,67 +75,61 @@ QString TriggerSource(const TableObject& trigger)
     return NormalisedSql(trigger.statement.mid(trigger.statement.indexOf(" as begin ") + 1));
 }
 
-// The values of the rows that Repeated reads, run together, each as stored and then as the index compares it (a text
-// that differs only in trailing blanks is the same value), and where its row's key starts among the keys read.
-class StoredValues {
-public:
-    struct Stored {
-        qsizetype at, size, compared;
-        size_t key;
-    };
+// How a part of a row stands in the engine's list of rows: a fixed-width text comes with its padding.
+enum class Part { Number, Text, FixedText };
 
-    void Add(QByteArrayView value, size_t key)
-    {
-        qsizetype compared = value.size();
-        while (compared > 0 && value[compared - 1] == ' ')
-            --compared;
-        rows.push_back({bytes_.size(), value.size(), compared, key});
-        bytes_.append(value);
+Part PartOf(const Column& column)
+{
+    switch (column.type) {
+    case schema::ColumnType::Integer: return Part::Number;
+    case schema::ColumnType::Char: return Part::FixedText;
+    default: return Part::Text;
     }
+}
 
-    QByteArrayView Compared(const Stored& row) const { return QByteArrayView(bytes_).sliced(row.at, row.compared); }
-    QString Text(const Stored& row) const { return QString::fromUtf8(QByteArrayView(bytes_).sliced(row.at, row.size)); }
-
-    std::vector<Stored> rows;
-
-private:
-    QByteArray bytes_;
-};
+QByteArrayView WithoutTrailingBlanks(QByteArrayView bytes)
+{
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
 
 // The keys of the rows read, one after the other, each part as the engine orders it: a number as a number.
 class Keys {
 public:
-    explicit Keys(std::vector<bool> numeric) : numeric_(std::move(numeric)) {}
+    explicit Keys(std::vector<Part> parts) : parts_(std::move(parts)) {}
 
-    size_t Add(const FetchedRow& row, int first)
+    size_t Width() const { return parts_.size(); }
+    size_t Next() const { return numbers_.size(); }
+
+    // The part `i` of the next key, as the engine writes it in text; false for a number that it is not.
+    bool Add(size_t i, QByteArrayView part)
     {
-        const size_t start = numbers_.size();
-        for (size_t i = 0; i < numeric_.size(); ++i) {
-            const int column = first + int(i);
-            if (numeric_[i]) {
-                numbers_.push_back(row.Int64(column));
-            } else {
-                numbers_.push_back(qint64(texts_.size()));
-                texts_.push_back(row.Text(column));
-            }
+        if (parts_[i] == Part::Number) {
+            bool read = false;
+            numbers_.push_back(part.toLongLong(&read));
+            return read;
         }
-        return start;
+        numbers_.push_back(qint64(texts_.size()));
+        texts_.push_back(QString::fromUtf8(parts_[i] == Part::FixedText ? WithoutTrailingBlanks(part) : part));
+        return true;
     }
 
     QStringList Of(size_t key) const
     {
         QStringList texts;
-        for (size_t i = 0; i < numeric_.size(); ++i)
-            texts << (numeric_[i] ? QString::number(numbers_[key + i]) : Text(key + i));
+        for (size_t i = 0; i < parts_.size(); ++i)
+            texts << (parts_[i] == Part::Number ? QString::number(numbers_[key + i]) : Text(key + i));
         return texts;
     }
 
     bool Before(size_t left, size_t right) const
     {
-        for (size_t i = 0; i < numeric_.size(); ++i) {
-            if (numeric_[i] && numbers_[left + i] != numbers_[right + i])
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            const bool number = parts_[i] == Part::Number;
+            if (number && numbers_[left + i] != numbers_[right + i])
                 return numbers_[left + i] < numbers_[right + i];
-            if (!numeric_[i] && Text(left + i) != Text(right + i))
+            if (!number && Text(left + i) != Text(right + i))
                 return Text(left + i) < Text(right + i);
         }
         return false;
@@ -145,9 +139,75 @@ private:
     // A text part holds the place of its text.
     const QString& Text(size_t part) const { return texts_[size_t(numbers_[part])]; }
 
-    std::vector<bool> numeric_;
+    std::vector<Part> parts_;
     std::vector<qint64> numbers_;
     std::vector<QString> texts_;
+};
+
+// The rows of a table whose value is not null, as the engine lists them all in one value, for a fetch a row costs more
+// than the rest of the work: each row's value and its key's parts, each part but the last ended by the byte 0xFF, and
+// the rows joined by 0xFE, two bytes that UTF-8 text never holds, so no character within a value can be taken for
+// where it ends. Each value is kept as listed and as the unique index compares it: a text that differs only in
+// trailing blanks is the same value.
+class ListedRows {
+public:
+    struct Listed {
+        qsizetype at, size, compared; // the value's place in the list, its size, and the size that is compared
+        size_t key;                   // where the row's key starts among the keys' parts
+    };
+
+    ListedRows(Connection& db, const Table& table, const QString& value, Part valuePart, Keys& keys)
+    {
+        QString listed = "(" + value + ")";
+        for (const QString& key : table.KeyColumns())
+            listed += " || x'FF' || " + key;
+        // The engine writes a list a piece for each row and each separator, and each piece is a call to read it; the
+        // list joined to nothing is written anew in pieces as large as a piece can be.
+        list_ = db.Scalar(QString("select cast(list(%1, x'FE') as blob sub_type binary) || x'' from %2")
+                              .arg(listed, table.name))
+                    .Bytes();
+        const QByteArrayView all(list_);
+        for (qsizetype start = 0; start < all.size();) {
+            qsizetype end = all.indexOf(rowEnd, start);
+            if (end < 0)
+                end = all.size();
+            Read(table, all.sliced(start, end - start), start, valuePart, keys);
+            start = end + 1;
+        }
+    }
+
+    QByteArrayView Compared(const Listed& row) const { return QByteArrayView(list_).sliced(row.at, row.compared); }
+    QString Text(const Listed& row) const { return QString::fromUtf8(QByteArrayView(list_).sliced(row.at, row.size)); }
+
+    std::vector<Listed> rows;
+
+private:
+    static constexpr char partEnd = '\xFF';
+    static constexpr char rowEnd = '\xFE';
+
+    // The value, and then each part of the key.
+    void Read(const Table& table, QByteArrayView row, qsizetype at, Part valuePart, Keys& keys)
+    {
+        qsizetype end = keys.Width() == 0 ? row.size() : row.indexOf(partEnd);
+        if (end < 0)
+            Unreadable(table);
+        const qsizetype compared = WithoutTrailingBlanks(row.first(end)).size();
+        rows.push_back({at, valuePart == Part::FixedText ? compared : end, compared, keys.Next()});
+        for (size_t i = 0; i < keys.Width(); ++i) {
+            row = row.sliced(end + 1);
+            const bool last = i + 1 == keys.Width();
+            end = last ? row.size() : row.indexOf(partEnd);
+            if (end < 0 || (last && row.contains(partEnd)) || !keys.Add(i, row.first(end)))
+                Unreadable(table);
+        }
+    }
+
+    [[noreturn]] static void Unreadable(const Table& table)
+    {
+        throw DatabaseError(QString("As linhas de %1 vieram ilegíveis do banco de dados.").arg(table.name));
+    }
+
+    QByteArray list_;
 };
 
 // What tells the user which rows of `table` repeat a value that the unique `index` would hold once, if any do. The
@@ -157,32 +217,23 @@ std::optional<QString> Repeated(Connection& db, const Table& table, const schema
 {
     const QString value = index.computedBy.isEmpty() ? index.columns.join(" || '/' || ") : index.computedBy;
     const QStringList keyColumns = table.KeyColumns();
-    std::vector<bool> numeric;
+    std::vector<Part> parts;
     for (const QString& key : keyColumns)
-        numeric.push_back(table.FindColumn(key)->type == schema::ColumnType::Integer);
-    Keys keys(std::move(numeric));
-    StoredValues values;
-    db.ForEach(QString("select (%1), %2 from %3").arg(value, keyColumns.join(", "), table.name), {},
-               [&](const FetchedRow& row) {
-                   if (row.IsNull(0))
-                       return;
-                   const QByteArrayView bytes = row.Bytes(0);
-                   const size_t key = keys.Add(row, 1);
-                   if (bytes.isNull())
-                       values.Add(row.Text(0).toUtf8(), key);
-                   else
-                       values.Add(bytes, key);
-               });
-    std::vector<StoredValues::Stored>& rows = values.rows;
+        parts.push_back(PartOf(*table.FindColumn(key)));
+    Keys keys(std::move(parts));
+    const bool oneColumn = index.computedBy.isEmpty() && index.columns.size() == 1;
+    const Part valuePart = oneColumn ? PartOf(*table.FindColumn(index.columns.front())) : Part::Text;
+    ListedRows values(db, table, value, valuePart, keys);
+    std::vector<ListedRows::Listed>& rows = values.rows;
     QHash<QByteArrayView, qint64> times;
     times.reserve(qsizetype(rows.size()));
-    for (const StoredValues::Stored& row : rows)
+    for (const ListedRows::Listed& row : rows)
         ++times[values.Compared(row)];
-    std::erase_if(rows, [&](const StoredValues::Stored& row) { return times.value(values.Compared(row)) < 2; });
+    std::erase_if(rows, [&](const ListedRows::Listed& row) { return times.value(values.Compared(row)) < 2; });
     if (rows.empty())
         return std::nullopt;
     const auto named = rows.begin() + qsizetype(std::min<size_t>(rows.size(), rowsNamed));
-    std::ranges::partial_sort(rows, named, [&](const StoredValues::Stored& left, const StoredValues::Stored& right) {
+    std::ranges::partial_sort(rows, named, [&](const ListedRows::Listed& left, const ListedRows::Listed& right) {
         const QByteArrayView leftValue = values.Compared(left), rightValue = values.Compared(right);
         if (leftValue != rightValue)
             return leftValue < rightValue;
