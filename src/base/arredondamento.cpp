@@ -41,6 +41,20 @@ Decimal::Decimal(double valor)
     if (!std::isfinite(valor))
         ForaDaFaixa();
 
+    // A whole number below 10^15, as counts, rates and many prices are, has its own digits for significant ones:
+    // they are padded to fifteen as the printed form below would give them, with no printing.
+    const double absoluto = std::abs(valor);
+    if (absoluto < 1e15 && absoluto == std::trunc(absoluto)) {
+        const auto inteiro = qint64(absoluto);
+        int algarismos = 1;
+        while (algarismos < digitosSignificativos && inteiro >= potenciasDeDez[algarismos])
+            ++algarismos;
+        const __int128 digitos = inteiro * potenciasDeDez[digitosSignificativos - algarismos];
+        digitos_ = valor < 0 ? -digitos : digitos;
+        expoente_ = algarismos - digitosSignificativos;
+        return;
+    }
+
     // Always of the form "d.dddddddddddddde+XX".
     char texto[32];
     const char* fim =

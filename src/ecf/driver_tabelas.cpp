@@ -98,9 +98,9 @@ TVEVaECFAliquota* TVEVaECFClass::AchaICMSIndice(const QString& indice)
 
 TVEVaECFAliquota* TVEVaECFClass::AchaICMSAliquota(double aliquota, std::optional<Tributo> tipo)
 {
+    const double procurada = ArredondarMeioFora(aliquota);
     return Primeiro(Aliquotas(), [&](const TVEVaECFAliquota& candidata) {
-        return ArredondarMeioFora(candidata.Aliquota) == ArredondarMeioFora(aliquota) &&
-               (!tipo || candidata.Tipo == tipo);
+        return (!tipo || candidata.Tipo == tipo) && ArredondarMeioFora(candidata.Aliquota) == procurada;
     });
 }
 

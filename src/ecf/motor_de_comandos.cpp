@@ -266,11 +266,11 @@ void MotorDeComandos::GravaLog(const QString& texto) const
         AcrescentarAoLog(ArqLOG, "-- " + FormatarDataHora(relogio_.Agora(), u"dd/mm hh:nn:ss:zzz") + " " + texto);
 }
 
-void MotorDeComandos::GravaLog(const QString& rotulo, const QByteArray& bytes) const
+void MotorDeComandos::GravaLog(QAnyStringView rotulo, QByteArrayView bytes) const
 {
     if (!LogMantido())
         return; // the bytes are not spelled out for nobody
-    GravaLog(rotulo + TraduzirControles(bytes));
+    GravaLog(rotulo.toString() + TraduzirControles(bytes));
 }
 
 void MotorDeComandos::ErroNaoImplementado(const QString& operacao) const

@@ -44,8 +44,8 @@ public:
     void GravaLog(const QString& texto) const;
     /// Whether anybody keeps the log: a line made only for it need not be made otherwise.
     bool LogMantido() const { return OnGravarLog || !ArqLOG.isEmpty(); }
-    /// With the control bytes spelled out.
-    void GravaLog(const QString& rotulo, const QByteArray& bytes) const;
+    /// With the control bytes spelled out. Neither is copied unless a log is kept.
+    void GravaLog(QAnyStringView rotulo, QByteArrayView bytes) const;
 
     /// Runs the procedure under the wait window. The key, if any, turns FormMsgEstado to fmsAbortado.
     void FormMsgDoProcedure(const std::function<void()>& procedimento, int TeclaParaFechar = 0);

@@ -33,6 +33,20 @@ TEST(Arredondamento, WorksOnTheDecimalValue)
     EXPECT_EQ(Escalar(19.99, 2), 1999);
 }
 
+// A double stands for its fifteen significant digits whether it is whole or not, and however many its whole part has.
+TEST(Arredondamento, ADoubleKeepsFifteenSignificantDigits)
+{
+    const std::pair<double, const char*> casos[] = {
+        {0.0, "0.00000000000000"},  {1.0, "1.00000000000000"},    {-18.0, "-18.0000000000000"},
+        {18.5, "18.5000000000000"}, {1200.0, "1200.00000000000"}, {999999999999999.0, "999999999999999"},
+        {1e15, "1000000000000000"},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        const Decimal decimal(valor);
+        EXPECT_EQ(FormatarDecimal(decimal, decimal.Casas(), '.'), esperado) << valor;
+    }
+}
+
 TEST(Currency, IsExactAndRefusesWhatItCannotHold)
 {
     EXPECT_EQ(Currency(0.1) + Currency(0.2), Currency(0.3));

@@ -94,17 +94,23 @@ QByteArray ImpressoraBematech::Bcd(qint64 valor, int bytes)
 
 QByteArray ImpressoraBematech::Receber(const QByteArray& bytes)
 {
+    // What the frame being read still lacks: its head first, and then its body and check sum.
+    const auto falta = [this] {
+        if (recebido_.size() < 3)
+            return 3 - recebido_.size();
+        return std::max<qsizetype>(0, 3 + (quint8(recebido_[1]) | quint8(recebido_[2]) << 8) - recebido_.size());
+    };
     QByteArray saida;
-    for (const char byte : bytes) {
-        if (recebido_.isEmpty() && byte != STX) {
-            ADD_FAILURE() << "a stray byte between frames: " << int(byte);
+    for (qsizetype lido = 0; lido < bytes.size();) {
+        if (recebido_.isEmpty() && bytes[lido] != STX) {
+            ADD_FAILURE() << "a stray byte between frames: " << int(bytes[lido++]);
             continue;
         }
-        recebido_ += byte;
-        if (recebido_.size() < 3)
-            continue;
-        const int tamanho = quint8(recebido_[1]) | quint8(recebido_[2]) << 8;
-        if (recebido_.size() < 3 + tamanho)
+        // A frame's bytes are taken together, up to its end.
+        const qsizetype parte = std::min(falta(), bytes.size() - lido);
+        recebido_ += QByteArrayView(bytes).sliced(lido, parte);
+        lido += parte;
+        if (falta() > 0)
             continue;
         const QByteArray quadro = std::exchange(recebido_, {});
         ++framesRecebidos;

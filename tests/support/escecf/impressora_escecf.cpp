@@ -54,9 +54,29 @@ ImpressoraEscECF::ImpressoraEscECF(QByteArray nomeDaMarca)
 QByteArray ImpressoraEscECF::Receber(const QByteArray& bytes)
 {
     QByteArray saida;
-    for (const char byte : bytes)
-        saida += ReceberByte(byte);
+    for (qsizetype lido = 0; lido < bytes.size();) {
+        if (lendo_ != Lendo::Quadro) {
+            saida += ReceberByte(bytes[lido++]);
+            continue;
+        }
+        // A frame's bytes are taken together, up to its end.
+        const qsizetype parte = std::min(FaltaDoQuadro(), bytes.size() - lido);
+        quadro_ += QByteArrayView(bytes).sliced(lido, parte);
+        lido += parte;
+        if (FaltaDoQuadro() == 0) {
+            lendo_ = Lendo::Nada;
+            saida += AtenderQuadro();
+        }
+    }
     return saida;
+}
+
+/// The bytes that the frame being read still lacks: its head first, and then its parameters and check byte.
+qsizetype ImpressoraEscECF::FaltaDoQuadro() const
+{
+    if (quadro_.size() < 6)
+        return 6 - quadro_.size();
+    return std::max<qsizetype>(0, 7 + (quint8(quadro_[4]) | quint8(quadro_[5]) << 8) - quadro_.size());
 }
 
 QByteArray ImpressoraEscECF::ReceberByte(char byte)
@@ -76,7 +96,7 @@ QByteArray ImpressoraEscECF::ReceberByte(char byte)
     case Lendo::Status: lendo_ = Lendo::Nada; return Bloco(quint8(byte));
     case Lendo::Quadro:
         quadro_ += byte;
-        if (quadro_.size() < 6 || quadro_.size() < 7 + (quint8(quadro_[4]) | quint8(quadro_[5]) << 8))
+        if (FaltaDoQuadro() > 0)
             return {};
         lendo_ = Lendo::Nada;
         return AtenderQuadro();
@@ -129,21 +149,43 @@ QByteArray ImpressoraEscECF::Bloco(int numero) const
     case Falha::ChecksumErrado: self->checksumErrado_ = true; break;
     default: break;
     }
-    // A block holds whole fields, as many as fit.
+    // A block holds whole fields, each closed by "|", as many as fit: a run of the fields.
     const bool sucesso = resultado_.categoria == 0;
-    QByteArrayList blocos{""};
-    for (const QByteArray& campo : resultado_.campos.split('|').mid(0, resultado_.campos.count('|'))) {
-        if (!blocos.last().isEmpty() && blocos.last().size() + campo.size() + 1 > tamanhoDoBloco)
-            blocos << "";
-        blocos.last() += campo + '|';
+    const QByteArrayView campos(resultado_.campos);
+    QByteArrayView corpo;
+    int blocos = 1;
+    qsizetype inicio = 0, tamanho = 0; // of the block being filled
+    for (qsizetype barra = campos.indexOf('|'); barra >= 0; barra = campos.indexOf('|', barra + 1)) {
+        const qsizetype campo = barra + 1 - (inicio + tamanho);
+        if (tamanho > 0 && tamanho + campo > tamanhoDoBloco) {
+            if (blocos - 1 == numero)
+                corpo = campos.sliced(inicio, tamanho);
+            ++blocos;
+            inicio += tamanho;
+            tamanho = 0;
+        }
+        tamanho += campo;
     }
-    const QByteArray corpo = sucesso ? blocos.value(numero) : "";
-    const bool ultimo = !sucesso || numero + 1 >= blocos.size();
-    QByteArray bloco = QByteArray(1, char(ultimaSequencia_)) + char(comando_) + '\0' + char(resultado_.categoria) +
-                       char(sucesso ? (ultimo ? 1 : 0) : resultado_.motivo) + QByteArray(3, '\0') +
-                       char(corpo.size() & 0xFF) + char(corpo.size() >> 8) + corpo;
-    const quint8 soma = Soma(bloco) + (std::exchange(self->checksumErrado_, false) ? 1 : 0);
-    return SOH + bloco + char(soma);
+    if (blocos - 1 == numero)
+        corpo = campos.sliced(inicio, tamanho);
+    if (!sucesso)
+        corpo = {};
+    const bool ultimo = !sucesso || numero + 1 >= blocos;
+    QByteArray bloco;
+    bloco.reserve(13 + corpo.size());
+    bloco += SOH;
+    bloco += char(ultimaSequencia_);
+    bloco += char(comando_);
+    bloco += '\0';
+    bloco += char(resultado_.categoria);
+    bloco += char(sucesso ? (ultimo ? 1 : 0) : resultado_.motivo);
+    bloco += QByteArrayView("\0\0\0", 3);
+    bloco += char(corpo.size() & 0xFF);
+    bloco += char(corpo.size() >> 8);
+    bloco += corpo;
+    const quint8 soma = Soma(QByteArrayView(bloco).sliced(1)) + (std::exchange(self->checksumErrado_, false) ? 1 : 0);
+    bloco += char(soma);
+    return bloco;
 }
 
 ImpressoraEscECF::Resultado ImpressoraEscECF::Executar(const QByteArray& comando)

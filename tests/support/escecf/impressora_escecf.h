@@ -46,6 +46,7 @@ private:
     enum class Documento { Nenhum, Cupom, NaoFiscal, Relatorio, Vinculado };
 
     QByteArray ReceberByte(char byte);
+    qsizetype FaltaDoQuadro() const;
     QByteArray AtenderQuadro();
     QByteArray Bloco(int numero) const;
     Resultado Registrador(const QByteArray& nome);

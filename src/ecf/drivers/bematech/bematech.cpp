@@ -22,6 +22,7 @@ constexpr int falhasAteForaDeLinha = 10; ///< of the status request, while print
 constexpr int silenciosas = 2;           ///< tries before the operator is asked
 constexpr QByteArrayView prefixoDaSerieDe40Colunas = "5708";
 
+/// For a log's line, which is made only when a log is kept.
 QString Instante(const Relogio& relogio)
 {
     return "   " + FormatarDataHora(relogio.Agora(), u"hh:nn:ss:zzz");
@@ -144,7 +145,8 @@ QByteArray TVEVaECFBematech::EnviaComando_ECF(const QByteArray& cmd)
 void TVEVaECFBematech::EsperarACK()
 {
     ack_ = LerByteOuZero(TimeOut() * 1000);
-    GravaLog(Instante(relogio_) + " RX <- ACK = " + QString::number(ack_));
+    if (LogMantido())
+        GravaLog(Instante(relogio_) + " RX <- ACK = " + QString::number(ack_));
     // The printer answers NAK with this text of its own.
     if (ack_ == NAK)
         throw EVEVaECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21)");
@@ -174,26 +176,30 @@ bool TVEVaECFBematech::VerificaFimImpressao(Prazo& tempoLimite)
     bool terminou = false;
     if (!EmLinha(1)) {
         Pausar(100);
-        GravaLog(Instante(relogio_) + " VerificaFimImpressao: ECF fora de linha");
+        if (LogMantido())
+            GravaLog(Instante(relogio_) + " VerificaFimImpressao: ECF fora de linha");
     } else {
         quint8 byte = 0;
         try {
             const QByteArray quadro = MontaFrameBematech(QByteArray(1, pedidoDeStatusBematech), geracao_);
-            GravaLog(Instante(relogio_) + " VerificaFimImpressao: Pedindo o Status (19)");
+            if (LogMantido())
+                GravaLog(Instante(relogio_) + " VerificaFimImpressao: Pedindo o Status (19)");
             device_->Limpar();
             device_->EnviaString(quadro);
             byte = LerByteOuZero(esperaPeloACK);
             if (byte != ACK)
                 throw EVEVaECFErro("ACK <> 6");
-            GravaLog(Instante(relogio_) + " VerificaFimImpressao: ACK = 6, OK... Aguardando ST1 e ST2");
+            if (LogMantido())
+                GravaLog(Instante(relogio_) + " VerificaFimImpressao: ACK = 6, OK... Aguardando ST1 e ST2");
             tempoLimite = NovoPrazo();
             falhasFimImpressao_ = 0;
             terminou = device_->LeString(esperaPeloStatus, 2).size() >= 2;
         } catch (const Erro& erro) {
             if (byte != ACK && !BytesResp)
                 ++falhasFimImpressao_;
-            GravaLog(Instante(relogio_) + " VerificaFimImpressao: ACK = " + QString::number(byte) +
-                     " - Falhas = " + QString::number(falhasFimImpressao_) + " - Erro: " + erro.Mensagem());
+            if (LogMantido())
+                GravaLog(Instante(relogio_) + " VerificaFimImpressao: ACK = " + QString::number(byte) +
+                         " - Falhas = " + QString::number(falhasFimImpressao_) + " - Erro: " + erro.Mensagem());
         }
     }
     if (falhasFimImpressao_ > falhasAteForaDeLinha)

@@ -223,12 +223,13 @@ TVEVaECFEscECFResposta TVEVaECFEscECF::Trocar(const Comando& comando)
         Transmitir(quadro);
         RecebeResposta();
     }
-    GravaLog(QString("            Resposta: SEQ:%1 CMD:%2 EXT:%3 CAT:%4 TBR:%5")
-                 .arg(resposta_.SEQ)
-                 .arg(resposta_.CMD)
-                 .arg(resposta_.EXT)
-                 .arg(resposta_.CAT)
-                 .arg(resposta_.TBR));
+    if (LogMantido())
+        GravaLog(QString("            Resposta: SEQ:%1 CMD:%2 EXT:%3 CAT:%4 TBR:%5")
+                     .arg(resposta_.SEQ)
+                     .arg(resposta_.CMD)
+                     .arg(resposta_.EXT)
+                     .arg(resposta_.CAT)
+                     .arg(resposta_.TBR));
     return Julgar(comando);
 }
 
@@ -275,7 +276,7 @@ bool TVEVaECFEscECF::VerificaFimLeitura(QByteArray& retorno, Prazo& tempoLimite)
     while (!retorno.isEmpty()) {
         const char inicio = retorno[0];
         if (inicio == ACK) {
-            GravaLog("                RX <- ", retorno.left(1));
+            GravaLog("                RX <- ", QByteArrayView(retorno).first(1));
             retorno.remove(0, 1);
             linha_.ack = true;
             linha_.bloco = 0;
@@ -350,7 +351,8 @@ bool TVEVaECFEscECF::AceitarBloco(const QByteArray& bloco, Prazo& tempoLimite)
     }
     resposta_.Acrescentar(parte);
     if (parte.Parcial()) {
-        GravaLog(QString("     %1 bytes RX <- ").arg(parte.TBR, 4, 10, QChar('0')), bloco);
+        if (LogMantido())
+            GravaLog(QString("     %1 bytes RX <- ").arg(parte.TBR, 4, 10, QChar('0')), bloco);
         ++linha_.bloco;
         PedeStatus(tempoLimite);
         return false;
