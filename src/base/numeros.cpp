@@ -1,5 +1,6 @@
 #include "base/numeros.h"
 
+#include "base/acrescentar_bytes.h"
 #include "base/erro.h"
 #include "base/texto.h"
 
@@ -150,7 +151,7 @@ char* EscreverDecimal(char* destino, Decimal valor, int casas, char separador)
 void AcrescentarDecimal(QByteArray& destino, Decimal valor, int casas, char separador)
 {
     char texto[maiorDecimal];
-    destino.append(texto, EscreverDecimal(texto, valor, casas, separador) - texto);
+    AcrescentarBytes(destino, QByteArrayView(texto, EscreverDecimal(texto, valor, casas, separador)));
 }
 
 QString FormatarDecimal(Decimal valor, int casas, char separador)

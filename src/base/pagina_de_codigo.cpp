@@ -1,5 +1,7 @@
 #include "base/pagina_de_codigo.h"
 
+#include "base/acrescentar_bytes.h"
+
 #include <QStringDecoder>
 #include <stdexcept>
 #include <string_view>
@@ -80,7 +82,17 @@ char* CodificarEm(char* destino, QStringView texto, PaginaDeCodigo pagina)
 void AcrescentarCodificado(QByteArray& destino, QStringView texto, PaginaDeCodigo pagina)
 {
     if (pagina == PaginaDeCodigo::Utf8) {
-        destino += texto.toUtf8();
+        // ASCII, which most texts are, is its own UTF-8: it goes in place, and only what follows it is converted.
+        const qsizetype inicio = destino.size();
+        destino.resize(inicio + texto.size());
+        char* const saida = destino.data() + inicio;
+        qsizetype ascii = 0;
+        for (; ascii < texto.size() && texto[ascii].unicode() < 0x80; ++ascii)
+            saida[ascii] = static_cast<char>(texto[ascii].unicode());
+        if (ascii < texto.size()) {
+            destino.truncate(inicio + ascii);
+            AcrescentarBytes(destino, texto.sliced(ascii).toUtf8());
+        }
         return;
     }
 

@@ -68,6 +68,13 @@ TEST(PaginaDeCodigo, AgreesWithIconvAndMarksWhatIsMissing)
         EXPECT_EQ(Codificar(texto, pagina), bytes) << nome;
     }
     EXPECT_EQ(Codificar(u"a😀Ωb"), "a??b");
+    // UTF-8 goes after what the bytes held, its ASCII start in place and the rest, a surrogate pair included,
+    // converted.
+    for (const char16_t* texto : {u"", u"cProd", u"Ação", u"x😀y", u"😀", u"abcdefgh ijklmnop é"}) {
+        QByteArray bytes = "<a>";
+        AcrescentarCodificado(bytes, texto, Utf8);
+        EXPECT_EQ(bytes, "<a>" + QStringView(texto).toUtf8()) << QStringView(texto).toString().toStdString();
+    }
     EXPECT_EQ(DecodificarDetectando("\xEF\xBB\xBFpé"), "pé");
     EXPECT_EQ(DecodificarDetectando("p\xE9"), "pé");
 }

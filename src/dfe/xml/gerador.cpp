@@ -65,6 +65,30 @@ bool DispensaFiltro(const QByteArray& texto)
     return true;
 }
 
+/// Copies without a call to the library when there are at most sixteen bytes, as in most tags and values: two loads
+/// that may overlap cover any size between one width and twice it, and no byte outside the text is read.
+inline void CopiarPoucos(char* destino, const char* origem, size_t tamanho)
+{
+    const auto copiarDe = [&]<typename Palavra>(Palavra) {
+        Palavra inicio, fim;
+        std::memcpy(&inicio, origem, sizeof inicio);
+        std::memcpy(&fim, origem + tamanho - sizeof fim, sizeof fim);
+        std::memcpy(destino, &inicio, sizeof inicio);
+        std::memcpy(destino + tamanho - sizeof fim, &fim, sizeof fim);
+    };
+    if (tamanho > 16)
+        std::memcpy(destino, origem, tamanho);
+    else if (tamanho >= 8)
+        copiarDe(quint64{});
+    else if (tamanho >= 4)
+        copiarDe(quint32{});
+    else if (tamanho > 0) {
+        destino[0] = origem[0];
+        destino[tamanho / 2] = origem[tamanho / 2];
+        destino[tamanho - 1] = origem[tamanho - 1];
+    }
+}
+
 /// Appends the parts in one step. A document grows by thousands of small pieces, and QByteArray's append takes its
 /// general insertion path for each of them; the parts' count and the literals' sizes are known here when compiling.
 void Acrescentar(QByteArray& destino, std::same_as<QByteArrayView> auto... partes)
@@ -76,8 +100,7 @@ void Acrescentar(QByteArray& destino, std::same_as<QByteArrayView> auto... parte
     destino.resize(total);
     char* fim = destino.data() + usado;
     const auto copiar = [&fim](QByteArrayView parte) {
-        if (!parte.isEmpty())
-            std::memcpy(fim, parte.data(), static_cast<size_t>(parte.size()));
+        CopiarPoucos(fim, parte.data(), static_cast<size_t>(parte.size()));
         fim += parte.size();
     };
     (copiar(partes), ...);

@@ -1,12 +1,15 @@
 #include "dfe/xml/valor.h"
 
+#include "base/acrescentar_bytes.h"
 #include "base/datas.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace velvora::dfe {
 
@@ -64,10 +67,12 @@ void Valor::AcrescentarTexto(QByteArray& destino) const
     if (const auto* texto = std::get_if<QStringView>(&valor_))
         AcrescentarCodificado(destino, texto->trimmed(), PaginaDeCodigo::Utf8);
     else if (const auto* utf8 = std::get_if<std::string_view>(&valor_))
-        destino.append(QByteArrayView(*utf8).trimmed());
-    else if (const auto* inteiro = std::get_if<qint64>(&valor_))
-        destino.append(QByteArray::number(*inteiro));
-    else if (const auto* real = std::get_if<double>(&valor_))
+        AcrescentarBytes(destino, QByteArrayView(*utf8).trimmed());
+    else if (const auto* inteiro = std::get_if<qint64>(&valor_)) {
+        char digitos[24];
+        AcrescentarBytes(destino,
+                         QByteArrayView(digitos, std::to_chars(std::begin(digitos), std::end(digitos), *inteiro).ptr));
+    } else if (const auto* real = std::get_if<double>(&valor_))
         destino.append(QByteArray::number(*real, 'f', QLocale::FloatingPointShortest));
     else if (const auto* moeda = std::get_if<Currency>(&valor_))
         Valor(moeda->ToDouble()).AcrescentarTexto(destino);
