@@ -183,10 +183,14 @@ private:
         }
         novo();
     }
+    /// In two stores, as a register makes a dozen empty texts each time that it is made: sixteen zeros, then a word
+    /// of seven and the mark, in the last byte.
     void Esvaziar()
     {
-        std::memset(curto_, 0, capacidade);
-        Marcar(0);
+        constexpr quint64 fimVazio = quint64(curtoMarcado) << 56;
+        static_assert(emBloco == 16 + sizeof fimVazio);
+        std::memset(curto_, 0, 16);
+        std::memcpy(curto_ + 16, &fimVazio, sizeof fimVazio);
     }
     void Copiar(const TextoDoRegistro& outro) { std::memcpy(curto_, outro.curto_, emBloco); }
     void Liberar()
