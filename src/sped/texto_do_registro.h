@@ -85,12 +85,16 @@ public:
     /// Straight from a QString, with no TextoDoRegistro in between.
     TextoDoRegistro& operator=(const QString& texto)
     {
-        // A text held whole could not be held otherwise.
-        if (!EhCurto() && &texto == &longo_)
-            return *this;
-        Liberar();
-        Guardar(texto, [&] { new (&longo_) QString(texto); });
-        return *this;
+        // A short text in the place of a short one, as a register's fields are nearly always filled, needs nothing
+        // but its bytes: with the rest apart, this path saves no registers and calls nothing.
+        if (const QStringView vista = texto; EhCurto() && vista.size() <= capacidade) {
+            Esvaziar();
+            if (CopiadosImprimiveis(curto_, vista.utf16(), vista.size())) {
+                Marcar(vista.size());
+                return *this;
+            }
+        }
+        return Atribuir(texto);
     }
     TextoDoRegistro& operator=(QString&& texto)
     {
@@ -152,6 +156,16 @@ private:
     static_assert(capacidade < curtoMarcado && capacidade + 1 == emBloco && capacidade == 23,
                   "TemByteEm looks at 23 bytes");
 
+    [[gnu::noinline]] TextoDoRegistro& Atribuir(const QString& texto)
+    {
+        // A text held whole could not be held otherwise.
+        if (!EhCurto() && &texto == &longo_)
+            return *this;
+        Liberar();
+        Guardar(texto, [&] { new (&longo_) QString(texto); });
+        return *this;
+    }
+
     /// The last byte, as the object's own bytes hold it, whichever of the two it holds.
     int Marca() const { return reinterpret_cast<const unsigned char*>(this)[capacidade]; }
     void Marcar(qsizetype tamanho) { curto_[capacidade] = char(curtoMarcado | tamanho); }
@@ -169,10 +183,14 @@ private:
         }
         novo();
     }
+    /// In two stores, as a register makes a dozen empty texts each time that it is made: sixteen zeros, then a word
+    /// of seven and the mark, in the last byte.
     void Esvaziar()
     {
-        std::memset(curto_, 0, capacidade);
-        Marcar(0);
+        constexpr quint64 fimVazio = quint64(curtoMarcado) << 56;
+        static_assert(emBloco == 16 + sizeof fimVazio);
+        std::memset(curto_, 0, 16);
+        std::memcpy(curto_ + 16, &fimVazio, sizeof fimVazio);
     }
     void Copiar(const TextoDoRegistro& outro) { std::memcpy(curto_, outro.curto_, emBloco); }
     void Liberar()

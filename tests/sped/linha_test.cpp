@@ -62,7 +62,7 @@ TEST_F(Escritor, NoValueShiftsTheFieldsOrSplitsTheLine)
 TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
 {
     // Short and long, around the length that a register holds inside, with delimiters, blanks, line ends, letters
-    // that are their own bytes and characters that are not.
+    // that are their own bytes and characters that are not, this last kind too first or last in texts of two or three.
     const QString textos[] = {"",
                               "7",
                               "KG",
@@ -84,7 +84,21 @@ TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
                               "A\r\nB",
                               "A\tB\t",
                               "Ação € 漢",
-                              QString(u'\x85')};
+                              QString(u'\x85'),
+                              "A\x7F",
+                              "\tB",
+                              "ÿĀ",
+                              "¡¿",
+                              "\u00A0Z",
+                              "Z\u0085",
+                              "AB€",
+                              "ĠAB"};
+    // Held inside exactly when each character is printable and one byte in the file, and the text fits.
+    const auto dentro = [](const QString& texto) {
+        return texto.size() <= TextoDoRegistro::capacidade && std::ranges::all_of(texto, [](QChar letra) {
+                   return (letra >= u'\x20' && letra <= u'\x7E') || (letra >= u'\xA0' && letra <= u'\xFF');
+               });
+    };
     for (const char* delimitador : {"|", ";;", "", "¦"})
         for (const bool aparar : {true, false}) {
             escritor.Delimitador = delimitador;
@@ -93,6 +107,14 @@ TEST_F(Escritor, ARegistersTextHasTheBytesOfTheSameQString)
                 const TextoDoRegistro campo = texto;
                 TextoDoRegistro copia = campo, movido = TextoDoRegistro(texto);
                 EXPECT_EQ(campo, texto);
+                // Assigned over a short text and over a long one, as a register's fields are filled again.
+                TextoDoRegistro sobreCurto = "curto", sobreLongo = QString(30, 'L');
+                sobreCurto = texto;
+                sobreLongo = texto;
+                EXPECT_TRUE(campo.EhCurto() == dentro(texto) && sobreCurto.EhCurto() == dentro(texto) &&
+                            sobreLongo.EhCurto() == dentro(texto))
+                    << texto;
+                EXPECT_TRUE(sobreCurto.Texto() == texto && sobreLongo.Texto() == texto) << texto;
                 EXPECT_TRUE(copia == campo && movido == campo && copia.size() == texto.size()) << texto;
                 copia = TextoDoRegistro("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
                 movido = std::move(copia);
