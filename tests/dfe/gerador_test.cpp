@@ -42,6 +42,8 @@ TEST(Gerador, FormatsAndChecksEachKindOfField)
         {tcDe2, 1, 15, Obrigatorio, 0.1 + 0.2, "<x>0.30</x>"},
         {tcDe2, 1, 15, Opcional, Currency(), ""},
         {tcDe2, 1, 15, Opcional, 2.675, "<x>2.68</x>", "Numero máximo de casas decimais permitidas 2"},
+        {tcDe2, 1, 15, Opcional, Currency(1.2345), "<x>1.23</x>", "Numero máximo de casas decimais permitidas 2"},
+        {tcDe2, 1, 15, Opcional, Decimal(125, -2), "<x>1.25</x>"},
         {tcDe4, 1, 15, Opcional, Currency(-1.5), "<x>-1.5000</x>"},
         {tcDe10, 1, 21, Opcional, 3.459, "<x>3.4590000000</x>"},
         {tcDat, 10, 10, Opcional, QDate(2017, 3, 9), "<x>2017-03-09</x>"},

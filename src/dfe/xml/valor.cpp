@@ -117,6 +117,9 @@ bool Valor::TemMaisCasasQue(int casas) const
     // Two places beyond the longest kind: what lies further out is the noise of binary arithmetic.
     constexpr int kCasasExaminadas = 12;
     const Decimal numero = Numero();
+    // Given with no more places than those, as money and whole numbers are, it is exact at them.
+    if (numero.Casas() <= casas)
+        return false;
     __int128 arredondado = numero.Escalado(casas, Arredondamento::MeioFora);
     for (int casa = casas; casa < kCasasExaminadas; ++casa)
         arredondado *= 10;
