@@ -80,7 +80,7 @@ constexpr bool Imprimivel(char16_t caractere)
 }
 
 /// Whether every character of a short text is Imprimivel; they are copied as bytes to `destino` when they are. From
-/// two characters to thirty-two they go in overlapping loads of their first and last, the rest one at a time.
+/// four characters to thirty-two they go in overlapping loads of their first and last, the rest one at a time.
 [[gnu::always_inline]] inline bool CopiadosImprimiveis(char* destino, const char16_t* caracteres, qsizetype tamanho)
 {
 #if defined(__SSE2__)
@@ -121,20 +121,6 @@ constexpr bool Imprimivel(char16_t caractere)
         const int bytesDoFim = _mm_cvtsi128_si32(_mm_packus_epi16(fim, fim));
         std::memcpy(destino, &bytesDoInicio, 4);
         std::memcpy(destino + tamanho - 4, &bytesDoFim, 4);
-        return true;
-    }
-    if (tamanho >= 2 && tamanho < 4) {
-        // The first two and the last two, in the lanes of one word: a unit's or a code's few characters.
-        quint32 inicio, fim;
-        std::memcpy(&inicio, caracteres, sizeof inicio);
-        std::memcpy(&fim, caracteres + tamanho - 2, sizeof fim);
-        const __m128i quatro = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(inicio)), _mm_cvtsi32_si128(int(fim)));
-        if ((imprimiveis(quatro) & 0xFF) != 0xFF)
-            return false;
-        const auto bytes = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(quatro, quatro)));
-        const auto bytesDoInicio = quint16(bytes), bytesDoFim = quint16(bytes >> 16);
-        std::memcpy(destino, &bytesDoInicio, 2);
-        std::memcpy(destino + tamanho - 2, &bytesDoFim, 2);
         return true;
     }
 #endif

@@ -156,6 +156,7 @@ private:
     static_assert(capacidade < curtoMarcado && capacidade + 1 == emBloco && capacidade == 23,
                   "TemByteEm looks at 23 bytes");
 
+    /// The rest of an assignment from a QString: a text that is not held inside, or one in the place of such a text.
     [[gnu::noinline]] TextoDoRegistro& Atribuir(const QString& texto)
     {
         // A text held whole could not be held otherwise.
@@ -184,7 +185,7 @@ private:
         novo();
     }
     /// In two stores, as a register makes a dozen empty texts each time that it is made: sixteen zeros, then a word
-    /// of seven and the mark, in the last byte.
+    /// of seven zeros and the mark, which is the last byte.
     void Esvaziar()
     {
         constexpr quint64 fimVazio = quint64(curtoMarcado) << 56;
