@@ -206,7 +206,8 @@ void Band::Place(QPointF at, Band&& band)
             marks_.push_back(std::move(mark));
         }
     }
-    band.marks_.clear();
+    // Its storage goes too: a paginated sheet handed to its page must not keep room for marks it no longer holds.
+    std::vector<Mark>().swap(band.marks_);
     GrowTo(at.y() + height);
 }
 

@@ -90,6 +90,21 @@ TEST(Paginator, FinishingHandsThePagesOverAndStartsAnew)
     }
 }
 
+// Finishing hands each sheet's marks to its page one sheet at a time: a sheet given over must let its storage go, or
+// a long report holds every page twice by the last one.
+TEST(Band, PlacedByMovingItLetsItsStorageGo)
+{
+    Band page(100);
+    page.AppendText("Cabeçalho");
+    Band body(100);
+    for (int i = 0; i < 100; ++i)
+        body.AppendText(QString::number(i));
+    page.Place({0, 10}, std::move(body));
+    ASSERT_EQ(page.marks().size(), 101);
+    EXPECT_EQ(std::get<TextMark>(page.marks().back()).text, "99");
+    EXPECT_EQ(body.marks().capacity(), 0); // NOLINT(bugprone-use-after-move): a band given over is left empty
+}
+
 TEST(Paginator, RollIsAsLongAsItsContent)
 {
     const Paper roll = Paper::Roll(80, {2, 2, 2, 4}, 30);
