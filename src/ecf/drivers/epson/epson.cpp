@@ -189,7 +189,8 @@ void TVEVaECFEpson::EsperarACK()
         device_->MudarSinal(SinalDeSaida::Rts, false);
 
     const quint8 byte = LerByteOuZero(TimeOut() * 1000);
-    GravaLog("    RX <- ACK = " + QString::number(byte));
+    if (LogMantido())
+        GravaLog("    RX <- ACK = " + QString::number(byte));
     comecouSemACK_ = byte == STX;
     if (!comecouSemACK_)
         ExigirACK(ModeloStr(), byte);

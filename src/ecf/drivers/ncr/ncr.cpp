@@ -156,7 +156,8 @@ void TVEVaECFNCR::EnviarPacote(const QByteArray& pacote, Prazo limite)
     for (;;) {
         Transmitir(pacote);
         const quint8 byte = LerByteOuZero(esperaDoACK);
-        GravaLog("    RX <- ACK = " + ByteNaMensagem(byte));
+        if (LogMantido())
+            GravaLog("    RX <- ACK = " + ByteNaMensagem(byte));
         if (byte == NAK)
             throw EVEVaECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NAK)");
         if (byte != DC1)
