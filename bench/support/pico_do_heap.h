@@ -9,4 +9,9 @@ namespace velvora::bench {
 /// mallinfo2 walks the heap.
 double PicoDoHeap(const std::function<void()>& trabalho);
 
+/// In kB, the most that `trabalho` held at once beyond what was in use before it ran, counted at every block given
+/// and taken back, the copy of a block that grows elsewhere counting both. Only a program that links
+/// `bench_pico_contado`, which wraps the allocator, has it.
+double PicoContadoDoHeap(const std::function<void()>& trabalho);
+
 } // namespace velvora::bench

@@ -4,7 +4,9 @@
 // notes. The floor is libxml2's SAX parser alone, with no tree: a pass over the envelope that gathers the carried
 // document, and a pass over that document that counts the notes and the letters of their descriptions, checked equal
 // to what ours read; each pass is given its text in pieces, and holds only what the job cannot do without, the carried
-// document. The figure is the heap held at most, beyond what was in use before.
+// document. The figure is the heap held at most, beyond what was in use before, counted at every block given and
+// taken back: a sampler missed, in one run and caught in the next, the moment that the floor's growing document is
+// copied to a larger block, and the floor's figure moved between 33 and 49 MB.
 #include "base/texto.h"
 #include "dfe/nfse/respostas.h"
 #include "dfe/nfse/retornos.h"
@@ -95,7 +97,7 @@ void Nossa(benchmark::State& state, const QByteArray& envelope, int notas)
     double pico = 0;
     Lido lido;
     for (auto _ : state) {
-        pico = std::max(pico, bench::PicoDoHeap([&] {
+        pico = std::max(pico, bench::PicoContadoDoHeap([&] {
                             const dfe::RespostaDoServico resposta =
                                 RespostaDoServicoNFSe(envelope, proABRASFv2, {}, {});
                             TRetornoNFSe retorno;
@@ -156,7 +158,7 @@ void Piso(benchmark::State& state, const QByteArray& envelope, int notas)
     Lido lido;
     for (auto _ : state) {
         pico = std::max(
-            pico, bench::PicoDoHeap([&] {
+            pico, bench::PicoContadoDoHeap([&] {
                 Passo passo;
                 xmlSAXHandler envoltorio = Tratador(
                     [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
