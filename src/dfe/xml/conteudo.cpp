@@ -234,6 +234,17 @@ double Conteudo::Real() const
     return lido.value_or(0);
 }
 
+std::optional<double> Conteudo::Numero() const
+{
+    // Plain digits with a point, as a layout's version is written, are read without the general parser.
+    double numero = 0;
+    const char* fim = bytes_.data() + bytes_.size();
+    if (const auto lido = std::from_chars(bytes_.data(), fim, numero);
+        !Vazio() && lido.ec == std::errc() && lido.ptr == fim && std::isfinite(numero))
+        return numero;
+    return LerDouble(Texto());
+}
+
 Currency Conteudo::Moeda() const
 {
     if (const auto simples = MoedaSimples(bytes_))

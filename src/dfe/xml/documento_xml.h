@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,13 @@ public:
     std::string_view Bytes() const { return bytes_; }
 
     /// A CDATA section counts as the text that it holds.
-    QString Texto() const;  ///< With character references resolved, once.
-    QString Bruto() const;  ///< As written.
-    int Inteiro() const;    ///< From the digits alone.
-    qint64 Longo() const;   ///< The same, for up to 18 digits.
-    double Real() const;    ///< With "." or ","; 0 when it is not a number.
+    QString Texto() const; ///< With character references resolved, once.
+    QString Bruto() const; ///< As written.
+    int Inteiro() const;   ///< From the digits alone.
+    qint64 Longo() const;  ///< The same, for up to 18 digits.
+    double Real() const;   ///< With "." or ","; 0 when it is not a number.
+    /// The same, nothing when it is not a number.
+    std::optional<double> Numero() const;
     Currency Moeda() const; ///< The same, rounded to four places.
     // A number too big for its kind throws, rather than pass for another.
 
