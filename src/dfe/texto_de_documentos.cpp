@@ -702,7 +702,11 @@ private:
         eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
-        if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
+        if (!eu.aberto_)
+            return;
+        // Most of a document's elements are plainly its own, known without the call.
+        if ((eu.assinatura_ >= 0 || !eu.NoNameSpaceDaFamilia(nameSpace)) &&
+            !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
         if (eu.conferirProtocolo_ && !eu.Singular(nome, nivel, abertura))
             return;

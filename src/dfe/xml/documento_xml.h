@@ -62,8 +62,9 @@ public:
     template <ComCodigo E>
     E Codigo() const
     {
+        const bool ascii = Ascii();
         for (const auto& linha : kTabelaDe<E>) {
-            if (EhOCodigo(linha.codigo))
+            if (EhOCodigo(linha.codigo, ascii))
                 return linha.valor;
         }
         return kTabelaDe<E>.front().valor;
@@ -72,13 +73,17 @@ public:
     template <ComCodigo E>
     bool TemCodigo() const
     {
-        return std::ranges::any_of(kTabelaDe<E>, [this](const auto& linha) { return EhOCodigo(linha.codigo); });
+        const bool ascii = Ascii();
+        return std::ranges::any_of(kTabelaDe<E>,
+                                   [this, ascii](const auto& linha) { return EhOCodigo(linha.codigo, ascii); });
     }
 
 private:
     bool TemCData() const;
     /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
-    bool EhOCodigo(const char* codigo) const;
+    /// `ascii` tells whether the content is, known once for a whole table.
+    bool EhOCodigo(const char* codigo, bool ascii) const;
+    bool Ascii() const;
 
     std::string_view bytes_;
 };
