@@ -295,7 +295,7 @@ QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& fam
 {
     const Trecho tudo = TLeitor(documento.Indexado()).Tudo();
     const Trecho assinado = ElementoAssinado(tudo, familia);
-    const double versao = LerDouble(assinado.Atributo("versao=").Texto()).value_or(0);
+    const double versao = assinado.Atributo("versao=").Numero().value_or(0);
     // A document without its layout is refused by its reader, which names what is missing.
     if (versao <= 0)
         return {};
@@ -323,7 +323,7 @@ QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& fam
 void ConferirVersaoConhecida(const DocumentoRecebido& documento, const Familia& familia)
 {
     const Trecho assinado = ElementoAssinado(TLeitor(documento.Indexado()).Tudo(), familia);
-    if (const double versao = LerDouble(assinado.Atributo("versao=").Texto()).value_or(0); versao > 0)
+    if (const double versao = assinado.Atributo("versao=").Numero().value_or(0); versao > 0)
         ConferirVersaoConhecida(assinado, versao, familia);
 }
 

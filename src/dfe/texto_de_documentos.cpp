@@ -132,6 +132,29 @@ public:
         usado_ += tamanho;
     }
     void append(QByteArrayView bytes) { append(bytes.data(), bytes.size()); }
+    /// A start tag's "<" and name, with room made once.
+    void AbrirTag(std::string_view nome)
+    {
+        const qsizetype tamanho = qsizetype(nome.size()) + 1;
+        if (tamanho > texto_.size() - usado_)
+            Crescer(tamanho);
+        dados_[usado_] = '<';
+        std::memcpy(dados_ + usado_ + 1, nome.data(), nome.size());
+        usado_ += tamanho;
+    }
+    /// A whole closing tag, with room made once.
+    void FecharTag(std::string_view nome)
+    {
+        const qsizetype tamanho = qsizetype(nome.size()) + 3;
+        if (tamanho > texto_.size() - usado_)
+            Crescer(tamanho);
+        char* const tag = dados_ + usado_;
+        tag[0] = '<';
+        tag[1] = '/';
+        std::memcpy(tag + 2, nome.data(), nome.size());
+        tag[tamanho - 1] = '>';
+        usado_ += tamanho;
+    }
     void append(char letra)
     {
         if (usado_ == texto_.size())
@@ -404,6 +427,29 @@ private:
     std::vector<Declarada> declaracoes_;
 };
 
+/// The names by which a family's documents are known, made once for the family that a thread reads last rather than
+/// for every document: the document's element, its two wrappers and its signed element.
+struct NomesDaFamilia {
+    QByteArray sigla, processado, proc, assinado;
+    const char* assinadoEscrito = nullptr;
+
+    static const NomesDaFamilia& De(const Familia& familia)
+    {
+        thread_local NomesDaFamilia nomes;
+        const bool mesmos =
+            !nomes.sigla.isEmpty() && nomes.sigla == familia.Sigla &&
+            (familia.Assinado ? nomes.assinadoEscrito && qstrcmp(nomes.assinadoEscrito, familia.Assinado) == 0
+                              : !nomes.assinadoEscrito);
+        if (!mesmos) {
+            nomes = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla,
+                     familia.ElementoAssinado()};
+            // Kept as its own text, so that the family's may live elsewhere.
+            nomes.assinadoEscrito = familia.Assinado ? nomes.assinado.constData() : nullptr;
+        }
+        return nomes;
+    }
+};
+
 /// One element at the top of a text, read by libxml2's SAX interface: the family's documents inside it, each
 /// written plain as it is parsed, and where it ends.
 class Leitura {
@@ -412,14 +458,16 @@ public:
 
     /// `nome`, when given, is the one element read as a document, wherever it lies.
     Leitura(const QByteArray& texto, const Familia& familia, Raiz raiz, const QByteArray& nome = {})
-        : texto_(texto), familia_(familia), raiz_(raiz), elemento_(nome.isEmpty() ? QByteArray(familia.Sigla) : nome)
+        : texto_(texto), familia_(familia), raiz_(raiz)
     {
+        const NomesDaFamilia& daFamilia = NomesDaFamilia::De(familia);
+        elemento_ = nome.isEmpty() ? daFamilia.sigla : nome;
         if (nome.isEmpty())
-            nomes_ = {familia.Sigla, familia.Processado(), QByteArray("proc") + familia.Sigla};
+            nomes_ = {daFamilia.sigla, daFamilia.processado, daFamilia.proc};
         else
             nomes_ = {nome, nome, nome};
         conferirProtocolo_ = nome.isEmpty() && raiz == Raiz::DaFamilia;
-        assinado_ = familia.ElementoAssinado();
+        assinado_ = daFamilia.assinado;
     }
 
     /// Parses the element that begins at `inicio`, which lies at `onde` in the file, up to its end. The first of a
@@ -654,7 +702,11 @@ private:
         eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
-        if (!eu.aberto_ || !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
+        if (!eu.aberto_)
+            return;
+        // Most of a document's elements are plainly its own, known without the call.
+        if ((eu.assinatura_ >= 0 || !eu.NoNameSpaceDaFamilia(nameSpace)) &&
+            !eu.DoDocumento(nome, prefixo, nameSpace, abertura))
             return;
         if (eu.conferirProtocolo_ && !eu.Singular(nome, nivel, abertura))
             return;
@@ -681,8 +733,7 @@ private:
         TextoPlano& lido = eu.plano_;
         const qsizetype marca = lido.Tamanho();
         const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
-        lido.append('<');
-        lido.append(local.texto.data(), qsizetype(local.texto.size()));
+        lido.AbrirTag(local.texto);
         const qsizetype depoisDoNome = lido.Tamanho();
         if (inicio) {
             lido.append(" xmlns=\"");
@@ -729,9 +780,7 @@ private:
             TextoPlano& lido = eu.plano_;
             const qsizetype marca = lido.Tamanho();
             const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
-            lido.append("</", 2);
-            lido.append(local.texto.data(), qsizetype(local.texto.size()));
-            lido.append('>');
+            lido.FecharTag(local.texto);
             lido.Marcas().Fechamento(marca, lido.Tamanho(), local, nivel - eu.documento_);
             if (eu.assinatura_ == nivel)
                 eu.assinatura_ = -1;

@@ -1,6 +1,5 @@
 #include "dfe/nfe/leitor.h"
 
-#include "base/numeros.h"
 #include "dfe/erro.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
@@ -70,7 +69,7 @@ void TNFeR::LerIdentidade(const Trecho& documento)
     if (nota_.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
 
-    const std::optional<double> versao = LerDouble(infNFe.Atributo("versao").Texto());
+    const std::optional<double> versao = infNFe.Atributo("versao").Numero();
     if (!versao)
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "versao"));
     nota_.infNFe.Versao = *versao > 0 ? *versao : TInfNFe().Versao;

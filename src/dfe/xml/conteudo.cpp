@@ -170,13 +170,24 @@ Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes)
         bytes_.remove_suffix(1);
 }
 
-bool Conteudo::EhOCodigo(const char* codigo) const
+namespace {
+
+bool SoAscii(std::string_view texto)
 {
-    const auto ascii = [](std::string_view texto) {
-        return std::ranges::all_of(texto, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    };
+    return std::ranges::all_of(texto, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+bool Conteudo::Ascii() const
+{
+    return SoAscii(bytes_);
+}
+
+bool Conteudo::EhOCodigo(const char* codigo, bool ascii) const
+{
     const std::string_view esperado(codigo);
-    if (!ascii(bytes_) || !ascii(esperado))
+    if (!ascii || !SoAscii(esperado))
         return QAnyStringView::compare(QUtf8StringView(bytes_), esperado, Qt::CaseInsensitive) == 0;
     return bytes_.size() == esperado.size() && qstrnicmp(bytes_.data(), esperado.data(), bytes_.size()) == 0;
 }
@@ -232,6 +243,17 @@ double Conteudo::Real() const
     if (!lido && EscritoComoNumero(bytes_))
         GrandeDemais(*this);
     return lido.value_or(0);
+}
+
+std::optional<double> Conteudo::Numero() const
+{
+    // Plain digits with a point, as a layout's version is written, are read without the general parser.
+    double numero = 0;
+    const char* fim = bytes_.data() + bytes_.size();
+    if (const auto lido = std::from_chars(bytes_.data(), fim, numero);
+        !Vazio() && lido.ec == std::errc() && lido.ptr == fim && std::isfinite(numero))
+        return numero;
+    return LerDouble(Texto());
 }
 
 Currency Conteudo::Moeda() const

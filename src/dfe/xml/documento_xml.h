@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,13 @@ public:
     std::string_view Bytes() const { return bytes_; }
 
     /// A CDATA section counts as the text that it holds.
-    QString Texto() const;  ///< With character references resolved, once.
-    QString Bruto() const;  ///< As written.
-    int Inteiro() const;    ///< From the digits alone.
-    qint64 Longo() const;   ///< The same, for up to 18 digits.
-    double Real() const;    ///< With "." or ","; 0 when it is not a number.
+    QString Texto() const; ///< With character references resolved, once.
+    QString Bruto() const; ///< As written.
+    int Inteiro() const;   ///< From the digits alone.
+    qint64 Longo() const;  ///< The same, for up to 18 digits.
+    double Real() const;   ///< With "." or ","; 0 when it is not a number.
+    /// The same, nothing when it is not a number.
+    std::optional<double> Numero() const;
     Currency Moeda() const; ///< The same, rounded to four places.
     // A number too big for its kind throws, rather than pass for another.
 
@@ -59,8 +62,9 @@ public:
     template <ComCodigo E>
     E Codigo() const
     {
+        const bool ascii = Ascii();
         for (const auto& linha : kTabelaDe<E>) {
-            if (EhOCodigo(linha.codigo))
+            if (EhOCodigo(linha.codigo, ascii))
                 return linha.valor;
         }
         return kTabelaDe<E>.front().valor;
@@ -69,13 +73,17 @@ public:
     template <ComCodigo E>
     bool TemCodigo() const
     {
-        return std::ranges::any_of(kTabelaDe<E>, [this](const auto& linha) { return EhOCodigo(linha.codigo); });
+        const bool ascii = Ascii();
+        return std::ranges::any_of(kTabelaDe<E>,
+                                   [this, ascii](const auto& linha) { return EhOCodigo(linha.codigo, ascii); });
     }
 
 private:
     bool TemCData() const;
     /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
-    bool EhOCodigo(const char* codigo) const;
+    /// `ascii` tells whether the content is, known once for a whole table.
+    bool EhOCodigo(const char* codigo, bool ascii) const;
+    bool Ascii() const;
 
     std::string_view bytes_;
 };
