@@ -373,10 +373,15 @@ constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, t
 
 constexpr char colunasDoParticipante[] = "nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, bairro_end, uf_end";
 
+QString CodigoDoParticipante(int contato, Operacao operacao)
+{
+    return (operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(contato, 5);
+}
+
 /// `linha` does not exist for a document without a contact.
 Participante LeParticipante(const Row& linha, int contato, Operacao operacao)
 {
-    return {.codigo = (operacao == Operacao::Entrada ? 'F' : 'C') + ZerosEsquerda(contato, 5),
+    return {.codigo = CodigoDoParticipante(contato, operacao),
             .nome = Aparado(linha.At(0)),
             .cnpjCpf = Aparado(linha.At(1)),
             .inscricao = Aparado(linha.At(2)),
@@ -494,6 +499,8 @@ std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) 
     return [this, operacao](int contato) -> const Participante& {
         auto& conhecidos = operacao == Operacao::Entrada ? fornecedores_ : clientes_;
         auto conhecido = conhecidos.find(contato);
+        if (conhecido == conhecidos.end() && ConheceDoOutroLado(operacao, contato))
+            conhecido = conhecidos.find(contato);
         if (conhecido == conhecidos.end()) {
             const Row linha = db_.SelectRow(QString("select %1 from contato where id = :id").arg(colunasDoParticipante),
                                             {{"id", contato}});
@@ -503,13 +510,28 @@ std::function<const Participante&(int)> Movimento::DoContato(Operacao operacao) 
     };
 }
 
+/// A contact that the other operation's documents have named is the same participant with the operation's code: a
+/// shop's customers are often its suppliers too, and each is read once.
+bool Movimento::ConheceDoOutroLado(Operacao operacao, int contato) const
+{
+    const bool entrada = operacao == Operacao::Entrada;
+    const auto doOutro = (entrada ? clientes_ : fornecedores_).constFind(contato);
+    if (doOutro == (entrada ? clientes_ : fornecedores_).cend())
+        return false;
+    Participante participante = *doOutro;
+    participante.codigo = CodigoDoParticipante(contato, operacao);
+    (entrada ? fornecedores_ : clientes_).insert(contato, std::move(participante));
+    return true;
+}
+
 /// The participants of those contacts that are not yet known, read together: a month's first windows meet most of its
 /// participants, and a statement for each would cost as much as reading some forty rows. A contact that the table
 /// lacks is left to DoContato.
 void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) const
 {
     auto& conhecidos = operacao == Operacao::Entrada ? fornecedores_ : clientes_;
-    std::erase_if(contatos, [&](int contato) { return conhecidos.contains(contato); });
+    std::erase_if(contatos,
+                  [&](int contato) { return conhecidos.contains(contato) || ConheceDoOutroLado(operacao, contato); });
     std::ranges::sort(contatos);
     const auto repetidos = std::ranges::unique(contatos);
     contatos.erase(repetidos.begin(), repetidos.end());

@@ -191,6 +191,8 @@ private:
                         std::span<Documento> documentos, Textos& comum) const;
     std::function<const Participante&(int contato)> DoContato(Operacao operacao) const;
     void ConheceContatos(Operacao operacao, std::vector<int> contatos) const;
+    /// Whether the contact was known to the other operation, and is now to this one.
+    bool ConheceDoOutroLado(Operacao operacao, int contato) const;
 
     Connection& db_;
     int empresa_;
