@@ -2,6 +2,8 @@
 
 #include "base/texto.h"
 
+#include <array>
+
 namespace velvora {
 namespace {
 
@@ -47,16 +49,27 @@ ResultadoDoDigito TVEVaCalcDigito::Calcular(const QString& documento) const
     return {.SomaDigitos = soma, .ModuloFinal = resto, .DigitoFinal = digito > 9 ? 0 : digito};
 }
 
+QString TextoDoDigito(int digito)
+{
+    static const std::array<QString, 10> digitos = [] {
+        std::array<QString, 10> textos;
+        for (int i = 0; i < 10; ++i)
+            textos[i] = QString(QChar(u'0' + i));
+        return textos;
+    }();
+    return digito >= 0 && digito <= 9 ? digitos[digito] : QString::number(digito);
+}
+
 QString Modulo11(const QString& documento, int multiplicadorInicial, int multiplicadorFinal)
 {
     const TVEVaCalcDigito regra{multiplicadorInicial, multiplicadorFinal};
-    return QString(QChar(u'0' + regra.Calcular(documento).DigitoFinal));
+    return TextoDoDigito(regra.Calcular(documento).DigitoFinal);
 }
 
 QString Modulo10(const QString& documento)
 {
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 2, .MultiplicadorFinal = 1, .FormulaDigito = frModulo10};
-    return QString(QChar(u'0' + regra.Calcular(documento).DigitoFinal));
+    return TextoDoDigito(regra.Calcular(documento).DigitoFinal);
 }
 
 QString DigitoGTIN(const QString& dados)
