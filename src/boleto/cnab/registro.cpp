@@ -378,6 +378,9 @@ bool Registro::LiteralAscii(int de, const Letra* letras, qsizetype tamanho)
 
 void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    // Many of a title's texts are left empty (a complement, a guarantor): the field is its filling alone.
+    if (texto.isEmpty())
+        return Preencher(campo, campo + largura, preenchimento);
     // Only the characters that fit need be Latin-1, as most accented letters are, for the short way.
     if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
@@ -427,6 +430,8 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    if (texto.isEmpty())
+        return Preencher(campo, campo + largura, preenchimento);
     // A text whose characters that fit are ASCII UTF-16 keeps them, against the field's end: whatever follows them
     // takes no fewer bytes than characters but for pairs of surrogates, which cannot make the text narrower
     // than the field.
@@ -601,40 +606,51 @@ void Registro::EscreverAnoMesDia(char* campo, int largura, QDate data)
 Registro& Registro::EmMaiusculas()
 {
     static const std::array<char, 256> maiusculas = TabelaDeMaiusculas();
+    // Read once: the compiler cannot tell that the stores to the bytes below leave the length alone.
+    char* const registro = bytes_.data();
+    const int tamanho = tamanho_;
     const auto pelaTabela = [&](char* de, char* ate) {
         for (char* byte = de; byte != ate; ++byte)
             *byte = maiusculas[static_cast<unsigned char>(*byte)];
     };
-    // ASCII's small letters sixteen or eight bytes at a time; the bytes beside one above ASCII by the table.
+    // ASCII's small letters thirty-two, sixteen or eight bytes at a time; the bytes beside one above ASCII by the
+    // table.
     constexpr quint64 uns = 0x0101010101010101, altos = 0x8080808080808080;
     int i = 0;
 #if defined(__SSE2__)
-    // Compared as signed, a byte above ASCII is below 'a': the ASCII ones are done together, the others after.
-    for (; i + 16 <= tamanho_; i += 16) {
-        char* const dezesseis = bytes_.data() + i;
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dezesseis));
+    // Compared as signed, a byte above ASCII is below 'a': the ASCII ones are done together, and each of the others
+    // after, by the mask of the bytes above ASCII that this gives.
+    const auto dezesseis = [](char* de) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de));
         const __m128i pequenas =
             _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
         bytes = _mm_sub_epi8(bytes, _mm_and_si128(pequenas, _mm_set1_epi8(0x20)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dezesseis), bytes);
-        for (unsigned altos = unsigned(_mm_movemask_epi8(bytes)); altos != 0; altos &= altos - 1) {
-            char& byte = dezesseis[std::countr_zero(altos)];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(de), bytes);
+        return unsigned(_mm_movemask_epi8(bytes));
+    };
+    const auto acimaDoAscii = [&](char* de, unsigned quais) {
+        for (; quais != 0; quais &= quais - 1) {
+            char& byte = de[std::countr_zero(quais)];
             byte = maiusculas[static_cast<unsigned char>(byte)];
         }
-    }
+    };
+    for (; i + 32 <= tamanho; i += 32)
+        acimaDoAscii(registro + i, dezesseis(registro + i) | dezesseis(registro + i + 16) << 16);
+    for (; i + 16 <= tamanho; i += 16)
+        acimaDoAscii(registro + i, dezesseis(registro + i));
 #endif
-    for (; i + 8 <= tamanho_; i += 8) {
+    for (; i + 8 <= tamanho; i += 8) {
         quint64 oito;
-        std::memcpy(&oito, bytes_.data() + i, 8);
+        std::memcpy(&oito, registro + i, 8);
         if (oito & altos) {
-            pelaTabela(bytes_.data() + i, bytes_.data() + i + 8);
+            pelaTabela(registro + i, registro + i + 8);
             continue;
         }
         const quint64 desdeA = oito + (0x80 - 'a') * uns, depoisDeZ = oito + (0x80 - 'z' - 1) * uns;
         oito -= (desdeA & ~depoisDeZ & altos) >> 2; // 0x80 >> 2 is the distance from a small letter to its capital
-        std::memcpy(bytes_.data() + i, &oito, 8);
+        std::memcpy(registro + i, &oito, 8);
     }
-    pelaTabela(bytes_.data() + i, bytes_.data() + tamanho_);
+    pelaTabela(registro + i, registro + tamanho);
     return *this;
 }
 
