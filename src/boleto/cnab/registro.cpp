@@ -248,6 +248,28 @@ constexpr std::array<char, 200> doisDigitos = [] {
     return pares;
 }();
 
+// `letra` from `de` to before `ate`. Most fills are a few bytes, for which a call to the library's fill costs more
+// than the bytes: up to sixteen go in words that overlap where they must.
+[[gnu::always_inline]] inline void Encher(char* de, char* ate, char letra)
+{
+    const qsizetype quantos = ate - de;
+    const quint64 oito = quint64(uchar(letra)) * 0x0101010101010101;
+    if (quantos > 16) {
+        std::memset(de, letra, quantos);
+    } else if (quantos >= 8) {
+        std::memcpy(de, &oito, 8);
+        std::memcpy(ate - 8, &oito, 8);
+    } else if (quantos >= 4) {
+        std::memcpy(de, &oito, 4);
+        std::memcpy(ate - 4, &oito, 4);
+    } else if (quantos > 0) {
+        // One to three: the first, the middle and the last, which overlap as they must.
+        de[0] = letra;
+        de[quantos / 2] = letra;
+        ate[-1] = letra;
+    }
+}
+
 // With zeros before it, in exactly `largura` characters; it fits.
 void ComZerosAntes(char* campo, int largura, qint64 numero)
 {
@@ -258,7 +280,7 @@ void ComZerosAntes(char* campo, int largura, qint64 numero)
     }
     if (numero > 0 || escrito == campo + largura)
         *--escrito = char('0' + numero);
-    std::fill(campo, escrito, '0');
+    Encher(campo, escrito, '0');
 }
 
 // Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
@@ -308,7 +330,7 @@ DataCivil DoDiaJuliano(qint64 juliano)
 void Preencher(char* de, char* ate, char preenchimento)
 {
     if (preenchimento != ' ')
-        std::fill(de, ate, preenchimento);
+        Encher(de, ate, preenchimento);
 }
 
 } // namespace
@@ -398,7 +420,7 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
             else if (!QChar::isLowSurrogate(letra))
                 escrito = CodificarEm(escrito, QStringView(letras + i, 1));
         }
-        std::fill(escrito, fim, preenchimento);
+        Encher(escrito, fim, preenchimento);
         return;
     }
     Preencher(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
@@ -443,7 +465,7 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
     // Over what the short way may have written.
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
-    std::fill(campo, campo + largura - usados, preenchimento);
+    Encher(campo, campo + largura - usados, preenchimento);
     bytes.Escrever(campo + largura - usados, usados);
 }
 
@@ -495,9 +517,9 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto, L
         if (digitos == largura)
             return;
         if (preencherA == Lado::Direita)
-            return std::fill(escrito, fim, preenchimento);
+            return Encher(escrito, fim, preenchimento);
         std::memmove(fim - digitos, campo, digitos);
-        std::fill(campo, fim - digitos, preenchimento);
+        Encher(campo, fim - digitos, preenchimento);
     });
 }
 
