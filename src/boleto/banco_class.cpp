@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <deque>
+#include <utility>
 
 namespace velvora::boleto {
 
@@ -25,14 +26,28 @@ const TVEVaCedente& TVEVaBancoClass::Cedente() const
     return boleto_.Cedente;
 }
 
+namespace {
+
+// A bank's number goes into record after record: the text of the last one asked for is kept, for the next ones.
+QString ComTresDigitos(int numero, std::pair<int, QString>& ultimo)
+{
+    if (ultimo.second.isNull() || ultimo.first != numero)
+        ultimo = {numero, ZerosEsquerda(numero, 3)};
+    return ultimo.second;
+}
+
+} // namespace
+
 QString TVEVaBancoClass::NumeroComTresDigitos() const
 {
-    return ZerosEsquerda(Numero, 3);
+    thread_local std::pair<int, QString> ultimo;
+    return ComTresDigitos(Numero, ultimo);
 }
 
 QString TVEVaBancoClass::NumeroDosArquivosComTresDigitos() const
 {
-    return ZerosEsquerda(NumeroDosArquivos(), 3);
+    thread_local std::pair<int, QString> ultimo;
+    return ComTresDigitos(NumeroDosArquivos(), ultimo);
 }
 
 QString TVEVaBancoClass::LocalPagamento() const
@@ -209,10 +224,12 @@ void TVEVaBancoClass::ErroFuncaoNaoImplementada(const QString& funcao) const
     throw ErroDeBoleto(QString("Função %1 não implementada  para o banco %2").arg(funcao, Nome));
 }
 
-QString CodigoDaEspecie(std::span<const Especie> especies, const QString& especie)
+QAnyStringView CodigoDaEspecie(std::span<const Especie> especies, const QString& especie)
 {
-    const char* codigo = CodigoDe(especies, especie.trimmed());
-    return *codigo ? QString(codigo) : especie;
+    const char* codigo = CodigoDe(especies, QStringView(especie).trimmed());
+    if (*codigo)
+        return codigo;
+    return especie;
 }
 
 QString OutrosMotivos(int codigo, int largura)

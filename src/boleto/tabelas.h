@@ -73,8 +73,9 @@ std::span<const Motivo> MotivosComAssunto(std::span<const Motivo> conhecidos,
                                           const std::vector<std::pair<int, int>>& faixas, const QString& assunto);
 
 /// The bank's code of a species, compared trimmed; a species that the table lacks goes as it is, for its field to
-/// fill or cut.
-QString CodigoDaEspecie(std::span<const Especie> especies, const QString& especie);
+/// fill or cut. A view of the table's code or of `especie`, for the field that it goes to: a species of each title
+/// makes no text of its own.
+QAnyStringView CodigoDaEspecie(std::span<const Especie> especies, const QString& especie);
 
 /// IntZeroFill(codigo, largura) and " - Outros Motivos".
 QString OutrosMotivos(int codigo, int largura);

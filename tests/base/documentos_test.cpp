@@ -293,6 +293,13 @@ TEST(CalcDigito, WeightsWrapDescendAndMayStartMidway)
     EXPECT_EQ(TVEVaCalcDigito{}.Calcular("1X").SomaDigitos, 3);
 }
 
+TEST(CalcDigito, WritesADigitOrAnyOtherNumberAsQtDoes)
+{
+    for (const int numero : {0, 7, 9, 10, 11, -1})
+        EXPECT_EQ(TextoDoDigito(numero), QString::number(numero));
+    EXPECT_EQ(Modulo11("123456789"), "7");
+}
+
 TEST(Formatar, LaysOutEachKind)
 {
     const std::pair<QString, const char*> casos[] = {

@@ -314,6 +314,14 @@ TEST(RegistrosCnab, PlaceATextsDigitsAloneOnEitherSideOfTheirField)
     }
 }
 
+TEST(RegistrosCnab, FillTheWholeFieldOfAnEmptyText)
+{
+    for (const QString& vazio : {QString(), QString("")}) {
+        EXPECT_EQ(Registro(6).Texto(1, 3, vazio, '0').Texto(4, 6, vazio).Bytes(), "000   ");
+        EXPECT_EQ(Registro(6).ComZeros(1, 3, vazio).ADireita(4, 6, vazio).Bytes(), "000   ");
+    }
+}
+
 TEST(RegistrosCnab, TakeANumberUpToTheLastOneThatItsWidthHolds)
 {
     qint64 potencia = 1;

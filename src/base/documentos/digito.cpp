@@ -2,12 +2,29 @@
 
 #include "base/texto.h"
 
+#include <array>
+
 namespace velvora {
 namespace {
 
 int ValorDoDigito(QChar caractere)
 {
     return EhDigito(caractere) ? caractere.unicode() - u'0' : 0;
+}
+
+// The weighted sum, from the rightmost character, the formula chosen once for the whole text rather than for each
+// character. The sum of a product's digits is the product less nine for each ten in it.
+template <bool somarAlgarismos>
+int SomaPonderada(const char16_t* inicio, const char16_t* fim, int peso, int inicial, int final, int passo)
+{
+    int soma = 0;
+    for (const char16_t* caractere = fim; caractere != inicio;) {
+        const unsigned digito = unsigned(*--caractere) - u'0';
+        const int produto = (digito <= 9 ? int(digito) : 0) * peso;
+        soma += somarAlgarismos ? produto - 9 * (produto / 10) : produto;
+        peso = peso == final ? inicial : peso + passo;
+    }
+    return soma;
 }
 
 } // namespace
@@ -18,15 +35,12 @@ ResultadoDoDigito TVEVaCalcDigito::Calcular(const QString& documento) const
     const bool partidaValida = MultiplicadorAtual >= MultiplicadorInicial && MultiplicadorAtual <= MultiplicadorFinal;
     const bool somarAlgarismos = FormulaDigito == frModulo10;
 
-    int peso = partidaValida ? MultiplicadorAtual : MultiplicadorInicial;
-    int soma = 0;
+    const int peso = partidaValida ? MultiplicadorAtual : MultiplicadorInicial;
     const auto* const inicio = reinterpret_cast<const char16_t*>(documento.constData());
-    for (const char16_t* caractere = inicio + documento.size(); caractere != inicio;) {
-        const char16_t letra = *--caractere;
-        const int produto = (letra >= u'0' && letra <= u'9' ? letra - u'0' : 0) * peso;
-        soma += somarAlgarismos ? produto / 10 + produto % 10 : produto;
-        peso = peso == MultiplicadorFinal ? MultiplicadorInicial : peso + passo;
-    }
+    const auto* const fim = inicio + documento.size();
+    const int soma = somarAlgarismos
+                         ? SomaPonderada<true>(inicio, fim, peso, MultiplicadorInicial, MultiplicadorFinal, passo)
+                         : SomaPonderada<false>(inicio, fim, peso, MultiplicadorInicial, MultiplicadorFinal, passo);
 
     // The two modulo-11 formulas are worded differently and give the same digit.
     const int modulo = somarAlgarismos ? 10 : 11;
@@ -35,16 +49,27 @@ ResultadoDoDigito TVEVaCalcDigito::Calcular(const QString& documento) const
     return {.SomaDigitos = soma, .ModuloFinal = resto, .DigitoFinal = digito > 9 ? 0 : digito};
 }
 
+QString TextoDoDigito(int digito)
+{
+    static const std::array<QString, 10> digitos = [] {
+        std::array<QString, 10> textos;
+        for (int i = 0; i < 10; ++i)
+            textos[i] = QString(QChar(u'0' + i));
+        return textos;
+    }();
+    return digito >= 0 && digito <= 9 ? digitos[digito] : QString::number(digito);
+}
+
 QString Modulo11(const QString& documento, int multiplicadorInicial, int multiplicadorFinal)
 {
     const TVEVaCalcDigito regra{multiplicadorInicial, multiplicadorFinal};
-    return QString(QChar(u'0' + regra.Calcular(documento).DigitoFinal));
+    return TextoDoDigito(regra.Calcular(documento).DigitoFinal);
 }
 
 QString Modulo10(const QString& documento)
 {
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 2, .MultiplicadorFinal = 1, .FormulaDigito = frModulo10};
-    return QString(QChar(u'0' + regra.Calcular(documento).DigitoFinal));
+    return TextoDoDigito(regra.Calcular(documento).DigitoFinal);
 }
 
 QString DigitoGTIN(const QString& dados)

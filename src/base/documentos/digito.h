@@ -32,6 +32,10 @@ struct TVEVaCalcDigito {
     ResultadoDoDigito Calcular(const QString& documento) const;
 };
 
+/// The number as QString::number writes it. A digit from 0 to 9 shares one of ten texts made once, so that the check
+/// digit of each title in a long list takes no block of its own.
+QString TextoDoDigito(int digito);
+
 QString Modulo11(const QString& documento, int multiplicadorInicial = 2, int multiplicadorFinal = 9);
 
 /// Weights 2, 1, 2, ... from the right: payment cards and the fields of a slip's typeable line.

@@ -53,7 +53,7 @@ QString TVEVaBancoAmazonia::CalcularDigitoVerificador(const TVEVaTitulo& titulo)
     const int resto = regra.Calcular(numero.left(digitosPesados)).ModuloFinal;
     if (resto == 1)
         return QStringLiteral("X");
-    return QString::number(resto == 0 ? 0 : 11 - resto);
+    return TextoDoDigito(resto == 0 ? 0 : 11 - resto);
 }
 
 qint64 TVEVaBancoAmazonia::SequenciaDoTitulo(const TVEVaTitulo& titulo) const

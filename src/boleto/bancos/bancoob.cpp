@@ -1,6 +1,7 @@
 // SICOOB's nosso número: seven digits and a modulo 11 digit over the agency and the issuer code with them.
 #include "boleto/bancos/bancoob.h"
 
+#include "base/documentos/digito.h"
 #include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/boleto.h"
@@ -36,7 +37,7 @@ QString TVEVaBancoob::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
     for (int i = 0; i < texto.size(); ++i)
         soma += texto.at(i).digitValue() * (pesos[i] - '0');
     const int digito = 11 - soma % 11;
-    return QString::number(digito >= 10 ? 0 : digito);
+    return TextoDoDigito(digito >= 10 ? 0 : digito);
 }
 
 QString TVEVaBancoob::NossoNumeroComDigito(const TVEVaTitulo& titulo) const

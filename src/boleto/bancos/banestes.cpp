@@ -33,8 +33,8 @@ TVEVaBancoBanestes::TVEVaBancoBanestes(const TVEVaBoleto& boleto)
 
 QString TVEVaBancoBanestes::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
-    const QString primeiro = QString::number(DigitoDoNumero(titulo.NossoNumero()));
-    return primeiro + QString::number(DigitoDoNumero(titulo.NossoNumero() + primeiro));
+    const QString primeiro = TextoDoDigito(DigitoDoNumero(titulo.NossoNumero()));
+    return primeiro + TextoDoDigito(DigitoDoNumero(titulo.NossoNumero() + primeiro));
 }
 
 QString TVEVaBancoBanestes::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

@@ -45,7 +45,7 @@ QString TVEVaBancoBic::CalcularDigitoVerificador(const TVEVaTitulo& titulo) cons
 {
     const ResultadoDoDigito digito = TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(
         CarteiraModalidadeECedente(titulo, Cedente()) + titulo.NossoNumero());
-    return digito.ModuloFinal == 1 ? "P" : QString::number(digito.ModuloFinal == 0 ? 0 : 11 - digito.ModuloFinal);
+    return digito.ModuloFinal == 1 ? "P" : TextoDoDigito(digito.ModuloFinal == 0 ? 0 : 11 - digito.ModuloFinal);
 }
 
 QString TVEVaBancoBic::CalcularDigitoVerificadorArquivo(const TVEVaTitulo& titulo) const
@@ -53,7 +53,7 @@ QString TVEVaBancoBic::CalcularDigitoVerificadorArquivo(const TVEVaTitulo& titul
     const int resto = TVEVaCalcDigito{}.Calcular(Modalidade(Cedente()) + titulo.NossoNumero()).ModuloFinal;
     if (resto == 0 || resto == 10)
         return QStringLiteral("1");
-    return resto == 1 ? "0" : QString::number(11 - resto);
+    return resto == 1 ? "0" : TextoDoDigito(11 - resto);
 }
 
 QString TVEVaBancoBic::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

@@ -28,7 +28,7 @@ QString TVEVaBancoBradesco::CalcularDigitoVerificador(const TVEVaTitulo& titulo)
         TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(titulo.Carteira() + titulo.NossoNumero()).ModuloFinal;
     if (resto == 1)
         return QStringLiteral("P");
-    return QString::number(resto == 0 ? 0 : 11 - resto);
+    return TextoDoDigito(resto == 0 ? 0 : 11 - resto);
 }
 
 QString TVEVaBancoBradesco::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

@@ -41,7 +41,7 @@ QString TVEVaBancoBradescoSICOOB::CalcularDigitoVerificador(const TVEVaTitulo& t
 QString TVEVaBancoBradescoSICOOB::DigitoDaBase(const QString& base)
 {
     const int resto = TVEVaCalcDigito{.MultiplicadorFinal = 7}.Calcular(u'9' % base).ModuloFinal;
-    return resto == 1 ? QStringLiteral("P") : QString::number(resto == 0 ? 0 : 11 - resto);
+    return resto == 1 ? QStringLiteral("P") : TextoDoDigito(resto == 0 ? 0 : 11 - resto);
 }
 
 QString TVEVaBancoBradescoSICOOB::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

@@ -16,7 +16,7 @@ QString ModuloDaCaixa(const QString& numero)
 {
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 9, .MultiplicadorFinal = 2};
     const int resto = regra.Calcular(numero).ModuloFinal;
-    return QString::number(resto == 10 ? 0 : resto);
+    return TextoDoDigito(resto == 10 ? 0 : resto);
 }
 
 struct Prefixo {

@@ -72,7 +72,7 @@ QString TVEVaCaixaEconomicaSICOB::DigitoDoFormatado(const QString& formatado)
 {
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 9, .MultiplicadorFinal = 2};
     const int resto = regra.Calcular(formatado).ModuloFinal;
-    return QString::number(resto == 10 ? 0 : resto);
+    return TextoDoDigito(resto == 10 ? 0 : resto);
 }
 
 qint64 TVEVaCaixaEconomicaSICOB::SequenciaDoTitulo(const TVEVaTitulo& titulo) const
@@ -94,14 +94,14 @@ QString TVEVaCaixaEconomicaSICOB::DigitoDoCedente(bool usaAgencia) const
 {
     const QString& codigo = Cedente().CodigoCedente;
     const QString documento = usaAgencia ? Ultimos(Cedente().Agencia(), 4) + Ultimos(codigo, 11) : Ultimos(codigo, 8);
-    return QString::number(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
+    return TextoDoDigito(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
 }
 
 QString TVEVaCaixaEconomicaSICOB::CalcularDVAgenciaConta(bool usaAgencia) const
 {
     const QString documento =
         Cedente().Agencia() + ZerosEsquerda(Ultimos(Cedente().CodigoCedente, 8), usaAgencia ? 8 : 12);
-    return QString::number(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
+    return TextoDoDigito(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
 }
 
 QString TVEVaCaixaEconomicaSICOB::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

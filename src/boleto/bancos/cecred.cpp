@@ -69,7 +69,7 @@ QString TVEVaBancoCecred::CalcularDigitoVerificador(const TVEVaTitulo& titulo) c
 {
     constexpr TVEVaCalcDigito regra{.MultiplicadorInicial = 9, .MultiplicadorFinal = 2};
     const int resto = regra.Calcular(MontarNossoNumeroCompleto(titulo)).ModuloFinal;
-    return resto == 10 ? "1" : QString::number(resto);
+    return resto == 10 ? "1" : TextoDoDigito(resto);
 }
 
 qint64 TVEVaBancoCecred::SequenciaDoTitulo(const TVEVaTitulo& titulo) const

@@ -37,7 +37,7 @@ QString TVEVaBancoMercantil::Modalidade() const
 QString TVEVaBancoMercantil::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
     const QString documento = Cedente().Agencia() + Modalidade() + titulo.Carteira() + NumeroDoTitulo(titulo);
-    return QString::number(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
+    return TextoDoDigito(TVEVaCalcDigito{}.Calcular(documento).DigitoFinal);
 }
 
 QString TVEVaBancoMercantil::NossoNumeroComposto(const TVEVaTitulo& titulo) const

@@ -35,7 +35,7 @@ QString TVEVaBancoNordeste::CarteiraToTipoOperacao(const QString& carteira)
 
 QString TVEVaBancoNordeste::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
-    return QString::number(TVEVaCalcDigito{.MultiplicadorFinal = 8}.Calcular(titulo.NossoNumero()).DigitoFinal);
+    return TextoDoDigito(TVEVaCalcDigito{.MultiplicadorFinal = 8}.Calcular(titulo.NossoNumero()).DigitoFinal);
 }
 
 QString TVEVaBancoNordeste::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

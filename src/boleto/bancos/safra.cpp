@@ -24,7 +24,7 @@ QString TVEVaBancoSafra::CalcularDigitoVerificador(const TVEVaTitulo& titulo) co
     const int resto = TVEVaCalcDigito{}.Calcular(titulo.NossoNumero()).ModuloFinal;
     if (resto == 0)
         return QStringLiteral("1");
-    return resto == 1 ? "0" : QString::number(11 - resto);
+    return resto == 1 ? "0" : TextoDoDigito(11 - resto);
 }
 
 QString TVEVaBancoSafra::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const

@@ -26,7 +26,7 @@ TVEVaBancoSantander::TVEVaBancoSantander(const TVEVaBoleto& boleto)
 
 QString TVEVaBancoSantander::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
 {
-    return QString::number(TVEVaCalcDigito{}.Calcular(titulo.NossoNumero()).DigitoFinal);
+    return TextoDoDigito(TVEVaCalcDigito{}.Calcular(titulo.NossoNumero()).DigitoFinal);
 }
 
 qint64 TVEVaBancoSantander::SequenciaDoTitulo(const TVEVaTitulo& titulo) const

@@ -51,9 +51,9 @@ QString TVEVaBancoSicredi::CalcularDigitoVerificador(const TVEVaTitulo& titulo) 
 {
     const TVEVaCedente& cedente = Cedente();
     // Joined in one step, as the digit is made for every title.
-    return QString::number(DigitoModulo11(cedente.Agencia() % ZerosEsquerda(cedente.AgenciaDigito, 2) %
-                                          cedente.CodigoCedente % Ano(titulo) % titulo.CodigoGeracao() %
-                                          Sequencia(titulo)));
+    return TextoDoDigito(DigitoModulo11(cedente.Agencia() % ZerosEsquerda(cedente.AgenciaDigito, 2) %
+                                        cedente.CodigoCedente % Ano(titulo) % titulo.CodigoGeracao() %
+                                        Sequencia(titulo)));
 }
 
 QString TVEVaBancoSicredi::MontarCampoNossoNumero(const TVEVaTitulo& titulo) const
@@ -94,7 +94,7 @@ QString TVEVaBancoSicredi::MontarCampoLivre(const TVEVaTitulo& titulo) const
     const QString campo = (modalidade.isEmpty() ? "1" : modalidade.left(1)) + "1" + NossoNumeroCompleto(titulo) +
                           ZerosEsquerda(agencia, 4) + ZerosEsquerda(cedente.AgenciaDigito, 2) +
                           ZerosEsquerda(codigo, digitosDoCodigoCedente) + "10";
-    return campo + QString::number(DigitoModulo11(campo));
+    return campo + TextoDoDigito(DigitoModulo11(campo));
 }
 
 QString TVEVaBancoSicredi::CalcularNomeArquivoRemessa() const

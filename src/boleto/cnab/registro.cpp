@@ -248,6 +248,28 @@ constexpr std::array<char, 200> doisDigitos = [] {
     return pares;
 }();
 
+// `letra` from `de` to before `ate`. Most fills are a few bytes, for which a call to the library's fill costs more
+// than the bytes: up to sixteen go in words that overlap where they must.
+[[gnu::always_inline]] inline void Encher(char* de, char* ate, char letra)
+{
+    const qsizetype quantos = ate - de;
+    const quint64 oito = quint64(uchar(letra)) * 0x0101010101010101;
+    if (quantos > 16) {
+        std::memset(de, letra, quantos);
+    } else if (quantos >= 8) {
+        std::memcpy(de, &oito, 8);
+        std::memcpy(ate - 8, &oito, 8);
+    } else if (quantos >= 4) {
+        std::memcpy(de, &oito, 4);
+        std::memcpy(ate - 4, &oito, 4);
+    } else if (quantos > 0) {
+        // One to three: the first, the middle and the last, which overlap as they must.
+        de[0] = letra;
+        de[quantos / 2] = letra;
+        ate[-1] = letra;
+    }
+}
+
 // With zeros before it, in exactly `largura` characters; it fits.
 void ComZerosAntes(char* campo, int largura, qint64 numero)
 {
@@ -258,7 +280,7 @@ void ComZerosAntes(char* campo, int largura, qint64 numero)
     }
     if (numero > 0 || escrito == campo + largura)
         *--escrito = char('0' + numero);
-    std::fill(campo, escrito, '0');
+    Encher(campo, escrito, '0');
 }
 
 // Each Windows-1252 byte to its capital in the same code page; a letter whose capital the code page
@@ -308,7 +330,7 @@ DataCivil DoDiaJuliano(qint64 juliano)
 void Preencher(char* de, char* ate, char preenchimento)
 {
     if (preenchimento != ' ')
-        std::fill(de, ate, preenchimento);
+        Encher(de, ate, preenchimento);
 }
 
 } // namespace
@@ -378,6 +400,9 @@ bool Registro::LiteralAscii(int de, const Letra* letras, qsizetype tamanho)
 
 void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    // Many of a title's texts are left empty (a complement, a guarantor): the field is its filling alone.
+    if (texto.isEmpty())
+        return Preencher(campo, campo + largura, preenchimento);
     // Only the characters that fit need be Latin-1, as most accented letters are, for the short way.
     if (const char16_t* letras = EmUtf16(texto)) {
         const qsizetype cabem = std::min<qsizetype>(texto.size(), largura);
@@ -395,7 +420,7 @@ void Registro::EscreverTexto(char* campo, int largura, QAnyStringView texto, cha
             else if (!QChar::isLowSurrogate(letra))
                 escrito = CodificarEm(escrito, QStringView(letras + i, 1));
         }
-        std::fill(escrito, fim, preenchimento);
+        Encher(escrito, fim, preenchimento);
         return;
     }
     Preencher(EmBytes(texto).Escrever(campo, largura), campo + largura, preenchimento);
@@ -427,6 +452,8 @@ void Registro::EscreverTextos(char* campo, int largura, std::initializer_list<QA
 
 void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, char preenchimento)
 {
+    if (texto.isEmpty())
+        return Preencher(campo, campo + largura, preenchimento);
     // A text whose characters that fit are ASCII UTF-16 keeps them, against the field's end: whatever follows them
     // takes no fewer bytes than characters but for pairs of surrogates, which cannot make the text narrower
     // than the field.
@@ -438,7 +465,7 @@ void Registro::EscreverADireita(char* campo, int largura, QAnyStringView texto, 
     // Over what the short way may have written.
     const EmBytes bytes(texto);
     const qsizetype usados = std::min<qsizetype>(bytes.Tamanho(), largura);
-    std::fill(campo, campo + largura - usados, preenchimento);
+    Encher(campo, campo + largura - usados, preenchimento);
     bytes.Escrever(campo + largura - usados, usados);
 }
 
@@ -490,9 +517,9 @@ void Registro::EscreverDigitos(char* campo, int largura, QAnyStringView texto, L
         if (digitos == largura)
             return;
         if (preencherA == Lado::Direita)
-            return std::fill(escrito, fim, preenchimento);
+            return Encher(escrito, fim, preenchimento);
         std::memmove(fim - digitos, campo, digitos);
-        std::fill(campo, fim - digitos, preenchimento);
+        Encher(campo, fim - digitos, preenchimento);
     });
 }
 
@@ -601,40 +628,51 @@ void Registro::EscreverAnoMesDia(char* campo, int largura, QDate data)
 Registro& Registro::EmMaiusculas()
 {
     static const std::array<char, 256> maiusculas = TabelaDeMaiusculas();
+    // Read once: the compiler cannot tell that the stores to the bytes below leave the length alone.
+    char* const registro = bytes_.data();
+    const int tamanho = tamanho_;
     const auto pelaTabela = [&](char* de, char* ate) {
         for (char* byte = de; byte != ate; ++byte)
             *byte = maiusculas[static_cast<unsigned char>(*byte)];
     };
-    // ASCII's small letters sixteen or eight bytes at a time; the bytes beside one above ASCII by the table.
+    // ASCII's small letters thirty-two, sixteen or eight bytes at a time; the bytes beside one above ASCII by the
+    // table.
     constexpr quint64 uns = 0x0101010101010101, altos = 0x8080808080808080;
     int i = 0;
 #if defined(__SSE2__)
-    // Compared as signed, a byte above ASCII is below 'a': the ASCII ones are done together, the others after.
-    for (; i + 16 <= tamanho_; i += 16) {
-        char* const dezesseis = bytes_.data() + i;
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dezesseis));
+    // Compared as signed, a byte above ASCII is below 'a': the ASCII ones are done together, and each of the others
+    // after, by the mask of the bytes above ASCII that this gives.
+    const auto dezesseis = [](char* de) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(de));
         const __m128i pequenas =
             _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
         bytes = _mm_sub_epi8(bytes, _mm_and_si128(pequenas, _mm_set1_epi8(0x20)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dezesseis), bytes);
-        for (unsigned altos = unsigned(_mm_movemask_epi8(bytes)); altos != 0; altos &= altos - 1) {
-            char& byte = dezesseis[std::countr_zero(altos)];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(de), bytes);
+        return unsigned(_mm_movemask_epi8(bytes));
+    };
+    const auto acimaDoAscii = [&](char* de, unsigned quais) {
+        for (; quais != 0; quais &= quais - 1) {
+            char& byte = de[std::countr_zero(quais)];
             byte = maiusculas[static_cast<unsigned char>(byte)];
         }
-    }
+    };
+    for (; i + 32 <= tamanho; i += 32)
+        acimaDoAscii(registro + i, dezesseis(registro + i) | dezesseis(registro + i + 16) << 16);
+    for (; i + 16 <= tamanho; i += 16)
+        acimaDoAscii(registro + i, dezesseis(registro + i));
 #endif
-    for (; i + 8 <= tamanho_; i += 8) {
+    for (; i + 8 <= tamanho; i += 8) {
         quint64 oito;
-        std::memcpy(&oito, bytes_.data() + i, 8);
+        std::memcpy(&oito, registro + i, 8);
         if (oito & altos) {
-            pelaTabela(bytes_.data() + i, bytes_.data() + i + 8);
+            pelaTabela(registro + i, registro + i + 8);
             continue;
         }
         const quint64 desdeA = oito + (0x80 - 'a') * uns, depoisDeZ = oito + (0x80 - 'z' - 1) * uns;
         oito -= (desdeA & ~depoisDeZ & altos) >> 2; // 0x80 >> 2 is the distance from a small letter to its capital
-        std::memcpy(bytes_.data() + i, &oito, 8);
+        std::memcpy(registro + i, &oito, 8);
     }
-    pelaTabela(bytes_.data() + i, bytes_.data() + tamanho_);
+    pelaTabela(registro + i, registro + tamanho);
     return *this;
 }
 
