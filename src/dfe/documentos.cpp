@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace velvora::dfe {
 
 void DocumentoDFe::SetXMLOriginal(const QByteArray& xml)
@@ -16,7 +18,15 @@ void DocumentoDFe::SetXMLOriginal(const QByteArray& xml)
 
 void DocumentoDFe::SetXMLOriginal(const DocumentoRecebido& documento)
 {
-    xml_ = documento.xml.isEmpty() ? documento.xml : ComDeclaracaoUtf8(documento.xml);
+    // The gate gives the document element in UTF-8, from its "<" on, so that only the declaration goes before it.
+    if (documento.xml.isEmpty()) {
+        xml_ = documento.xml;
+    } else {
+        const QByteArrayView declaracao(kDeclaracaoUtf8);
+        xml_ = QByteArray(declaracao.size() + documento.xml.size(), Qt::Uninitialized);
+        std::memcpy(xml_.data(), declaracao.data(), size_t(declaracao.size()));
+        std::memcpy(xml_.data() + declaracao.size(), documento.xml.constData(), size_t(documento.xml.size()));
+    }
     assinada_ = documento.assinado;
 }
 

@@ -1002,7 +1002,10 @@ void RecusarOutro(const Raiz& leitura, const Familia& familia)
 
 DocumentoRecebido Recebido(const QByteArray& texto, Achado& achado, Posicao inicio)
 {
-    DocumentoRecebido documento{texto.sliced(achado.inicio, achado.fim - achado.inicio),
+    // A document that is the whole text shares its bytes, unless the text merely points at bytes that it does not
+    // hold (it has no room of its own then), which may go before the document does.
+    const bool todo = achado.inicio == 0 && achado.fim == texto.size() && texto.capacity() > 0;
+    DocumentoRecebido documento{todo ? texto : texto.sliced(achado.inicio, achado.fim - achado.inicio),
                                 std::move(achado.lido),
                                 inicio,
                                 achado.fimDaRaiz,

@@ -7,7 +7,9 @@
 #include "dfe/xml/texto_xml.h"
 #include "dfe/xml/valor.h"
 
+#include <concepts>
 #include <string>
+#include <type_traits>
 
 namespace velvora::dfe {
 
@@ -47,6 +49,27 @@ struct TGeradorOpcoes {
     bool SomenteValidar = false; ///< Fields are checked and not written.
     char DecimalChar = '.';
     TTimeZoneConf TimeZoneConf;
+};
+
+/// Any text that converts to QByteArrayView but a character array.
+template <class T>
+concept TextoNaoLiteral = !std::is_array_v<T> && std::convertible_to<const T&, QByteArrayView>;
+
+/// A text of a layout's description, a literal nearly always, whose length the build works out rather than every
+/// reading measuring it again; any other text converts as to QByteArrayView.
+struct TextoFixo : QByteArrayView {
+    constexpr TextoFixo() = default;
+    // Measured as a C string, which the compiler does for a literal, where QByteArrayView's own measure of an
+    // array is a call in every reading.
+    template <size_t N>
+    constexpr TextoFixo(const char (&literal)[N])
+        : QByteArrayView(literal, qsizetype(std::char_traits<char>::length(literal)))
+    {
+    }
+    template <TextoNaoLiteral T>
+    constexpr TextoFixo(const T& texto) : QByteArrayView(texto)
+    {
+    }
 };
 
 /// An element's name, for alerts. The texts are UTF-8 and usually literals.

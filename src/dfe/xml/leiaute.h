@@ -123,7 +123,7 @@ public:
     }
 
     /// For a list. Nothing is cut.
-    void NoMaximo(size_t limite, QByteArrayView descricao = {}) const
+    void NoMaximo(size_t limite, TextoFixo descricao = {}) const
     {
         if (gerador_ && static_cast<size_t>(valor_.size()) > limite)
             gerador_->wAlerta({rotulo_.ID, rotulo_.Tag, descricao},
@@ -211,8 +211,8 @@ public:
 
     /// The member may be a text, a number, a date or time, or an enumeration with codes.
     template <class T>
-    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
-                         Ocorrencia ocorrencia, T& membro, QByteArrayView descricao = {}) const
+    Conferencia<T> Campo(TdfeTipoCampo tipo, TextoFixo id, const Tags& tags, int minimo, int maximo,
+                         Ocorrencia ocorrencia, T& membro, TextoFixo descricao = {}) const
     {
         const QByteArrayView tag = tags.Escrita();
         if (gerador_)
@@ -235,9 +235,8 @@ public:
     /// A code or value that may be absent. An optional one is written only when it holds one; a required one that
     /// holds none is written empty, with its alert.
     template <class T>
-    Conferencia<std::optional<T>> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
-                                        Ocorrencia ocorrencia, std::optional<T>& membro,
-                                        QByteArrayView descricao = {}) const
+    Conferencia<std::optional<T>> Campo(TdfeTipoCampo tipo, TextoFixo id, const Tags& tags, int minimo, int maximo,
+                                        Ocorrencia ocorrencia, std::optional<T>& membro, TextoFixo descricao = {}) const
     {
         const QByteArrayView tag = tags.Escrita();
         if (gerador_ && membro)
@@ -264,8 +263,8 @@ public:
     }
 
     template <class T, class Forma>
-    Conferencia<T> Campo(TdfeTipoCampo tipo, QByteArrayView id, const Tags& tags, int minimo, int maximo,
-                         Ocorrencia ocorrencia, EscritoComo<T, Forma> campo, QByteArrayView descricao = {}) const
+    Conferencia<T> Campo(TdfeTipoCampo tipo, TextoFixo id, const Tags& tags, int minimo, int maximo,
+                         Ocorrencia ocorrencia, EscritoComo<T, Forma> campo, TextoFixo descricao = {}) const
     {
         if (!gerador_)
             return Campo(tipo, id, tags, minimo, maximo, ocorrencia, campo.membro, descricao);
@@ -291,7 +290,7 @@ public:
     }
 
     /// Runs `campos` inside the group, and tells whether the group was written or found.
-    bool Grupo(const Tags& tags, QByteArrayView id, std::invocable auto campos) const
+    bool Grupo(const Tags& tags, TextoFixo id, std::invocable auto campos) const
     {
         if (gerador_) {
             const QByteArrayView tag = tags.Escrita();
@@ -307,7 +306,7 @@ public:
 
     /// One group for each item. Reading replaces the items. After SeTiver(), an item that holds nothing is left out.
     template <class Itens>
-    Conferencia<Itens> Lista(QByteArrayView tag, QByteArrayView id, Itens& itens, auto campos) const
+    Conferencia<Itens> Lista(QByteArrayView tag, TextoFixo id, Itens& itens, auto campos) const
     {
         if (gerador_) {
             for (auto& item : itens)

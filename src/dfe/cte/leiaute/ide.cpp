@@ -80,8 +80,8 @@ void DescreverTomador(const LeiauteCTe& xml, TIde& ide)
 } // namespace
 
 /// An indicator that is written only when it says yes; an absent one says no.
-void DescreverIndicador(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, TIndicador& indicador,
-                        QByteArrayView rotulo)
+void DescreverIndicador(const LeiauteCTe& xml, TextoFixo id, QByteArrayView tag, TIndicador& indicador,
+                        TextoFixo rotulo)
 {
     xml.Se(indicador == tiSim).Codigo(id, tag, indicador, rotulo);
     if (xml.Lendo() && xml.GrupoLido().Campo(std::string_view(tag.data(), size_t(tag.size()))).Vazio())

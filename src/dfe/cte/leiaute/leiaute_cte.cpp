@@ -28,7 +28,7 @@ IdDeCampo::IdDeCampo(int numero, int largura)
     tamanho_ = 1 + zeros + escritos;
 }
 
-void LeiauteCTe::Hora(QByteArrayView id, QByteArrayView tag, QTime& hora, QByteArrayView rotulo) const
+void LeiauteCTe::Hora(TextoFixo id, QByteArrayView tag, QTime& hora, TextoFixo rotulo) const
 {
     if (Escrevendo())
         Campo(tcStr, id, tag, 8, 8, Obrigatorio, EscritoComo(hora, hora.isValid() ? hora.toString("HH:mm:ss") : ""),
@@ -37,7 +37,7 @@ void LeiauteCTe::Hora(QByteArrayView id, QByteArrayView tag, QTime& hora, QByteA
         Campo(tcHor, id, tag, 8, 8, Obrigatorio, hora, rotulo);
 }
 
-void LeiauteCTe::Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momento, QByteArrayView rotulo) const
+void LeiauteCTe::Momento(TextoFixo id, QByteArrayView tag, QDateTime& momento, TextoFixo rotulo) const
 {
     const auto comFuso = [&](const QDateTime& valor) {
         return DataHoraComFuso(valor, CodigoParaUF(CTe.ide.cUF), Gerador().Opcoes.TimeZoneConf);
@@ -48,19 +48,19 @@ void LeiauteCTe::Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momen
         Campo(tcDatHor, id, tag, 19, 19, Obrigatorio, momento, rotulo);
 }
 
-void LeiauteCTe::Fone(QByteArrayView id, QString& fone) const
+void LeiauteCTe::Fone(TextoFixo id, QString& fone) const
 {
     const bool desde300 = Versao() >= 3;
     Campo(tcStr, id, "fone", desde300 ? 6 : 7, desde300 ? 14 : 12, Opcional, Digitos(fone), "Telefone");
 }
 
-void LeiauteCTe::UF(QByteArrayView id, QByteArrayView tag, QString& uf, QByteArrayView rotulo) const
+void LeiauteCTe::UF(TextoFixo id, QByteArrayView tag, QString& uf, TextoFixo rotulo) const
 {
     Campo(tcStr, id, tag, 2, 2, Obrigatorio, uf, rotulo).Exigir(ValidarUF);
 }
 
-void LeiauteCTe::Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo,
-                       QByteArrayView rotuloDaConferencia, TdfeTipoCampo tipo) const
+void LeiauteCTe::Chave(TextoFixo id, const Tags& tag, QString& chave, TextoFixo rotulo, TextoFixo rotuloDaConferencia,
+                       TdfeTipoCampo tipo) const
 {
     Campo(tipo, id, tag, 44, 44, Obrigatorio, Digitos(chave), rotulo);
     const QString digitos = SomenteNumeros(chave);
@@ -68,7 +68,7 @@ void LeiauteCTe::Chave(QByteArrayView id, const Tags& tag, QString& chave, QByte
         Alerta({id, tag.Escrita(), rotuloDaConferencia}, alerta::kInvalido);
 }
 
-void LeiauteCTe::Maximo(QByteArrayView id, QByteArrayView tag, size_t itens, size_t limite, QByteArrayView rotulo,
+void LeiauteCTe::Maximo(TextoFixo id, QByteArrayView tag, size_t itens, size_t limite, TextoFixo rotulo,
                         const QString& maximo) const
 {
     if (itens > limite)

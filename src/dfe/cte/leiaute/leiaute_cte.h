@@ -44,7 +44,7 @@ public:
     /// The digits of a rated quantity, which layout 3.00 takes with three decimals.
     int DigitosDoRateio() const { return Versao() >= 3 ? 6 : 5; }
     /// A telephone's digits, 6 to 14 from layout 3.00 and 7 to 12 before.
-    void Fone(QByteArrayView id, QString& fone) const;
+    void Fone(TextoFixo id, QString& fone) const;
 
     /// Like Se, these limit only what is written: the reader takes whatever it finds.
     LeiauteCTe Se(bool condicao) const { return {Leiaute::Se(condicao), CTe, Opcoes}; }
@@ -55,17 +55,17 @@ public:
     LeiauteCTe SoCTe() const { return Se(EhCTe()); }
     LeiauteCTe SoCTeOS() const { return Se(EhCTeOS()); }
 
-    Conferencia<QString> Texto(QByteArrayView id, const Tags& tag, int minimo, int maximo, Ocorrencia ocorrencia,
-                               QString& valor, QByteArrayView rotulo) const
+    Conferencia<QString> Texto(TextoFixo id, const Tags& tag, int minimo, int maximo, Ocorrencia ocorrencia,
+                               QString& valor, TextoFixo rotulo) const
     {
         return Campo(tcStr, id, tag, minimo, maximo, ocorrencia, valor, rotulo);
     }
-    void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor, QByteArrayView rotulo,
+    void Dinheiro(TextoFixo id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor, TextoFixo rotulo,
                   int maximo = 15) const
     {
         Campo(tcDe2, id, tag, 1, maximo, ocorrencia, valor, rotulo);
     }
-    void Dinheiro(QByteArrayView id, QByteArrayView tag, NumeroOpcional<Currency>& valor, QByteArrayView rotulo,
+    void Dinheiro(TextoFixo id, QByteArrayView tag, NumeroOpcional<Currency>& valor, TextoFixo rotulo,
                   int maximo = 15) const
     {
         Numero(tcDe2, id, tag, 1, maximo, valor, rotulo);
@@ -74,8 +74,8 @@ public:
     /// An optional number, written when it is not zero or when the document read had it. Reading notes whether
     /// it had.
     template <class T>
-    void Numero(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag, int minimo, int maximo,
-                NumeroOpcional<T>& numero, QByteArrayView rotulo) const
+    void Numero(TdfeTipoCampo tipo, TextoFixo id, QByteArrayView tag, int minimo, int maximo, NumeroOpcional<T>& numero,
+                TextoFixo rotulo) const
     {
         if (!Lendo()) {
             Campo(tipo, id, tag, minimo, maximo, ObrigatorioSe(numero.lido), numero.valor, rotulo);
@@ -86,25 +86,25 @@ public:
         numero.valor = lido.value_or(T{});
         numero.lido = lido.has_value();
     }
-    void Data(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const
+    void Data(TextoFixo id, QByteArrayView tag, Ocorrencia ocorrencia, QDate& data, TextoFixo rotulo) const
     {
         Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);
     }
     /// Two digits each for hours, minutes and seconds, midnight included.
-    void Hora(QByteArrayView id, QByteArrayView tag, QTime& hora, QByteArrayView rotulo) const;
+    void Hora(TextoFixo id, QByteArrayView tag, QTime& hora, TextoFixo rotulo) const;
     /// A date-time with the offset of the issuer's state from layout 3.00, without one before.
-    void Momento(QByteArrayView id, QByteArrayView tag, QDateTime& momento, QByteArrayView rotulo) const;
+    void Momento(TextoFixo id, QByteArrayView tag, QDateTime& momento, TextoFixo rotulo) const;
     /// A state's abbreviation, checked when it is written.
-    void UF(QByteArrayView id, QByteArrayView tag, QString& uf, QByteArrayView rotulo = "Sigla da UF") const;
+    void UF(TextoFixo id, QByteArrayView tag, QString& uf, TextoFixo rotulo = "Sigla da UF") const;
     /// 44 digits, whose check digit is tested when there are any.
-    void Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo,
-               QByteArrayView rotuloDaConferencia = "Chave de acesso das NF-e referenciadas",
+    void Chave(TextoFixo id, const Tags& tag, QString& chave, TextoFixo rotulo,
+               TextoFixo rotuloDaConferencia = "Chave de acesso das NF-e referenciadas",
                TdfeTipoCampo tipo = tcEsp) const;
 
     /// A group that the layout makes optional, and every field inside it. A document built here has it when
     /// `escrito` holds and, with `seTiver`, something inside it has a value; a document read has it when it had it,
     /// however empty. Reading notes whether it had.
-    bool GrupoOpcional(QByteArrayView tag, QByteArrayView id, bool& lido, std::invocable auto campos, bool escrito,
+    bool GrupoOpcional(QByteArrayView tag, TextoFixo id, bool& lido, std::invocable auto campos, bool escrito,
                        bool seTiver = false) const
     {
         const bool achado = Leiaute::Se(escrito || lido).SeTiver(seTiver && !lido).Grupo(tag, id, campos);
@@ -114,14 +114,13 @@ public:
     }
 
     /// A mandatory enumeration whose codes have `tamanho` characters.
-    void Codigo(QByteArrayView id, QByteArrayView tag, ComCodigo auto& valor, QByteArrayView rotulo,
-                int tamanho = 1) const
+    void Codigo(TextoFixo id, QByteArrayView tag, ComCodigo auto& valor, TextoFixo rotulo, int tamanho = 1) const
     {
         Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
     }
 
     /// A list's alert when it has more items than the layout allows; `maximo` as the layout writes it ("02").
-    void Maximo(QByteArrayView id, QByteArrayView tag, size_t itens, size_t limite, QByteArrayView rotulo,
+    void Maximo(TextoFixo id, QByteArrayView tag, size_t itens, size_t limite, TextoFixo rotulo,
                 const QString& maximo = {}) const;
 };
 
@@ -136,8 +135,8 @@ void DescreverIde(const LeiauteCTe& xml, TIde& ide);
 void DescreverCompl(const LeiauteCTe& xml, TCompl& compl_);
 void DescreverPartes(const LeiauteCTe& xml, TCTe& cte);
 void DescreverToma4(const LeiauteCTe& xml, TParte& toma4);
-void DescreverIndicador(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, TIndicador& indicador,
-                        QByteArrayView rotulo);
+void DescreverIndicador(const LeiauteCTe& xml, TextoFixo id, QByteArrayView tag, TIndicador& indicador,
+                        TextoFixo rotulo);
 void DescreverValores(const LeiauteCTe& xml, TCTe& cte);
 void DescreverNormal(const LeiauteCTe& xml, TCTe& cte);
 void DescreverDocumentos(const LeiauteCTe& xml, TInfDoc& infDoc);

@@ -150,8 +150,8 @@ void DescreverRodoOS(const LeiauteCTe& xml, TRodoOS& rodo)
 }
 
 /// Repeated elements of one value each, such as the handling codes.
-void DescreverRepetido(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, int tamanho,
-                       std::vector<int>& valores, QByteArrayView rotulo)
+void DescreverRepetido(const LeiauteCTe& xml, TextoFixo id, QByteArrayView tag, int tamanho, std::vector<int>& valores,
+                       TextoFixo rotulo)
 {
     if (xml.Lendo()) {
         xml.Conhecer(tag);

@@ -80,7 +80,7 @@ void DescreverUnidades(const LeiauteCTe& xml, int t, int c, TUnidades& unidades)
                    [&](TinfUnidCarga& carga) { DescreverUnidadeDeCarga(xml, c, carga); });
 }
 
-void DescreverSuframa(const LeiauteCTe& xml, QByteArrayView id, QString& pin)
+void DescreverSuframa(const LeiauteCTe& xml, TextoFixo id, QString& pin)
 {
     xml.Texto(id, "PIN", 2, 9, Opcional, pin, "Inscrição na SUFRAMA")
         .Exigir(!xml.Opcoes.ValidarInscricoes || pin.trimmed().isEmpty() || ValidarISUF(pin));

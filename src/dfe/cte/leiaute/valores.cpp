@@ -13,18 +13,18 @@ constexpr const char* kICMS = "Valor do ICMS";
 constexpr const char* kReducao = "Percentual da Redução de BC";
 constexpr const char* kCredito = "Valor do Crédito outorgado/presumido";
 
-void Valor(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, Currency& valor, QByteArrayView rotulo)
+void Valor(const LeiauteCTe& xml, TextoFixo id, QByteArrayView tag, Currency& valor, TextoFixo rotulo)
 {
     xml.Dinheiro(id, tag, Obrigatorio, valor, rotulo);
 }
 
-void Taxa(const LeiauteCTe& xml, QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
-          QByteArrayView rotulo)
+void Taxa(const LeiauteCTe& xml, TextoFixo id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
+          TextoFixo rotulo)
 {
     xml.Dinheiro(id, tag, ocorrencia, valor, rotulo, 5);
 }
 
-void DescreverCST(const LeiauteCTe& xml, QByteArrayView id, TdfeCSTIcms& cst)
+void DescreverCST(const LeiauteCTe& xml, TextoFixo id, TdfeCSTIcms& cst)
 {
     xml.Campo(tcStr, id, "CST", 2, 2, Obrigatorio, cst, kCST);
 }
@@ -33,7 +33,7 @@ void DescreverCST(const LeiauteCTe& xml, QByteArrayView id, TdfeCSTIcms& cst)
 void DescreverICMS(const LeiauteCTe& xml, TICMS& icms)
 {
     const TdfeCSTIcms situacao = icms.SituTrib;
-    const auto grupo = [&](bool escrito, QByteArrayView tag, QByteArrayView id, TdfeCSTIcms lida, auto campos) {
+    const auto grupo = [&](bool escrito, QByteArrayView tag, TextoFixo id, TdfeCSTIcms lida, auto campos) {
         if (xml.Se(escrito).Grupo(tag, id, campos) && xml.Lendo())
             icms.SituTrib = lida;
     };
@@ -93,7 +93,7 @@ void DescreverICMS(const LeiauteCTe& xml, TICMS& icms)
 
 void DescreverICMSUFFim(const LeiauteCTe& xml, TICMSUFFim& partilha)
 {
-    const auto valor = [&](QByteArrayView tag, Currency& membro, QByteArrayView rotulo, int maximo) {
+    const auto valor = [&](QByteArrayView tag, Currency& membro, TextoFixo rotulo, int maximo) {
         xml.Dinheiro("#", tag, Obrigatorio, membro, rotulo, maximo);
     };
     valor("vBCUFFim", partilha.vBCUFFim, kBC, 15);

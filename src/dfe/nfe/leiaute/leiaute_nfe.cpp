@@ -39,31 +39,28 @@ void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota)
     DescreverAdicionais(xml, nota);
 }
 
-void LeiauteNFe::Dinheiro(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
-                          QByteArrayView rotulo) const
+void LeiauteNFe::Dinheiro(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor, TextoFixo rotulo) const
 {
     Campo(tcDe2, id, tag, 1, 15, ocorrencia, valor, rotulo);
 }
 
-void LeiauteNFe::Aliquota(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
-                          QByteArrayView rotulo) const
+void LeiauteNFe::Aliquota(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor, TextoFixo rotulo) const
 {
     const bool quatroCasas = Versao() >= 3.1;
     Campo(quatroCasas ? tcDe4 : tcDe2, id, tag, 1, quatroCasas ? 7 : 5, ocorrencia, valor, rotulo);
 }
 
-void LeiauteNFe::Data(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QDate& data,
-                      QByteArrayView rotulo) const
+void LeiauteNFe::Data(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, QDate& data, TextoFixo rotulo) const
 {
     Campo(tcDat, id, tag, 10, 10, ocorrencia, data, rotulo);
 }
 
-void LeiauteNFe::UF(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QString& uf, QByteArrayView rotulo) const
+void LeiauteNFe::UF(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, QString& uf, TextoFixo rotulo) const
 {
     Se(ocorrencia == Obrigatorio || Algum({uf})).Campo(tcStr, id, tag, 2, 2, ocorrencia, uf, rotulo).Exigir(ValidarUF);
 }
 
-void LeiauteNFe::Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo) const
+void LeiauteNFe::Chave(TextoFixo id, const Tags& tag, QString& chave, TextoFixo rotulo) const
 {
     Campo(tcEsp, id, tag, 44, 44, Obrigatorio, Digitos(chave), rotulo).Exigir(ValidarChave);
 }

@@ -29,19 +29,16 @@ public:
     LeiauteNFe Desde(double versao) const { return Se(Versao() >= versao); }
     LeiauteNFe AntesDe(double versao) const { return Se(Versao() < versao); }
 
-    void Dinheiro(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
-                  QByteArrayView rotulo) const;
+    void Dinheiro(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor, TextoFixo rotulo) const;
     /// A percentage: two decimals, and four from layout 3.10.
-    void Aliquota(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor,
-                  QByteArrayView rotulo) const;
-    void Data(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QDate& data, QByteArrayView rotulo) const;
+    void Aliquota(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, Currency& valor, TextoFixo rotulo) const;
+    void Data(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, QDate& data, TextoFixo rotulo) const;
     /// A state's abbreviation, checked when it is written.
-    void UF(QByteArrayView id, const Tags& tag, Ocorrencia ocorrencia, QString& uf,
-            QByteArrayView rotulo = "Sigla da UF") const;
-    void Chave(QByteArrayView id, const Tags& tag, QString& chave, QByteArrayView rotulo) const;
+    void UF(TextoFixo id, const Tags& tag, Ocorrencia ocorrencia, QString& uf, TextoFixo rotulo = "Sigla da UF") const;
+    void Chave(TextoFixo id, const Tags& tag, QString& chave, TextoFixo rotulo) const;
 
     /// A mandatory enumeration whose codes have `tamanho` characters.
-    void Codigo(QByteArrayView id, const Tags& tag, ComCodigo auto& valor, QByteArrayView rotulo, int tamanho = 1) const
+    void Codigo(TextoFixo id, const Tags& tag, ComCodigo auto& valor, TextoFixo rotulo, int tamanho = 1) const
     {
         Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
     }
