@@ -170,5 +170,14 @@ TEST(Leiaute, OneDescriptionWritesChecksReadsAndFillsTheTxtForm)
                                             testing::Field(&Item::obs, "")));
 }
 
+TEST(Gerador, AFixedTextEndsAtItsFirstNulAndNeverPastItsArray)
+{
+    static_assert(TextoFixo("#27").size() == 3);
+    char semNul[3] = {'a', 'b', 'c'};
+    const char nulNoMeio[] = "ab\0cd";
+    EXPECT_EQ(TextoFixo(semNul), QByteArrayView("abc"));
+    EXPECT_EQ(TextoFixo(nulNoMeio), QByteArrayView("ab"));
+}
+
 } // namespace
 } // namespace velvora::dfe

@@ -60,10 +60,11 @@ concept TextoNaoLiteral = !std::is_array_v<T> && std::convertible_to<const T&, Q
 struct TextoFixo : QByteArrayView {
     constexpr TextoFixo() = default;
     // Measured as a C string, which the compiler does for a literal, where QByteArrayView's own measure of an
-    // array is a call in every reading.
+    // array is a call in every reading; an array that does not end in NUL is taken whole, never read past its end.
     template <size_t N>
     constexpr TextoFixo(const char (&literal)[N])
-        : QByteArrayView(literal, qsizetype(std::char_traits<char>::length(literal)))
+        : QByteArrayView(literal,
+                         literal[N - 1] == '\0' ? qsizetype(std::char_traits<char>::length(literal)) : qsizetype(N))
     {
     }
     template <TextoNaoLiteral T>
