@@ -15,6 +15,16 @@ Compras::Compras(Contexto& ctx) : DocumentoDeMercadorias(ctx, "compras", "compra
     CdsCompras.OnNewRecord = [this] { NovaCompra(); };
     CdsComprasItens.OnNewRecord = [this] { NovaLinha(); };
     CdsComprasItens.BeforePost = [this] { AntesDeGravarItem(); };
+    CdsCompras.BeforePost = [this] { AntesDeGravarCompra(); };
+}
+
+void Compras::AntesDeGravarCompra()
+{
+    // A note says itself whether it was paid in cash; a purchase typed by hand says it by its payment form.
+    if (Importada())
+        return;
+    const Row forma = FormaDePagamento(CdsCompras["ID_FORMAPAG"]);
+    CdsCompras.Set("IND_PAG", forma.Exists() ? forma["TIPO_PAGTO"] : Value());
 }
 
 bool Compras::Dados_ComprasItens(int idCompra)
@@ -86,8 +96,21 @@ void Compras::Totaliza()
 {
     const Currency soma(SomaItensCompra(ctx_, Id()));
     CdsCompras.Set({{"VALOR", soma}, {"VALOR_TOTAL", soma}});
-    if (!Importada())
-        CalculaTotalCompra();
+    if (Importada())
+        return;
+    // A purchase typed by hand declares the taxes of its lines; an imported one, the note's.
+    static const QString sql = [] {
+        QStringList somas;
+        for (const char* coluna :
+             {"base_icms", "valor_icms", "base_icms_st", "valor_icms_st", "valor_ipi", "valor_pis", "valor_cofins"})
+            somas << QString("coalesce(sum(%1), 0) %1").arg(coluna);
+        return QString("select %1 from compras_itens where idcompra = :id and coalesce(cancelado, 'N') = 'N'")
+            .arg(somas.join(", "));
+    }();
+    const Row tributos = ctx_.db.SelectRow(sql, {{"id", Id()}});
+    for (const Field& soma : tributos.Fields())
+        CdsCompras.Set(soma.name, tributos[soma.name].Money());
+    CalculaTotalCompra();
 }
 
 void Compras::ExigeAberto() const

@@ -45,11 +45,13 @@ public:
     void DefineProdutoDoItem(int idProduto);
     // Throws Recusa for more fuel than its tank can take.
     void ConfereCapacidadeDoTanque() const;
-    // The total, which also becomes every tax base.
+    // The total, which also becomes the base of each tax that the line charges: one with a rate, and for the ICMS
+    // and its substitution a CST that charges them. The others' bases are 0.
     void CalculaTotalDoItem();
-    // Every base but that of the substitution.
+    // The same of every base but that of the substitution, reduced.
     void AplicaReducaoDaBase();
-    // Of "ICMS", "ICMS_ST", "IPI", "PIS" or "COFINS". Without a rate the amount stays as it was typed.
+    // Of "ICMS", "ICMS_ST", "IPI", "PIS" or "COFINS". Without a rate the amount stays as it was typed; a rate on a line
+    // whose base was 0 gives it the base of the others.
     void CalculaTributoDoItem(const QString& tributo);
     // Each saves the line and the purchase's totals, or neither.
     void GravaItem();
@@ -57,6 +59,15 @@ public:
 
     // The product's tax row for a state; empty codes and zero rates without one.
     AliquotaDoProduto RetornaCSTCFOPItemCompra(const QString& uf, int idProduto) const;
+
+    // The entry CFOP under which the purchase books a line that the supplier sold under `cfop`: the shop's own
+    // operation, as the purchase's classification says (fixed assets where it appropriates the ICMS, else the
+    // operation of its own entry CFOP, resale without one), for goods under substitution where `sujeitaASubstituicao`
+    // or the supplier's code says so. An entry code stays as it is, and an empty one empty. Throws Recusa for a code
+    // that the table lacks, or an exit that has no entry for that operation.
+    QString CfopDeEntrada(const QString& cfop, bool sujeitaASubstituicao) const;
+    // ICMS already or now charged by substitution: CST x10, x30, x60, x70, or CSOSN 201, 202, 203, 500.
+    static bool SujeitaASubstituicao(const QString& cst, const QString& csosn);
 
     // ---- The state.
     void ExigeAberto() const override;
@@ -75,8 +86,11 @@ public:
 
 private:
     void NovaCompra();
+    void AntesDeGravarCompra();
     void NovaLinha();
     void AntesDeGravarItem();
+    bool CobraTributo(const QString& tributo) const;
+    void PreencheBases(double base, bool comSubstituicao);
     bool Importada() const { return !CdsCompras["CHAVE_NFE"].IsBlank(); }
 
     bool AbreItens(int id) override { return Dados_ComprasItens(id); }

@@ -2,11 +2,41 @@
 #include "commercial/compras/compras.h"
 
 #include "base/arredondamento.h"
+#include "base/cfop.h"
 #include "base/erro.h"
 #include "shell/rotinas/estoque.h"
 #include "shell/rotinas/posto.h"
 
 namespace velvora {
+namespace {
+
+/// What the shop does with what it buys under its own entry CFOP, by the code's last three digits.
+OperacaoDoComprador OperacaoDoCfop(int cfop)
+{
+    using enum OperacaoDoComprador;
+    switch (cfop % 1000) {
+    case 407:
+    case 556:
+    case 557:
+    case 653: return UsoOuConsumo;
+    case 406:
+    case 551:
+    case 552: return AtivoImobilizado;
+    case 101:
+    case 111:
+    case 116:
+    case 120:
+    case 122:
+    case 151:
+    case 401:
+    case 408:
+    case 651:
+    case 658: return Industrializacao;
+    default: return Comercializacao;
+    }
+}
+
+} // namespace
 
 void Compras::NovaLinha()
 {
@@ -49,12 +79,19 @@ void Compras::DefineProdutoDoItem(int idProduto)
         throw Recusa("Produto não encontrado. Verifique!!!");
     const Value uf = ctx_.db.Scalar("select uf_end from contato where id = :id", {{"id", CdsCompras["IDFORNECEDOR"]}});
     const AliquotaDoProduto doEstado = RetornaCSTCFOPItemCompra(uf.Text(), idProduto);
+    // The product's row holds its sale for that state; the purchase books the entry that answers it.
+    QString cfop = doEstado.cfop;
+    try {
+        cfop = CfopDeEntrada(doEstado.cfop, SujeitaASubstituicao(doEstado.cst, doEstado.csosn));
+    } catch (const Recusa&) {
+        // The user picks the entry from the list.
+    }
     CdsComprasItens.Set({{"IDPRODUTO", idProduto},
                          {"DESCRICAO", produto["DESCRICAO"]},
                          {"UNIDADE", produto["UNIDADE"]},
                          {"VALOR", produto["PRECO_COMPRA"].Float()},
                          {"CST", doEstado.cst},
-                         {"CFOP", doEstado.cfop},
+                         {"CFOP", cfop},
                          {"REDUCAO_BASE", doEstado.reducaoBase},
                          {"ALIQ_ICMS", doEstado.aliquota},
                          {"ALIQ_ICMS_ST", doEstado.aliquota},
@@ -76,6 +113,38 @@ AliquotaDoProduto Compras::RetornaCSTCFOPItemCompra(const QString& uf, int idPro
             .csosn = linha["CSOSN"].Text()};
 }
 
+bool Compras::SujeitaASubstituicao(const QString& cst, const QString& csosn)
+{
+    static const QStringList situacoes{"10", "30", "60", "70"};
+    static const QStringList doSimples{"201", "202", "203", "500"};
+    return situacoes.contains(cst.trimmed().mid(1, 2)) || doSimples.contains(csosn.trimmed());
+}
+
+QString Compras::CfopDeEntrada(const QString& cfop, bool sujeitaASubstituicao) const
+{
+    if (cfop.trimmed().isEmpty())
+        return {};
+    const Cfop& informado = CfopDaTabela(cfop);
+    if (informado.Direcao() == DirecaoDoCfop::Entrada)
+        return QString::number(informado.codigo);
+
+    const Row classificacao = Classificacao();
+    const Cfop* daClassificacao = ProcurarCfop(classificacao["CFOP"].Text().remove(u'.').trimmed().toInt());
+    const bool deEntrada = daClassificacao && daClassificacao->Direcao() == DirecaoDoCfop::Entrada;
+    OperacaoDoComprador operacao =
+        deEntrada ? OperacaoDoCfop(daClassificacao->codigo) : OperacaoDoComprador::Comercializacao;
+    if (classificacao["APROPRIAR_ICMS_AP"].Flag())
+        operacao = OperacaoDoComprador::AtivoImobilizado;
+    try {
+        return QString::number(velvora::CfopDeEntrada(informado.codigo, operacao, sujeitaASubstituicao));
+    } catch (const Recusa&) {
+        // An exit with no entry of its own, such as a shipment of another kind, takes the classification's entry.
+        if (deEntrada && daClassificacao->Ambito() == informado.Ambito())
+            return QString::number(daClassificacao->codigo);
+        throw;
+    }
+}
+
 void Compras::ConfereCapacidadeDoTanque() const
 {
     const int produto = CdsComprasItens["IDPRODUTO"].Int();
@@ -91,8 +160,8 @@ void Compras::ConfereCapacidadeDoTanque() const
 void Compras::CalculaTotalDoItem()
 {
     const double total = TotalDoItem(CdsComprasItens.Current());
-    for (const char* coluna : {"VALOR_TOTAL", "BASE_ICMS", "BASE_ICMS_ST", "BASE_IPI", "BASE_PIS", "BASE_COFINS"})
-        CdsComprasItens.Set(coluna, total);
+    CdsComprasItens.Set("VALOR_TOTAL", total);
+    PreencheBases(total, true);
 }
 
 void Compras::AplicaReducaoDaBase()
@@ -100,15 +169,43 @@ void Compras::AplicaReducaoDaBase()
     double base = CdsComprasItens["VALOR_TOTAL"].Float();
     if (const double reducao = CdsComprasItens["REDUCAO_BASE"].Float(); reducao > 0)
         base = Truncar(base * FatorPercentual(Variacao::Desconto, reducao));
-    for (const char* coluna : {"BASE_ICMS", "BASE_IPI", "BASE_PIS", "BASE_COFINS"})
-        CdsComprasItens.Set(coluna, base);
+    PreencheBases(base, false);
+}
+
+bool Compras::CobraTributo(const QString& tributo) const
+{
+    if (CdsComprasItens[QString("ALIQ_" + tributo)].Float() <= 0)
+        return false;
+    const QString situacao = CdsComprasItens["CST"].Text().trimmed().mid(1, 2);
+    if (tributo == u"ICMS")
+        return QStringList{"00", "10", "20", "51", "70", "90"}.contains(situacao);
+    if (tributo == u"ICMS_ST")
+        return QStringList{"10", "30", "70"}.contains(situacao);
+    return true;
+}
+
+void Compras::PreencheBases(double base, bool comSubstituicao)
+{
+    for (const QString tributo : {"ICMS", "ICMS_ST", "IPI", "PIS", "COFINS"}) {
+        if (comSubstituicao || tributo != u"ICMS_ST")
+            CdsComprasItens.Set(QString("BASE_" + tributo), CobraTributo(tributo) ? base : 0.0);
+    }
 }
 
 void Compras::CalculaTributoDoItem(const QString& tributo)
 {
     const auto coluna = [&](const QString& prefixo) { return CdsComprasItens[QString(prefixo + tributo)].Float(); };
-    if (coluna("ALIQ_") > 0)
-        CdsComprasItens.Set(QString("VALOR_" + tributo), coluna("BASE_") * coluna("ALIQ_") / 100);
+    if (coluna("ALIQ_") <= 0)
+        return;
+    // A rate typed where the line had none charged gives the tax its base.
+    if (coluna("BASE_") == 0) {
+        double base = CdsComprasItens["VALOR_TOTAL"].Float();
+        const double reducao = CdsComprasItens["REDUCAO_BASE"].Float();
+        if (reducao > 0 && tributo != u"ICMS_ST")
+            base = Truncar(base * FatorPercentual(Variacao::Desconto, reducao));
+        CdsComprasItens.Set(QString("BASE_" + tributo), base);
+    }
+    CdsComprasItens.Set(QString("VALOR_" + tributo), coluna("BASE_") * coluna("ALIQ_") / 100);
 }
 
 void Compras::GravaItem()

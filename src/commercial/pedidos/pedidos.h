@@ -108,6 +108,11 @@ private:
     void ValidaItem() const;
     Row TributacaoDoItem() const;
     void CalculaItem(const Row& produto, const Row& tributacao);
+    // A return to the supplier (a classification of DEVOLUCAO) is booked under the classification's CFOP, with the
+    // returned note's taxes.
+    bool Devolucao() const;
+    Row CompraDevolvida(const Value& produto) const;
+    void CalculaDevolucao(const Row& classificacao, const Row& tributacao);
     void CopiaDadosDoCupom(ClientDataSet& destino) const;
     double CargaTributaria() const;
 

@@ -2,6 +2,7 @@
 #include "commercial/pedidos/pedidos.h"
 
 #include "base/arredondamento.h"
+#include "base/cfop.h"
 #include "base/erro.h"
 #include "commercial/pedidos/tributos_do_item.h"
 #include "shell/rotinas/estoque.h"
@@ -20,7 +21,36 @@ Row Produto(Connection& db, const Value& id)
     return produto;
 }
 
+constexpr const char* tributosDaLinha[] = {"ICMS", "ICMS_ST", "IPI", "PIS", "COFINS"};
+
+/// The exit CFOP of a return for a line taxed as `cfopDaLinha`: the classification's own, but between states when the
+/// line goes to another state.
+QString CfopDaDevolucao(const QString& daClassificacao, const QString& cfopDaLinha)
+{
+    const int codigo = daClassificacao.trimmed().toInt();
+    const int entreEstados = codigo + 1000;
+    if (codigo / 1000 == 5 && cfopDaLinha.trimmed().startsWith(u'6') && CfopExiste(entreEstados))
+        return QString::number(entreEstados);
+    return daClassificacao.trimmed();
+}
+
 } // namespace
+
+Row Pedidos::CompraDevolvida(const Value& produto) const
+{
+    // The supplier's latest note that brought the product in: what a return gives back is what it was charged.
+    return ctx_.db.SelectRow("select first 1 i.* from compras_itens i join compras c on c.id = i.idcompra "
+                             "where c.idfornecedor = :fornecedor and i.idproduto = :produto and c.confirmada = 'S' "
+                             "and coalesce(c.cancelado, 'N') = 'N' and coalesce(i.cancelado, 'N') = 'N' "
+                             "and i.quantidade > 0 "
+                             "order by c.data_compra desc, c.id desc, i.id desc",
+                             {{"fornecedor", CdsPedidos["IDCLIENTE"]}, {"produto", produto}});
+}
+
+bool Pedidos::Devolucao() const
+{
+    return Classificacao()["DEVOLUCAO"].Flag();
+}
 
 void Pedidos::ConfereProduto(const Row& produto) const
 {
@@ -35,7 +65,13 @@ void Pedidos::IncluiItem(const NovoItem& item)
     AlteraItens([&] {
         const Row produto = Produto(ctx_.db, item.produto);
         ConfereProduto(produto);
-        const double preco = Subtrai(produto["PRECO_VENDA"].Float(), item.descontoUnitario.ToDouble());
+        // A return goes back at the unit value of the note that it returns; without one, at the purchase price.
+        double unitario = produto["PRECO_VENDA"].Float();
+        if (Devolucao()) {
+            const Row compra = CompraDevolvida(item.produto);
+            unitario = compra.Exists() ? compra["VALOR"].Float() : produto["PRECO_COMPRA"].Float();
+        }
+        const double preco = Subtrai(unitario, item.descontoUnitario.ToDouble());
         CdsPedidoItens.Append({{"IDPRODUTO", item.produto},
                                {"DESCRICAO", item.descricao.isEmpty() ? produto["DESCRICAO"] : item.descricao},
                                {"EAN13", produto["EAN13"]},
@@ -109,13 +145,18 @@ void Pedidos::AntesDeGravarItem()
     ValidaItem();
     const Row produto = Produto(ctx_.db, CdsPedidoItens["IDPRODUTO"]);
     const Row tributacao = TributacaoDoItem();
+    CopiaDadosDoCupom(CdsPedidoItens);
+    if (const Row classificacao = Classificacao(); classificacao["DEVOLUCAO"].Flag()) {
+        // A return is no sale: neither the sale price's rules nor the product's price apply to it.
+        CalculaItem(produto, tributacao);
+        return CalculaDevolucao(classificacao, tributacao);
+    }
+
     const Currency preco = CdsPedidoItens["VALOR"].Money();
     if (!ctx_.config.PermitirValorNegativo && produto["PRECO_COMPRA"].Money() > preco)
         throw Recusa("O Preco de Venda não pode ser menor que preço de compra!!!");
-
     CalculaItem(produto, tributacao);
     AcompanhaPreco(produto["ID"].Int(), TipoDePreco::Venda, produto["PRECO_VENDA"].Money());
-    CopiaDadosDoCupom(CdsPedidoItens);
 }
 
 void Pedidos::ValidaItem() const
@@ -166,12 +207,31 @@ void Pedidos::CalculaItem(const Row& produto, const Row& tributacao)
             CdsPedidoItens.Set(codigo, tributacao[codigo]);
     }
     CdsPedidoItens.Set(TributosDoItem(total, {.cst = tributacao["CST"].Text(),
+                                              .csosn = CdsPedidoItens["CSOSN"].Text(),
                                               .aliquotaIcms = tributacao["ALIQUOTA"].Float(),
                                               .reducaoBase = tributacao["REDUCAO_BASE"].Float(),
                                               .mva = produto["MVA"].Float(),
                                               .aliquotaIpi = produto["ALIQUOTA_IPI"].Float(),
                                               .aliquotaPis = produto["ALIQUOTA_PIS"].Float(),
                                               .aliquotaCofins = produto["ALIQUOTA_COFINS"].Float()}));
+}
+
+void Pedidos::CalculaDevolucao(const Row& classificacao, const Row& tributacao)
+{
+    const Row item = CdsPedidoItens.Current();
+    if (!classificacao["CFOP"].IsBlank())
+        CdsPedidoItens.Set("CFOP", CfopDaDevolucao(classificacao["CFOP"].Text(), tributacao["CFOP"].Text()));
+    const Row compra = CompraDevolvida(item["IDPRODUTO"]);
+    if (!compra.Exists())
+        return;
+
+    // The note's own taxes, in the share of its quantity that goes back: the whole of it gives the note's amounts.
+    const double parte = item["QUANTIDADE"].Float() / compra["QUANTIDADE"].Float();
+    CdsPedidoItens.Set({{"CST", compra["CST"]}, {"REDUCAO_BASE", compra["REDUCAO_BASE"]}, {"MVA", compra["MVA"]}});
+    for (const QString tributo : tributosDaLinha)
+        CdsPedidoItens.Set({{"ALIQ_" + tributo, compra["ALIQ_" + tributo]},
+                            {"BASE_" + tributo, TruncaDecimais(2, compra["BASE_" + tributo].Float() * parte)},
+                            {"VALOR_" + tributo, TruncaDecimais(2, compra["VALOR_" + tributo].Float() * parte)}});
 }
 
 } // namespace velvora

@@ -21,7 +21,7 @@ Params TributosDoItem(double total, const AliquotasDoItem& tributacao)
 
     const QString situacao = tributacao.cst.mid(1, 2);
     const bool temIcms = situacao == u"00" || situacao == u"10" || situacao == u"20";
-    const bool temSubstituicao = situacao == u"10" || situacao == u"60" || situacao == u"70";
+    const bool temSubstituicao = (situacao == u"10" || situacao == u"70") && tributacao.csosn.trimmed() != u"500";
     calcula("PIS", true, base, tributacao.aliquotaPis);
     calcula("COFINS", true, base, tributacao.aliquotaCofins);
     calcula("IPI", true, base, tributacao.aliquotaIpi);

@@ -7,7 +7,8 @@ namespace velvora {
 
 // Rates, the reduction and the added-value margin are percentages.
 struct AliquotasDoItem {
-    QString cst; // the origin's digit, then the two of the ICMS situation
+    QString cst;   // the origin's digit, then the two of the ICMS situation
+    QString csosn; // of the Simples Nacional; only 500 counts, as a CST 060 does
     double aliquotaIcms = 0;
     double reducaoBase = 0;
     double mva = 0;
@@ -17,7 +18,8 @@ struct AliquotasDoItem {
 };
 
 // The rate, base and amount columns of `pedido_itens` for a line of that total. They follow the CST whatever the
-// company's regime, and the substitution does not deduct the line's own ICMS.
+// company's regime, and the substitution does not deduct the line's own ICMS. Goods whose ICMS was already taken by
+// substitution (CST 060, CSOSN 500) are charged none again.
 Params TributosDoItem(double total, const AliquotasDoItem& tributacao);
 
 } // namespace velvora

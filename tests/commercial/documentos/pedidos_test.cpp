@@ -31,13 +31,19 @@ TEST_F(Pedido, TaxesFollowTheSituationAndAreTruncated)
         const char* cst;
         double reducao;
         const char* esperado; // ICMS base and amount, the same for ST, then PIS, COFINS and IPI
+        const char* csosn = "";
     } casos[] = {
-        {"000", 0, "29,55 5,31 0 0 0,48 2,24 1,47"},        {"020", 40, "17,73 3,19 0 0 0,29 1,34 0,88"},
-        {"110", 0, "29,55 5,31 41,37 7,44 0,48 2,24 1,47"}, {"060", 0, "0 0 41,37 7,44 0,48 2,24 1,47"},
-        {"070", 40, "0 0 24,822 4,46 0,29 1,34 0,88"},      {"040", 0, "0 0 0 0 0,48 2,24 1,47"},
+        {"000", 0, "29,55 5,31 0 0 0,48 2,24 1,47"},
+        {"020", 40, "17,73 3,19 0 0 0,29 1,34 0,88"},
+        {"110", 0, "29,55 5,31 41,37 7,44 0,48 2,24 1,47"},
+        {"070", 40, "0 0 24,822 4,46 0,29 1,34 0,88"},
+        {"040", 0, "0 0 0 0 0,48 2,24 1,47"},
+        // Goods whose ICMS was taken by substitution before are charged none again.
+        {"060", 0, "0 0 0 0 0,48 2,24 1,47"},
+        {"010", 0, "29,55 5,31 0 0 0,48 2,24 1,47", "500"},
     };
-    for (const auto& [cst, reducao, esperado] : casos) {
-        db.Update("produto_aliquota", {{"IDPRODUTO", 1}}, {{"CST", cst}, {"REDUCAO_BASE", reducao}});
+    for (const auto& [cst, reducao, esperado, csosn] : casos) {
+        db.Update("produto_aliquota", {{"IDPRODUTO", 1}}, {{"CST", cst}, {"REDUCAO_BASE", reducao}, {"CSOSN", csosn}});
         const QString id = QString::number(LancaPedido(pedidos, {{.produto = 1, .quantidade = 3}}));
         for (const QString de : {"pedido_itens where idpedido = ", "pedido where id = "})
             EXPECT_THAT(
@@ -47,6 +53,51 @@ TEST_F(Pedido, TaxesFollowTheSituationAndAreTruncated)
                 ElementsAre(esperado))
                 << cst;
     }
+}
+
+// A return to the supplier gives back what the supplier's note charged, under the classification's CFOP, and is no
+// sale: the product's price stays.
+TEST_F(Pedido, AReturnToTheSupplierIsBookedAtTheReturnedNotesValues)
+{
+    Configurar({{"ATUALIZAR_PRECO", "S"}, {"PERMITIRVALORNEGATIVO", "N"}});
+    Compras compras{ctx};
+    LancaCompra(compras, 1, 10);
+    compras.EditaItem();
+    compras.CdsComprasItens.Set({{"VALOR", 6}, {"CST", "010"}, {"ALIQ_IPI", 10}, {"MVA", 40}});
+    compras.CalculaTotalDoItem();
+    for (const char* tributo : {"ICMS", "ICMS_ST", "IPI"})
+        compras.CalculaTributoDoItem(tributo);
+    compras.GravaItem();
+    compras.Finalizar();
+    // A later note of another supplier is not the one returned.
+    LancaCompra(compras, 1, 5);
+    compras.DefineFornecedor(1);
+    GravaDados(compras.CdsCompras);
+    compras.Finalizar();
+
+    const int devolucao = db.Insert("classificacao", {{"DESCRICAO", "DEVOLUÇÃO A FORNECEDOR"},
+                                                      {"TIPO", 0},
+                                                      {"TIPO_MOVIMENTO", 1},
+                                                      {"MODELO", "55"},
+                                                      {"DEVOLUCAO", "S"},
+                                                      {"CFOP", "5202"},
+                                                      {"BAIXAR_ESTOQUE", "S"}});
+    const QString precos = Linhas(db, "select preco_venda from produtos where id = 1").front();
+    pedidos.Incluir();
+    pedidos.DefineCliente(4);
+    pedidos.CdsPedidos.Set("ID_CLASSIFICACAO", devolucao);
+    pedidos.GravaCabecalhoPedido();
+    // Four of the ten; product 2 was never bought from this supplier and goes back at its purchase price.
+    pedidos.IncluiItem({.produto = 1, .quantidade = 4});
+    pedidos.IncluiItem({.produto = 2, .quantidade = 1});
+
+    // The note: 60,00 with ICMS and its substitution at 18 % (10,80 each) and IPI at 10 % (6,00).
+    const QString compraDoOutro = Linhas(db, "select preco_compra from produtos where id = 2").front();
+    EXPECT_THAT(Linhas(db, "select idproduto, cfop, valor, valor_total, cst, base_icms, valor_icms, base_icms_st, "
+                           "valor_icms_st, base_ipi, valor_ipi from pedido_itens order by id"),
+                ElementsAre("1 5202 6 24 010 24 4,32 24 4,32 24 2,4", Contem("2 5202 " + compraDoOutro + " ")));
+    EXPECT_EQ(Linhas(db, "select preco_venda from produtos where id = 1").front(), precos);
+    EXPECT_THAT(Linhas(db, "select devolucao, valor_icms_st, valor_ipi from pedido"), ElementsAre("S 4,32 2,4"));
 }
 
 TEST_F(Pedido, ARefusedLineLeavesNothingBehind)

@@ -66,17 +66,6 @@ Value TipoDeFreteDa(const nfe::TNFe& nota)
     }
 }
 
-/// The supplier's exit CFOP as the buyer books the entry: a sale within the state (5xxx) is a purchase within it
-/// (1xxx), one from another state (6xxx) a purchase from there (2xxx), and one abroad (7xxx) an import (3xxx).
-QString CfopDeEntrada(const QString& cfop)
-{
-    constexpr int deSaidaParaEntrada = '5' - '1';
-    QString entrada = cfop.trimmed();
-    if (!entrada.isEmpty() && entrada[0] >= u'5' && entrada[0] <= u'7')
-        entrada[0] = QChar(entrada[0].unicode() - deSaidaParaEntrada);
-    return entrada;
-}
-
 Params ColunasDoCabecalho(const nfe::TNFe& nota)
 {
     const nfe::TIde& ide = nota.Ide;
@@ -92,9 +81,11 @@ Params ColunasDoCabecalho(const nfe::TNFe& nota)
             {"CHAVE_NFE", nota.infNFe.Chave()},
             {"STATUS_NFE", QString::number(nota.procNFe.cStat)},
             {"NATOP", ide.natOp},
-            {"VALOR", total.vNF},
+            // The goods, and the total that the note adds up from them, its taxes and its expenses.
+            {"VALOR", total.vProd},
             {"VALOR_TOTAL", total.vNF},
             {"VALOR_FRETE", total.vFrete},
+            {"VALOR_SEGURO", total.vSeg},
             {"VALOR_PIS", total.vPIS},
             {"VALOR_COFINS", total.vCOFINS},
             {"VALOR_IPI", total.vIPI},
@@ -114,15 +105,37 @@ Params ColunasDoCabecalho(const nfe::TNFe& nota)
             {"TRANSP_UF_END", transportadora.UF}};
 }
 
-Params ColunasDoItem(const nfe::TDet& item, int produto)
+/// The entry CFOP of an item, as its purchase books it.
+QString CfopDoItem(const Compras& compras, const nfe::TNFe& nota, const nfe::TDet& item)
+{
+    const nfe::TICMS& icms = item.Imposto.ICMS;
+    const bool substituicao =
+        icms.vICMSST > 0 || Compras::SujeitaASubstituicao(CstDoItem(item), ParaCodigo(icms.CSOSN));
+    try {
+        return compras.CfopDeEntrada(item.Prod.CFOP, substituicao);
+    } catch (const Recusa& recusa) {
+        throw Recusa(QString("O item %1 (%2) da nota %3: %4")
+                         .arg(item.Prod.nItem)
+                         .arg(item.Prod.xProd.trimmed())
+                         .arg(nota.Ide.nNF)
+                         .arg(recusa.Mensagem()));
+    }
+}
+
+Params ColunasDoItem(const nfe::TDet& item, int produto, const QString& cfop)
 {
     const nfe::TProd& prod = item.Prod;
     const nfe::TICMS& icms = item.Imposto.ICMS;
+    const nfe::TIPI& ipi = item.Imposto.IPI;
+    const nfe::TPIS& pis = item.Imposto.PIS;
+    const nfe::TCOFINS& cofins = item.Imposto.COFINS;
+    // An item without the IPI's group, whose legal framing is required, has none.
+    const bool temIpi = !ipi.cEnq.isEmpty();
     return {{"IDPRODUTO", produto},
             {"DESCRICAO", prod.xProd},
             {"UNIDADE", prod.uCom},
             {"CST", CstDoItem(item)},
-            {"CFOP", CfopDeEntrada(prod.CFOP)},
+            {"CFOP", cfop},
             {"QUANTIDADE", prod.qCom},
             {"VALOR", prod.vUnCom},
             {"DESCONTO", prod.vDesc},
@@ -134,8 +147,18 @@ Params ColunasDoItem(const nfe::TDet& item, int produto)
             {"BASE_ICMS_ST", icms.vBCST},
             {"ALIQ_ICMS_ST", icms.pICMSST},
             {"VALOR_ICMS_ST", icms.vICMSST},
-            {"VALOR_PIS", item.Imposto.PIS.vPIS},
-            {"VALOR_COFINS", item.Imposto.COFINS.vCOFINS}};
+            {"CST_IPI", temIpi ? Value(QString(ParaCodigo(ipi.CST))) : Value()},
+            {"BASE_IPI", ipi.vBC},
+            {"ALIQ_IPI", ipi.pIPI},
+            {"VALOR_IPI", ipi.vIPI},
+            {"CST_PIS", QString(ParaCodigo(pis.CST))},
+            {"BASE_PIS", pis.vBC},
+            {"ALIQ_PIS", pis.pPIS},
+            {"VALOR_PIS", pis.vPIS},
+            {"CST_COFINS", QString(ParaCodigo(cofins.CST))},
+            {"BASE_COFINS", cofins.vBC},
+            {"ALIQ_COFINS", cofins.pCOFINS},
+            {"VALOR_COFINS", cofins.vCOFINS}};
 }
 
 } // namespace
@@ -201,7 +224,7 @@ QStringList ColunasCortadasDaNota(const nfe::TNFe& nota, const std::vector<int>&
     QStringList cortadas = ColunasCortadas("COMPRAS", ColunasDoCabecalho(nota));
     for (size_t i = 0; i < nota.Det.size(); ++i) {
         if (produtos.at(i) > 0)
-            cortadas << ColunasCortadas("COMPRAS_ITENS", ColunasDoItem(nota.Det[i], produtos[i]),
+            cortadas << ColunasCortadas("COMPRAS_ITENS", ColunasDoItem(nota.Det[i], produtos[i], nota.Det[i].Prod.CFOP),
                                         QString("Item %1 - ").arg(nota.Det[i].Prod.nItem));
     }
     return cortadas;
@@ -216,7 +239,8 @@ void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const 
     GravaDados(compras.CdsCompras);
     for (size_t i = 0; i < nota.Det.size(); ++i) {
         if (produtos.at(i) > 0)
-            compras.CdsComprasItens.Append(ColunasDoItem(nota.Det[i], produtos[i]));
+            compras.CdsComprasItens.Append(
+                ColunasDoItem(nota.Det[i], produtos[i], CfopDoItem(compras, nota, nota.Det[i])));
     }
     GravaDados(compras.CdsComprasItens);
     transacao.Commit();

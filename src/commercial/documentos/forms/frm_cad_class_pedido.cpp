@@ -27,7 +27,14 @@ TFrmCadClassPedido::TFrmCadClassPedido(TDmViduDad& dados)
         opcoes.Linha().Rotulo(linha);
     opcoes.Linha().Marca("Movimenta Estoque", "BAIXAR_ESTOQUE");
     opcoes.Linha().Marca("Devolução de mercadorias", "DEVOLUCAO");
-    opcoes.Linha().Marca("Apropriar ICMS de Apuração", "APROPRIAR_ICMS_AP");
+    // What the box changes shows nowhere else: the purchases' credit of ICMS.
+    const QStringList apropriacao{
+        "Compra de bem do ativo imobilizado: o ICMS destas compras é creditado pelo controle",
+        "do ativo (CIAP, bloco G da EFD), em parcelas, e não na apuração do mês; a nota segue",
+        "no bloco C, e cada item de nota importada entra com o CFOP de compra para o ativo."};
+    opcoes.Linha().Marca("Apropriar ICMS de Apuração", "APROPRIAR_ICMS_AP").Dica(apropriacao.join(' '));
+    for (const QString& linha : apropriacao)
+        opcoes.Linha().Rotulo(linha);
     opcoes.Linha().Marca("Exibir na lista", "EXIBE_LISTA");
 
     lista_ = &Corpo()

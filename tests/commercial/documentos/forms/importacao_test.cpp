@@ -1,4 +1,5 @@
 #include "base/arquivos.h"
+#include "base/cfop.h"
 #include "base/texto.h"
 #include "commercial/compras/forms/frm_lanc_compras.h"
 #include "commercial/documentos/forms/janelas_de_documentos.h"
@@ -143,10 +144,11 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
             EXPECT_NEAR(linha["VALOR_TOTAL"].Float(), liquido, 1e-9) << item;
             const QString cst = Xpath(arquivo, "ICMS/CST", item);
             EXPECT_EQ(linha["CST"].Text(), cst.isEmpty() ? cst : "0" + cst);
-            // The supplier's exit is the shop's entry: 5102 is booked as 1102, 6102 as 2102.
-            QString cfop = Xpath(arquivo, "prod/CFOP", item);
-            cfop[0] = QChar(cfop[0].unicode() - 4);
-            EXPECT_EQ(linha["CFOP"].Text(), cfop) << item;
+            // The supplier's exit is booked as an entry of the table, from the same state or another alike.
+            const Cfop& saida = CfopDaTabela(Xpath(arquivo, "prod/CFOP", item));
+            const Cfop& entrada = CfopDaTabela(linha["CFOP"].Text());
+            EXPECT_EQ(entrada.Direcao(), DirecaoDoCfop::Entrada) << item;
+            EXPECT_EQ(entrada.Ambito(), saida.Ambito()) << item;
         }
         EXPECT_EQ(item, quantos);
     }

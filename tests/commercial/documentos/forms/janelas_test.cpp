@@ -114,6 +114,39 @@ TEST_F(Documentos, BuySellOnTermsReopenAndCancel)
     EXPECT_THAT(Contas(), IsEmpty());
 }
 
+// A purchase typed by hand: each tax has a base only where the line charges it, the header declares what its lines
+// charge, the line is booked under the entry that answers the product's sale CFOP, and a cash purchase says so.
+TEST_F(Documentos, ATypedPurchaseDeclaresTheTaxesOfItsLinesAndItsCashPayment)
+{
+    operador.Abre<TFrmLancCompras>(dados, saida);
+    operador.Tecla(Qt::Key_F2);
+    Responde("882");
+    operador.Preenche("IDFORNECEDOR", "4");
+    operador.Preenche("ID_FORMAPAG", "1");
+    operador.Tecla(Qt::Key_Insert);
+    for (const char* texto : {"1", "10", "20"})
+        Responde(texto);
+    // CST 000 at 18 %: the ICMS has its base, and nothing else is charged yet.
+    EXPECT_EQ(operador.Le("Base ICMS"), "200,00");
+    for (const char* base : {"Base ST", "Base IPI", "Base PIS", "Base COFINS"})
+        EXPECT_EQ(operador.Le(base), "0,00") << base;
+    operador.Preenche("Alíq. ICMS", "18");
+    operador.Preenche("Alíq. PIS", "1,65");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_EQ(operador.Le("Base PIS"), "200,00") << "a rate typed where there was none gives its tax the base";
+    operador.Tecla(Qt::Key_F2);
+    operador.Tecla(Qt::Key_F8);
+    EXPECT_EQ(Confirma(), "Lançamento fechado com sucesso!!!");
+
+    EXPECT_THAT(Linhas(db, "select cfop, base_icms, valor_icms, base_icms_st, base_ipi, base_pis, valor_pis, "
+                           "base_cofins from compras_itens"),
+                ElementsAre("1102 200 36 0 0 200 3,3 0"));
+    EXPECT_THAT(Linhas(db, "select ind_pag, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi, valor_pis, "
+                           "valor_total from compras"),
+                ElementsAre("0 200 36 0 0 0 3,3 200"));
+    EXPECT_EQ(operador.Le("Valor ICMS"), "36,00");
+}
+
 TEST_F(Documentos, AFailedFinalisingShowsTheErrorAndNoSuccess)
 {
     const int id = LancaPedido(*dados.pedidos, {{.produto = 1}});
