@@ -138,8 +138,9 @@ TEST_F(EfdIcmsIpi, AKeyedCouponOrHandWrittenNoteStillDeclaresItsItems)
                 {{{"IDPRODUTO", cafe}, {"DESCRICAO", "CAFE A MAO"}, {"QUANTIDADE", 2}}});
 
     const EfdLida efd = IcmsIpi();
+    // Described by the product register, whatever the lines called them.
     EXPECT_THAT(efd.Campos("0200", {2, 3}),
-                ElementsAre(QString::number(arroz) + " ARROZ DO CUPOM", QString::number(cafe) + " CAFE A MAO"));
+                ElementsAre(QString::number(arroz) + " ARROZ", QString::number(cafe) + " CAFE"));
     EXPECT_THAT(efd.Campos("C190", {2, 5}), ElementsAre("000 10,00", "020 10,00", "000 10,00", "000 10,00"));
     EXPECT_THAT(efd.Campos("C370", {3, 4}), ElementsAre(QString::number(cafe) + " 2,000"));
 }

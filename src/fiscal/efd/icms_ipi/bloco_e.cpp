@@ -78,14 +78,17 @@ void TSPED_EFD::ApuracaoDoIpi()
 Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const std::map<ChaveDoIpi, Item, std::less<>>& somas)
 {
     Currency total;
-    escrituracao_.Percorre(etapa, std::views::values(somas), [&](const Item& soma) {
+    escrituracao_.Percorre(etapa, somas, [&](const auto& somaDaChave) {
+        const auto& [chave, soma] = somaDaChave;
         auto& linha = efd_.Bloco_E.New<TRegistroE510>();
-        linha.CFOP = soma.cfop;
-        linha.CST_IPI = soma.ipi.cst;
-        linha.VL_CONT_IPI = soma.bruto;
+        linha.CFOP = std::get<1>(chave);
+        linha.CST_IPI = std::get<0>(chave);
+        // As the notes' analytic lines have it.
+        const bool comImpostosDoDocumento = !escrituracao_.opcoes.verificaSTIPI;
+        linha.VL_CONT_IPI = soma.Operacao(comImpostosDoDocumento);
         linha.VL_BC_IPI = soma.ipi.base;
-        linha.VL_IPI = soma.ipi.valor;
-        total += soma.ipi.valor;
+        linha.VL_IPI = soma.Ipi(comImpostosDoDocumento);
+        total += linha.VL_IPI;
     });
     return total;
 }

@@ -20,6 +20,9 @@ using sped::TVEVaIndMov;
 
 class TSPED_EFD {
 public:
+    /// IPI's situation and the CFOP.
+    using ChaveDoIpi = std::tuple<QString, QString>;
+
     explicit TSPED_EFD(const Escrituracao& escrituracao);
 
     QString Gera();
@@ -97,7 +100,10 @@ private:
 
     // bloco_1.cpp
     void DadosBloco_1();
-    void Bombas();
+    bool CombustivelDaEmpresa(int produto) const;
+    Query BombasDoPeriodo() const;
+    Query BicosDa(const Row& bomba) const;
+    void Bombas(const Query& bombas);
 
     struct Saldo {
         Currency credito, debito;
@@ -108,9 +114,6 @@ private:
     };
     /// A coupon item's situation, rate, product and unit.
     using ChaveDoVendido = std::tuple<QString, Currency, int, QString>;
-    /// IPI's situation and the CFOP.
-    using ChaveDoIpi = std::tuple<QString, QString>;
-
     const Escrituracao& escrituracao_;
     const Periodo periodo_;
     const TVEVaIndPerfil perfil_;
