@@ -94,8 +94,11 @@ TEST_F(EfdIcmsIpi, TheExpenseIndexAndTheCheckOfStAndIpi)
     const EfdLida efd = IcmsIpi();
     EXPECT_THAT(efd.Campos("C100", {12, 24, 25}).mid(0, 2), ElementsAre("15,00 0,00 0,00", "25,00 7,00 3,00"));
     EXPECT_THAT(efd.Campos("C170", {15}), ElementsAre("0,90", "0,90", "1,80"));
-    EXPECT_THAT(efd.Campos("E200", {2}), ElementsAre("MG"));
-    EXPECT_THAT(efd.Campos("E210", {6, 9, 13}), ElementsAre("7,00 25,00 18,00"));
+    // The ST retained on a sale within the state is the company's state's to pay; that of goods bought for resale
+    // is no credit.
+    EXPECT_THAT(efd.Campos("E200", {2}), ElementsAre("SP"));
+    EXPECT_THAT(efd.Campos("E210", {6, 8, 11, 13}), ElementsAre("0,00 25,00 25,00 25,00"));
+    EXPECT_THAT(efd.Campos("E250", {2, 3}), ElementsAre("002 25,00"));
     EXPECT_THAT(efd.Campos("E520", {4, 7}), ElementsAre("3,00 3,00"));
 }
 

@@ -49,10 +49,11 @@ private:
     int aliquotas_ = 0;
 };
 
-/// A coupon's item at its value in the coupon: its share of the coupon's discount and addition taken.
+/// A coupon's item at its value in the coupon: its share of the coupon's discount and addition taken. A coupon
+/// charges no IPI or ST on top of its items.
 Currency ValorNoCupom(const Item& item)
 {
-    return item.Operacao(false);
+    return item.Operacao(false) - item.Ipi(false) - item.St(false);
 }
 
 void PreencheReducao(TRegistroC405& reducao, const Row& linha)

@@ -62,6 +62,7 @@ private:
     void ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void Apura(Currency icms, bool saida);
+    void ApuraSubstituicao(const Documento& documento, const QString& cfop, Currency st);
 
     // bloco_c_consumidor.cpp
     void ResumosDiariosDeNotas();
@@ -82,6 +83,7 @@ private:
     void DadosBloco_E();
     void ApuracaoDoIcms();
     void ApuracaoDaSubstituicao();
+    void Obrigacao(ObrigacaoARecolher& obrigacao, const QString& codigo, Currency valor) const;
     void ApuracaoDoIpi();
     Currency ConsolidaIpi(const QString& etapa, const std::map<std::tuple<QString, QString>, Item, std::less<>>& somas);
 
@@ -105,8 +107,9 @@ private:
     Query BicosDa(const Row& bomba) const;
     void Bombas(const Query& bombas);
 
+    /// A state's ST: retained on exits, and given back on returns.
     struct Saldo {
-        Currency credito, debito;
+        Currency retido, devolvido;
     };
     struct Estocado {
         const Produto* produto;
