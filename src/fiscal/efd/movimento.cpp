@@ -1010,8 +1010,11 @@ QString Documento::SerieDaChave() const
 {
     if (chave.size() < 25)
         return serie;
+    // Series 0 is a note without series.
     const QString daChave = chave.mid(22, 3);
-    return std::ranges::all_of(daChave, EhDigito) ? QString::number(daChave.toInt()) : serie;
+    if (!std::ranges::all_of(daChave, EhDigito))
+        return serie;
+    return daChave == u"000" ? QString() : QString::number(daChave.toInt());
 }
 
 namespace {

@@ -141,7 +141,7 @@ struct Documento {
     /// The model inside the access key; "01" without one.
     QString ModeloDaChave() const { return chave.isEmpty() ? QStringLiteral("01") : chave.mid(20, 2); }
     bool NFCe() const { return ModeloDaChave() == u"65"; }
-    /// The series inside the access key, without leading zeros; the stored one without a key.
+    /// The series inside the access key, without leading zeros and empty for series 0; the stored one without a key.
     QString SerieDaChave() const;
 };
 
