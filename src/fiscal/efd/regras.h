@@ -62,6 +62,12 @@ inline sped::TVEVaIndFrt IndicadorDeFrete(std::optional<ModalidadeDoFrete> modal
     return tfSemCobrancaFrete;
 }
 
+/// Refuses a CFOP that the official table lacks, naming what holds it ("da nota 12 de 10/02/2024"). An empty one is
+/// left to the layout's checks.
+void ConfereCfop(const QString& cfop, const QString& deOnde);
+/// "da nota 12 de 10/02/2024 (FORNECEDOR)", or of a coupon its COO and cash desk.
+QString DoDocumento(const Documento& documento);
+
 /// Rounded to cents as the files write it, half to even.
 inline Currency EmCentavos(Currency valor)
 {

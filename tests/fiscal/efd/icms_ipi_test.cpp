@@ -276,6 +276,30 @@ TEST_F(EfdIcmsIpi, AFailedRunLeavesNothingOnDiskOrForTheNextRun)
     EXPECT_THAT(arquivos(), ElementsAre("SPED_15032024103000.txt"));
 }
 
+// A CFOP that the official table lacks is refused, named with its document, wherever it would be declared.
+TEST_F(EfdIcmsIpi, ACfopThatTheTableLacksIsRefusedWithItsDocument)
+{
+    const auto recusa = [&]() -> QString {
+        try {
+            IcmsIpi();
+        } catch (const Recusa& erro) {
+            return erro.Mensagem();
+        }
+        return {};
+    };
+    db.Insert("contato", {{"ID", 42}, {"NOME", "ATACADO"}});
+    const int compra = Compra({{"NOTA", "4321"}}, {{{"CFOP", "1405"}}});
+    EXPECT_THAT(recusa().toStdString(), testing::HasSubstr("CFOP 1405 da nota 4321 de 10/02/2024 (ATACADO)"));
+    EXPECT_THAT(QDir(destino.Caminho()).entryList(QDir::Files), IsEmpty());
+    db.Delete("compras", {{"ID", compra}});
+
+    Reducao("001", {{"T1800", 10}});
+    Venda({{"CAIXA", "001"}, {"COO", 2}, {"CCF", 1}}, {{{"CFOP", "5999"}}});
+    EXPECT_THAT(recusa().toStdString(), testing::HasSubstr("CFOP 5999 dos cupons do caixa 001 de 10/02/2024"));
+    ajustes.sPERFIL = 1;
+    EXPECT_THAT(recusa().toStdString(), testing::HasSubstr("CFOP 5999 dos cupons do caixa 001"));
+}
+
 // Runs killed midway under the default name, each of its own moment, left their drafts; another station's run holds
 // its.
 TEST_F(EfdIcmsIpi, TheNextRunRemovesTheDraftsOfKilledOnesAndNothingThatAnotherRunHolds)

@@ -2,6 +2,7 @@
 #include "fiscal/efd/icms_ipi/sped_efd.h"
 
 #include "base/arredondamento.h"
+#include "base/datas.h"
 #include "base/numeros.h"
 
 namespace velvora::fiscal::icms_ipi {
@@ -70,9 +71,11 @@ void PreencheReducao(TRegistroC405& reducao, const Row& linha)
 
 /// One C490 for each situation, CFOP and rate of the items sold, whatever their tax: the reduction's every
 /// totalizer is in them.
-void TSPED_EFD::AnaliticoDaReducao(TRegistroC405& reducao, const std::map<ChaveDoAnalitico, Item, std::less<>>& somas)
+void TSPED_EFD::AnaliticoDaReducao(TRegistroC405& reducao, const QString& caixa,
+                                   const std::map<ChaveDoAnalitico, Item, std::less<>>& somas)
 {
     for (const auto& [chave, soma] : somas) {
+        ConfereCfop(soma.cfop, QString("dos cupons do caixa %1 de %2").arg(caixa, FormatarData(reducao.DT_DOC)));
         const Currency valor = ValorNoCupom(soma);
         if (valor <= 0)
             continue;
@@ -123,7 +126,7 @@ void TSPED_EFD::Impressoras()
         if (perfil_ == TVEVaIndPerfil::pfPerfilA)
             Cupons(reducao, caixa, linha["COO_INICIAL"].Int());
         else
-            AnaliticoDaReducao(reducao, analiticoDoDia_[{caixa, reducao.DT_DOC}]);
+            AnaliticoDaReducao(reducao, caixa, analiticoDoDia_[{caixa, reducao.DT_DOC}]);
         Escoa();
     });
 }
@@ -206,7 +209,7 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
                                                }
                                                Escoa();
                                            });
-    AnaliticoDaReducao(reducao, consolidados);
+    AnaliticoDaReducao(reducao, caixa, consolidados);
 }
 
 } // namespace velvora::fiscal::icms_ipi

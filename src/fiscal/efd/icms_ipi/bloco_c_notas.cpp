@@ -93,6 +93,7 @@ void TSPED_EFD::AnaliticoDaNota(TRegistroC100& nota, const Documento& documento,
     const bool comImpostosDoDocumento = !escrituracao_.opcoes.verificaSTIPI;
     nota.VL_BC_ICMS = nota.VL_ICMS = Currency();
     for (const Item& soma : SomaPor(ItensDe(documento), PorTributacao)) {
+        ConfereCfop(soma.cfop, DoDocumento(documento));
         auto& linha = nota.RegistroC190.New();
         linha.CST_ICMS = soma.icms.cst;
         linha.CFOP = soma.cfop;

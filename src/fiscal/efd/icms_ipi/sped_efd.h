@@ -77,7 +77,8 @@ private:
     void SomaDoDia(const Documento& cupom);
     /// The ICMS analytic key: situation, CFOP and rate.
     using ChaveDoAnalitico = std::tuple<QString, QString, Currency>;
-    void AnaliticoDaReducao(TRegistroC405& reducao, const std::map<ChaveDoAnalitico, Item, std::less<>>& somas);
+    void AnaliticoDaReducao(TRegistroC405& reducao, const QString& caixa,
+                            const std::map<ChaveDoAnalitico, Item, std::less<>>& somas);
 
     // bloco_e.cpp
     void DadosBloco_E();
