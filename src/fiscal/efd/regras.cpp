@@ -1,6 +1,10 @@
 #include "fiscal/efd/regras.h"
 
+#include "base/cfop.h"
+#include "base/datas.h"
+#include "base/erro.h"
 #include "base/numeros.h"
+#include "fiscal/efd/agrupamento.h"
 
 #include <algorithm>
 
@@ -28,18 +32,6 @@ bool TemIcmsProprio(const QString& cst)
 bool TemSubstituicao(const QString& cst)
 {
     return EhUmDe(SemOrigem(cst), {u"10", u"30", u"60", u"70"});
-}
-
-bool TemST(const Documento& documento)
-{
-    return std::ranges::any_of(documento.itens, [](const Item& item) {
-        return item.st.base > 0 && EhUmDe(item.icms.cst, {u"010", u"060", u"070"});
-    });
-}
-
-bool TemIPI(const Documento& documento)
-{
-    return std::ranges::any_of(documento.itens, [](const Item& item) { return item.ipi.valor > 0; });
 }
 
 double IndiceDeDespesas(const Documento& documento, Currency divisor)
@@ -72,6 +64,37 @@ QString NumeroDoItem(int numero)
 QString NumeroDaNota(const Documento& documento)
 {
     return QString::number(documento.numero.Int64());
+}
+
+void ConfereCfop(const QString& cfop, const QString& deOnde)
+{
+    if (cfop.isEmpty() || (cfop.size() == 4 && CfopExiste(cfop.toInt())))
+        return;
+    throw Recusa(QString("O CFOP %1 %2 não existe na tabela oficial de CFOP. Corrija o documento e gere o arquivo "
+                         "novamente.")
+                     .arg(cfop, deOnde));
+}
+
+QString DoDocumento(const Documento& documento)
+{
+    if (documento.Cupom() && !documento.Numerado())
+        return QString("do cupom %1 do caixa %2 de %3")
+            .arg(documento.coo)
+            .arg(documento.caixa, FormatarData(documento.data));
+    const QString numero = documento.numero.IsNull() ? QString() : documento.numero.Text().trimmed();
+    const QString nome = documento.participante.nome.trimmed();
+    return QString("da nota %1 de %2").arg(numero, FormatarData(documento.data)) +
+           (nome.isEmpty() ? QString() : " (" + nome + ")");
+}
+
+Item TotaisDe(const Documento& documento)
+{
+    if (documento.itens.empty()) {
+        Item nada;
+        nada.documento = &documento;
+        return nada;
+    }
+    return Soma(ItensDe(documento));
 }
 
 QString SituacaoDoIpi(const Item& item)

@@ -1,6 +1,7 @@
 // Block C's consumer notes written by hand: one by one in profile A, summed by day in profile B.
 #include "fiscal/efd/icms_ipi/sped_efd.h"
 
+#include "base/datas.h"
 #include "shell/tabelas_fiscais.h"
 
 namespace velvora::fiscal::icms_ipi {
@@ -10,6 +11,7 @@ namespace {
 template <typename Analitico>
 void PreencheAnalitico(Analitico& linha, const Item& soma)
 {
+    ConfereCfop(soma.cfop, QString("das notas de consumidor de %1").arg(FormatarData(soma.documento->data)));
     linha.CST_ICMS = soma.icms.cst;
     linha.CFOP = soma.cfop;
     linha.ALIQ_ICMS = soma.icms.aliquota;
@@ -61,6 +63,7 @@ void TSPED_EFD::ResumosDiariosDeNotas()
         for (const Itens& grupo : Agrupa(doDia, PorTributacao)) {
             auto& analitico = resumo.RegistroC320.New();
             PreencheAnalitico(analitico, Soma(grupo));
+            Apura(analitico.VL_ICMS, true);
             for (const Item* item : grupo) {
                 auto& linha = analitico.RegistroC321.New();
                 linha.COD_ITEM = cadastros_.DeclaraItem(*item);
@@ -87,9 +90,9 @@ void TSPED_EFD::NotasDeConsumidor()
         nota.VL_PIS = totais.pis.valor;
         nota.VL_COFINS = totais.cofins.valor;
         for (const Item& soma : SomaPor(itens, PorTributacao)) {
-            PreencheAnalitico(nota.RegistroC390.New(), soma);
-            if (TemIcmsProprio(soma.icms.cst))
-                debitos_ += soma.icms.valor.ToDouble();
+            auto& linha = nota.RegistroC390.New();
+            PreencheAnalitico(linha, soma);
+            Apura(linha.VL_ICMS, true);
         }
         Escoa();
     }

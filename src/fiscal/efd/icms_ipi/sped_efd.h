@@ -20,6 +20,9 @@ using sped::TVEVaIndMov;
 
 class TSPED_EFD {
 public:
+    /// IPI's situation and the CFOP.
+    using ChaveDoIpi = std::tuple<QString, QString>;
+
     explicit TSPED_EFD(const Escrituracao& escrituracao);
 
     QString Gera();
@@ -58,7 +61,8 @@ private:
     void Nota(const Documento& documento);
     void ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice);
-    void Apura(const Item& soma, double indice);
+    void Apura(Currency icms, bool saida);
+    void ApuraSubstituicao(const Documento& documento, const QString& cfop, Currency st);
 
     // bloco_c_consumidor.cpp
     void ResumosDiariosDeNotas();
@@ -71,11 +75,16 @@ private:
     void Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa);
     void Cupons(TRegistroC405& reducao, const QString& caixa, int primeiroCoo);
     void SomaDoDia(const Documento& cupom);
+    /// The ICMS analytic key: situation, CFOP and rate.
+    using ChaveDoAnalitico = std::tuple<QString, QString, Currency>;
+    void AnaliticoDaReducao(TRegistroC405& reducao, const QString& caixa,
+                            const std::map<ChaveDoAnalitico, Item, std::less<>>& somas);
 
     // bloco_e.cpp
     void DadosBloco_E();
     void ApuracaoDoIcms();
     void ApuracaoDaSubstituicao();
+    void Obrigacao(ObrigacaoARecolher& obrigacao, const QString& codigo, Currency valor) const;
     void ApuracaoDoIpi();
     Currency ConsolidaIpi(const QString& etapa, const std::map<std::tuple<QString, QString>, Item, std::less<>>& somas);
 
@@ -94,10 +103,14 @@ private:
 
     // bloco_1.cpp
     void DadosBloco_1();
-    void Bombas();
+    bool CombustivelDaEmpresa(int produto) const;
+    Query BombasDoPeriodo() const;
+    Query BicosDa(const Row& bomba) const;
+    void Bombas(const Query& bombas);
 
+    /// A state's ST: retained on exits, and given back on returns.
     struct Saldo {
-        Currency credito, debito;
+        Currency retido, devolvido;
     };
     struct Estocado {
         const Produto* produto;
@@ -105,9 +118,6 @@ private:
     };
     /// A coupon item's situation, rate, product and unit.
     using ChaveDoVendido = std::tuple<QString, Currency, int, QString>;
-    /// IPI's situation and the CFOP.
-    using ChaveDoIpi = std::tuple<QString, QString>;
-
     const Escrituracao& escrituracao_;
     const Periodo periodo_;
     const TVEVaIndPerfil perfil_;
@@ -126,10 +136,11 @@ private:
     std::map<ChaveDoIpi, Item, std::less<>> ipiDasEntradas_, ipiDasSaidas_;
     std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item, std::less<>>>
         vendidosNoDia_; ///< by cash desk and day
+    std::map<std::pair<QString, QDate>, std::map<ChaveDoAnalitico, Item, std::less<>>> analiticoDoDia_;
     QHash<int, QString> tanqueDoProduto_;
-    // Unrounded until block E writes them.
-    double debitos_ = 0;
-    double creditos_ = 0;
+    // The ICMS of the analytic lines, as they are written.
+    Currency debitos_;
+    Currency creditos_;
     std::map<QString, Saldo> substituicaoPorUf_;
 };
 
