@@ -49,6 +49,7 @@ void TSPED_PC::Nota(const Documento& documento)
     const double indice = IndiceDeDespesas(documento, documento.total);
     const SemSituacao padrao = documento.Entrada() ? SemSituacao::OutrasOperacoes : SemSituacao::OutrasSaidas;
     int numero = 0;
+    Currency pis, cofins;
     for (const Item& item : SomaPor(ItensDe(documento), PorProdutoETributos)) {
         auto& linha = nota.RegistroC170.New();
         PreencheItemDaNota(linha, ++numero, item, indice);
@@ -57,12 +58,21 @@ void TSPED_PC::Nota(const Documento& documento)
         linha.CST_ICMS = SituacaoDoIcms(item.icms.cst);
         linha.CST_IPI =
             ValorDe(Codigos(TVEVaCstIpi{}), ZerosEsquerda(ParaInteiro(SituacaoDoIpi(item)), 2)).value_or(TVEVaCstIpi{});
-        DefineSituacao(linha.CST_PIS, item.pis.cst, padrao);
-        linha.ALIQ_PIS_PERC = item.pis.aliquota.ToDouble();
-        DefineSituacao(linha.CST_COFINS, item.cofins.cst, padrao);
-        linha.ALIQ_COFINS_PERC = item.cofins.aliquota.ToDouble();
+        const auto [cstPis, aliquotaPis] = Classifica(Contribuicao::Pis, item, padrao);
+        DefineCodigo(linha.CST_PIS, cstPis);
+        linha.ALIQ_PIS_PERC = aliquotaPis.ToDouble();
+        linha.VL_PIS = ValorDaContribuicao(item.pis.base, aliquotaPis);
+        const auto [cstCofins, aliquotaCofins] = Classifica(Contribuicao::Cofins, item, padrao);
+        DefineCodigo(linha.CST_COFINS, cstCofins);
+        linha.ALIQ_COFINS_PERC = aliquotaCofins.ToDouble();
+        linha.VL_COFINS = ValorDaContribuicao(item.cofins.base, aliquotaCofins);
         linha.QUANT_BC_PIS = linha.ALIQ_PIS_R = linha.QUANT_BC_COFINS = linha.ALIQ_COFINS_R = 0.0;
+        pis += linha.VL_PIS;
+        cofins += linha.VL_COFINS;
     }
+    // The note's contributions are those of its lines.
+    nota.VL_PIS = pis;
+    nota.VL_COFINS = cofins;
 }
 
 } // namespace velvora::fiscal::contribuicoes
