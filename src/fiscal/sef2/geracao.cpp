@@ -1,5 +1,6 @@
 #include "fiscal/sef2/geracao.h"
 
+#include "base/arredondamento.h"
 #include "base/texto.h"
 #include "fiscal/empresa/empresa_do_arquivo.h"
 #include "sped/sef2/sef2.h"
@@ -16,7 +17,7 @@ struct Operacao {
     TIndiceOperacao sentido;
     TIndiceEmissao emissao;
     const char *natureza, *descricao, *cop;
-    const char* colunas; ///< of the document d and its contact c
+    const char* colunas; ///< of the document d
     const char* documentos;
     const char* filtro;
     const char* itens;
@@ -29,8 +30,8 @@ constexpr Operacao kCompras{
     "1102",
     "ENTRADA DE MERCADORIAS",
     "EA10",
-    "d.idfornecedor participante, d.fornecedor nome, c.cnpj_cpf documento, c.uf_end uf, c.insc_rg ie, "
-    "d.nota numero, 0 ccf, d.data_emissao emissao, d.data_compra data_doc, 0 valor_iss",
+    "d.idfornecedor participante, d.serie, d.nota numero, 0 ccf, d.data_emissao emissao, d.data_compra data_doc, "
+    "0 valor_iss",
     "compras d left join contato c on c.id = d.idfornecedor",
     "d.data_compra >= :inicio and d.data_compra < :depois and d.nota <> ''",
     "compras d join compras_itens i on i.idcompra = d.id",
@@ -42,8 +43,8 @@ constexpr Operacao kVendas{
     "5102",
     "SAIDA DE MERCADORIAS",
     "SP10",
-    "d.idcliente participante, d.cliente nome, d.cnpjcpf documento, d.uf_end_entrega uf, d.inscest ie, "
-    "d.numero_doc numero, d.ccf, d.data_entrega emissao, d.data_pedido data_doc, d.valor_iss",
+    "d.idcliente participante, cast(null as varchar(3)) serie, d.numero_doc numero, d.ccf, d.data_entrega emissao, "
+    "d.data_pedido data_doc, d.valor_iss",
     "pedido d left join contato c on c.id = d.idcliente",
     "d.data_entrega >= :inicio and d.data_entrega < :depois and d.coo > 0",
     "pedido d join pedido_itens i on i.idpedido = d.id and coalesce(i.cancelado, 'N') <> 'S'",
@@ -66,7 +67,8 @@ Movimento LeMovimento(Connection& db, const PedidoDeSEF2& pedido, const Operacao
     const Params parametros{
         {"empresa", pedido.empresa}, {"inicio", pedido.periodo.inicio}, {"depois", pedido.periodo.fim.addDays(1)}};
     const QString cabecalhos =
-        QString("select d.id, c.id contato, c.codcidade, d.chave_nfe, d.valor, d.valor_total, d.desconto, "
+        QString("select d.id, c.id contato, c.nome, c.cnpj_cpf documento, c.uf_end uf, c.insc_rg ie, c.codcidade, "
+                "d.chave_nfe, d.valor, d.valor_total, d.desconto, "
                 "d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.base_icms, d.valor_icms, "
                 "d.base_icms_st, d.valor_icms_st, d.valor_ipi, %1 from %2")
             .arg(operacao.colunas, operacao.documentos);
@@ -168,48 +170,117 @@ void DeclaraItem(TRegistroSEF0001& tabelas, const Row& linha)
     item.COD_GEN = Digitos(linha["codigo_ncm"]).left(2);
 }
 
+/// A document's model, as its access key says, and its series and number. Without a key, a document with a number
+/// is a note of model 01, and one without a coupon of a fiscal printer, numbered by its CCF.
+struct Identidade {
+    TSEFIIDocFiscalReferenciado modelo;
+    QString serie;
+    int numero;
+};
+
+Identidade IdentidadeDe(const Row& documento)
+{
+    const QString chave = Digitos(documento["chave_nfe"]);
+    const int numero = Digitos(documento["numero"]).toInt();
+    if (chave.size() == 44) {
+        const auto modelo = ValorDe(Codigos(TSEFIIDocFiscalReferenciado{}), chave.mid(20, 2));
+        if (!modelo)
+            throw Recusa(
+                QString("A chave de acesso %1 é de um modelo de documento que o SEF2 não conhece.").arg(chave));
+        return {*modelo, QString::number(chave.mid(22, 3).toInt()), numero};
+    }
+    if (documento["numero"].IsBlank())
+        return {SrefCCF, QString(), documento["ccf"].Int()};
+    return {SrefNF, documento["serie"].Text().trimmed(), numero};
+}
+
 /// The fields that an entry (E020) and an extracted document (C020) have in common.
 void Identifica(auto& registro, const Operacao& operacao, const Row& documento)
 {
     registro.IND_OPER = operacao.sentido;
     registro.IND_EMIT = operacao.emissao;
     registro.COD_PART = documento["participante"].Text();
-    registro.SER = "1";
-    registro.NUM_DOC = Digitos(documento["numero"]).toInt();
+    const Identidade identidade = IdentidadeDe(documento);
+    registro.COD_MOD = identidade.modelo;
+    registro.SER = identidade.serie;
+    registro.NUM_DOC = identidade.numero;
     registro.CHV_NFE = documento["chave_nfe"].Text();
     registro.DT_EMIS = documento["emissao"].Date();
     registro.DT_DOC = documento["data_doc"].Date();
     registro.COD_NAT = operacao.natureza;
     registro.IND_PGTO = SefipAVista;
-    registro.VL_BC_ICMS = documento["base_icms"].Money();
-    registro.VL_ICMS = documento["valor_icms"].Money();
+}
+
+/// Each item's part of the document's total: its own value with its ST and IPI, and a share of the rest (the note's
+/// freight, insurance, other expenses and discount) in proportion to its value, measured between rounded running sums
+/// so that the parts add up to the total to the cent.
+std::vector<Currency> PartesDoTotal(const Documento& documento)
+{
+    std::vector<Currency> partes;
+    Currency proprios, valores;
+    for (const Row& item : documento.itens) {
+        valores += item["valor_total"].Money();
+        proprios += partes.emplace_back(item["valor_total"].Money() + item["valor_icms_st"].Money() +
+                                        item["valor_ipi"].Money());
+    }
+    const Currency resto = documento.cabecalho["valor_total"].Money() - proprios;
+    if (valores == 0 || resto == 0)
+        return partes;
+    Currency acumulado, ate;
+    for (size_t i = 0; i < partes.size(); ++i) {
+        acumulado += documento.itens[i]["valor_total"].Money();
+        const Currency seguinte = ArredondarMeioPar(resto * (acumulado / valores));
+        partes[i] += seguinte - ate;
+        ate = seguinte;
+    }
+    return partes;
+}
+
+bool Isenta(const QString& cst)
+{
+    static const QStringList isentas{"20", "30", "40", "41", "70"};
+    return isentas.contains(cst.right(2));
 }
 
 void Lanca(sped::TVEVaSPED& blocoE, const Operacao& operacao, const Documento& documento)
 {
     auto& lancamento = blocoE.New<TRegistroSEFE020>();
     Identifica(lancamento, operacao, documento.cabecalho);
-    lancamento.COD_MOD = SrefNF;
     lancamento.COP = operacao.natureza;
     lancamento.NUM_LCTO = "0";
-    lancamento.VL_CONT = documento.cabecalho["valor_total"].Money();
-    lancamento.VL_OUT_ICMS = documento.cabecalho["valor_outros"].Money();
 
+    // The entry is the sum of its shares by CFOP and rate.
+    const std::vector<Currency> partes = PartesDoTotal(documento);
     std::map<std::pair<QString, Currency>, TRegistroSEFE025*> parcelas;
-    for (const Row& item : documento.itens) {
+    for (size_t i = 0; i < documento.itens.size(); ++i) {
+        const Row& item = documento.itens[i];
         TRegistroSEFE025*& parcela = parcelas[{item["cfop"].Text(), item["aliq_icms"].Money()}];
         if (!parcela) {
             parcela = &lancamento.RegistroE025.New();
             parcela->CFOP = item["cfop"].Text();
             parcela->ALIQ_ICMS = item["aliq_icms"].Money();
         }
-        parcela->VL_CONT_P += item["valor_total"].Money();
-        parcela->VL_BC_ICMS_P += item["base_icms"].Money();
+        const Currency base = item["base_icms"].Money(), st = item["valor_icms_st"].Money(),
+                       ipi = item["valor_ipi"].Money();
+        const Currency semIcms = std::max(partes[i] - base - st - ipi, Currency());
+        parcela->VL_CONT_P += partes[i];
+        parcela->VL_BC_ICMS_P += base;
         parcela->VL_ICMS_P += item["valor_icms"].Money();
         parcela->VL_BC_ST_P += item["base_icms_st"].Money();
-        parcela->VL_ICMS_ST_P += item["valor_icms_st"].Money();
+        parcela->VL_ICMS_ST_P += st;
+        (Isenta(item["cst"].Text()) ? parcela->VL_ISNT_ICMS_P : parcela->VL_OUT_ICMS_P) += semIcms;
         parcela->VL_BC_IPI_P += item["base_ipi"].Money();
-        parcela->VL_IPI_P += item["valor_ipi"].Money();
+        parcela->VL_IPI_P += ipi;
+    }
+    for (const auto& [chave, parcela] : parcelas) {
+        lancamento.VL_CONT += parcela->VL_CONT_P;
+        lancamento.VL_BC_ICMS += parcela->VL_BC_ICMS_P;
+        lancamento.VL_ICMS += parcela->VL_ICMS_P;
+        lancamento.VL_ICMS_ST += parcela->VL_ICMS_ST_P;
+        lancamento.VL_ISNT_ICMS += parcela->VL_ISNT_ICMS_P;
+        lancamento.VL_OUT_ICMS += parcela->VL_OUT_ICMS_P;
+        lancamento.VL_BC_IPI += parcela->VL_BC_IPI_P;
+        lancamento.VL_IPI += parcela->VL_IPI_P;
     }
 }
 
@@ -243,11 +314,9 @@ void Extrai(sped::TVEVaSPED& blocoC, const Operacao& operacao, const Documento& 
     const Row& cabecalho = documento.cabecalho;
     auto& extrato = blocoC.New<TRegistroSEFC020>();
     Identifica(extrato, operacao, cabecalho);
-    const bool cupom = cabecalho["numero"].IsBlank();
-    extrato.COD_MOD = cupom ? SrefCCF : SrefNFe;
-    if (cupom)
-        extrato.NUM_DOC = cabecalho["ccf"].Int();
     extrato.VL_DOC = cabecalho["valor_total"].Money();
+    extrato.VL_BC_ICMS = cabecalho["base_icms"].Money();
+    extrato.VL_ICMS = cabecalho["valor_icms"].Money();
     extrato.VL_DESC = cabecalho["desconto"].Money();
     extrato.VL_ACMO = cabecalho["acrescimo"].Money();
     extrato.VL_MERC = cabecalho["valor"].Money();

@@ -69,8 +69,20 @@ TEST_F(JanelaSEF2, BothContentsAgreeWithTheBooks)
     const auto lancamentos = GeraFevereiro("20 -(SEF2)  Lançamentos de operações e resultados fiscais");
     EXPECT_THAT(lancamentos.Linhas("0000"), ElementsAre(Contem("|11222333000181|")));
     EXPECT_GT(SomaDosItens("valor_total"), 0);
-    EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 2)), SomaDosItens("valor_total"));
+    EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 5)), SomaDosItens("base_icms"));
     EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 9)), SomaDosItens("valor_icms_st"));
+    // Each entry is the sum of its shares.
+    Currency lancado, dasParcelas;
+    for (const QString& linha : lancamentos.Linhas("E02")) {
+        if (linha.startsWith("|E020|")) {
+            EXPECT_EQ(lancado, dasParcelas);
+            lancado = ParaCurrency(linha.section('|', 16, 16));
+            dasParcelas = 0;
+        } else {
+            dasParcelas += ParaCurrency(linha.section('|', 2, 2));
+        }
+    }
+    EXPECT_EQ(lancado, dasParcelas);
     EXPECT_EQ(lancamentos.Linhas("C") + lancamentos.Linhas("E06") + lancamentos.Linhas("E08"), QStringList());
 
     const auto extrato = GeraFevereiro("91 -(eDOC)  Extrato de documentos fiscais");
