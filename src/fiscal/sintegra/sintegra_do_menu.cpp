@@ -163,7 +163,8 @@ void RegistrosDoSintegra::GerarRegistro54()
                                          .ValorIpi = linha["VALORIPI"].Money(),
                                          .Aliquota = linha["ALIQUOTA"].Money(),
                                          .Descricao = linha["DESCRICAO"].Text()});
-        DeclaraProduto(linha, linha["ALIQUOTA"].Money());
+        if (linha["NUMEROITEM"].Int() <= 990)
+            DeclaraProduto(linha, linha["ALIQUOTA"].Money());
     }
 }
 
