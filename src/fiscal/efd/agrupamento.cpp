@@ -49,6 +49,13 @@ void Acrescenta(Item& soma, const Item& item)
     junta(soma.ipi, item.ipi);
     junta(soma.pis, item.pis);
     junta(soma.cofins, item.cofins);
+    soma.rateio.desconto += item.rateio.desconto;
+    soma.rateio.frete += item.rateio.frete;
+    soma.rateio.seguro += item.rateio.seguro;
+    soma.rateio.outros += item.rateio.outros;
+    soma.rateio.ipi += item.rateio.ipi;
+    soma.rateio.st += item.rateio.st;
+    soma.rateio.baseSt += item.rateio.baseSt;
 }
 
 } // namespace velvora::fiscal

@@ -111,6 +111,15 @@ public:
         const QString cfop = Comum();
         return std::ranges::all_of(cfop, EhDigito) ? cfop : comum_(SomenteNumeros(cfop));
     }
+    /// An ICMS situation of three digits, as the files write it: one kept without the origin's leading zero, or
+    /// with blanks, is the same situation.
+    QString Cst()
+    {
+        const QString cst = Comum();
+        if (cst.isEmpty() || cst.size() >= 3 || !std::ranges::all_of(cst, EhDigito))
+            return cst;
+        return comum_(cst.rightJustified(3, u'0'));
+    }
     Movimento::Classificacao Classificacao() { return classificacoes_->value(Inteiro()); }
 
     /// What a header's columns tell beyond the document: its contact, the type of its classification and whether the
@@ -285,11 +294,13 @@ constexpr ColunaDoItem descricao{"i.descricao", [](Leitor& l, Item& i) { i.descr
 constexpr ColunaDoItem cfop{"i.cfop", [](Leitor& l, Item& i) { i.cfop = l.Cfop(); }};
 constexpr ColunaDoItem quantidade{"i.quantidade", [](Leitor& l, Item& i) { i.quantidade = l.Real(); }};
 constexpr ColunaDoItem totalDoItem{"i.valor_total", [](Leitor& l, Item& i) { i.total = l.Moeda(); }};
-constexpr ColunaDoItem cstIcms{"i.cst", [](Leitor& l, Item& i) { i.icms.cst = l.Comum(); }};
+constexpr ColunaDoItem cstIcms{"i.cst", [](Leitor& l, Item& i) { i.icms.cst = l.Cst(); }};
 constexpr ColunaDoItem aliquotaIcms{"i.aliq_icms", [](Leitor& l, Item& i) { i.icms.aliquota = l.Moeda(); }};
 constexpr ColunaDoItem valorPis{"i.valor_pis", [](Leitor& l, Item& i) { i.pis.valor = l.Moeda(); }};
 constexpr ColunaDoItem valorCofins{"i.valor_cofins", [](Leitor& l, Item& i) { i.cofins.valor = l.Moeda(); }};
 constexpr ColunaDoItem barras{"i.ean13", [](Leitor& l, Item& i) { i.ean13 = l.Comum(); }};
+constexpr ColunaDoItem csosn{"i.csosn", [](Leitor& l, Item& i) { i.csosn = l.Comum(); }};
+constexpr ColunaDoItem descontoDoItem{"i.desconto", [](Leitor& l, Item& i) { i.desconto = l.Moeda(); }};
 
 template <Tributo Item::*tributo>
 void Base(Leitor& l, Item& i)
@@ -328,7 +339,7 @@ constexpr ColunaDoItem daNota[] = {descricao,
                                    cfop,
                                    quantidade,
                                    bruto,
-                                   {"i.desconto", [](Leitor& l, Item& i) { i.desconto = l.Moeda(); }},
+                                   descontoDoItem,
                                    totalDoItem,
                                    cstIcms,
                                    baseIcmsDoItem,
@@ -353,23 +364,23 @@ constexpr ColunaDoItem daNota[] = {descricao,
 constexpr ColunaDoItem unidade{"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }};
 /// The unit, the bar code, and the ISS rate of a service's item.
 constexpr ColunaDoItem todasDoPedido[] = {
-    unidade, barras, {"i.aliq_iss", [](Leitor& l, Item& i) { i.iss.aliquota = l.Moeda(); }}};
+    unidade, barras, csosn, {"i.aliq_iss", [](Leitor& l, Item& i) { i.iss.aliquota = l.Moeda(); }}};
 constexpr auto doItemDoPedido = Juntas(daNota, todasDoPedido);
 /// The ICMS/IPI file declares no service.
-constexpr ColunaDoItem unidadeEBarras[] = {unidade, barras};
+constexpr ColunaDoItem unidadeEBarras[] = {unidade, barras, csosn};
 constexpr auto doItemDoPedidoNoArquivo = Juntas(daNota, unidadeEBarras);
-constexpr ColunaDoItem soBarras[] = {barras};
+constexpr ColunaDoItem soBarras[] = {barras, csosn};
 constexpr auto doItemDoPedidoSemCupons = Juntas(daNota, soBarras);
 
 /// What a sale note's analytic lines, the ICMS and IPI that they add up and block E's IPI take of its items: all that
 /// the file takes of a note that has an access key, which lists no item of its own.
-constexpr ColunaDoItem doAnalitico[] = {cfop,           quantidade,   bruto,      totalDoItem,  cstIcms,
-                                        baseIcmsDoItem, aliquotaIcms, icmsDoItem, baseStDoItem, stDoItem,
-                                        cstIpi,         baseIpi,      ipiDoItem};
+constexpr ColunaDoItem doAnalitico[] = {cfop,         quantidade, bruto,          descontoDoItem, totalDoItem,
+                                        cstIcms,      csosn,      baseIcmsDoItem, aliquotaIcms,   icmsDoItem,
+                                        baseStDoItem, stDoItem,   cstIpi,         baseIpi,        ipiDoItem};
 
 /// What a reduction's registers take of a coupon's items.
-constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, totalDoItem,
-                                          cstIcms,   aliquotaIcms, valorPis,   valorCofins};
+constexpr ColunaDoItem doItemDeCupom[] = {descricao, cfop,         quantidade, totalDoItem, cstIcms,
+                                          csosn,     aliquotaIcms, valorPis,   valorCofins};
 
 constexpr char colunasDoParticipante[] = "nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, bairro_end, uf_end";
 
@@ -473,6 +484,9 @@ Movimento::Origem Movimento::DeCupons()
 
 Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
 {
+    // "0 - Simples Nacional"; the other regimes charge ICMS as a normal company does.
+    const Value regime = db.Scalar("select crt from empresa where id = :empresa", {{"empresa", empresa}});
+    simplesNacional_ = !regime.IsNull() && regime.Int() == 0;
     for (const Row& linha :
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
@@ -548,6 +562,20 @@ void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) co
             conhecidos.insert(contato, LeParticipante(linha, contato, operacao));
         }
     }
+}
+
+void Movimento::Conclui(Documento& documento) const
+{
+    if (simplesNacional_ && !documento.Entrada()) {
+        for (Item& item : documento.itens) {
+            if (item.csosn.isEmpty())
+                continue;
+            item.icms.cst = item.csosn;
+            if (item.csosn != u"900")
+                item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
+        }
+    }
+    Rateia(documento);
 }
 
 const Produto& Movimento::ProdutoDe(int id) const
@@ -750,6 +778,8 @@ Documentos Movimento::Le(const Origem& origem, const Periodo& periodo) const
     Documentos documentos =
         LeCabecalhos(origem, origem.Cabecalhos() + origem.Filtro(), ParametrosDe(empresa_, periodo), comum);
     LeItens(origem, documentos, comum);
+    for (Documento& documento : documentos)
+        Conclui(documento);
     return documentos;
 }
 
@@ -835,8 +865,10 @@ void Movimento::Percorre(const Origem& origem, const Periodo& periodo, const Rec
             DistribuiItens(origem, true, itensDoAnalitico, daJanela, documentos, comum);
 
         std::vector<const Documento*> emOrdem;
-        for (const Documento& lido : documentos)
+        for (Documento& lido : documentos) {
+            Conclui(lido);
             emOrdem.push_back(&lido);
+        }
         if (recorte.ordem != &Documento::id) // which they are in
             std::ranges::stable_sort(emOrdem, {}, [&](const Documento* lido) { return lido->*recorte.ordem; });
         for (const Documento* lido : emOrdem) {
@@ -972,6 +1004,62 @@ Documentos Movimento::NotasDeConsumidor(const Periodo& periodo) const
         item.cofins.valor = linha["VALOR_COFINS"].Money();
     }
     return notas;
+}
+
+QString Documento::SerieDaChave() const
+{
+    if (chave.size() < 25)
+        return serie;
+    const QString daChave = chave.mid(22, 3);
+    return std::ranges::all_of(daChave, EhDigito) ? QString::number(daChave.toInt()) : serie;
+}
+
+namespace {
+
+Currency Positivo(Currency valor)
+{
+    return std::max(valor, Currency());
+}
+
+} // namespace
+
+void Rateia(Documento& documento)
+{
+    std::vector<Item>& itens = documento.itens;
+    if (itens.empty())
+        return;
+    Currency descontos, ipi, st, baseSt, mercadorias;
+    for (const Item& item : itens) {
+        descontos += item.desconto;
+        ipi += item.ipi.valor;
+        st += item.st.valor;
+        baseSt += item.st.base;
+        mercadorias += item.Mercadoria();
+    }
+    const bool semSt = st == 0 && baseSt == 0;
+    const std::pair<Currency, Currency Rateio::*> partes[] = {
+        {documento.desconto == descontos ? Currency() : documento.desconto, &Rateio::desconto},
+        {Positivo(documento.frete), &Rateio::frete},
+        {Positivo(documento.seguro), &Rateio::seguro},
+        {Positivo(documento.outros) + Positivo(documento.acrescimo), &Rateio::outros},
+        {ipi == 0 ? documento.ipi.valor : Currency(), &Rateio::ipi},
+        {semSt ? documento.st.valor : Currency(), &Rateio::st},
+        {semSt ? documento.st.base : Currency(), &Rateio::baseSt}};
+    for (const auto& [valor, campo] : partes) {
+        if (valor == 0)
+            continue;
+        Currency resto = valor;
+        for (size_t i = 0; i + 1 < itens.size(); ++i) {
+            const Currency parte =
+                mercadorias == 0 ? Currency()
+                                 : Currency::DeCentavos(Currency(valor.ToDouble() * itens[i].Mercadoria().ToDouble() /
+                                                                 mercadorias.ToDouble())
+                                                            .Centavos());
+            itens[i].rateio.*campo = parte;
+            resto -= parte;
+        }
+        itens.back().rateio.*campo = resto;
+    }
 }
 
 QString NoPeriodo(const QString& coluna)

@@ -41,18 +41,61 @@ struct Tributo {
 
 struct Documento;
 
+/// What an item carries of the amounts that its document gives only as a whole, in cents. Movimento works them out
+/// once for every document that it reads (see Rateia), and every file writes from them.
+struct Rateio {
+    /// The document's discount beyond its items' own.
+    Currency desconto;
+    Currency frete, seguro;
+    /// The other expenses, with an order's addition.
+    Currency outros;
+    /// The document's IPI and ST, when none of its items holds any.
+    Currency ipi, st, baseSt;
+};
+
 /// One line of a document, or the sum of several.
 struct Item {
     const Documento* documento = nullptr;
     const Produto* produto = nullptr;
     QString descricao, ean13, cfop;
     QString unidade; ///< an order's line's; a purchase's lines leave it empty
+    /// A sale's situation under the Simples Nacional, as its line keeps it.
+    QString csosn;
     double quantidade = 0;
-    Currency bruto; ///< quantity times unit value
-    Currency desconto, total;
+    Currency bruto;    ///< quantity times unit value
+    Currency desconto; ///< the line's own
+    Currency total;    ///< the line's value less its own discount
     Tributo icms, st, ipi, iss, pis, cofins;
+    Rateio rateio;
 
     Currency Liquido() const { return bruto - desconto; }
+
+    // The item's part of its document's reckoning. `comImpostosDoDocumento` takes the document's IPI and ST that no
+    // item holds, as a file does unless it is told to leave them out.
+
+    /// Its goods before any discount.
+    Currency Mercadoria() const { return total + desconto; }
+    /// Its own discount and its share of the document's.
+    Currency Desconto() const { return desconto + rateio.desconto; }
+    Currency Ipi(bool comImpostosDoDocumento) const
+    {
+        return ipi.valor + (comImpostosDoDocumento ? rateio.ipi : Currency());
+    }
+    Currency St(bool comImpostosDoDocumento) const
+    {
+        return st.valor + (comImpostosDoDocumento ? rateio.st : Currency());
+    }
+    Currency BaseSt(bool comImpostosDoDocumento) const
+    {
+        return st.base + (comImpostosDoDocumento ? rateio.baseSt : Currency());
+    }
+    /// What it adds to its document's total: the goods, less the discount, with the freight, the insurance, the other
+    /// expenses, the IPI and the ST.
+    Currency Operacao(bool comImpostosDoDocumento) const
+    {
+        return Mercadoria() - Desconto() + rateio.frete + rateio.seguro + rateio.outros + Ipi(comImpostosDoDocumento) +
+               St(comImpostosDoDocumento);
+    }
 };
 
 enum class Operacao { Entrada, Saida };
@@ -98,7 +141,15 @@ struct Documento {
     /// The model inside the access key; "01" without one.
     QString ModeloDaChave() const { return chave.isEmpty() ? QStringLiteral("01") : chave.mid(20, 2); }
     bool NFCe() const { return ModeloDaChave() == u"65"; }
+    /// The series inside the access key, without leading zeros; the stored one without a key.
+    QString SerieDaChave() const;
 };
+
+/// Shares out the document's whole amounts among its items, by their goods and in cents, the last item taking what
+/// rounding leaves: so the items' Operacao add up to the document's total, which is its goods less its discount with
+/// its freight, insurance, other expenses, IPI and ST. The document's discount is its items' when it is their sum,
+/// and one beyond theirs otherwise. Movimento calls it for every document that it reads.
+void Rateia(Documento& documento);
 
 /// In the order of their ids. Items point back at their documents, so the list may be moved but not copied.
 using Documentos = std::vector<Documento>;
@@ -145,6 +196,9 @@ public:
                         const PorDocumento& cupom) const;
 
     const Produto& ProdutoDe(int id) const;
+    /// Whether the company is taxed under the Simples Nacional: its sales' items are read under their CSOSN, which
+    /// takes the place of their ICMS situation, and without ICMS of their own but under CSOSN 900.
+    bool SimplesNacional() const { return simplesNacional_; }
 
     class Textos;
     /// What the EFD takes from an order's classification.
@@ -194,8 +248,12 @@ private:
     /// Whether the contact was known to the other operation, and is now to this one.
     bool ConheceDoOutroLado(Operacao operacao, int contato) const;
 
+    /// Of every document read, once its items are: the company's regime, then Rateia.
+    void Conclui(Documento& documento) const;
+
     Connection& db_;
     int empresa_;
+    bool simplesNacional_ = false;
     std::unordered_map<int, Produto> produtos_; ///< each where it was put, as items point at them
     /// The same by id, when the ids are few enough to index: a month's items look up their products a million times.
     std::vector<const Produto*> porId_;

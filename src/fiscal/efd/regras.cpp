@@ -1,6 +1,7 @@
 #include "fiscal/efd/regras.h"
 
 #include "base/numeros.h"
+#include "fiscal/efd/agrupamento.h"
 
 #include <algorithm>
 
@@ -28,18 +29,6 @@ bool TemIcmsProprio(const QString& cst)
 bool TemSubstituicao(const QString& cst)
 {
     return EhUmDe(SemOrigem(cst), {u"10", u"30", u"60", u"70"});
-}
-
-bool TemST(const Documento& documento)
-{
-    return std::ranges::any_of(documento.itens, [](const Item& item) {
-        return item.st.base > 0 && EhUmDe(item.icms.cst, {u"010", u"060", u"070"});
-    });
-}
-
-bool TemIPI(const Documento& documento)
-{
-    return std::ranges::any_of(documento.itens, [](const Item& item) { return item.ipi.valor > 0; });
 }
 
 double IndiceDeDespesas(const Documento& documento, Currency divisor)
@@ -72,6 +61,16 @@ QString NumeroDoItem(int numero)
 QString NumeroDaNota(const Documento& documento)
 {
     return QString::number(documento.numero.Int64());
+}
+
+Item TotaisDe(const Documento& documento)
+{
+    if (documento.itens.empty()) {
+        Item nada;
+        nada.documento = &documento;
+        return nada;
+    }
+    return Soma(ItensDe(documento));
 }
 
 QString SituacaoDoIpi(const Item& item)

@@ -11,10 +11,6 @@ namespace velvora::fiscal {
 bool TemIcmsProprio(const QString& cst);
 bool TemSubstituicao(const QString& cst);
 
-/// Whether any item of the document has that tax.
-bool TemST(const Documento& documento);
-bool TemIPI(const Documento& documento);
-
 /// What scales the ICMS of the items when a document has other expenses: its ICMS base over `divisor`. Else 1.
 double IndiceDeDespesas(const Documento& documento, Currency divisor);
 
@@ -66,6 +62,19 @@ inline sped::TVEVaIndFrt IndicadorDeFrete(std::optional<ModalidadeDoFrete> modal
     return tfSemCobrancaFrete;
 }
 
+/// Rounded to cents as the files write it, half to even.
+inline Currency EmCentavos(Currency valor)
+{
+    return Currency::DeCentavos(valor.Centavos());
+}
+
+/// The document's reckoning (Rateia): its items' sums, each item's share of the document's amounts included. A
+/// document without items gives a sum of nothing, pointing at it.
+Item TotaisDe(const Documento& documento);
+
+/// The fields of C100 that both files fill alike, from the document's reckoning: VL_DOC is the sum of its items'
+/// Operacao, which their analytic lines share out, and VL_MERC their goods. `verificaSTIPI` leaves out the document's
+/// IPI and ST that no item holds. The ICMS is its items', which a file whose analytic lines scale it writes over.
 template <typename RegistroC100>
 void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaSTIPI)
 {
@@ -77,47 +86,50 @@ void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaS
     nota.NUM_DOC = NumeroDaNota(documento);
     nota.CHV_NFE = documento.chave;
     nota.DT_DOC = nota.DT_E_S = documento.data;
-    nota.SER = documento.serie;
+    nota.SER = documento.SerieDaChave();
     nota.IND_PGTO = IndicadorDePagamento<decltype(nota.IND_PGTO)>(documento.pagamento);
     nota.IND_FRT = IndicadorDeFrete(documento.modalidadeDoFrete);
 
-    nota.VL_DOC = documento.total - documento.ipi.valor;
-    nota.VL_DESC = documento.desconto;
-    nota.VL_SEG = documento.seguro;
-    nota.VL_OUT_DA = documento.outros;
-    nota.VL_BC_ICMS = documento.icms.base;
-    nota.VL_ICMS = documento.icms.valor;
+    const bool comImpostosDoDocumento = !verificaSTIPI;
+    const Item totais = TotaisDe(documento);
+    nota.VL_DOC = totais.Operacao(comImpostosDoDocumento);
+    nota.VL_MERC = totais.Mercadoria();
+    nota.VL_DESC = totais.Desconto();
+    nota.VL_FRT = totais.rateio.frete;
+    nota.VL_SEG = totais.rateio.seguro;
+    nota.VL_OUT_DA = totais.rateio.outros;
+    nota.VL_BC_ICMS = totais.icms.base;
+    nota.VL_ICMS = totais.icms.valor;
+    nota.VL_BC_ICMS_ST = totais.BaseSt(comImpostosDoDocumento);
+    nota.VL_ICMS_ST = totais.St(comImpostosDoDocumento);
+    nota.VL_IPI = totais.Ipi(comImpostosDoDocumento);
     nota.VL_PIS = documento.pis.valor;
     nota.VL_COFINS = documento.cofins.valor;
-    if (!verificaSTIPI || TemST(documento)) {
-        nota.VL_BC_ICMS_ST = documento.st.base;
-        nota.VL_ICMS_ST = documento.st.valor;
-    } else {
-        nota.VL_DOC -= documento.st.valor;
-    }
-    if (!verificaSTIPI || TemIPI(documento))
-        nota.VL_IPI = documento.ipi.valor;
 }
 
+/// VL_ITEM is the item's goods, with its discount, its own and its share of the document's, beside it. The ICMS is
+/// scaled by `indice` and kept in cents.
 template <typename RegistroC170>
-void PreencheItemDaNota(RegistroC170& linha, int numero, const Item& item, double indice)
+void PreencheItemDaNota(RegistroC170& linha, int numero, const Item& item, double indice, bool verificaSTIPI)
 {
+    const bool comImpostosDoDocumento = !verificaSTIPI;
     linha.NUM_ITEM = NumeroDoItem(numero);
     linha.QTD = item.quantidade;
     linha.UNID = item.produto->unidade;
-    linha.VL_DESC = item.desconto;
+    linha.VL_ITEM = item.Mercadoria();
+    linha.VL_DESC = item.Desconto();
     linha.IND_MOV = decltype(linha.IND_MOV)::mfNao;
     linha.CFOP = item.cfop;
-    linha.VL_BC_ICMS = item.icms.base * indice;
+    linha.VL_BC_ICMS = EmCentavos(item.icms.base * indice);
     linha.ALIQ_ICMS = item.icms.aliquota;
-    linha.VL_ICMS = item.icms.valor * indice;
-    linha.VL_BC_ICMS_ST = item.st.base;
+    linha.VL_ICMS = EmCentavos(item.icms.valor * indice);
+    linha.VL_BC_ICMS_ST = item.BaseSt(comImpostosDoDocumento);
     linha.ALIQ_ST = item.st.aliquota;
-    linha.VL_ICMS_ST = item.st.valor;
+    linha.VL_ICMS_ST = item.St(comImpostosDoDocumento);
     linha.IND_APUR = decltype(linha.IND_APUR)::iaMensal;
     linha.VL_BC_IPI = item.ipi.base;
     linha.ALIQ_IPI = item.ipi.aliquota;
-    linha.VL_IPI = item.ipi.valor;
+    linha.VL_IPI = item.Ipi(comImpostosDoDocumento);
     linha.VL_BC_PIS = item.pis.base;
     linha.VL_PIS = item.pis.valor;
     linha.VL_BC_COFINS = item.cofins.base;

@@ -48,7 +48,9 @@ TEST_F(EfdIcmsIpi, NotesAreChosenByStatusAndWholeDaysAndOnlyTheirLiveLinesAreTax
     Compra({{"NOTA", "2"}, {"DEVOLUCAO", "S"}, {"CHAVE_NFE", Chave("55")}}, {{}});
     Compra({{"STATUS_NFE", "101"}}, {{}});
     NotaDeVenda({{"DATA_ENTREGA", QDateTime({2024, 2, 29}, {23, 59})}, {"VALOR_FRETE", 10}},
-                {{}, {{"CFOP", "5405"}, {"CST", "060"}}, {{"CANCELADO", "S"}}});
+                {{},
+                 {{"CFOP", "5405"}, {"CST", "060"}, {"ALIQ_ICMS", 0}, {"BASE_ICMS", 0}, {"VALOR_ICMS", 0}},
+                 {{"CANCELADO", "S"}}});
     NotaDeVenda({{"CHAVE_NFE", Chave("65")}, {"IDCLIENTE", 7}, {"VALOR_ICMS", 1.8}}, {{}});
     NotaDeVenda({{"STATUS_NFE", {}}}, {{}});
     NotaDeVenda({{"DATA_ENTREGA", QDate(2024, 3, 1)}}, {{}});
@@ -58,11 +60,12 @@ TEST_F(EfdIcmsIpi, NotesAreChosenByStatusAndWholeDaysAndOnlyTheirLiveLinesAreTax
     EXPECT_THAT(efd.Campos("0150", {2}), ElementsAre("C00042", "F1234567", "F00042"));
     EXPECT_THAT(efd.Campos("C100", {4, 5, 8}), ElementsAre("F1234567 01 1", "F00042 55 2", "C00042 01 7", " 65 7"));
     EXPECT_THAT(efd.Campos("C170", {20, 25, 31}), ElementsAre("49 67 01", "99 49 49", "99 49 49"));
-    EXPECT_THAT(efd.Campos("C190", {5, 7}).mid(2), ElementsAre("20,00 1,80", "10,00 1,80", "10,00 0,00"));
-    EXPECT_THAT(efd.Campos("E110", {2, 6, 14}), ElementsAre("1,80 3,60 1,80"));
+    // The freight is shared by the lines, and the NFC-e charges its items' ICMS.
+    EXPECT_THAT(efd.Campos("C190", {5, 7}).mid(2), ElementsAre("15,00 1,80", "15,00 0,00", "10,00 1,80"));
+    EXPECT_THAT(efd.Campos("E110", {2, 6, 14}), ElementsAre("3,60 3,60 0,00"));
 
     opcoes.notasDeEntrada = false;
-    EXPECT_THAT(IcmsIpi().Campos("E116", {3, 10}), ElementsAre("1,80 022024"));
+    EXPECT_THAT(IcmsIpi().Campos("E116", {3, 10}), ElementsAre("3,60 022024"));
     opcoes.blocosOmitidos = "C";
     EXPECT_THAT(IcmsIpi().Campos("E110", {2, 6}), ElementsAre("0,00 0,00"));
 }
@@ -89,7 +92,7 @@ TEST_F(EfdIcmsIpi, TheExpenseIndexAndTheCheckOfStAndIpi)
     opcoes.indiceDeDespesas = opcoes.verificaSTIPI = true;
 
     const EfdLida efd = IcmsIpi();
-    EXPECT_THAT(efd.Campos("C100", {12, 24, 25}).mid(0, 2), ElementsAre("190,00 0,00 0,00", "197,00 7,00 3,00"));
+    EXPECT_THAT(efd.Campos("C100", {12, 24, 25}).mid(0, 2), ElementsAre("15,00 0,00 0,00", "25,00 7,00 3,00"));
     EXPECT_THAT(efd.Campos("C170", {15}), ElementsAre("0,90", "0,90", "1,80"));
     EXPECT_THAT(efd.Campos("E200", {2}), ElementsAre("MG"));
     EXPECT_THAT(efd.Campos("E210", {6, 9, 13}), ElementsAre("7,00 25,00 18,00"));
@@ -110,14 +113,18 @@ TEST_F(EfdIcmsIpi, EachPrinterHasItsOwnCouponsWithTheDiscountSpread)
     const EfdLida perfilA = IcmsIpi();
     EXPECT_THAT(perfilA.Campos("0200", {2}), ElementsAre(QString::number(arroz), QString::number(cafe)));
     EXPECT_THAT(perfilA.Campos("C420", {2}), ElementsAre("F1", "I2", "01T1800", "DT", "01T1800"));
-    EXPECT_THAT(perfilA.Campos("C470", {6}), ElementsAre("9,67", "9,67", "9,66", "10,00"));
-    EXPECT_THAT(perfilA.Campos("C490", {5, 7}), ElementsAre("29,00 5,22", "10,00 1,80"));
+    // Every item, taxed or not, at its share of the coupon.
+    EXPECT_THAT(perfilA.Campos("C470", {6}), ElementsAre("9,67", "9,67", "9,66", "10,00", "10,00"));
+    const QStringList analiticos{"000 5102 29,00 29,00 5,22", "060 5102 10,00 0,00 0,00", "000 5102 10,00 10,00 1,80"};
+    EXPECT_EQ(perfilA.Campos("C490", {2, 3, 5, 6, 7}), analiticos);
     EXPECT_DOUBLE_EQ(perfilA.Soma("E110", 2), 7.02);
 
     ajustes.sPERFIL = 1;
     const EfdLida perfilB = IcmsIpi();
     EXPECT_THAT(perfilB.Campos("C425", {2, 5}), ElementsAre("2 10,00", "1 30,00", "1 10,00"));
     EXPECT_THAT(perfilB.Linhas("C460"), IsEmpty());
+    EXPECT_EQ(perfilB.Campos("C490", {2, 3, 5, 6, 7}), analiticos);
+    EXPECT_DOUBLE_EQ(perfilB.Soma("E110", 2), 7.02);
 }
 
 // A note with an access key lists none of its items, but a coupon or a hand-written note that has one still declares

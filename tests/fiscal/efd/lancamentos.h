@@ -13,6 +13,7 @@ protected:
     {
         // Nothing may be read for the company of the login.
         ctx.IdEmpresaAtual = 99;
+        db.Update("empresa", {{"ID", 1}}, {{"CRT", regimeNormal}});
     }
 
     /// `colunas` over `padrao`.
@@ -52,6 +53,9 @@ protected:
         Itens("compras_itens", {"IDCOMPRA", id}, itens);
         return id;
     }
+
+    static constexpr int simplesNacional = 0;
+    static constexpr int regimeNormal = 2;
 
     static QString Chave(const QString& modelo) { return QString(20, '3') + modelo + QString(22, '0'); }
 

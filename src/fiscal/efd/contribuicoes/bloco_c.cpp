@@ -52,7 +52,7 @@ void TSPED_PC::Nota(const Documento& documento)
     Currency pis, cofins;
     for (const Item& item : SomaPor(ItensDe(documento), PorProdutoETributos)) {
         auto& linha = nota.RegistroC170.New();
-        PreencheItemDaNota(linha, ++numero, item, indice);
+        PreencheItemDaNota(linha, ++numero, item, indice, escrituracao_.opcoes.verificaSTIPI);
         linha.COD_ITEM = cadastros_.DeclaraItem(item);
         linha.VL_ITEM = item.Liquido();
         linha.CST_ICMS = SituacaoDoIcms(item.icms.cst);

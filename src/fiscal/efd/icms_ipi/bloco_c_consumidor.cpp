@@ -61,6 +61,7 @@ void TSPED_EFD::ResumosDiariosDeNotas()
         for (const Itens& grupo : Agrupa(doDia, PorTributacao)) {
             auto& analitico = resumo.RegistroC320.New();
             PreencheAnalitico(analitico, Soma(grupo));
+            Apura(analitico.VL_ICMS, true);
             for (const Item* item : grupo) {
                 auto& linha = analitico.RegistroC321.New();
                 linha.COD_ITEM = cadastros_.DeclaraItem(*item);
@@ -87,9 +88,9 @@ void TSPED_EFD::NotasDeConsumidor()
         nota.VL_PIS = totais.pis.valor;
         nota.VL_COFINS = totais.cofins.valor;
         for (const Item& soma : SomaPor(itens, PorTributacao)) {
-            PreencheAnalitico(nota.RegistroC390.New(), soma);
-            if (TemIcmsProprio(soma.icms.cst))
-                debitos_ += soma.icms.valor.ToDouble();
+            auto& linha = nota.RegistroC390.New();
+            PreencheAnalitico(linha, soma);
+            Apura(linha.VL_ICMS, true);
         }
         Escoa();
     }

@@ -49,41 +49,10 @@ private:
     int aliquotas_ = 0;
 };
 
-/// The totals of the coupon's items, each with its share of the discount and of the addition. The last takes what
-/// rounding leaves.
-std::vector<Currency> ComRateio(const Documento& cupom)
+/// A coupon's item at its value in the coupon: its share of the coupon's discount and addition taken.
+Currency ValorNoCupom(const Item& item)
 {
-    const std::vector<Item>& itens = cupom.itens;
-    std::vector<Currency> totais(itens.size());
-    Currency soma;
-    for (size_t i = 0; i < itens.size(); ++i) {
-        totais[i] = itens[i].total;
-        soma += itens[i].total;
-    }
-
-    for (const Currency ajuste : {-cupom.desconto, cupom.acrescimo}) {
-        if (ajuste == 0)
-            continue; // every share is nothing
-        Currency resto = ajuste;
-        for (size_t i = 0; i < itens.size(); ++i) {
-            const double proporcao = soma == 0 ? 0 : itens[i].total.ToDouble() / soma.ToDouble();
-            const Currency parte =
-                i + 1 == itens.size() ? resto : Currency(ArredondarMeioFora(ajuste.ToDouble() * proporcao));
-            totais[i] += parte;
-            resto -= parte;
-        }
-    }
-    return totais;
-}
-
-bool Tributado(const Item& item)
-{
-    return item.icms.aliquota > 0;
-}
-
-double IcmsDoCupom(const Item& item)
-{
-    return item.icms.aliquota.ToDouble() * item.total.ToDouble() / 100;
+    return item.Operacao(false);
 }
 
 void PreencheReducao(TRegistroC405& reducao, const Row& linha)
@@ -97,6 +66,27 @@ void PreencheReducao(TRegistroC405& reducao, const Row& linha)
 }
 
 } // namespace
+
+/// One C490 for each situation, CFOP and rate of the items sold, whatever their tax: the reduction's every
+/// totalizer is in them.
+void TSPED_EFD::AnaliticoDaReducao(TRegistroC405& reducao, const std::map<ChaveDoAnalitico, Item, std::less<>>& somas)
+{
+    for (const auto& [chave, soma] : somas) {
+        const Currency valor = ValorNoCupom(soma);
+        if (valor <= 0)
+            continue;
+        auto& linha = reducao.RegistroC490.New();
+        linha.CST_ICMS = soma.icms.cst;
+        linha.CFOP = soma.cfop;
+        linha.ALIQ_ICMS = soma.icms.aliquota;
+        linha.VL_OPR = valor;
+        if (soma.icms.aliquota > 0) {
+            linha.VL_BC_ICMS = valor;
+            linha.VL_ICMS = EmCentavos(Currency(soma.icms.aliquota.ToDouble() * valor.ToDouble() / 100));
+        }
+        Apura(linha.VL_ICMS, true);
+    }
+}
 
 void TSPED_EFD::Impressoras()
 {
@@ -131,6 +121,8 @@ void TSPED_EFD::Impressoras()
         Totalizadores(reducao, totalizadores[linha["ID"].Int()], caixa);
         if (perfil_ == TVEVaIndPerfil::pfPerfilA)
             Cupons(reducao, caixa, linha["COO_INICIAL"].Int());
+        else
+            AnaliticoDaReducao(reducao, analiticoDoDia_[{caixa, reducao.DT_DOC}]);
         Escoa();
     });
 }
@@ -141,8 +133,11 @@ void TSPED_EFD::SomaDoDia(const Documento& cupom)
     if (!cupom.Cupom())
         return;
     auto& vendidos = vendidosNoDia_[{cupom.caixa, cupom.data}];
-    for (const Item& item : cupom.itens)
+    auto& analitico = analiticoDoDia_[{cupom.caixa, cupom.data}];
+    for (const Item& item : cupom.itens) {
         SomaEm(vendidos, std::tie(item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade), item);
+        SomaEm(analitico, PorTributacao(item), item);
+    }
 }
 
 void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa)
@@ -174,67 +169,43 @@ void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& to
 }
 
 /// The reduction's coupons are read from the database, in the order of their COOs: a printer's coupons are the
-/// bulk of a shop's month.
+/// bulk of a shop's month. Each lists all its items, taxed or not, at their value in the coupon.
 void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeiroCoo)
 {
-    std::vector<Item> consolidados; // in the order in which they first appear
+    std::map<ChaveDoAnalitico, Item, std::less<>> consolidados;
     const Periodo comMadrugada{periodo_.inicio, periodo_.fim.addDays(1)};
-    escrituracao_.movimento.PercorreCupons(
-        comMadrugada, caixa, primeiroCoo, reducao.NUM_COO_FIN, [&](const Documento& cupom) {
-            DeclaraItensDoCupom(cupom);
-            if (std::ranges::none_of(cupom.itens, Tributado))
-                return;
-            auto& registro = reducao.RegistroC460.New();
-            registro.COD_MOD = QStringLiteral("2D");
-            registro.NUM_DOC = ZerosEsquerda(cupom.coo, 6);
-            registro.DT_DOC = cupom.data;
-            registro.VL_DOC = cupom.total;
-            registro.VL_PIS = cupom.pis.valor;
-            registro.VL_COFINS = cupom.cofins.valor;
-            registro.CPF_CNPJ = ConsumidorIdentificado(cupom);
-            if (!registro.CPF_CNPJ.isEmpty())
-                registro.NOM_ADQ = cupom.nomeDoConsumidor;
+    escrituracao_.movimento.PercorreCupons(comMadrugada, caixa, primeiroCoo, reducao.NUM_COO_FIN,
+                                           [&](const Documento& cupom) {
+                                               DeclaraItensDoCupom(cupom);
+                                               if (cupom.itens.empty())
+                                                   return;
+                                               auto& registro = reducao.RegistroC460.New();
+                                               registro.COD_MOD = QStringLiteral("2D");
+                                               registro.NUM_DOC = ZerosEsquerda(cupom.coo, 6);
+                                               registro.DT_DOC = cupom.data;
+                                               registro.VL_DOC = cupom.total;
+                                               registro.VL_PIS = cupom.pis.valor;
+                                               registro.VL_COFINS = cupom.cofins.valor;
+                                               registro.CPF_CNPJ = ConsumidorIdentificado(cupom);
+                                               if (!registro.CPF_CNPJ.isEmpty())
+                                                   registro.NOM_ADQ = cupom.nomeDoConsumidor;
 
-            const std::vector<Currency> totais = ComRateio(cupom);
-            for (size_t i = 0; i < cupom.itens.size(); ++i) {
-                const Item& item = cupom.itens[i];
-                if (!Tributado(item))
-                    continue;
-                auto& linha = registro.RegistroC470.New();
-                linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(item);
-                linha.QTD = item.quantidade;
-                linha.UNID = item.produto->unidade;
-                linha.VL_ITEM = totais[i];
-                linha.CST_ICMS = item.icms.cst;
-                linha.CFOP = item.cfop;
-                linha.ALIQ_ICMS = item.icms.aliquota;
-                linha.VL_PIS = item.pis.valor;
-                linha.VL_COFINS = item.cofins.valor;
-
-                if (const auto grupo = std::ranges::find(consolidados, PorTributacao(item), PorTributacao);
-                    grupo != consolidados.end()) {
-                    grupo->total += totais[i];
-                } else {
-                    consolidados.push_back(item);
-                    consolidados.back().documento = nullptr;
-                    consolidados.back().total = totais[i];
-                }
-            }
-            Escoa();
-        });
-
-    for (const Item& soma : consolidados) {
-        if (TemIcmsProprio(soma.icms.cst))
-            debitos_ += IcmsDoCupom(soma);
-        if (soma.total <= 0)
-            continue;
-        auto& linha = reducao.RegistroC490.New();
-        linha.CST_ICMS = soma.icms.cst;
-        linha.CFOP = soma.cfop;
-        linha.ALIQ_ICMS = soma.icms.aliquota;
-        linha.VL_OPR = linha.VL_BC_ICMS = soma.total;
-        linha.VL_ICMS = Currency(IcmsDoCupom(soma));
-    }
+                                               for (const Item& item : cupom.itens) {
+                                                   auto& linha = registro.RegistroC470.New();
+                                                   linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(item);
+                                                   linha.QTD = item.quantidade;
+                                                   linha.UNID = item.produto->unidade;
+                                                   linha.VL_ITEM = ValorNoCupom(item);
+                                                   linha.CST_ICMS = item.icms.cst;
+                                                   linha.CFOP = item.cfop;
+                                                   linha.ALIQ_ICMS = item.icms.aliquota;
+                                                   linha.VL_PIS = item.pis.valor;
+                                                   linha.VL_COFINS = item.cofins.valor;
+                                                   SomaEm(consolidados, PorTributacao(item), item);
+                                               }
+                                               Escoa();
+                                           });
+    AnaliticoDaReducao(reducao, consolidados);
 }
 
 } // namespace velvora::fiscal::icms_ipi

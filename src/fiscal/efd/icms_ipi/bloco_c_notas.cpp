@@ -18,11 +18,6 @@ QString SituacaoDePisCofins(const Item& item, const Tributo& tributo)
     return CodigoDePisCofins(ParaInteiro(cst));
 }
 
-Currency SePositivo(Currency valor)
-{
-    return std::max(valor, Currency());
-}
-
 } // namespace
 
 void TSPED_EFD::DadosBloco_C()
@@ -60,11 +55,7 @@ void TSPED_EFD::Nota(const Documento& documento)
 {
     auto& nota = efd_.Bloco_C.New<TRegistroC100>();
     PreencheNota(nota, documento, escrituracao_.opcoes.verificaSTIPI);
-    nota.VL_MERC = documento.valor;
-    nota.VL_FRT = documento.frete;
-    if (!documento.Entrada() && documento.NFCe())
-        nota.VL_BC_ICMS = nota.VL_ICMS = 0;
-    else
+    if (documento.Entrada() || !documento.NFCe())
         nota.COD_PART = CodigoDoParticipante(documento);
 
     const Currency divisor = documento.Entrada() ? documento.total : documento.valor;
@@ -79,9 +70,8 @@ void TSPED_EFD::ItensDaNota(TRegistroC100& nota, const Documento& documento, dou
     int numero = 0;
     for (const Item& item : SomaPor(ItensDe(documento), PorProdutoETributos)) {
         auto& linha = nota.RegistroC170.New();
-        PreencheItemDaNota(linha, ++numero, item, indice);
+        PreencheItemDaNota(linha, ++numero, item, indice, escrituracao_.opcoes.verificaSTIPI);
         linha.COD_ITEM = cadastros_.DeclaraItem(item);
-        linha.VL_ITEM = item.total;
         linha.CST_ICMS = item.icms.cst;
         linha.CST_IPI = SituacaoDoIpi(item);
         linha.CST_PIS = SituacaoDePisCofins(item, item.pis);
@@ -97,37 +87,39 @@ void TSPED_EFD::ItensDaNota(TRegistroC100& nota, const Documento& documento, dou
     }
 }
 
+/// Each line takes its items' whole share of the document, so that the lines add up to C100, whose ICMS is theirs.
 void TSPED_EFD::AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice)
 {
-    Currency despesas = SePositivo(documento.frete) + SePositivo(documento.seguro) + SePositivo(documento.outros);
+    const bool comImpostosDoDocumento = !escrituracao_.opcoes.verificaSTIPI;
+    nota.VL_BC_ICMS = nota.VL_ICMS = Currency();
     for (const Item& soma : SomaPor(ItensDe(documento), PorTributacao)) {
         auto& linha = nota.RegistroC190.New();
         linha.CST_ICMS = soma.icms.cst;
         linha.CFOP = soma.cfop;
-        // The expenses go on the first line alone.
-        linha.VL_OPR = (soma.total + soma.st.valor + std::exchange(despesas, 0)) * indice;
-        if (!documento.Entrada() && documento.NFCe())
-            continue;
-
+        linha.VL_OPR = soma.Operacao(comImpostosDoDocumento);
         linha.ALIQ_ICMS = soma.icms.aliquota;
-        linha.VL_BC_ICMS = soma.icms.base * indice;
-        linha.VL_ICMS = soma.icms.valor * indice;
-        linha.VL_BC_ICMS_ST = soma.st.base;
-        linha.VL_ICMS_ST = soma.st.valor;
-        linha.VL_IPI = soma.ipi.valor;
-        Apura(soma, indice);
+        linha.VL_BC_ICMS = EmCentavos(soma.icms.base * indice);
+        linha.VL_ICMS = EmCentavos(soma.icms.valor * indice);
+        linha.VL_BC_ICMS_ST = soma.BaseSt(comImpostosDoDocumento);
+        linha.VL_ICMS_ST = soma.St(comImpostosDoDocumento);
+        linha.VL_IPI = soma.Ipi(comImpostosDoDocumento);
+        nota.VL_BC_ICMS += linha.VL_BC_ICMS;
+        nota.VL_ICMS += linha.VL_ICMS;
+        Apura(linha.VL_ICMS, !documento.Entrada());
+        if (TemSubstituicao(soma.icms.cst)) {
+            Saldo& saldo = substituicaoPorUf_[documento.participante.uf];
+            (documento.Entrada() ? saldo.credito : saldo.debito) += linha.VL_ICMS_ST;
+        }
     }
 }
 
-void TSPED_EFD::Apura(const Item& soma, double indice)
+/// E110 adds up the ICMS of the analytic lines as they are written: an exit's is a debit, an entry's a credit. A
+/// company of the Simples Nacional neither charges nor credits it.
+void TSPED_EFD::Apura(Currency icms, bool saida)
 {
-    const Documento& documento = *soma.documento;
-    if (TemIcmsProprio(soma.icms.cst))
-        (documento.Entrada() ? creditos_ : debitos_) += soma.icms.valor.ToDouble() * indice;
-    if (TemSubstituicao(soma.icms.cst)) {
-        Saldo& saldo = substituicaoPorUf_[documento.participante.uf];
-        (documento.Entrada() ? saldo.credito : saldo.debito) += soma.st.valor;
-    }
+    if (escrituracao_.movimento.SimplesNacional())
+        return;
+    (saida ? debitos_ : creditos_) += EmCentavos(icms);
 }
 
 } // namespace velvora::fiscal::icms_ipi

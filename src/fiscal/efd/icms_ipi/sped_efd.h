@@ -58,7 +58,7 @@ private:
     void Nota(const Documento& documento);
     void ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice);
-    void Apura(const Item& soma, double indice);
+    void Apura(Currency icms, bool saida);
 
     // bloco_c_consumidor.cpp
     void ResumosDiariosDeNotas();
@@ -71,6 +71,9 @@ private:
     void Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa);
     void Cupons(TRegistroC405& reducao, const QString& caixa, int primeiroCoo);
     void SomaDoDia(const Documento& cupom);
+    /// The ICMS analytic key: situation, CFOP and rate.
+    using ChaveDoAnalitico = std::tuple<QString, QString, Currency>;
+    void AnaliticoDaReducao(TRegistroC405& reducao, const std::map<ChaveDoAnalitico, Item, std::less<>>& somas);
 
     // bloco_e.cpp
     void DadosBloco_E();
@@ -126,10 +129,11 @@ private:
     std::map<ChaveDoIpi, Item, std::less<>> ipiDasEntradas_, ipiDasSaidas_;
     std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item, std::less<>>>
         vendidosNoDia_; ///< by cash desk and day
+    std::map<std::pair<QString, QDate>, std::map<ChaveDoAnalitico, Item, std::less<>>> analiticoDoDia_;
     QHash<int, QString> tanqueDoProduto_;
-    // Unrounded until block E writes them.
-    double debitos_ = 0;
-    double creditos_ = 0;
+    // The ICMS of the analytic lines, as they are written.
+    Currency debitos_;
+    Currency creditos_;
     std::map<QString, Saldo> substituicaoPorUf_;
 };
 

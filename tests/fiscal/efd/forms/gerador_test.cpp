@@ -80,12 +80,15 @@ TEST_F(GeradorDoSped, TheSampleMonthsIcmsFileAgreesWithTheDatabase)
 
     const double debitos =
         Db().Scalar("select sum(i.valor_icms)" + vendas + icmsProprio +
-                    "and d.status_nfe = '100' and substring(d.chave_nfe from 21 for 2) = '55'")
+                    "and d.status_nfe = '100' and substring(d.chave_nfe from 21 for 2) in ('55', '65')")
             .Float() +
         Db().Scalar("select sum(" + comRateio + " * i.aliq_icms / 100)" + vendas + icmsProprio + "and d.ccf > 0")
             .Float() +
         Db().Scalar("select sum(valor_icms) from registro61 i where data_emissao < '2024-03-01'" + icmsProprio).Float();
-    EXPECT_NEAR(efd.Soma("E110", 2), debitos, 0.011);
+    // Each analytic line rounds its own ICMS, which E110 adds up as written.
+    EXPECT_NEAR(efd.Soma("E110", 2), debitos, 0.1);
+    EXPECT_NEAR(efd.Soma("E110", 2) + efd.Soma("E110", 6),
+                efd.Soma("C190", 7) + efd.Soma("C390", 7) + efd.Soma("C490", 7), 0.001);
     ConfereSoma(efd, "E110", 6, "select sum(i.valor_icms)" + compras + icmsProprio);
     ConfereSoma(
         efd, "H005", 3,
@@ -95,7 +98,7 @@ TEST_F(GeradorDoSped, TheSampleMonthsIcmsFileAgreesWithTheDatabase)
         "join compras_itens i on i.idcompra = d.id where i.idproduto = p.id and d.data_compra >= '2024-03-01' and "
         "d.cancelado = 'N'), 0))) from estoque e join produtos p on p.id = e.idproduto");
 
-    // C470 lists the taxed items, so a coupon is their sum plus what was sold untaxed on it.
+    // C470 lists every item of the coupon, taxed or not, so a coupon is their sum.
     QString caixa, coo;
     QHash<QString, double> sobra;
     for (const QString& linha : efd.Linhas("C4")) {
@@ -106,12 +109,11 @@ TEST_F(GeradorDoSped, TheSampleMonthsIcmsFileAgreesWithTheDatabase)
         if (linha.startsWith("|C470"))
             sobra[coo] -= EfdLida::Numero(linha, 6);
     }
-    const Query cupons = Db().Select("select d.caixa || '/' || d.coo, sum(iif(i.aliq_icms > 0, 0, " + comRateio + "))" +
-                                     vendas + "and d.ccf > 0 group by 1 having max(i.aliq_icms) > 0");
+    const Query cupons = Db().Select("select distinct d.caixa || '/' || d.coo" + vendas + "and d.ccf > 0");
     EXPECT_GT(cupons.ContaRegistros(), 20);
     EXPECT_EQ(efd.Linhas("C460").size(), cupons.ContaRegistros());
     for (const Row& cupom : cupons)
-        EXPECT_NEAR(sobra.value(cupom.At(0).Text(), -1), cupom.At(1).Float(), 0.001) << qPrintable(cupom.At(0).Text());
+        EXPECT_NEAR(sobra.value(cupom.At(0).Text(), -1), 0, 0.001) << qPrintable(cupom.At(0).Text());
 
     EXPECT_EQ(efd.Linhas("C400").size(), 2);
     EXPECT_THAT(efd.Campos("1300", {3}), testing::Contains("28022024"));
