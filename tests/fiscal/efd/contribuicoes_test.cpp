@@ -30,7 +30,7 @@ TEST_F(EfdContribuicoes, TheDetailedCriterionListsNotesAndConsolidatesThemByRate
     const EfdLida efd = Contribuicoes();
     EXPECT_THAT(efd.Campos("0150", {2, 5, 7}), testing::Contains("F00043 45723174000110 "));
     EXPECT_THAT(efd.Campos("C100", {5}), ElementsAre("01", "01", "65"));
-    EXPECT_THAT(efd.Campos("C170", {7, 25}), ElementsAre("29,00 67", "29,00 99", "29,00 01", "29,00 01"));
+    EXPECT_THAT(efd.Campos("C170", {7, 25}), ElementsAre("30,00 67", "30,00 99", "30,00 01", "30,00 01"));
     EXPECT_THAT(efd.Campos("C180", {8}), ElementsAre("58,00"));
     EXPECT_THAT(efd.Campos("C181", {4, 7}), ElementsAre("29,00 0,6500", "29,00 1,6500"));
     EXPECT_THAT(efd.Campos("C185", {4}), ElementsAre("58,00"));

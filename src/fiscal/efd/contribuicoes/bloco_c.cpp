@@ -44,7 +44,6 @@ void TSPED_PC::Nota(const Documento& documento)
     auto& nota = efd_.Bloco_C.New<TRegistroC100>();
     PreencheNota(nota, documento, escrituracao_.opcoes.verificaSTIPI);
     nota.COD_PART = CodigoDoParticipante(documento);
-    nota.VL_MERC = documento.total;
 
     const double indice = IndiceDeDespesas(documento, documento.total);
     const SemSituacao padrao = documento.Entrada() ? SemSituacao::OutrasOperacoes : SemSituacao::OutrasSaidas;
@@ -54,7 +53,6 @@ void TSPED_PC::Nota(const Documento& documento)
         auto& linha = nota.RegistroC170.New();
         PreencheItemDaNota(linha, ++numero, item, indice, escrituracao_.opcoes.verificaSTIPI);
         linha.COD_ITEM = cadastros_.DeclaraItem(item);
-        linha.VL_ITEM = item.Liquido();
         linha.CST_ICMS = SituacaoDoIcms(item.icms.cst);
         linha.CST_IPI =
             ValorDe(Codigos(TVEVaCstIpi{}), ZerosEsquerda(ParaInteiro(SituacaoDoIpi(item)), 2)).value_or(TVEVaCstIpi{});
