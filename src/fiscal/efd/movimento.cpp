@@ -227,6 +227,7 @@ constexpr ColunaDoDocumento compraDepois[] = {
     {"d.idplanoconta", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }},
     {"d.serie", [](Leitor& l, Documento& d) { d.serie = l.Comum(); }},
+    {"d.data_emissao", [](Leitor& l, Documento& d) { d.emissao = l.Valor().Date(); }},
     {"d.ind_pag", [](Leitor& l, Documento& d) { d.pagamento = Enumerado(l.Valor(), Pagamento::Outros); }},
     {"d.tipo_frete",
      [](Leitor& l, Documento& d) { d.modalidadeDoFrete = Enumerado(l.Valor(), ModalidadeDoFrete::SemFrete); }}};

@@ -121,6 +121,7 @@ struct Documento {
 
     // Purchases only.
     int centroDeCusto = 0;
+    QDate emissao; ///< the supplier's note's day of issue
     /// As the supplier's note gave them; a purchase typed by hand has neither.
     std::optional<Pagamento> pagamento;
     std::optional<ModalidadeDoFrete> modalidadeDoFrete;
