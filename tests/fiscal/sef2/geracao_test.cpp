@@ -108,9 +108,9 @@ TEST_F(GeracaoDoSEF2, EachEntryIsTheSumOfItsSharesAndHasItsDocumentsModel)
 {
     const auto lido = Gera(sped::sef2::aSEF);
     // Model, series and number; the coupon by its CCF.
-    EXPECT_THAT(Campos(lido, "E020", {4, 5, 7, 8}), ElementsAre("43 55 2 77", "42 2D  3"));
+    EXPECT_THAT(Campos(lido, "E020", {4, 5, 7, 8}), ElementsAre("F00043 55 2 77", "C00042 2D  3"));
     EXPECT_THAT(Campos(lido, "0150", {2, 3, 5, 6}),
-                ElementsAre("42 MARIA APARECIDA  52998224725", "43 ATACADO 45723174000110 "));
+                ElementsAre("C00042 MARIA APARECIDA  52998224725", "F00043 ATACADO 45723174000110 "));
 
     // Each CFOP keeps its own IPI and ST, and the freight is shared by the items' values.
     EXPECT_THAT(Campos(lido, "E025", {2, 4, 5, 7, 8, 9, 12, 13}),
@@ -123,7 +123,7 @@ TEST_F(GeracaoDoSEF2, EachEntryIsTheSumOfItsSharesAndHasItsDocumentsModel)
 TEST_F(GeracaoDoSEF2, TheExtractGivesTheSameModelAndSeries)
 {
     const auto lido = Gera(sped::sef2::aEDOC);
-    EXPECT_THAT(Campos(lido, "C020", {4, 5, 7, 8}), ElementsAre("43 55 002 77", "42 2D 000 3"));
+    EXPECT_THAT(Campos(lido, "C020", {4, 5, 7, 8}), ElementsAre("F00043 55 002 77", "C00042 2D 000 3"));
 }
 
 } // namespace
