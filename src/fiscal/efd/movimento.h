@@ -115,6 +115,10 @@ struct Documento {
     bool ativoImobilizado = false; ///< its classification takes the fixed-asset credit
     bool mercadoria = false;       ///< its classification does not; one without a classification is neither
     Value planoDeContas;
+    /// The model and series that the document's classification gives, for a document without a key.
+    struct {
+        QString modelo, serie;
+    } classificacao;
     Currency valor, desconto, acrescimo, frete, seguro, outros, total;
     Tributo icms, st, ipi, iss, pis, cofins;
     std::vector<Item> itens;
@@ -206,6 +210,7 @@ public:
     struct Classificacao {
         QString apropriacao; ///< "S" or "N": whether it takes the fixed-asset credit
         int tipo = 0;
+        QString modelo, serie; ///< of the documents booked under it, where they have no key
     };
 
 private:

@@ -10,20 +10,13 @@ constexpr char modeloDaChave[] = "nullif(substring(d.chave_nfe from 21 for 2), '
 constexpr char serieDaChave[] = "cast(cast(nullif(substring(d.chave_nfe from 23 for 3), '') as integer) as varchar(3))";
 constexpr char modelosDeTransporte[] = "('07', '08', '09', '10', '11', '26', '27', '57')";
 
-/// The item's part of `montante`, an amount of its document, in proportion to `peso`. It is the step between two
-/// rounded running sums, so the parts add up to the amount to the cent.
-QString ParteDe(const QString& montante, const QString& peso)
-{
-    const QString acumulado = "sum(" + peso + ") over (partition by d.id order by i.id)";
-    const QString ate = "cast((%3) * (%1) / nullif(sum(%2) over (partition by d.id), 0) as numeric(15, 2))";
-    return "coalesce(" + ate.arg(acumulado, peso, montante) + " - " +
-           ate.arg(acumulado + " - (" + peso + ")", peso, montante) + ", 0)";
-}
-
-/// The item's part of the document's total, which holds the discount and the expenses too.
+/// The item's part of the document's total, which holds the discount and the expenses too. It is the step between
+/// two rounded running sums, so the parts add up to the total to the cent.
 QString ParteDoTotal(const QString& peso)
 {
-    return ParteDe("d.valor_total", peso);
+    const QString acumulado = "sum(" + peso + ") over (partition by d.id order by i.id)";
+    const QString ate = "cast(d.valor_total * (%1) / nullif(sum(%2) over (partition by d.id), 0) as numeric(15, 2))";
+    return "coalesce(" + ate.arg(acumulado, peso) + " - " + ate.arg(acumulado + " - (" + peso + ")", peso) + ", 0)";
 }
 
 /// Splits what lies outside the ICMS base between the columns "isentas" and "outras", by the item's situation.
@@ -68,11 +61,9 @@ constexpr OrigemDasNotas vendas{
                 "and i.cancelado = 'N' and coalesce(d.status_nfe, '') in ('', '100'))",
 };
 
-// "d.id + 0" keeps the optimizer from walking every item ever sold. An item's accounting value is its own, with its
-// ST and IPI, and a part of the rest of its document's total (freight, insurance, other expenses) by its value.
+// "d.id + 0" keeps the optimizer from walking every item ever sold.
 QString ItensDe(const OrigemDasNotas& origem)
 {
-    const QString proprio = "i.valor_total + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)";
     return QString(R"(
         select '%1' as origem, d.id as documento, i.id as item, c.cnpj_cpf as cpfcnpj, c.uf_end as uf,
                iif(char_length(replace(replace(c.cnpj_cpf, '.', ''), '-', '')) > 11,
@@ -84,7 +75,7 @@ QString ItensDe(const OrigemDasNotas& origem)
                coalesce(i.aliq_icms, 0) as aliquota, coalesce(i.base_icms, 0) as base_icms, i.valor_icms,
                i.base_icms_st, coalesce(i.valor_icms_st, 0) as icms_st,
                coalesce(i.base_ipi, 0) as base_ipi, coalesce(i.valor_ipi, 0) as ipi, i.cst_ipi,
-               i.valor_total as liquido, %12 as contabil, %13 as frete, %14 as seguro
+               i.valor_total as liquido, %12 as contabil
         from %1 d
         join %1_itens i on %2 = d.id + 0
         join produtos p on p.id = i.idproduto
@@ -93,10 +84,7 @@ QString ItensDe(const OrigemDasNotas& origem)
         where d.idempresa = :empresa and %3 >= :inicio and %3 < :diaSeguinte and %5 <> '' and %8)")
         .arg(origem.tabela, origem.chaveDosItens, origem.data, origem.contato, origem.numero, origem.modelo,
              origem.emissor, origem.condicao, modeloDaChave, serieDaChave, codigoDoProduto,
-             proprio + " + " +
-                 ParteDe("d.valor_total - sum(" + proprio + ") over (partition by d.id)", "i.valor_total"),
-             ParteDe("coalesce(d.valor_frete, 0)", "i.valor_total"),
-             ParteDe("coalesce(d.valor_seguro, 0)", "i.valor_total"));
+             ParteDoTotal("i.valor_total + coalesce(i.valor_icms_st, 0) + coalesce(i.valor_ipi, 0)"));
 }
 
 /// Coupons, consumer notes and transport documents have records of their own.
@@ -204,30 +192,16 @@ QString proc_registro_53()
                                     .arg(notaECfop);
 }
 
-/// The items of each note, and after them, for each of its CFOPs, the parts of its freight (991), insurance (992) and
-/// other expenses (999) that go with them.
 QString proc_registro_54()
 {
-    const QString despesa = R"(
-        select cpfcnpj, modelo, serie, numero, cfop, '' as cst, %1 as numeroitem, '' as codigo, '' as descricao,
-               '' as unidade, 0 as quantidade, 0 as valor, sum(%2) as valordesconto, 0 as basedecalculo, 0 as basest,
-               0 as valoripi, 0 as aliquota, origem, documento
+    return ComItensDasNotas() + R"(
+        select cpfcnpj, modelo, serie, numero, cfop, cst,
+               row_number() over (partition by origem, documento order by item) as numeroitem,
+               codigo, descricao, unidade, quantidade, bruto as valor, desconto as valordesconto,
+               base_icms as basedecalculo, base_icms_st as basest, ipi as valoripi, aliquota
         from itens
         where situacao = 'N'
-        group by cpfcnpj, modelo, serie, numero, cfop, origem, documento
-        having sum(%2) > 0)";
-    return ComItensDasNotas() + QString(R"(
-        select * from (
-            select cpfcnpj, modelo, serie, numero, cfop, cst,
-                   row_number() over (partition by origem, documento order by item) as numeroitem,
-                   codigo, descricao, unidade, quantidade, bruto as valor, desconto as valordesconto,
-                   base_icms as basedecalculo, base_icms_st as basest, ipi as valoripi, aliquota, origem, documento
-            from itens
-            where situacao = 'N'
-            union all %1 union all %2 union all %3)
-        order by cpfcnpj, modelo, serie, numero, origem, documento, numeroitem, cfop)")
-                                    .arg(despesa.arg("991", "frete"), despesa.arg("992", "seguro"),
-                                         despesa.arg("999", "contabil - liquido - icms_st - ipi - frete - seguro"));
+        order by cpfcnpj, modelo, serie, numero, origem, documento, item)";
 }
 
 // A reduction is dated by the day of its coupons, though it may be printed on the next.
