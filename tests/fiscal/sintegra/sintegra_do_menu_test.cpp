@@ -40,7 +40,11 @@ TEST_F(SintegraDoMenu, AgreesWithTheBooks)
     GeraSintegraDoMenu(ctx, arquivo, fevereiro);
     const test::SintegraLido lido(arquivo);
 
-    EXPECT_EQ(lido.Soma("50", 57, 13), DasNotas("d.valor_total"));
+    // A purchase's total holds its ST and IPI; a sale note's are beside its total.
+    EXPECT_EQ(lido.Soma("50", 57, 13),
+              Soma("d.valor_total", "compras d", "d.data_compra") +
+                  DosPedidos("d.valor_total + coalesce(d.valor_icms_st, 0) + coalesce(d.valor_ipi, 0)",
+                             "d.modelo = '55' and d.status_nfe = '100'"));
     EXPECT_EQ(lido.Soma("50", 83, 13), DasNotas("d.valor_icms"));
     EXPECT_EQ(lido.Soma("54", 87, 12), lido.Soma("50", 70, 13));
     EXPECT_THAT(lido.Campos("50", 39, 2), testing::Each("SP"));
@@ -153,7 +157,15 @@ TEST_F(SintegraDoMenu, EachCfopKeepsItsOwnStAndIpiAndItsItemsAddUpToIt)
                                             "1403 002 000000005000 000000000000 000000000000",
                                             "1102 991 000000000000 000000000533 000000000000",
                                             "1403 991 000000000000 000000000267 000000000000"));
-    // Of 1102: 100,00 + 10,00 of IPI + 5,33 of freight; of 1403: 50,00 + 2,67 of freight + its ST of 5,40.
+    // A CFOP's record 50 is its items' value less discount plus IPI, its expenses, and its items' ST (5,40 on 1403).
+    QMap<QString, Currency> dos54;
+    for (const QString& linha : lido.Linhas("54")) {
+        const auto valor = [&](int inicio) { return Currency::DeCentavos(linha.mid(inicio, 12).toLongLong()); };
+        dos54[linha.mid(27, 4)] += linha.mid(34, 3).toInt() > 990 ? valor(74) : valor(62) - valor(74) + valor(110);
+    }
+    dos54["1403"] += Currency(5.4);
+    for (const QString& linha : lido.Linhas("50"))
+        EXPECT_EQ(dos54.value(linha.mid(51, 4)), Currency::DeCentavos(linha.mid(56, 13).toLongLong())) << linha;
     EXPECT_THAT(lido.Campos("75", 19, 14), testing::ElementsAre(QString::number(arroz)));
 }
 
