@@ -1,0 +1,209 @@
+// SEF2's documents add up to their items by CFOP and carry their access key's model, series and number; Sintegra's
+// notes (50) are the sums of their items (54), and their IPI (51) too.
+#include "support/regras_fiscais/arquivo.h"
+
+#include <QMap>
+
+namespace velvora::test::regras {
+namespace {
+
+// E020: each value is the sum of its E025s.
+void E020SomaE025(const Arquivo& a, const Saida& saida)
+{
+    static const std::vector<std::tuple<const char*, int, int>> campos{
+        {"VL_CONT", 16, 2},    {"VL_OP_ISS", 17, 3},     {"VL_BC_ICMS", 18, 5},   {"VL_ICMS", 19, 7},
+        {"VL_ICMS_ST", 20, 9}, {"VL_ISNT_ICMS", 24, 10}, {"VL_OUT_ICMS", 25, 11}, {"VL_BC_IPI", 26, 12},
+        {"VL_IPI", 27, 13},    {"VL_ISNT_IPI", 28, 14},  {"VL_OUT_IPI", 29, 15}};
+    for (int i : a.De("E020")) {
+        const Registro& r = a.registros[i];
+        if (QStringList{"02", "03", "04", "05"}.contains(r.Campo(6)))
+            continue;
+        const std::vector<int> itens = a.Filhos(i);
+        if (itens.empty()) {
+            saida(r.linha, QStringLiteral("documento %1 sem E025").arg(r.Campo(8)));
+            continue;
+        }
+        QStringList diferencas;
+        for (const auto& [nome, campo, parcial] : campos) {
+            double soma = 0;
+            for (int f : itens)
+                soma += a.registros[f].Valor(parcial);
+            if (!Igual(r.Valor(campo), soma))
+                diferencas << QStringLiteral("%1 %2 ≠ %3").arg(nome, Dinheiro(r.Valor(campo)), Dinheiro(soma));
+        }
+        if (!diferencas.isEmpty())
+            saida(r.linha, QStringLiteral("documento %1: %2 das E025").arg(r.Campo(8), diferencas.join(", ")));
+    }
+}
+
+void Sef2Chave(const Arquivo& a, const Saida& saida)
+{
+    for (int i : a.De("E020")) {
+        const Registro& r = a.registros[i];
+        const QString chave = r.Campo(9);
+        if (chave.isEmpty())
+            continue;
+        QStringList diferencas;
+        if (chave.size() != 44)
+            diferencas << QStringLiteral("CHV_NFE \"%1\" sem 44 dígitos").arg(chave);
+        else {
+            if (r.Campo(5) != chave.mid(20, 2))
+                diferencas << QStringLiteral("COD_MOD \"%1\", a chave diz %2").arg(r.Campo(5), chave.mid(20, 2));
+            if (r.Campo(7).toInt() != chave.mid(22, 3).toInt())
+                diferencas << QStringLiteral("SER \"%1\", a chave diz %2").arg(r.Campo(7), chave.mid(22, 3));
+            if (r.Campo(8).toLongLong() != chave.mid(25, 9).toLongLong())
+                diferencas << QStringLiteral("NUM_DOC \"%1\", a chave diz %2").arg(r.Campo(8), chave.mid(25, 9));
+        }
+        if (!diferencas.isEmpty())
+            saida(r.linha, diferencas.join(", "));
+    }
+}
+
+void Sef2Simples(const Arquivo& a, const Saida& saida)
+{
+    if (!a.contexto.simplesNacional)
+        return;
+    for (int i : a.De("E020")) {
+        const Registro& r = a.registros[i];
+        if (r.Campo(2) == "1" && r.Valor(19) != 0)
+            saida(r.linha, QStringLiteral("saída %1 com ICMS %2").arg(r.Campo(8), Dinheiro(r.Valor(19))));
+    }
+}
+
+// A Sintegra note: the informant's counterpart, model, series and number.
+QString Nota(const Registro& r, int cnpj, int modelo, int serie, int numero)
+{
+    const QString s = r.Colunas(serie, serie + 2).trimmed();
+    bool numerica = false;
+    const int n = s.toInt(&numerica);
+    return QStringLiteral("%1 mod. %2 sér. %3 nº %4")
+        .arg(r.Colunas(cnpj, cnpj + 13), modelo ? r.Colunas(modelo, modelo + 1) : QString("?"),
+             numerica ? QString::number(n) : s)
+        .arg(r.Colunas(numero, numero + 5).toInt());
+}
+
+bool SemValores(const QString& situacao)
+{
+    return QStringList{"S", "X", "2", "4"}.contains(situacao);
+}
+
+struct Itens {
+    double valor = 0, base = 0, icms = 0, ipi = 0;
+    int quantos = 0, linha = 0;
+};
+
+// Items by note and CFOP (with the rate, or "*" for all rates of the CFOP).
+QMap<QString, Itens> ItensDoSintegra(const Arquivo& a)
+{
+    QMap<QString, Itens> itens;
+    for (int i : a.De("54")) {
+        const Registro& r = a.registros[i];
+        const QString nota = Nota(r, 3, 17, 19, 22) + " CFOP " + r.Colunas(28, 31);
+        const double aliquota = r.Centavos(123, 126);
+        const int numero = r.Colunas(35, 37).toInt();
+        // Freight, insurance and other expenses (991 on) carry their value in one of the two value fields.
+        const double valor =
+            numero > 990 ? r.Centavos(63, 74) + r.Centavos(75, 86) : r.Centavos(63, 74) - r.Centavos(75, 86);
+        for (const QString& chave : {nota + " a " + Aliquota(aliquota), nota + " a *"}) {
+            Itens& s = itens[chave];
+            s.valor += valor + r.Centavos(111, 122);
+            s.base += r.Centavos(87, 98);
+            s.icms += r.Centavos(87, 98) * aliquota / 100;
+            s.ipi += r.Centavos(111, 122);
+            ++s.quantos;
+            s.linha = s.linha ? s.linha : r.linha;
+        }
+    }
+    return itens;
+}
+
+void Sintegra50Soma54(const Arquivo& a, const Saida& saida)
+{
+    const QMap<QString, Itens> itens = ItensDoSintegra(a);
+    QMap<QString, double> retido;
+    for (int i : a.De("53"))
+        retido[Nota(a.registros[i], 3, 41, 43, 46) + " CFOP " + a.registros[i].Colunas(52, 55)] +=
+            a.registros[i].Centavos(70, 82);
+    QMap<QString, std::pair<double, int>> totalPorCfop;
+    QSet<QString> conferidas;
+    for (int i : a.De("50")) {
+        const Registro& r = a.registros[i];
+        const QString modelo = r.Colunas(41, 42);
+        if (SemValores(r.Colunas(126, 126)) || (modelo != "01" && modelo != "55"))
+            continue;
+        const QString nota = Nota(r, 3, 41, 43, 46) + " CFOP " + r.Colunas(52, 55);
+        const QString chave = nota + " a " + Aliquota(r.Centavos(122, 125));
+        conferidas.insert(chave);
+        if (!itens.contains(chave)) {
+            saida(r.linha, QStringLiteral("%1 sem registros 54").arg(chave));
+            continue;
+        }
+        const Itens& s = itens[chave];
+        QStringList diferencas;
+        if (!Igual(r.Centavos(70, 82), s.base))
+            diferencas << QStringLiteral("base %1 ≠ Σ 54 %2").arg(Dinheiro(r.Centavos(70, 82)), Dinheiro(s.base));
+        if (!Igual(r.Centavos(83, 95), s.icms, 0.005 * (s.quantos + 1)))
+            diferencas << QStringLiteral("ICMS %1 ≠ Σ 54 base × alíquota %2")
+                              .arg(Dinheiro(r.Centavos(83, 95)), Dinheiro(s.icms));
+        if (!diferencas.isEmpty())
+            saida(r.linha, QStringLiteral("%1: %2").arg(chave, diferencas.join(", ")));
+        auto& [total, linha] = totalPorCfop[nota];
+        total += r.Centavos(57, 69);
+        linha = linha ? linha : r.linha;
+    }
+    for (auto it = totalPorCfop.cbegin(); it != totalPorCfop.cend(); ++it) {
+        const double esperado = itens.value(it.key() + " a *").valor + retido.value(it.key());
+        if (!Igual(it->first, esperado))
+            saida(it->second, QStringLiteral("%1: valor total %2 ≠ Σ 54 (produtos − descontos + despesas + IPI) + ST "
+                                             "do 53 = %3")
+                                  .arg(it.key(), Dinheiro(it->first), Dinheiro(esperado)));
+    }
+    for (auto it = itens.cbegin(); it != itens.cend(); ++it)
+        if (!it.key().endsWith(" a *") && !conferidas.contains(it.key()))
+            saida(it->linha, QStringLiteral("registros 54 de %1 sem registro 50").arg(it.key()));
+}
+
+void Sintegra51Soma54(const Arquivo& a, const Saida& saida)
+{
+    QMap<QString, double> ipi;
+    for (int i : a.De("54")) {
+        const Registro& r = a.registros[i];
+        ipi[Nota(r, 3, 0, 19, 22) + " CFOP " + r.Colunas(28, 31)] += r.Centavos(111, 122);
+    }
+    for (int i : a.De("51")) {
+        const Registro& r = a.registros[i];
+        if (SemValores(r.Colunas(126, 126)))
+            continue;
+        const QString chave = Nota(r, 3, 0, 41, 44) + " CFOP " + r.Colunas(50, 53);
+        if (!Igual(r.Centavos(67, 79), ipi.value(chave)))
+            saida(r.linha, QStringLiteral("%1: IPI %2 ≠ Σ IPI dos 54 %3")
+                               .arg(chave, Dinheiro(r.Centavos(67, 79)), Dinheiro(ipi.value(chave))));
+    }
+}
+
+void SintegraSimples(const Arquivo& a, const Saida& saida)
+{
+    if (!a.contexto.simplesNacional)
+        return;
+    for (int i : a.De("50")) {
+        const Registro& r = a.registros[i];
+        if (r.Colunas(56, 56) == "P" && QStringLiteral("567").contains(r.Colunas(52, 52)) && r.Centavos(83, 95) != 0)
+            saida(r.linha, QStringLiteral("saída com ICMS %1").arg(Dinheiro(r.Centavos(83, 95))));
+    }
+}
+
+} // namespace
+
+std::vector<Regra> RegrasDeSef2ESintegra()
+{
+    return {
+        {"SEF2_E020_E025", {Leiaute::Sef2}, E020SomaE025},
+        {"SEF2_CHAVE", {Leiaute::Sef2}, Sef2Chave},
+        {"SIMPLES_SEM_ICMS", {Leiaute::Sef2}, Sef2Simples},
+        {"SINTEGRA_50_54", {Leiaute::Sintegra}, Sintegra50Soma54},
+        {"SINTEGRA_51_54", {Leiaute::Sintegra}, Sintegra51Soma54},
+        {"SIMPLES_SEM_ICMS", {Leiaute::Sintegra}, SintegraSimples},
+    };
+}
+
+} // namespace velvora::test::regras
