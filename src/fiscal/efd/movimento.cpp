@@ -196,6 +196,7 @@ constexpr ColunaDoDocumento classificacao{"d.id_classificacao", [](Leitor& l, Do
                                               d.ativoImobilizado = sua.apropriacao == u"S";
                                               d.mercadoria = sua.apropriacao == u"N";
                                               l.tipoDaClassificacao = sua.tipo;
+                                              d.classificacao = {sua.modelo, sua.serie};
                                           }};
 
 /// A note's amounts, its taxes and its classification, which every walk of notes reads in this order.
@@ -227,6 +228,7 @@ constexpr ColunaDoDocumento compraDepois[] = {
     {"d.idplanoconta", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }},
     {"d.serie", [](Leitor& l, Documento& d) { d.serie = l.Comum(); }},
+    {"d.data_emissao", [](Leitor& l, Documento& d) { d.emissao = l.Valor().Date(); }},
     {"d.ind_pag", [](Leitor& l, Documento& d) { d.pagamento = Enumerado(l.Valor(), Pagamento::Outros); }},
     {"d.tipo_frete",
      [](Leitor& l, Documento& d) { d.modalidadeDoFrete = Enumerado(l.Valor(), ModalidadeDoFrete::SemFrete); }}};
@@ -491,8 +493,9 @@ Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
-    for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo from classificacao"))
-        classificacoes_.insert(linha.At(0).Int(), {linha.At(1).Text(), linha.At(2).Int()});
+    for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo, modelo, serie from classificacao"))
+        classificacoes_.insert(linha.At(0).Int(), {linha.At(1).Text(), linha.At(2).Int(), linha.At(3).Text().trimmed(),
+                                                   linha.At(4).Text().trimmed()});
 
     // Ids drawn one after another fill their range; scattered ones would make the index mostly empty.
     int maior = -1;

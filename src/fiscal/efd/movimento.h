@@ -115,12 +115,17 @@ struct Documento {
     bool ativoImobilizado = false; ///< its classification takes the fixed-asset credit
     bool mercadoria = false;       ///< its classification does not; one without a classification is neither
     Value planoDeContas;
+    /// The model and series that the document's classification gives, for a document without a key.
+    struct {
+        QString modelo, serie;
+    } classificacao;
     Currency valor, desconto, acrescimo, frete, seguro, outros, total;
     Tributo icms, st, ipi, iss, pis, cofins;
     std::vector<Item> itens;
 
     // Purchases only.
     int centroDeCusto = 0;
+    QDate emissao; ///< the supplier's note's day of issue
     /// As the supplier's note gave them; a purchase typed by hand has neither.
     std::optional<Pagamento> pagamento;
     std::optional<ModalidadeDoFrete> modalidadeDoFrete;
@@ -205,6 +210,7 @@ public:
     struct Classificacao {
         QString apropriacao; ///< "S" or "N": whether it takes the fixed-asset credit
         int tipo = 0;
+        QString modelo, serie; ///< of the documents booked under it, where they have no key
     };
 
 private:

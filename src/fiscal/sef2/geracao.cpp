@@ -1,6 +1,8 @@
 #include "fiscal/sef2/geracao.h"
 
 #include "base/texto.h"
+#include "fiscal/efd/agrupamento.h"
+#include "fiscal/efd/regras.h"
 #include "fiscal/empresa/empresa_do_arquivo.h"
 #include "sped/sef2/sef2.h"
 
@@ -11,80 +13,21 @@ namespace {
 
 using namespace sped::sef2;
 
-/// What tells purchases from sales. Their queries give the same column names.
+/// What tells purchases from sales.
 struct Operacao {
     TIndiceOperacao sentido;
     TIndiceEmissao emissao;
     const char *natureza, *descricao, *cop;
-    const char* colunas; ///< of the document d and its contact c
-    const char* documentos;
-    const char* filtro;
-    const char* itens;
-    const char* numeroDoItem; ///< 0 numbers the items by their order
 };
 
-constexpr Operacao kCompras{
-    SefioEntrada,
-    SefieTerceiros,
-    "1102",
-    "ENTRADA DE MERCADORIAS",
-    "EA10",
-    "d.idfornecedor participante, d.fornecedor nome, c.cnpj_cpf documento, c.uf_end uf, c.insc_rg ie, "
-    "d.nota numero, 0 ccf, d.data_emissao emissao, d.data_compra data_doc, 0 valor_iss",
-    "compras d left join contato c on c.id = d.idfornecedor",
-    "d.data_compra >= :inicio and d.data_compra < :depois and d.nota <> ''",
-    "compras d join compras_itens i on i.idcompra = d.id",
-    "0"};
+constexpr Operacao kCompras{SefioEntrada, SefieTerceiros, "1102", "ENTRADA DE MERCADORIAS", "EA10"};
+constexpr Operacao kVendas{SefioSaida, SefiePropria, "5102", "SAIDA DE MERCADORIAS", "SP10"};
 
-constexpr Operacao kVendas{
-    SefioSaida,
-    SefiePropria,
-    "5102",
-    "SAIDA DE MERCADORIAS",
-    "SP10",
-    "d.idcliente participante, d.cliente nome, d.cnpjcpf documento, d.uf_end_entrega uf, d.inscest ie, "
-    "d.numero_doc numero, d.ccf, d.data_entrega emissao, d.data_pedido data_doc, d.valor_iss",
-    "pedido d left join contato c on c.id = d.idcliente",
-    "d.data_entrega >= :inicio and d.data_entrega < :depois and d.coo > 0",
-    "pedido d join pedido_itens i on i.idpedido = d.id and coalesce(i.cancelado, 'N') <> 'S'",
-    "i.num_item"};
-
-struct Documento {
-    Row cabecalho;
-    std::vector<Row> itens;
-};
-
-struct Movimento {
+/// The documents of one operation, as the company's reckoning of the period gives them.
+struct Lancamentos {
     const Operacao& operacao;
-    std::map<int, Documento> documentos; ///< by id
+    std::vector<const Documento*> documentos;
 };
-
-Movimento LeMovimento(Connection& db, const PedidoDeSEF2& pedido, const Operacao& operacao)
-{
-    const QString onde =
-        QString(" where d.idempresa = :empresa and d.cancelado = 'N' and d.confirmada = 'S' and ") + operacao.filtro;
-    const Params parametros{
-        {"empresa", pedido.empresa}, {"inicio", pedido.periodo.inicio}, {"depois", pedido.periodo.fim.addDays(1)}};
-    const QString cabecalhos =
-        QString("select d.id, c.id contato, c.codcidade, d.chave_nfe, d.valor, d.valor_total, d.desconto, "
-                "d.acrescimo, d.valor_frete, d.valor_seguro, d.valor_outros, d.base_icms, d.valor_icms, "
-                "d.base_icms_st, d.valor_icms_st, d.valor_ipi, %1 from %2")
-            .arg(operacao.colunas, operacao.documentos);
-    const QString itens =
-        QString("select d.id, %1 num_item, i.idproduto, i.descricao, i.unidade, i.valor, i.quantidade, i.desconto, "
-                "i.acrescimo, i.valor_total, p.codigo_ncm, i.cst, i.cfop, i.base_icms, i.aliq_icms, i.valor_icms, "
-                "i.base_icms_st, i.aliq_icms_st, i.valor_icms_st, i.base_ipi, i.aliq_ipi, i.valor_ipi "
-                "from %2 join produtos p on p.id = i.idproduto")
-            .arg(operacao.numeroDoItem, operacao.itens);
-
-    Movimento movimento{operacao};
-    for (const Row& cabecalho : db.Select(cabecalhos + onde, parametros))
-        movimento.documentos.emplace(cabecalho["id"].Int(), Documento{cabecalho});
-    for (const Row& item : db.Select(itens + onde + " order by i.id", parametros))
-        if (const auto documento = movimento.documentos.find(item["id"].Int()); documento != movimento.documentos.end())
-            documento->second.itens.push_back(item);
-    return movimento;
-}
 
 QString Digitos(const Value& valor)
 {
@@ -143,123 +86,159 @@ void DeclaraContador(TRegistroSEF0100& registro, const Row& contador)
     registro.EMAIL = contador["EMAIL"].Text();
 }
 
-void DeclaraParticipante(TRegistroSEF0001& tabelas, const Row& documento)
+void DeclaraParticipante(TRegistroSEF0001& tabelas, const Participante& contato)
 {
-    if (documento["contato"].IsNull() || tabelas.Registro0150.LocalizaRegistro(documento["participante"].Text()))
+    if (contato.codigo.isEmpty() || tabelas.Registro0150.LocalizaRegistro(contato.codigo))
         return;
     auto& participante = tabelas.Registro0150.New();
-    participante.COD_PART = documento["participante"].Text();
-    participante.NOME = documento["nome"].Text();
+    participante.COD_PART = contato.codigo;
+    participante.NOME = contato.nome;
     participante.COD_PAIS = "1058";
-    const QString inscricao = Digitos(documento["documento"]);
+    const QString inscricao = SomenteNumeros(contato.cnpjCpf);
     (inscricao.size() > 11 ? participante.CNPJ : participante.CPF) = inscricao;
-    participante.UF = documento["uf"].Text();
-    participante.IE = documento["ie"].Text();
-    participante.COD_MUN = Digitos(documento["codcidade"]).toInt();
+    participante.UF = contato.uf;
+    participante.IE = contato.inscricao;
+    participante.COD_MUN = SomenteNumeros(contato.municipio.Text()).toInt();
 }
 
-void DeclaraItem(TRegistroSEF0001& tabelas, const Row& linha)
+void DeclaraItem(TRegistroSEF0001& tabelas, const Item& item)
 {
-    if (tabelas.Registro0200.LocalizaRegistro(linha["idproduto"].Text()))
+    const QString codigo = QString::number(item.produto->id);
+    if (tabelas.Registro0200.LocalizaRegistro(codigo))
         return;
-    auto& item = tabelas.Registro0200.New();
-    item.COD_ITEM = linha["idproduto"].Text();
-    item.DESCR_ITEM = linha["descricao"].Text();
-    item.COD_GEN = Digitos(linha["codigo_ncm"]).left(2);
+    auto& registro = tabelas.Registro0200.New();
+    registro.COD_ITEM = codigo;
+    registro.DESCR_ITEM = item.descricao;
+    registro.COD_GEN = SomenteNumeros(item.produto->ncm).left(2);
+}
+
+/// A document's model, as its access key says, and its series and number. Without a key, a coupon is one of a fiscal
+/// printer numbered by its CCF, and any other document a note of model 01 under its own series.
+struct Identidade {
+    TSEFIIDocFiscalReferenciado modelo;
+    QString serie;
+    int numero;
+};
+
+Identidade IdentidadeDe(const Documento& documento)
+{
+    if (!documento.chave.isEmpty()) {
+        const auto modelo = ValorDe(Codigos(TSEFIIDocFiscalReferenciado{}), documento.ModeloDaChave());
+        if (!modelo)
+            throw Recusa(QString("A chave de acesso %1 é de um modelo de documento que o SEF2 não conhece.")
+                             .arg(documento.chave));
+        return {*modelo, documento.SerieDaChave(), NumeroDaNota(documento).toInt()};
+    }
+    if (documento.Cupom() && documento.numero.IsBlank())
+        return {SrefCCF, QString(), documento.ccf};
+    return {SrefNF, documento.serie.trimmed(), NumeroDaNota(documento).toInt()};
 }
 
 /// The fields that an entry (E020) and an extracted document (C020) have in common.
-void Identifica(auto& registro, const Operacao& operacao, const Row& documento)
+void Identifica(auto& registro, const Operacao& operacao, const Documento& documento)
 {
     registro.IND_OPER = operacao.sentido;
     registro.IND_EMIT = operacao.emissao;
-    registro.COD_PART = documento["participante"].Text();
-    registro.SER = "1";
-    registro.NUM_DOC = Digitos(documento["numero"]).toInt();
-    registro.CHV_NFE = documento["chave_nfe"].Text();
-    registro.DT_EMIS = documento["emissao"].Date();
-    registro.DT_DOC = documento["data_doc"].Date();
+    registro.COD_PART = documento.participante.codigo;
+    const Identidade identidade = IdentidadeDe(documento);
+    registro.COD_MOD = identidade.modelo;
+    registro.SER = identidade.serie;
+    registro.NUM_DOC = identidade.numero;
+    registro.CHV_NFE = documento.chave;
+    registro.DT_EMIS = documento.emissao.isValid() ? documento.emissao : documento.data;
+    registro.DT_DOC = documento.data;
     registro.COD_NAT = operacao.natureza;
     registro.IND_PGTO = SefipAVista;
-    registro.VL_BC_ICMS = documento["base_icms"].Money();
-    registro.VL_ICMS = documento["valor_icms"].Money();
 }
 
+bool Isenta(const QString& cst)
+{
+    static const QStringList isentas{"20", "30", "40", "41", "70"};
+    return isentas.contains(cst.right(2));
+}
+
+auto PorCfopEAliquota(const Item& item)
+{
+    return std::tie(item.cfop, item.icms.aliquota);
+}
+
+/// Each CFOP and rate takes its items' whole share of the document, so that the entry is the sum of its parts.
 void Lanca(sped::TVEVaSPED& blocoE, const Operacao& operacao, const Documento& documento)
 {
     auto& lancamento = blocoE.New<TRegistroSEFE020>();
-    Identifica(lancamento, operacao, documento.cabecalho);
-    lancamento.COD_MOD = SrefNF;
+    Identifica(lancamento, operacao, documento);
     lancamento.COP = operacao.natureza;
     lancamento.NUM_LCTO = "0";
-    lancamento.VL_CONT = documento.cabecalho["valor_total"].Money();
-    lancamento.VL_OUT_ICMS = documento.cabecalho["valor_outros"].Money();
+    for (const Item& soma : SomaPor(ItensDe(documento), PorCfopEAliquota)) {
+        auto& parcela = lancamento.RegistroE025.New();
+        parcela.CFOP = soma.cfop;
+        parcela.ALIQ_ICMS = soma.icms.aliquota;
+        parcela.VL_CONT_P = soma.Operacao(true);
+        parcela.VL_BC_ICMS_P = soma.icms.base;
+        parcela.VL_ICMS_P = soma.icms.valor;
+        parcela.VL_BC_ST_P = soma.BaseSt(true);
+        parcela.VL_ICMS_ST_P = soma.St(true);
+        parcela.VL_BC_IPI_P = soma.ipi.base;
+        parcela.VL_IPI_P = soma.Ipi(true);
+        const Currency semIcms =
+            std::max(parcela.VL_CONT_P - parcela.VL_BC_ICMS_P - parcela.VL_ICMS_ST_P - parcela.VL_IPI_P, Currency());
+        (Isenta(soma.icms.cst) ? parcela.VL_ISNT_ICMS_P : parcela.VL_OUT_ICMS_P) = semIcms;
 
-    std::map<std::pair<QString, Currency>, TRegistroSEFE025*> parcelas;
-    for (const Row& item : documento.itens) {
-        TRegistroSEFE025*& parcela = parcelas[{item["cfop"].Text(), item["aliq_icms"].Money()}];
-        if (!parcela) {
-            parcela = &lancamento.RegistroE025.New();
-            parcela->CFOP = item["cfop"].Text();
-            parcela->ALIQ_ICMS = item["aliq_icms"].Money();
-        }
-        parcela->VL_CONT_P += item["valor_total"].Money();
-        parcela->VL_BC_ICMS_P += item["base_icms"].Money();
-        parcela->VL_ICMS_P += item["valor_icms"].Money();
-        parcela->VL_BC_ST_P += item["base_icms_st"].Money();
-        parcela->VL_ICMS_ST_P += item["valor_icms_st"].Money();
-        parcela->VL_BC_IPI_P += item["base_ipi"].Money();
-        parcela->VL_IPI_P += item["valor_ipi"].Money();
+        lancamento.VL_CONT += parcela.VL_CONT_P;
+        lancamento.VL_BC_ICMS += parcela.VL_BC_ICMS_P;
+        lancamento.VL_ICMS += parcela.VL_ICMS_P;
+        lancamento.VL_ICMS_ST += parcela.VL_ICMS_ST_P;
+        lancamento.VL_ISNT_ICMS += parcela.VL_ISNT_ICMS_P;
+        lancamento.VL_OUT_ICMS += parcela.VL_OUT_ICMS_P;
+        lancamento.VL_BC_IPI += parcela.VL_BC_IPI_P;
+        lancamento.VL_IPI += parcela.VL_IPI_P;
     }
 }
 
-void ExtraiItem(TRegistroSEFC020& extrato, const Row& linha)
+void ExtraiItem(TRegistroSEFC020& extrato, const Item& linha)
 {
     auto& item = extrato.RegistroC300.New();
-    item.NUM_ITEM = linha["num_item"].Int() > 0 ? linha["num_item"].Int() : extrato.RegistroC300.Count();
-    item.COD_ITEM = linha["idproduto"].Text();
-    item.UNID = linha["unidade"].Text();
-    item.VL_UNIT = linha["valor"].Money();
-    item.QTD = linha["quantidade"].Money();
-    item.VL_DESC_I = linha["desconto"].Money();
-    item.VL_ACMO_I = linha["acrescimo"].Money();
-    item.VL_ITEM = linha["valor_total"].Money();
-    item.COD_NCM = linha["codigo_ncm"].Text();
-    item.CST = linha["cst"].Text();
-    item.CFOP = Digitos(linha["cfop"]).toInt();
-    item.VL_BC_ICMS_I = linha["base_icms"].Money();
-    item.ALIQ_ICMS = linha["aliq_icms"].Money();
-    item.VL_ICMS_I = linha["valor_icms"].Money();
-    item.VL_BC_ST_I = linha["base_icms_st"].Money();
-    item.ALIQ_ST = linha["aliq_icms_st"].Money();
-    item.VL_ICMS_ST_I = linha["valor_icms_st"].Money();
-    item.VL_BC_IPI = linha["base_ipi"].Money();
-    item.ALIQ_IPI = linha["aliq_ipi"].Money();
-    item.VL_IPI_I = linha["valor_ipi"].Money();
+    item.NUM_ITEM = extrato.RegistroC300.Count();
+    item.COD_ITEM = QString::number(linha.produto->id);
+    item.UNID = linha.unidade.isEmpty() ? linha.produto->unidade : linha.unidade;
+    item.QTD = Currency(linha.quantidade);
+    item.VL_UNIT = linha.quantidade > 0 ? linha.bruto / linha.quantidade : linha.bruto;
+    item.VL_DESC_I = linha.Desconto();
+    item.VL_ITEM = linha.Mercadoria() - linha.Desconto();
+    item.COD_NCM = linha.produto->ncm;
+    item.CST = linha.icms.cst;
+    item.CFOP = SomenteNumeros(linha.cfop).toInt();
+    item.VL_BC_ICMS_I = linha.icms.base;
+    item.ALIQ_ICMS = linha.icms.aliquota;
+    item.VL_ICMS_I = linha.icms.valor;
+    item.VL_BC_ST_I = linha.BaseSt(true);
+    item.ALIQ_ST = linha.st.aliquota;
+    item.VL_ICMS_ST_I = linha.St(true);
+    item.VL_BC_IPI = linha.ipi.base;
+    item.ALIQ_IPI = linha.ipi.aliquota;
+    item.VL_IPI_I = linha.Ipi(true);
 }
 
 void Extrai(sped::TVEVaSPED& blocoC, const Operacao& operacao, const Documento& documento)
 {
-    const Row& cabecalho = documento.cabecalho;
     auto& extrato = blocoC.New<TRegistroSEFC020>();
-    Identifica(extrato, operacao, cabecalho);
-    const bool cupom = cabecalho["numero"].IsBlank();
-    extrato.COD_MOD = cupom ? SrefCCF : SrefNFe;
-    if (cupom)
-        extrato.NUM_DOC = cabecalho["ccf"].Int();
-    extrato.VL_DOC = cabecalho["valor_total"].Money();
-    extrato.VL_DESC = cabecalho["desconto"].Money();
-    extrato.VL_ACMO = cabecalho["acrescimo"].Money();
-    extrato.VL_MERC = cabecalho["valor"].Money();
-    extrato.VL_FRT = cabecalho["valor_frete"].Money();
-    extrato.VL_SEG = cabecalho["valor_seguro"].Money();
-    extrato.VL_OUT_DA = cabecalho["valor_outros"].Money();
-    extrato.VL_OP_ISS = cabecalho["valor_iss"].Money();
-    extrato.VL_BC_ST = cabecalho["base_icms_st"].Money();
-    extrato.VL_ICMS_ST = cabecalho["valor_icms_st"].Money();
-    extrato.VL_IPI = cabecalho["valor_ipi"].Money();
-    for (const Row& item : documento.itens)
-        ExtraiItem(extrato, item);
+    Identifica(extrato, operacao, documento);
+    const Item totais = TotaisDe(documento);
+    extrato.VL_DOC = totais.Operacao(true);
+    extrato.VL_DESC = totais.Desconto();
+    extrato.VL_ACMO = std::max(documento.acrescimo, Currency());
+    extrato.VL_MERC = totais.Mercadoria();
+    extrato.VL_FRT = totais.rateio.frete;
+    extrato.VL_SEG = totais.rateio.seguro;
+    extrato.VL_OUT_DA = totais.rateio.outros - extrato.VL_ACMO;
+    extrato.VL_OP_ISS = documento.iss.valor;
+    extrato.VL_BC_ICMS = totais.icms.base;
+    extrato.VL_ICMS = totais.icms.valor;
+    extrato.VL_BC_ST = totais.BaseSt(true);
+    extrato.VL_ICMS_ST = totais.St(true);
+    extrato.VL_IPI = totais.Ipi(true);
+    for (const Item* item : ItensDe(documento))
+        ExtraiItem(extrato, *item);
 }
 
 } // namespace
@@ -283,28 +262,38 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
                     db.SelectRow("select * from contador where id = :id", {{"id", empresa["IDCONTADOR"]}}));
 
     progresso("Lendo os documentos", 0, 2);
-    const Movimento compras = LeMovimento(db, pedido, kCompras), vendas = LeMovimento(db, pedido, kVendas);
+    const Movimento movimento(db, pedido.empresa);
+    const Documentos compras = movimento.Compras(pedido.periodo), pedidos = movimento.Pedidos(pedido.periodo);
+    Lancamentos entradas{kCompras, {}}, saidas{kVendas, {}};
+    for (const Documento& compra : compras) {
+        if (compra.Regular() && !compra.numero.IsBlank())
+            entradas.documentos.push_back(&compra);
+    }
+    for (const Documento& venda : pedidos) {
+        if (venda.Cupom())
+            saidas.documentos.push_back(&venda);
+    }
 
     auto& tabelas = sef.Bloco_0.New<TRegistroSEF0001>();
-    for (const Movimento* movimento : {&vendas, &compras}) {
-        for (const auto& [id, documento] : movimento->documentos) {
-            DeclaraParticipante(tabelas, documento.cabecalho);
-            for (const Row& item : documento.itens)
+    for (const Lancamentos* lancamentos : {&saidas, &entradas}) {
+        for (const Documento* documento : lancamentos->documentos) {
+            DeclaraParticipante(tabelas, documento->participante);
+            for (const Item& item : documento->itens)
                 DeclaraItem(tabelas, item);
         }
     }
 
     sef.Bloco_E.New<TRegistroSEFE001>().IND_MOV = icContConteudo;
-    for (const Movimento* movimento : {&compras, &vendas}) {
+    for (const Lancamentos* lancamentos : {&entradas, &saidas}) {
         auto& natureza = tabelas.Registro0400.New();
-        natureza.COD_NAT = movimento->operacao.natureza;
-        natureza.DESCR_NAT = movimento->operacao.descricao;
-        natureza.COP = movimento->operacao.cop;
-        for (const auto& [id, documento] : movimento->documentos) {
+        natureza.COD_NAT = lancamentos->operacao.natureza;
+        natureza.DESCR_NAT = lancamentos->operacao.descricao;
+        natureza.COP = lancamentos->operacao.cop;
+        for (const Documento* documento : lancamentos->documentos) {
             if (pedido.conteudo == aSEF)
-                Lanca(sef.Bloco_E, movimento->operacao, documento);
+                Lanca(sef.Bloco_E, lancamentos->operacao, *documento);
             else
-                Extrai(sef.Bloco_C, movimento->operacao, documento);
+                Extrai(sef.Bloco_C, lancamentos->operacao, *documento);
         }
     }
 

@@ -1,4 +1,4 @@
-// The SEF2 file of a company's period, from its confirmed purchases and its fiscal sales.
+// The SEF2 file of a company's period, from its purchases and its coupons as the EFD reckons them.
 #pragma once
 
 #include "base/periodo.h"

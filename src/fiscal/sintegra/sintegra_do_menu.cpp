@@ -12,10 +12,10 @@ namespace {
 using namespace sped::sintegra;
 
 /// A new record with the fields that identify a note in 50, 51, 53 and 70.
-template <typename Registro>
-Registro& NovaNota(ListaDeRegistros<Registro>& registros, const Row& linha)
+template <typename Lista>
+auto& NovaNota(Lista& registros, const Row& linha)
 {
-    Registro& nota = registros.emplace_back();
+    auto& nota = registros.emplace_back();
     nota.CPFCNPJ = linha["CPFCNPJ"].Text();
     nota.Inscricao = linha["INSCRICAO"].Text();
     nota.DataDocumento = linha["DATADOCUMENTO"].Date();
@@ -55,6 +55,13 @@ Registro& NovoItemVendido(ListaDeRegistros<Registro>& registros, const TRegistro
     return item;
 }
 
+/// What lies outside the ICMS base is exempt for these situations, and "other" for the rest.
+bool SemIcmsIsento(const QString& cst)
+{
+    static const QStringList isentas{"20", "30", "40", "41", "70"};
+    return isentas.contains(ZerosEsquerda(cst, 3).right(2));
+}
+
 } // namespace
 
 void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& periodo)
@@ -74,8 +81,8 @@ void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& pe
 }
 
 RegistrosDoSintegra::RegistrosDoSintegra(Connection& db, int empresa, const Periodo& periodo, TVEVaSintegra& sintegra)
-    : consultas_(db, empresa), empresa_(EmpresaDoArquivo(db, empresa, "Sintegra")), periodo_(periodo),
-      sintegra_(sintegra)
+    : db_(db), empresa_id_(empresa), consultas_(db, empresa), empresa_(EmpresaDoArquivo(db, empresa, "Sintegra")),
+      periodo_(periodo), sintegra_(sintegra)
 {
 }
 
@@ -105,16 +112,92 @@ void RegistrosDoSintegra::GerarRegistro11()
     endereco.Telefone = empresa_["TELEFONE"].Text();
 }
 
+const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
+{
+    if (notas_)
+        return *notas_;
+    movimento_.emplace(db_, empresa_id_);
+    compras_ = movimento_->Compras(periodo_);
+    pedidos_ = movimento_->Pedidos(periodo_);
+    // Coupons, consumer notes and transport documents have records of their own.
+    static const QStringList deOutrosRegistros{"02", "2D", "59", "65", "07", "08", "09", "10", "11", "26", "27", "57"};
+    notas_.emplace();
+    const auto nota = [&](const Documento& documento, const QString& modeloSemChave, const QString& emissor) {
+        Nota lida{&documento};
+        lida.modelo = !documento.chave.isEmpty()  ? documento.ModeloDaChave()
+                      : !modeloSemChave.isEmpty() ? modeloSemChave
+                                                  : QStringLiteral("01");
+        if (deOutrosRegistros.contains(lida.modelo))
+            return;
+        lida.serie = documento.SerieDaChave().isEmpty() ? documento.classificacao.serie : documento.SerieDaChave();
+        lida.numero = documento.numero.Text().trimmed();
+        const Participante& participante = documento.participante;
+        lida.cpfcnpj = participante.cnpjCpf;
+        lida.uf = participante.uf.trimmed().isEmpty() ? empresa_["UF"].Text() : participante.uf;
+        const bool pessoaJuridica = SomenteNumeros(participante.cnpjCpf).size() > 11;
+        lida.inscricao = pessoaJuridica && !participante.inscricao.trimmed().isEmpty()
+                             ? participante.inscricao.trimmed()
+                             : QStringLiteral("ISENTO");
+        lida.emissor = emissor;
+        notas_->push_back(lida);
+    };
+    for (const Documento& compra : compras_) {
+        if (compra.Regular() && !compra.numero.IsBlank())
+            nota(compra, compra.classificacao.modelo, compra.devolucao ? "P" : "T");
+    }
+    for (const Documento& venda : pedidos_) {
+        if (!venda.numero.IsBlank() && !venda.notaManual && venda.Regular())
+            nota(venda, venda.modelo.trimmed(), "P");
+    }
+    std::ranges::stable_sort(*notas_, {},
+                             [](const Nota& nota) { return std::tuple(nota.documento->data, nota.numero); });
+    return *notas_;
+}
+
+/// Each note's CFOPs and rates, with their items' whole share of it; the company's cancelled notes, marked, as the
+/// database has them.
 void RegistrosDoSintegra::GerarRegistro50()
 {
+    std::vector<TRegistro50> registros;
+    for (const Nota& nota : Notas()) {
+        std::map<std::pair<QString, Currency>, TRegistro50> porCfop;
+        for (const Item& item : nota.documento->itens) {
+            TRegistro50& registro = porCfop[{item.cfop, item.icms.aliquota}];
+            const Currency contabil = item.Operacao(true);
+            registro.ValorContabil += contabil;
+            registro.BasedeCalculo += item.icms.base;
+            registro.Icms += item.icms.valor;
+            const Currency semIcms = std::max(contabil - item.icms.base - item.St(true) - item.Ipi(true), Currency());
+            (SemIcmsIsento(item.icms.cst) ? registro.Isentas : registro.Outras) += semIcms;
+        }
+        for (auto& [chave, registro] : porCfop) {
+            registro.CPFCNPJ = nota.cpfcnpj;
+            registro.Inscricao = nota.inscricao;
+            registro.DataDocumento = nota.documento->data;
+            registro.UF = nota.uf;
+            registro.Modelo = nota.modelo;
+            registro.Serie = nota.serie;
+            registro.Numero = nota.numero;
+            registro.Cfop = chave.first;
+            registro.EmissorDocumento = nota.emissor;
+            registro.Aliquota = chave.second;
+            registro.Situacao = "N";
+            registros.push_back(std::move(registro));
+        }
+    }
     for (const Row& linha : consultas_.AbreDadosRegistro50(periodo_)) {
-        TRegistro50& nota = NovaNota(sintegra_.Registros50, linha);
+        if (linha["SITUACAO"].Text() != u"S")
+            continue;
+        TRegistro50& nota = NovaNota(registros, linha);
         PreencheIcms(nota, linha);
         if (linha["UF"].IsBlank())
             nota.UF = empresa_["UF"].Text();
         nota.EmissorDocumento = linha["EMISSORDOCUMENTO"].Text();
         nota.Aliquota = linha["ALIQUOTA"].Money();
     }
+    std::ranges::stable_sort(registros, {}, [](const TRegistro50& nota) { return nota.DataDocumento; });
+    for (TRegistro50& registro : registros)
+        sintegra_.Registros50.push_back(std::move(registro));
 }
 
 void RegistrosDoSintegra::GerarRegistro51()
@@ -144,26 +227,55 @@ void RegistrosDoSintegra::GerarRegistro53()
     }
 }
 
+/// Each note's items, and after them, for each of its CFOPs, its items' part of the note's freight (991), insurance
+/// (992) and other expenses (999), so that a CFOP's records 54 and its items' ST add up to its record 50.
 void RegistrosDoSintegra::GerarRegistro54()
 {
-    for (const Row& linha : consultas_.AbreDadosRegistro54(periodo_)) {
-        sintegra_.Registros54.push_back({.CPFCNPJ = linha["CPFCNPJ"].Text(),
-                                         .Modelo = linha["MODELO"].Text(),
-                                         .Serie = linha["SERIE"].Text(),
-                                         .Numero = linha["NUMERO"].Text(),
-                                         .CFOP = linha["CFOP"].Text(),
-                                         .CST = linha["CST"].Text(),
-                                         .NumeroItem = linha["NUMEROITEM"].Int(),
-                                         .Codigo = linha["CODIGO"].Text(),
-                                         .Quantidade = linha["QUANTIDADE"].Money(),
-                                         .Valor = linha["VALOR"].Money(),
-                                         .ValorDescontoDespesa = linha["VALORDESCONTO"].Money(),
-                                         .BasedeCalculo = linha["BASEDECALCULO"].Money(),
-                                         .BaseST = linha["BASEST"].Money(),
-                                         .ValorIpi = linha["VALORIPI"].Money(),
-                                         .Aliquota = linha["ALIQUOTA"].Money(),
-                                         .Descricao = linha["DESCRICAO"].Text()});
-        DeclaraProduto(linha, linha["ALIQUOTA"].Money());
+    std::vector<const Nota*> notas;
+    for (const Nota& nota : Notas())
+        notas.push_back(&nota);
+    std::ranges::stable_sort(notas, {}, [](const Nota* nota) {
+        return std::tuple(nota->cpfcnpj, nota->modelo, nota->serie, nota->numero, nota->documento->Entrada() ? 0 : 1,
+                          nota->documento->id);
+    });
+    for (const Nota* nota : notas) {
+        const auto registro = [&](const QString& cfop, int numero) -> TRegistro54& {
+            return sintegra_.Registros54.push_back({.CPFCNPJ = nota->cpfcnpj,
+                                                    .Modelo = nota->modelo,
+                                                    .Serie = nota->serie,
+                                                    .Numero = nota->numero,
+                                                    .CFOP = cfop,
+                                                    .NumeroItem = numero});
+        };
+        std::map<QString, Rateio> despesas;
+        int numero = 0;
+        for (const Item& item : nota->documento->itens) {
+            const QString& barras = item.produto->ean13.trimmed();
+            const QString codigo = barras.isEmpty() ? QString::number(item.produto->id) : barras;
+            TRegistro54& linha = registro(item.cfop, ++numero);
+            linha.CST = ZerosEsquerda(item.icms.cst, 3);
+            linha.Codigo = codigo;
+            linha.Quantidade = Currency(item.quantidade);
+            linha.Valor = item.Mercadoria();
+            linha.ValorDescontoDespesa = item.Desconto();
+            linha.BasedeCalculo = item.icms.base;
+            linha.BaseST = item.BaseSt(true);
+            linha.ValorIpi = item.Ipi(true);
+            linha.Aliquota = item.icms.aliquota;
+            linha.Descricao = item.produto->descricao;
+            DeclaraProduto(codigo, item.produto->descricao, item.produto->unidade, item.icms.aliquota);
+            Rateio& doCfop = despesas[item.cfop];
+            doCfop.frete += item.rateio.frete;
+            doCfop.seguro += item.rateio.seguro;
+            doCfop.outros += item.rateio.outros;
+        }
+        for (const auto& [cfop, rateio] : despesas) {
+            for (const auto& [item, valor] :
+                 {std::pair{991, rateio.frete}, std::pair{992, rateio.seguro}, std::pair{999, rateio.outros}}) {
+                if (valor > 0)
+                    registro(cfop, item).ValorDescontoDespesa = valor;
+            }
+        }
     }
 }
 
@@ -290,12 +402,18 @@ void RegistrosDoSintegra::GerarRegistro74(QDate dataDoInventario)
 
 void RegistrosDoSintegra::DeclaraProduto(const Row& linha, Currency aliquota)
 {
+    DeclaraProduto(linha["CODIGO"].Text(), linha["DESCRICAO"].Text(), linha["UNIDADE"].Text(), aliquota);
+}
+
+void RegistrosDoSintegra::DeclaraProduto(const QString& codigo, const QString& descricao, const QString& unidade,
+                                         Currency aliquota)
+{
     TRegistro75 produto;
     produto.DataInicial = periodo_.inicio;
     produto.DataFinal = periodo_.fim;
-    produto.Codigo = linha["CODIGO"].Text();
-    produto.Descricao = linha["DESCRICAO"].Text();
-    produto.Unidade = linha["UNIDADE"].Text();
+    produto.Codigo = codigo;
+    produto.Descricao = descricao;
+    produto.Unidade = unidade;
     produto.AliquotaICMS = aliquota;
     sintegra_.Registros75.Add(produto);
 }

@@ -1,9 +1,12 @@
 // The Sintegra file of the fiscal menu: the rows of TDmAuxiliar's queries, handed to the Sintegra writer.
 #pragma once
 
+#include "fiscal/efd/movimento.h"
 #include "fiscal/sintegra/dm_auxiliar.h"
 #include "fiscal/sintegra/itens_do_registro_60.h"
 #include "sped/sintegra/sintegra.h"
+
+#include <optional>
 
 namespace velvora {
 struct Contexto;
@@ -39,11 +42,26 @@ private:
     void GerarRegistro60I(int reducao, const sped::sintegra::TRegistro60M& mestre);
     void GerarRegistro60R(const QString& numSerie);
     void DeclaraProduto(const Row& linha, Currency aliquota);
+    void DeclaraProduto(const QString& codigo, const QString& descricao, const QString& unidade, Currency aliquota);
 
+    /// A note of records 50 and 54, as the EFD reckons it, with what those records say of it.
+    struct Nota {
+        const Documento* documento;
+        QString modelo, serie, numero, cpfcnpj, inscricao, uf, emissor;
+    };
+    /// The regular purchases and the company's sales notes that are neither coupons, consumer notes nor transport
+    /// documents, in the order of their day and number; read once.
+    const std::vector<Nota>& Notas();
+
+    Connection& db_;
+    int empresa_id_;
     TDmAuxiliar consultas_;
     Row empresa_;
     Periodo periodo_;
     sped::sintegra::TVEVaSintegra& sintegra_;
+    std::optional<Movimento> movimento_;
+    Documentos compras_, pedidos_;
+    std::optional<std::vector<Nota>> notas_;
 };
 
 } // namespace velvora::fiscal

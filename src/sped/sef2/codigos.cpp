@@ -92,7 +92,7 @@ Tabela<TSEFIIDocFiscalReferenciado> Codigos(TSEFIIDocFiscalReferenciado)
         {SrefBPAQ, "14"}, {SrefBPNB, "15"},    {SrefBPF, "16"},  {SrefDT, "17"},   {SrefRMD, "18"},  {SrefOCC, "20"},
         {SrefNFSC, "21"}, {SrefNFST, "22"},    {SrefGNRE, "23"}, {SrefACT, "24"},  {SrefMC, "25"},   {SrefCTMC, "26"},
         {SrefNFTF, "27"}, {SrefNFGC, "28"},    {SrefNFAC, "29"}, {SrefMV, "30"},   {SrefBRP, "31"},  {SrefNFe, "55"},
-        {SrefCTe, "57"}};
+        {SrefCTe, "57"},  {SrefNFCe, "65"}};
     return tabela;
 }
 

@@ -138,7 +138,8 @@ enum TSEFIIDocFiscalReferenciado {
     SrefMV,
     SrefBRP,
     SrefNFe,
-    SrefCTe
+    SrefCTe,
+    SrefNFCe
 };
 Tabela<TSEFIIDocFiscalReferenciado> Codigos(TSEFIIDocFiscalReferenciado);
 

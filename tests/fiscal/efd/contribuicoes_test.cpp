@@ -17,6 +17,8 @@ protected:
 
 TEST_F(EfdContribuicoes, TheDetailedCriterionListsNotesAndConsolidatesThemByRate)
 {
+    // Both regimes, so that each basic rate keeps its lines.
+    ajustes.sIncidencia = 2;
     db.Insert("contato", {{"ID", 43}, {"NOME", "ATACADO"}, {"CNPJ_CPF", "45.723.174/0001-10"}, {"INSC_RG", "ISENTO"}});
     Compra({}, {Linha("67", 1.65)});
     Compra({{"IDFORNECEDOR", 43}}, {Linha("", 1.65)});
@@ -28,7 +30,7 @@ TEST_F(EfdContribuicoes, TheDetailedCriterionListsNotesAndConsolidatesThemByRate
     const EfdLida efd = Contribuicoes();
     EXPECT_THAT(efd.Campos("0150", {2, 5, 7}), testing::Contains("F00043 45723174000110 "));
     EXPECT_THAT(efd.Campos("C100", {5}), ElementsAre("01", "01", "65"));
-    EXPECT_THAT(efd.Campos("C170", {7, 25}), ElementsAre("29,00 67", "29,00 99", "29,00 01", "29,00 01"));
+    EXPECT_THAT(efd.Campos("C170", {7, 25}), ElementsAre("30,00 67", "30,00 99", "30,00 01", "30,00 01"));
     EXPECT_THAT(efd.Campos("C180", {8}), ElementsAre("58,00"));
     EXPECT_THAT(efd.Campos("C181", {4, 7}), ElementsAre("29,00 0,6500", "29,00 1,6500"));
     EXPECT_THAT(efd.Campos("C185", {4}), ElementsAre("58,00"));
@@ -42,6 +44,9 @@ TEST_F(EfdContribuicoes, TheConsolidatedCriteriaCountDocumentsAndNotLines)
 {
     for (const char* numero : {"1", "2"})
         NotaDeVenda({{"NUMERO_DOC", numero}, {"VALOR_TOTAL", 58}}, {Linha("01", 0.65), Linha("01", 0.65)});
+    // Another company's sale is in its own file only.
+    const int outra = db.Insert("empresa", {{"RAZAO_SOCIAL", "OUTRA"}, {"CNPJ_CPF", "45723174000110"}});
+    NotaDeVenda({{"IDEMPRESA", outra}, {"VALOR_TOTAL", 58}}, {Linha("01", 0.65)});
 
     ajustes.sEscrApur = 0;
     const EfdLida caixa = Contribuicoes();
@@ -50,6 +55,86 @@ TEST_F(EfdContribuicoes, TheConsolidatedCriteriaCountDocumentsAndNotLines)
     ajustes.sEscrApur = 1;
     EXPECT_THAT(Contribuicoes().Campos("F5", {1, 2}), ElementsAre("F550 116,00"));
 }
+
+// The stored values, rounded item by item, add up to 19,17 and 88,55; the file takes the base times the rate.
+TEST_F(EfdContribuicoes, EachContributionIsItsBaseTimesItsRate)
+{
+    NotaDeVenda({}, {{{"QUANTIDADE", 3},
+                      {"VALOR", 388.5},
+                      {"VALOR_TOTAL", 1165.5},
+                      {"CST_PIS", "01"},
+                      {"CST_COFINS", "01"},
+                      {"BASE_PIS", 1165.5},
+                      {"BASE_COFINS", 1165.5},
+                      {"ALIQ_PIS", 1.65},
+                      {"ALIQ_COFINS", 7.6},
+                      {"VALOR_PIS", 19.17},
+                      {"VALOR_COFINS", 88.55}}});
+
+    const EfdLida detalhada = Contribuicoes();
+    EXPECT_THAT(detalhada.Campos("C181", {6, 7, 10}), ElementsAre("1165,50 1,6500 19,23"));
+    EXPECT_THAT(detalhada.Campos("C185", {6, 7, 10}), ElementsAre("1165,50 7,6000 88,58"));
+    EXPECT_THAT(detalhada.Campos("C170", {26, 27, 30, 32, 33, 36}),
+                ElementsAre("1165,50 1,6500 19,23 1165,50 7,6000 88,58"));
+    EXPECT_THAT(detalhada.Campos("C100", {26, 27}), ElementsAre("19,23 88,58"));
+
+    // The consolidated criteria are the cumulative regime's, with its rates.
+    ajustes.sIncidencia = 1;
+    ajustes.sEscrApur = 0;
+    EXPECT_THAT(Contribuicoes().Campos("F500", {5, 6, 7, 10, 11, 12}),
+                ElementsAre("1165,50 0,6500 7,58 1165,50 3,0000 34,97"));
+}
+
+/// A sale of 1000,00 and a purchase whose supplier's note gave CST 01 on a base of 60,00, at the basic rates.
+class BlocoM : public EfdContribuicoes, public testing::WithParamInterface<int> {
+protected:
+    BlocoM()
+    {
+        const Params tributos{{"CST_PIS", "01"},  {"CST_COFINS", "01"},  {"ALIQ_PIS", 1.65},    {"ALIQ_COFINS", 7.6},
+                              {"BASE_PIS", 1000}, {"BASE_COFINS", 1000}, {"VALOR_TOTAL", 1000}, {"VALOR", 1000}};
+        NotaDeVenda({{"VALOR_TOTAL", 1000}}, {tributos});
+        Params comprado = tributos;
+        comprado.insert(comprado.end(), {{"VALOR_TOTAL", 60},
+                                         {"VALOR", 60},
+                                         {"BASE_PIS", 60},
+                                         {"BASE_COFINS", 60},
+                                         {"VALOR_PIS", 0.99},
+                                         {"CFOP", "1102"}});
+        Compra({{"VALOR_TOTAL", 60}}, {comprado});
+        ajustes.sIncidencia = GetParam();
+    }
+};
+
+// The non-cumulative regime takes its credit from the purchase; the cumulative one has none, at its own rates.
+TEST_P(BlocoM, AssessesEachContributionFromTheLinesOfTheFile)
+{
+    const bool cumulativo = GetParam() == 1;
+    const EfdLida efd = Contribuicoes();
+    EXPECT_THAT(efd.Campos("C191", {3, 7, 8, 11}),
+                ElementsAre(cumulativo ? "70 60,00 0,0000 0,00" : "50 60,00 1,6500 0,99"));
+    EXPECT_THAT(efd.Campos("C170", {25}), ElementsAre(cumulativo ? "70" : "50", "01"));
+    if (cumulativo) {
+        EXPECT_THAT(efd.Campos("M210", {2, 3, 4, 5, 8, 13}), ElementsAre("51 1000,00 1000,00 0,6500 6,50 6,50"));
+        EXPECT_THAT(efd.Campos("M610", {2, 5, 8, 13}), ElementsAre("51 3,0000 30,00 30,00"));
+        EXPECT_THAT(efd.Linhas("M100"), testing::IsEmpty());
+        EXPECT_THAT(efd.Campos("M200", {2, 3, 5, 8, 9, 12, 13}), ElementsAre("0,00 0,00 0,00 0,00 6,50 6,50 6,50"));
+        EXPECT_THAT(efd.Campos("M205", {2, 3, 4}), ElementsAre("12 810902 6,50"));
+        EXPECT_THAT(efd.Campos("M600", {2, 3, 5, 8, 9, 12, 13}), ElementsAre("0,00 0,00 0,00 0,00 30,00 30,00 30,00"));
+        return;
+    }
+    EXPECT_THAT(efd.Campos("M210", {2, 3, 4, 5, 8, 13}), ElementsAre("01 1000,00 1000,00 1,6500 16,50 16,50"));
+    EXPECT_THAT(efd.Campos("M100", {2, 4, 5, 8, 12, 13, 14, 15}),
+                ElementsAre("101 60,00 1,6500 0,99 0,99 0 0,99 0,00"));
+    EXPECT_THAT(efd.Campos("M105", {2, 3, 4, 6, 7}), ElementsAre("01 50 60,00 60,00 60,00"));
+    EXPECT_THAT(efd.Campos("M200", {2, 3, 5, 8, 9, 12, 13}), ElementsAre("16,50 0,99 15,51 15,51 0,00 0,00 15,51"));
+    EXPECT_THAT(efd.Campos("M205", {2, 3, 4}), ElementsAre("08 691201 15,51"));
+    EXPECT_THAT(efd.Campos("M500", {2, 4, 5, 8, 14}), ElementsAre("101 60,00 7,6000 4,56 4,56"));
+    EXPECT_THAT(efd.Campos("M600", {2, 3, 5, 8, 13}), ElementsAre("76,00 4,56 71,44 71,44 71,44"));
+    EXPECT_THAT(efd.Campos("M605", {2, 3, 4}), ElementsAre("08 585601 71,44"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Regimes, BlocoM, testing::Values(0, 1),
+                         [](const auto& regime) { return regime.param == 0 ? "NaoCumulativo" : "Cumulativo"; });
 
 TEST_F(EfdContribuicoes, AServiceKeepsItsOrdersIss)
 {

@@ -69,12 +69,32 @@ TEST_F(JanelaSEF2, BothContentsAgreeWithTheBooks)
     const auto lancamentos = GeraFevereiro("20 -(SEF2)  Lançamentos de operações e resultados fiscais");
     EXPECT_THAT(lancamentos.Linhas("0000"), ElementsAre(Contem("|11222333000181|")));
     EXPECT_GT(SomaDosItens("valor_total"), 0);
-    EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 2)), SomaDosItens("valor_total"));
-    EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 9)), SomaDosItens("valor_icms_st"));
+    EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 5)), SomaDosItens("base_icms"));
+    // A document's ST is its items', or its own when none of them holds any.
+    const QString st = "select sum(iif(itens = 0, nota, itens)) from (select d.valor_icms_st nota, "
+                       "coalesce(sum(i.valor_icms_st), 0) itens from %1 d join %1_itens i on i.%2 = d.id where "
+                       "i.cancelado is distinct from 'S' and d.cancelado = 'N' and %3 and "
+                       "extract(month from d.%4) = 2 group by d.id, d.valor_icms_st)";
+    EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 9)),
+              Db().Scalar(st.arg("compras", "idcompra", "d.nota <> ''", "data_compra")).Money() +
+                  Db().Scalar(st.arg("pedido", "idpedido", "d.coo > 0", "data_entrega")).Money());
+    // Each entry is the sum of its shares.
+    Currency lancado, dasParcelas;
+    for (const QString& linha : lancamentos.Linhas("E02")) {
+        if (linha.startsWith("|E020|")) {
+            EXPECT_EQ(lancado, dasParcelas);
+            lancado = ParaCurrency(linha.section('|', 16, 16));
+            dasParcelas = 0;
+        } else {
+            dasParcelas += ParaCurrency(linha.section('|', 2, 2));
+        }
+    }
+    EXPECT_EQ(lancado, dasParcelas);
     EXPECT_EQ(lancamentos.Linhas("C") + lancamentos.Linhas("E06") + lancamentos.Linhas("E08"), QStringList());
 
     const auto extrato = GeraFevereiro("91 -(eDOC)  Extrato de documentos fiscais");
-    EXPECT_EQ(Soma(Coluna(extrato, "C300", 9)), SomaDosItens("valor_total"));
+    // The items are their document's goods less its discount.
+    EXPECT_EQ(Soma(Coluna(extrato, "C300", 9)), Soma(Coluna(extrato, "C020", 17)) - Soma(Coluna(extrato, "C020", 15)));
     EXPECT_EQ(extrato.Linhas("C020").size(), lancamentos.Linhas("E020").size());
     EXPECT_EQ(extrato.Linhas("E") + extrato.Linhas("0025"), QStringList());
 

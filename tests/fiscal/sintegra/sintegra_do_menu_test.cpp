@@ -40,7 +40,11 @@ TEST_F(SintegraDoMenu, AgreesWithTheBooks)
     GeraSintegraDoMenu(ctx, arquivo, fevereiro);
     const test::SintegraLido lido(arquivo);
 
-    EXPECT_EQ(lido.Soma("50", 57, 13), DasNotas("d.valor_total"));
+    // A purchase's total holds its ST and IPI; a sale note's are beside its total.
+    EXPECT_EQ(lido.Soma("50", 57, 13),
+              Soma("d.valor_total", "compras d", "d.data_compra") +
+                  DosPedidos("d.valor_total + coalesce(d.valor_icms_st, 0) + coalesce(d.valor_ipi, 0)",
+                             "d.modelo = '55' and d.status_nfe = '100'"));
     EXPECT_EQ(lido.Soma("50", 83, 13), DasNotas("d.valor_icms"));
     EXPECT_EQ(lido.Soma("54", 87, 12), lido.Soma("50", 70, 13));
     EXPECT_THAT(lido.Campos("50", 39, 2), testing::Each("SP"));
@@ -98,6 +102,71 @@ TEST_F(SintegraDoMenu, TheOtherRecordsAgreeWithTheBooks)
     EXPECT_EQ(TDmAuxiliar(db, ctx.IdEmpresaAtual).AbreDadosRegistro71(fevereiro).ContaRegistros(), 1);
     EXPECT_THAT(lido.Campos("74", 25, 13), testing::ElementsAre("0000000007000"));
     EXPECT_EQ(lido.Campos("75", 19, 14), lido.Campos("74", 11, 14));
+}
+
+// A supplier's NF-e of series 2 with two CFOPs, one with IPI and one under ST, and freight on the note alone; the same
+// note of another company is in that company's file only.
+TEST_F(SintegraDoMenu, EachCfopKeepsItsOwnStAndIpiAndItsItemsAddUpToIt)
+{
+    db.Insert("contato", {{"ID", 43}, {"NOME", "ATACADO"}, {"CNPJ_CPF", "45.723.174/0001-10"}, {"UF_END", "SP"}});
+    const int arroz = db.Insert("produtos", {{"DESCRICAO", "ARROZ"}, {"UNIDADE", "UN"}});
+    const int outra = db.Insert("empresa", {{"RAZAO_SOCIAL", "OUTRA"}});
+    for (const int empresa : {ctx.IdEmpresaAtual, outra}) {
+        const int compra = db.Insert("compras", {{"IDEMPRESA", empresa},
+                                                 {"IDFORNECEDOR", 43},
+                                                 {"NOTA", "77"},
+                                                 {"CHAVE_NFE", "35240245723174000110550020000000771000000770"},
+                                                 {"DATA_COMPRA", QDate(2024, 2, 10)},
+                                                 {"CONFIRMADA", "S"},
+                                                 {"CANCELADO", "N"},
+                                                 {"VALOR_FRETE", 8},
+                                                 {"VALOR_TOTAL", 173.4}});
+        for (const Params& item : {Params{{"CFOP", "1102"},
+                                          {"VALOR", 50},
+                                          {"QUANTIDADE", 2},
+                                          {"VALOR_TOTAL", 100},
+                                          {"BASE_ICMS", 100},
+                                          {"ALIQ_ICMS", 18},
+                                          {"VALOR_ICMS", 18},
+                                          {"VALOR_IPI", 10}},
+                                   Params{{"CFOP", "1403"},
+                                          {"CST", "010"},
+                                          {"VALOR", 50},
+                                          {"QUANTIDADE", 1},
+                                          {"VALOR_TOTAL", 50},
+                                          {"BASE_ICMS_ST", 70},
+                                          {"VALOR_ICMS_ST", 5.4}}}) {
+            Params linha{{"IDCOMPRA", compra}, {"IDPRODUTO", arroz}, {"CANCELADO", "N"}};
+            linha.insert(linha.end(), item.begin(), item.end());
+            db.Insert("compras_itens", linha);
+        }
+    }
+    GeraSintegraDoMenu(ctx, arquivo, fevereiro);
+    const test::SintegraLido lido(arquivo);
+
+    // Model, series, number, CFOP and the accounting value, with the part of the freight by the items' values.
+    EXPECT_THAT(lido.Campos("50", 41, 29),
+                testing::ElementsAre("552  0000771102T0000000011533", "552  0000771403T0000000005807"));
+    // CFOP, item, value, discount or expense, and IPI.
+    QStringList itens;
+    for (const QString& linha : lido.Linhas("54"))
+        itens << QStringList{linha.mid(27, 4), linha.mid(34, 3), linha.mid(62, 12), linha.mid(74, 12),
+                             linha.mid(110, 12)}
+                     .join(' ');
+    EXPECT_THAT(itens, testing::ElementsAre("1102 001 000000010000 000000000000 000000001000",
+                                            "1403 002 000000005000 000000000000 000000000000",
+                                            "1102 991 000000000000 000000000533 000000000000",
+                                            "1403 991 000000000000 000000000267 000000000000"));
+    // A CFOP's record 50 is its items' value less discount plus IPI, its expenses, and its items' ST (5,40 on 1403).
+    QMap<QString, Currency> dos54;
+    for (const QString& linha : lido.Linhas("54")) {
+        const auto valor = [&](int inicio) { return Currency::DeCentavos(linha.mid(inicio, 12).toLongLong()); };
+        dos54[linha.mid(27, 4)] += linha.mid(34, 3).toInt() > 990 ? valor(74) : valor(62) - valor(74) + valor(110);
+    }
+    dos54["1403"] += Currency(5.4);
+    for (const QString& linha : lido.Linhas("50"))
+        EXPECT_EQ(dos54.value(linha.mid(51, 4)), Currency::DeCentavos(linha.mid(56, 13).toLongLong())) << linha;
+    EXPECT_THAT(lido.Campos("75", 19, 14), testing::ElementsAre(QString::number(arroz)));
 }
 
 TEST_F(SintegraDoMenu, AFailedItemQueryWritesNothing)

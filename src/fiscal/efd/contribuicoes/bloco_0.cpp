@@ -10,7 +10,7 @@ void TSPED_PC::DadosBlocoPC_0()
 
     const AjustesSPED& ajustes = escrituracao_.ajustes;
     auto& regime = efd_.Bloco_0.New<TRegistro0110>();
-    regime.COD_INC_TRIB = DaLista(ajustes.sIncidencia, TVEVaCodIncTrib::codEscrOpIncAmbos);
+    regime.COD_INC_TRIB = incidencia_;
     regime.IND_APRO_CRED = DaLista(ajustes.sAproCred, TVEVaIndAproCred::indMetodoDeRateioProporcional);
     regime.COD_TIPO_CONT = DaLista(ajustes.sContrApur, TVEVaCodTipoCont::codIndTipoAliqEspecificas);
     regime.IND_REG_CUM = criterio_;

@@ -44,25 +44,29 @@ void TSPED_PC::NotaDeServico(const Documento& pedido)
     nota.IND_PGTO = TVEVaIndPgto::tpPrazo;
     nota.VL_DESC = pedido.desconto;
     nota.VL_BC_PIS = pedido.pis.base;
-    nota.VL_PIS = pedido.pis.valor;
     nota.VL_BC_COFINS = pedido.cofins.base;
-    nota.VL_COFINS = pedido.cofins.valor;
     nota.VL_ISS = pedido.iss.valor;
 
+    // The note's contributions are those of its lines.
+    nota.VL_PIS = nota.VL_COFINS = Currency();
     for (const Item& item : SomaPor(ItensDe(pedido), PorServicoETributos)) {
         auto& linha = nota.RegistroA170.New();
         linha.NUM_ITEM = nota.RegistroA170.Count();
         linha.COD_ITEM = cadastros_.DeclaraServico(item);
         linha.VL_ITEM = item.Liquido();
         linha.VL_DESC = item.desconto;
-        DefineSituacao(linha.CST_PIS, item.pis.cst);
-        linha.VL_BC_PIS = item.pis.base;
-        linha.ALIQ_PIS = item.pis.aliquota;
-        linha.VL_PIS = item.pis.valor;
-        DefineSituacao(linha.CST_COFINS, item.cofins.cst);
-        linha.VL_BC_COFINS = item.cofins.base;
-        linha.ALIQ_COFINS = item.cofins.aliquota;
-        linha.VL_COFINS = item.cofins.valor;
+        const auto lanca = [&](Contribuicao contribuicao, auto& cst, auto& base, auto& aliquota, auto& valor) {
+            const Tributo& tributo = Da(contribuicao, item);
+            const auto [situacao, taxa] = Classifica(contribuicao, item, SemSituacao::ComCredito);
+            DefineCodigo(cst, situacao);
+            base = tributo.base;
+            aliquota = taxa;
+            valor = Debita(contribuicao, RegimeDe(contribuicao, tributo), situacao, taxa, item.Liquido(), base);
+        };
+        lanca(Contribuicao::Pis, linha.CST_PIS, linha.VL_BC_PIS, linha.ALIQ_PIS, linha.VL_PIS);
+        lanca(Contribuicao::Cofins, linha.CST_COFINS, linha.VL_BC_COFINS, linha.ALIQ_COFINS, linha.VL_COFINS);
+        nota.VL_PIS += linha.VL_PIS;
+        nota.VL_COFINS += linha.VL_COFINS;
     }
 }
 

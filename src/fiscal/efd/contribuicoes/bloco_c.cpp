@@ -44,25 +44,33 @@ void TSPED_PC::Nota(const Documento& documento)
     auto& nota = efd_.Bloco_C.New<TRegistroC100>();
     PreencheNota(nota, documento, escrituracao_.opcoes.verificaSTIPI);
     nota.COD_PART = CodigoDoParticipante(documento);
-    nota.VL_MERC = documento.total;
 
     const double indice = IndiceDeDespesas(documento, documento.total);
     const SemSituacao padrao = documento.Entrada() ? SemSituacao::OutrasOperacoes : SemSituacao::OutrasSaidas;
     int numero = 0;
+    Currency pis, cofins;
     for (const Item& item : SomaPor(ItensDe(documento), PorProdutoETributos)) {
         auto& linha = nota.RegistroC170.New();
         PreencheItemDaNota(linha, ++numero, item, indice, escrituracao_.opcoes.verificaSTIPI);
         linha.COD_ITEM = cadastros_.DeclaraItem(item);
-        linha.VL_ITEM = item.Liquido();
         linha.CST_ICMS = SituacaoDoIcms(item.icms.cst);
         linha.CST_IPI =
             ValorDe(Codigos(TVEVaCstIpi{}), ZerosEsquerda(ParaInteiro(SituacaoDoIpi(item)), 2)).value_or(TVEVaCstIpi{});
-        DefineSituacao(linha.CST_PIS, item.pis.cst, padrao);
-        linha.ALIQ_PIS_PERC = item.pis.aliquota.ToDouble();
-        DefineSituacao(linha.CST_COFINS, item.cofins.cst, padrao);
-        linha.ALIQ_COFINS_PERC = item.cofins.aliquota.ToDouble();
+        const auto [cstPis, aliquotaPis] = Classifica(Contribuicao::Pis, item, padrao);
+        DefineCodigo(linha.CST_PIS, cstPis);
+        linha.ALIQ_PIS_PERC = aliquotaPis.ToDouble();
+        linha.VL_PIS = ValorDaContribuicao(item.pis.base, aliquotaPis);
+        const auto [cstCofins, aliquotaCofins] = Classifica(Contribuicao::Cofins, item, padrao);
+        DefineCodigo(linha.CST_COFINS, cstCofins);
+        linha.ALIQ_COFINS_PERC = aliquotaCofins.ToDouble();
+        linha.VL_COFINS = ValorDaContribuicao(item.cofins.base, aliquotaCofins);
         linha.QUANT_BC_PIS = linha.ALIQ_PIS_R = linha.QUANT_BC_COFINS = linha.ALIQ_COFINS_R = 0.0;
+        pis += linha.VL_PIS;
+        cofins += linha.VL_COFINS;
     }
+    // The note's contributions are those of its lines.
+    nota.VL_PIS = pis;
+    nota.VL_COFINS = cofins;
 }
 
 } // namespace velvora::fiscal::contribuicoes

@@ -23,22 +23,27 @@ auto CamposDe(auto& linha) requires requires
                     linha.ALIQ_COFINS_QUANT, linha.VL_COFINS);
 }
 
-/// Adds to `lista` one line for each situation, CFOP and rate of one contribution. `completa` fills what is
-/// particular to the register.
-void Detalha(auto& lista, const Itens& itens, Tributo Item::*contribuicao, SemSituacao padrao, const auto& completa)
+/// Adds to `lista` one line for each situation, CFOP and rate of one contribution. `classifica` gives an item's
+/// situation and rate as the file books them, `base` a sum's base, `lanca` records a line and answers its value, and
+/// `completa` fills what is particular to the register.
+void Detalha(auto& lista, const Itens& itens, const auto& classifica, const auto& base, const auto& lanca,
+             const auto& completa)
 {
     const auto porSituacaoCfopEAliquota = [&](const Item& item) {
-        return std::tie((item.*contribuicao).cst, item.cfop, (item.*contribuicao).aliquota);
+        auto [situacao, aliquota] = classifica(item);
+        return std::tuple(std::move(situacao), item.cfop, aliquota);
     };
     for (const Item& soma : SomaPor(itens, porSituacaoCfopEAliquota)) {
-        const Tributo& tributo = soma.*contribuicao;
+        const auto [cst, taxa] = classifica(soma);
         auto& linha = lista.New();
-        auto [situacao, base, aliquota, quantidade, aliquotaPorUnidade, valor] = CamposDe(linha);
-        DefineSituacao(situacao, tributo.cst, padrao);
-        base = linha.VL_ITEM = soma.Liquido();
-        aliquota = tributo.aliquota.ToDouble();
+        auto [situacao, vlBase, aliquota, quantidade, aliquotaPorUnidade, valor] = CamposDe(linha);
+        DefineCodigo(situacao, cst);
+        linha.VL_ITEM = soma.Liquido();
+        const Currency daBase = std::invoke(base, soma);
+        vlBase = daBase;
+        aliquota = taxa.ToDouble();
         quantidade = aliquotaPorUnidade = 0.0;
-        valor = tributo.valor;
+        valor = lanca(cst, taxa, soma, daBase);
         completa(linha, soma);
     }
 }
@@ -59,6 +64,20 @@ QString CnpjDoFornecedor(const Item& item)
 
 } // namespace
 
+std::function<std::pair<QString, Currency>(const Item&)> TSPED_PC::Classificacao(Contribuicao contribuicao,
+                                                                                 SemSituacao padrao) const
+{
+    return [this, contribuicao, padrao](const Item& item) { return Classifica(contribuicao, item, padrao); };
+}
+
+std::function<Currency(const QString&, Currency, const Item&, Currency)> TSPED_PC::Receita(Contribuicao contribuicao)
+{
+    return [this, contribuicao](const QString& cst, Currency aliquota, const Item& soma, Currency base) {
+        return Debita(contribuicao, RegimeDe(contribuicao, Da(contribuicao, soma)), cst, aliquota, soma.Liquido(),
+                      base);
+    };
+}
+
 void TSPED_PC::ConsolidaSaidas()
 {
     const auto completa = [](auto& linha, const Item& soma) {
@@ -71,8 +90,13 @@ void TSPED_PC::ConsolidaSaidas()
         PreencheProduto(produto, cadastros_.DeclaraItemSemBarras(*itens.front()), itens);
         produto.DT_DOC_INI = periodo_.inicio;
         produto.DT_DOC_FIN = periodo_.fim;
-        Detalha(produto.RegistroC181, itens, &Item::pis, SemSituacao::ComCredito, completa);
-        Detalha(produto.RegistroC185, itens, &Item::cofins, SemSituacao::ComCredito, completa);
+        for (const Contribuicao contribuicao : {Contribuicao::Pis, Contribuicao::Cofins}) {
+            const auto detalha = [&](auto& lista) {
+                Detalha(lista, itens, Classificacao(contribuicao, SemSituacao::ComCredito), &Item::Liquido,
+                        Receita(contribuicao), completa);
+            };
+            contribuicao == Contribuicao::Pis ? detalha(produto.RegistroC181) : detalha(produto.RegistroC185);
+        }
     });
 }
 
@@ -90,8 +114,19 @@ void TSPED_PC::ConsolidaEntradas()
         produto.DT_REF_INI = periodo_.inicio;
         produto.DT_REF_FIN = periodo_.fim;
         for (const Itens& doFornecedor : Agrupa(itens, CnpjDoFornecedor)) {
-            Detalha(produto.RegistroC191, doFornecedor, &Item::pis, SemSituacao::ComCredito, completa);
-            Detalha(produto.RegistroC195, doFornecedor, &Item::cofins, SemSituacao::ComCredito, completa);
+            for (const Contribuicao contribuicao : {Contribuicao::Pis, Contribuicao::Cofins}) {
+                // A purchase's base is its own, as the supplier's note gave it.
+                const auto base = [contribuicao](const Item& soma) { return Da(contribuicao, soma).base; };
+                const auto credito = [this, contribuicao](const QString& cst, Currency aliquota, const Item& soma,
+                                                          Currency vlBase) {
+                    return Credita(contribuicao, cst, soma.cfop, aliquota, vlBase);
+                };
+                const auto detalha = [&](auto& lista) {
+                    Detalha(lista, doFornecedor, Classificacao(contribuicao, SemSituacao::ComCredito), base, credito,
+                            completa);
+                };
+                contribuicao == Contribuicao::Pis ? detalha(produto.RegistroC191) : detalha(produto.RegistroC195);
+            }
         }
     });
 }
@@ -112,8 +147,10 @@ void TSPED_PC::ConsolidaCupons()
     const Itens vendidos =
         ItensDe(pedidos_, [](const Documento& pedido) { return pedido.Cupom() && pedido.mercadoria; });
     for (const Itens& itens : Agrupa(vendidos, PorProduto)) {
-        Detalha(cupons.RegistroC491, itens, &Item::pis, SemSituacao::OutrasOperacoes, completa);
-        Detalha(cupons.RegistroC495, itens, &Item::cofins, SemSituacao::ComCredito, completa);
+        Detalha(cupons.RegistroC491, itens, Classificacao(Contribuicao::Pis, SemSituacao::OutrasOperacoes),
+                &Item::Liquido, Receita(Contribuicao::Pis), completa);
+        Detalha(cupons.RegistroC495, itens, Classificacao(Contribuicao::Cofins, SemSituacao::ComCredito),
+                &Item::Liquido, Receita(Contribuicao::Cofins), completa);
     }
 }
 

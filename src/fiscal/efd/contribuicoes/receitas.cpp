@@ -17,21 +17,6 @@ auto PorClienteProdutoENota(const Item& item)
                       nota.planoDeContas.Int(), nota.numero.Text());
 }
 
-void PreencheReceita(ReceitaPorValor& receita, const Item& soma)
-{
-    receita.VL_DESC_PIS = receita.VL_DESC_COFINS = soma.desconto;
-    DefineSituacao(receita.CST_PIS, soma.pis.cst);
-    receita.VL_BC_PIS = soma.pis.base;
-    receita.ALIQ_PIS = soma.pis.aliquota;
-    receita.VL_PIS = soma.pis.valor;
-    DefineSituacao(receita.CST_COFINS, soma.cofins.cst);
-    receita.VL_BC_COFINS = soma.cofins.base;
-    receita.ALIQ_COFINS = soma.cofins.aliquota;
-    receita.VL_COFINS = soma.cofins.valor;
-    receita.CFOP = soma.cfop.toInt();
-    receita.COD_CTA = soma.documento->planoDeContas.Text();
-}
-
 } // namespace
 
 void TSPED_PC::DadosBlocoPC_F()
@@ -58,6 +43,24 @@ void TSPED_PC::DadosBlocoPC_F()
         ComposicaoDaReceita();
 }
 
+/// These registers are those of the cumulative regime, whose rates they take.
+void TSPED_PC::PreencheReceita(ReceitaPorValor& receita, const Item& soma)
+{
+    receita.VL_DESC_PIS = receita.VL_DESC_COFINS = soma.desconto;
+    const auto lanca = [&](Contribuicao contribuicao, auto& cst, Currency& base, Currency& aliquota, Currency& valor) {
+        const Tributo& tributo = Da(contribuicao, soma);
+        const QString situacao = CodigoDaSituacao(tributo.cst, SemSituacao::ComCredito);
+        DefineCodigo(cst, situacao);
+        base = tributo.base;
+        aliquota = AliquotaNoRegime(contribuicao, situacao, tributo.aliquota, Regime::Cumulativo);
+        valor = Debita(contribuicao, Regime::Cumulativo, situacao, aliquota, soma.total, base);
+    };
+    lanca(Contribuicao::Pis, receita.CST_PIS, receita.VL_BC_PIS, receita.ALIQ_PIS, receita.VL_PIS);
+    lanca(Contribuicao::Cofins, receita.CST_COFINS, receita.VL_BC_COFINS, receita.ALIQ_COFINS, receita.VL_COFINS);
+    receita.CFOP = soma.cfop.toInt();
+    receita.COD_CTA = soma.documento->planoDeContas.Text();
+}
+
 void TSPED_PC::ComposicaoDaReceita()
 {
     const Itens vendidos =
@@ -74,7 +77,7 @@ void TSPED_PC::ComposicaoDaReceita()
     }
 }
 
-/// Register 1900 covers every establishment of the database, not only that of the file.
+/// Register 1900 gives the file's establishment's documents, as each file holds only its own company's.
 void TSPED_PC::DadosBlocoPC_1()
 {
     if (Detalhada())
@@ -86,10 +89,11 @@ void TSPED_PC::DadosBlocoPC_1()
         "select " + grupo +
             ", sum(i.valor_total) as total, count(distinct p.id) as documentos from pedido p "
             "join pedido_itens i on i.idpedido = p.id + 0 join empresa e on e.id = p.idempresa "
-            "join classificacao x on x.id = p.id_classificacao where p.cancelado = 'N' and p.numero_doc is not null "
+            "join classificacao x on x.id = p.id_classificacao where p.idempresa = :empresa and p.cancelado = 'N' "
+            "and p.numero_doc is not null "
             "and x.apropriar_icms_ap = 'N' and p.valor_total > 0 and i.cancelado is distinct from 'S' and " +
             NoPeriodo("p.data_entrega") + " group by " + grupo,
-        ParametrosDe(periodo_));
+        ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
     for (const Row& linha : grupos) {
         auto& registro = efd_.Bloco_1.New<TRegistro1900>();
         registro.CNPJ = SomenteNumeros(linha["CNPJ_CPF"].Text());

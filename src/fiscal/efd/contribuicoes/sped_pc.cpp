@@ -8,6 +8,7 @@ namespace contribuicoes {
 TSPED_PC::TSPED_PC(const Escrituracao& escrituracao)
     : escrituracao_(escrituracao), periodo_(escrituracao_.opcoes.periodo),
       criterio_(DaLista(escrituracao_.ajustes.sEscrApur, TVEVaIndRegCum::codRegimeCompetEscritDetalhada)),
+      incidencia_(DaLista(escrituracao_.ajustes.sIncidencia, TVEVaCodIncTrib::codEscrOpIncAmbos)),
       cnpj_(SomenteNumeros(escrituracao_.empresa["CNPJ_CPF"].Text())),
       compras_(escrituracao_.movimento.Compras(periodo_)), pedidos_(escrituracao_.movimento.Pedidos(periodo_)),
       efd_(escrituracao_.relogio), estabelecimento_(efd_.Bloco_0.New<TRegistro0140>()), cadastros_(estabelecimento_)
@@ -16,14 +17,14 @@ TSPED_PC::TSPED_PC(const Escrituracao& escrituracao)
 
 QString TSPED_PC::Gera()
 {
-    // Blocks D and M stay without data: we issue no transport bills, and the authority's program works out M.
+    // Block D stays without data: we issue no transport bills. Block M is reckoned from the lines of the others.
     return escrituracao_.Gera(efd_,
                               {{'0', [this] { DadosBlocoPC_0(); }},
                                {'A', [this] { DadosBlocoPC_A(); }},
                                {'C', [this] { DadosBlocoPC_C(); }},
                                {'D', [] {}},
                                {'F', [this] { DadosBlocoPC_F(); }},
-                               {'M', [] {}},
+                               {'M', [this] { DadosBlocoPC_M(); }},
                                {'1', [this] { DadosBlocoPC_1(); }}},
                               [this] { cadastros_.Escreve(); });
 }

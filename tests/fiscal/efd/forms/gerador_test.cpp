@@ -134,20 +134,29 @@ TEST_F(GeradorDoSped, PisAndCofinsAgreeWithTheDatabaseUnderEachCriterion)
         return Gera("SPED Pis/Cofins (Contribuição)");
     };
     const QString notas = vendas + "and d.numero_doc is not null";
+    // Each line's contribution is its base times its rate, to the cent.
+    const auto confereValores = [](const EfdLida& efd, const QString& registro, int base, int aliquota, int valor) {
+        EXPECT_THAT(efd.Linhas(registro), testing::Not(IsEmpty())) << qPrintable(registro);
+        for (const QString& linha : efd.Linhas(registro))
+            EXPECT_NEAR(EfdLida::Numero(linha, valor),
+                        std::round(EfdLida::Numero(linha, base) * EfdLida::Numero(linha, aliquota)) / 100, 0.0001)
+                << qPrintable(linha);
+    };
     for (const auto& [registro, numero] : {std::pair{"F500", 1}, {"F550", 2}}) {
         const EfdLida efd = gera(QString("%1 - Escrituração consolidada (Registro %2);").arg(numero).arg(registro));
-        ConfereSoma(efd, registro, 7, "select sum(i.valor_pis)" + notas);
-        ConfereSoma(efd, registro, 12, "select sum(i.valor_cofins)" + notas);
+        ConfereSoma(efd, registro, 5, "select sum(i.base_pis)" + notas);
+        ConfereSoma(efd, registro, 10, "select sum(i.base_cofins)" + notas);
+        confereValores(efd, registro, 5, 6, 7);
+        confereValores(efd, registro, 10, 11, 12);
         ConfereSoma(efd, "1900", 7, "select sum(i.valor_total)" + notas);
     }
 
     const EfdLida efd = gera("9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F");
-    ConfereSoma(efd, "C181", 10, "select sum(i.valor_pis)" + notas);
-    ConfereSoma(efd, "C185", 10, "select sum(i.valor_cofins)" + notas);
-    ConfereSoma(efd, "C191", 11, "select sum(i.valor_pis)" + compras);
-    ConfereSoma(efd, "C195", 11, "select sum(i.valor_cofins)" + compras);
-    ConfereSoma(efd, "C491", 10, "select sum(i.valor_pis)" + vendas + "and d.coo > 0");
-    ConfereSoma(efd, "C495", 10, "select sum(i.valor_cofins)" + vendas + "and d.coo > 0");
+    for (const char* registro : {"C181", "C185", "C491", "C495"})
+        confereValores(efd, registro, 6, 7, 10);
+    for (const char* registro : {"C191", "C195"})
+        confereValores(efd, registro, 7, 8, 11);
+    ConfereSoma(efd, "C191", 7, "select sum(i.base_pis)" + compras);
 }
 
 // The bars follow the work as it goes, and show it done once the file is there.
