@@ -15,6 +15,7 @@ namespace velvora {
 namespace {
 
 using test::Contem;
+using testing::AllOf;
 
 class Faturas : public test::TesteDeJanela {
 protected:
@@ -150,7 +151,10 @@ TEST_F(Faturas, EachRemittanceCarriesOnlyNewChargesInAFileOfItsOwn)
     Abre();
     CriaParcelas("2");
     GeraRemessa();
-    EXPECT_THAT(GeraRemessa(), Contem("Erro ao gerar arquivo de remessa. Verifique!"));
+    // Nothing is left to send: the refusal comes before the question.
+    operador.Clica("Gerar Remessa");
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("Erro ao gerar arquivo de remessa. Verifique!"),
+                                     Contem("Ficam de fora 2 já enviadas em remessa anterior.")));
     db.Update("bancos", {{"ID", 1}}, {{"LAYOUT_REMESSA", "c240"}});
     CriaParcelas("1");
     GeraRemessa();
@@ -276,7 +280,7 @@ TEST_F(Faturas, ABankNeedsAKindOfCollection)
     operador.Preenche("Nome do banco", "CECRED");
     operador.Tecla(Qt::Key_F4);
     EXPECT_EQ(operador.Ok(), "É necessário selecionar o tipo de cobrança!");
-    operador.Escolhe("Tipo de cobrança", "cobBancoCECRED");
+    operador.Escolhe("Tipo de cobrança", "Cecred");
     operador.Tecla(Qt::Key_F4);
     EXPECT_EQ(db.Scalar("select tipo_cobranca from bancos where id = 2").Int(), boleto::cobBancoCECRED);
     operador.Tecla(Qt::Key_F10);
