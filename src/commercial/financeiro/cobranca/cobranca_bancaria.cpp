@@ -128,22 +128,28 @@ QString PrevisaoDaRemessa::Descricao() const
     }
     if (enviadas.size() > nomeadas)
         linhas << QString("e mais %1.").arg(enviadas.size() - nomeadas);
-    QString texto = QString("Vão na remessa %1 %2 ainda não %3, R$ %4 ao todo:\n")
-                        .arg(enviadas.size())
-                        .arg(enviadas.size() == 1 ? "cobrança" : "cobranças",
-                             enviadas.size() == 1 ? "enviada" : "enviadas", FormatarMilhar(total)) +
-                    linhas.join('\n');
-    return texto + DeFora();
+    const QString titulo =
+        enviadas.size() == 1
+            ? QString("Vai na remessa 1 cobrança ainda não enviada, R$ %1:\n").arg(FormatarMilhar(total))
+            : QString("Vão na remessa %1 cobranças ainda não enviadas, R$ %2 ao todo:\n")
+                  .arg(enviadas.size())
+                  .arg(FormatarMilhar(total));
+    return titulo + linhas.join('\n') + DeFora();
 }
 
 QString PrevisaoDaRemessa::DeFora() const
 {
     QString texto;
-    if (jaEnviadas > 0)
-        texto += QString("\n\nFicam de fora %1 já enviadas em remessa anterior.").arg(jaEnviadas);
-    if (semNossoNumero > 0)
+    if (jaEnviadas == 1)
+        texto += "\n\nFica de fora 1 já enviada em remessa anterior.";
+    else if (jaEnviadas > 1)
+        texto += QString("\n\nFicam de fora %1 já enviadas em remessas anteriores.").arg(jaEnviadas);
+    if (semNossoNumero == 1)
+        texto += "\n\nFica de fora 1 sem nosso número: imprima seu boleto (\"Imprimir Cobrança\") para registrá-la "
+                 "como cobrança do banco.";
+    else if (semNossoNumero > 1)
         texto += QString("\n\nFicam de fora %1 sem nosso número: imprima o boleto de cada uma (\"Imprimir Cobrança\") "
-                         "para registrá-la como cobrança do banco.")
+                         "para registrá-las como cobranças do banco.")
                      .arg(semNossoNumero);
     return texto;
 }

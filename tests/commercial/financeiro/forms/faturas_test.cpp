@@ -154,7 +154,7 @@ TEST_F(Faturas, EachRemittanceCarriesOnlyNewChargesInAFileOfItsOwn)
     // Nothing is left to send: the refusal comes before the question.
     operador.Clica("Gerar Remessa");
     EXPECT_THAT(operador.Ok(), AllOf(Contem("Erro ao gerar arquivo de remessa. Verifique!"),
-                                     Contem("Ficam de fora 2 já enviadas em remessa anterior.")));
+                                     Contem("Ficam de fora 2 já enviadas em remessas anteriores.")));
     db.Update("bancos", {{"ID", 1}}, {{"LAYOUT_REMESSA", "c240"}});
     CriaParcelas("1");
     GeraRemessa();
