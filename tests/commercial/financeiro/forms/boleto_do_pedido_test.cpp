@@ -1,6 +1,8 @@
 // An order's instalment paid by bank slip, from the order window to the bank's return, through the windows.
+#include "base/arquivos.h"
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
 #include "commercial/pedidos/forms/frm_lanc_pedidos.h"
+#include "support/boleto/cnab400/cnab400_bb.h"
 #include "support/boleto/retornos.h"
 #include "support/documentos/loja_de_teste.h"
 #include "support/pdf/pdf.h"
@@ -78,6 +80,23 @@ protected:
         return test::BoletoLido(saida.Last().Codes(1).value(0)).campoLivre.mid(13, 10);
     }
 
+    // The nosso número of each title of the remittance, as the bank reads it.
+    QStringList NossosNumerosDaRemessa(const QString& nome)
+    {
+        const test::cnab400::ArquivoBb arquivo =
+            test::cnab400::LerArquivoBb(LerArquivo(pasta.Caminho("remessas/" + nome)));
+        EXPECT_THAT(arquivo.erros, testing::IsEmpty());
+        EXPECT_EQ(arquivo.convenio, "1234567");
+        QStringList numeros;
+        for (const test::cnab400::DetalheBb& detalhe : arquivo.detalhes) {
+            EXPECT_EQ(detalhe.ocorrencia, 1) << "an entry";
+            EXPECT_EQ(detalhe.valor, 2590);
+            EXPECT_EQ(detalhe.carteira, "17");
+            numeros << detalhe.nossoNumero;
+        }
+        return numeros;
+    }
+
     QStringList Remessas() { return QDir(pasta.Caminho("remessas")).entryList(QDir::Files, QDir::Name); }
     int Contas(const QString& condicao) { return db.Scalar("select count(*) from contas where " + condicao).Int(); }
     int UltimoNumero() { return db.Scalar("select nosso_numero from bancos").Int(); }
@@ -106,7 +125,7 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
                                       Contem("nosso número 42"), Contem("Ficam de fora 2 sem nosso número")));
     EXPECT_THAT(operador.Ok(), Contem("15032024103000.TXT"));
     ASSERT_EQ(Remessas(), QStringList{"15032024103000.TXT"});
-    // TODO: read the file with the bank's own column reader.
+    EXPECT_EQ(NossosNumerosDaRemessa(Remessas()[0]), QStringList{"12345670000000042"});
 
     // Nothing more to send until another slip is printed.
     operador.Clica("Gerar Remessa");
@@ -122,7 +141,7 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
                                       Contem("nosso número 44"), Not(Contem("nosso número 42"))));
     operador.Ok();
     ASSERT_EQ(Remessas().size(), 2);
-    // TODO: the second file holds 43 and 44.
+    EXPECT_EQ(NossosNumerosDaRemessa(Remessas()[1]), QStringList({"12345670000000043", "12345670000000044"}));
 
     // The bank pays the first, refuses the second and reports one that the shop never had.
     const QByteArray retorno = test::Retorno400(
