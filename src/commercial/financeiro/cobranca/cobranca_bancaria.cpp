@@ -144,6 +144,12 @@ QString PrevisaoDaRemessa::DeFora() const
         texto += "\n\nFica de fora 1 já enviada em remessa anterior.";
     else if (jaEnviadas > 1)
         texto += QString("\n\nFicam de fora %1 já enviadas em remessas anteriores.").arg(jaEnviadas);
+    if (pagas == 1)
+        texto += "\n\nFica de fora 1 já paga, no todo ou em parte: o banco não deve cobrar o que já foi recebido.";
+    else if (pagas > 1)
+        texto += QString("\n\nFicam de fora %1 já pagas, no todo ou em parte: o banco não deve cobrar o que já foi "
+                         "recebido.")
+                     .arg(pagas);
     if (semNossoNumero == 1)
         texto += "\n\nFica de fora 1 sem nosso número: imprima seu boleto (\"Imprimir Cobrança\") para registrá-la "
                  "como cobrança do banco.";
@@ -345,18 +351,20 @@ PrevisaoDaRemessa CobrancaBancaria::PreveRemessa(const std::vector<Row>& cobranc
 {
     PrevisaoDaRemessa previsao{.enviadas = NaoEnviadas(cobrancas, false)};
     for (const Row& cobranca : cobrancas) {
-        const Row atual = ctx_.db.SelectRow("select nosso_numero, remessa_enviada from contas where id = :id",
-                                            {{"id", cobranca["ID"]}});
+        const Row atual = ctx_.db.SelectRow("select * from contas where id = :id", {{"id", cobranca["ID"]}});
         if (atual["NOSSO_NUMERO"].IsBlank())
             ++previsao.semNossoNumero;
         else if (atual["REMESSA_ENVIADA"].Text().trimmed() == "S")
             ++previsao.jaEnviadas;
+        else if (EstaQuitada(atual))
+            ++previsao.pagas;
     }
     return previsao;
 }
 
 // The database is asked, since the rows on the screen may be older than the last remittance or print. A charge
-// without a nosso número is no charge of the bank's yet: its slip was never printed.
+// without a nosso número is no charge of the bank's yet: its slip was never printed. One already paid, in whole or
+// in part, is not sent: the bank would collect, and protest, what the shop has received.
 std::vector<Row> CobrancaBancaria::NaoEnviadas(const std::vector<Row>& cobrancas, bool travando)
 {
     const QString porEnviar = QString("select id from contas where id = :id and remessa_enviada = 'N' and "
@@ -365,8 +373,10 @@ std::vector<Row> CobrancaBancaria::NaoEnviadas(const std::vector<Row>& cobrancas
     std::vector<Row> novas;
     for (const Row& cobranca : cobrancas) {
         const Params id{{"id", cobranca["ID"]}};
-        if (ctx_.db.Exists(porEnviar, id))
-            novas.push_back(ctx_.db.SelectRow(FiltroDeCobrancas::DaConta(), id));
+        if (!ctx_.db.Exists(porEnviar, id))
+            continue;
+        if (const Row atual = ctx_.db.SelectRow(FiltroDeCobrancas::DaConta(), id); !EstaQuitada(atual))
+            novas.push_back(atual);
     }
     return novas;
 }

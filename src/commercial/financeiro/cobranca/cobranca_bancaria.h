@@ -15,6 +15,7 @@ class Contas;
 struct PrevisaoDaRemessa {
     std::vector<Row> enviadas;
     int jaEnviadas = 0;
+    int pagas = 0;          // in whole or in part: the bank must not collect them
     int semNossoNumero = 0; // an order's instalment whose slip was never printed
 
     // Names the charges to send, for the question that precedes the file, and what stays out.

@@ -132,16 +132,22 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
     EXPECT_THAT(operador.Ok(), AllOf(Contem("Erro ao gerar arquivo de remessa. Verifique!"),
                                      Contem("Fica de fora 1 já enviada"), Contem("Ficam de fora 2 sem nosso número")));
 
-    // Printing them all numbers the other two, which alone go in the next remittance.
+    // Printing them all numbers the other two, which alone go in the next remittance, but for one paid at the
+    // counter meanwhile: the bank must not collect it.
     operador.Clica("Imprimir Cobrança");
     operador.Nao();
     EXPECT_EQ(operador.Coluna("Nosso Número"), QStringList({"42", "43", "44"}));
+    operador.ClicaLinha("44");
+    operador.Clica("Quitar Manual");
+    operador.Informa("25,90");
+    operador.Sim();
     operador.Clica("Gerar Remessa");
-    EXPECT_THAT(operador.Sim(), AllOf(Contem("Vão na remessa 2 cobranças"), Contem("nosso número 43"),
-                                      Contem("nosso número 44"), Not(Contem("nosso número 42"))));
+    EXPECT_THAT(operador.Sim(), AllOf(Contem("Vai na remessa 1 cobrança"), Contem("nosso número 43"),
+                                      Not(Contem("nosso número 42")), Not(Contem("nosso número 44")),
+                                      Contem("Fica de fora 1 já paga")));
     operador.Ok();
     ASSERT_EQ(Remessas().size(), 2);
-    EXPECT_EQ(NossosNumerosDaRemessa(Remessas()[1]), QStringList({"12345670000000043", "12345670000000044"}));
+    EXPECT_EQ(NossosNumerosDaRemessa(Remessas()[1]), QStringList{"12345670000000043"});
 
     // The bank pays the first, refuses the second and reports one that the shop never had.
     const QByteArray retorno = test::Retorno400(
@@ -159,7 +165,7 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
                       Contem("Recusados pelo banco: 1 título, R$ 25,90"), Contem("Desconhecidos: 1 título, R$ 10,00"),
                       Contem("Nosso número 43, R$ 25,90: recusado pelo banco (03-")));
     EXPECT_EQ(Contas("nosso_numero = '42' and status = 1 and valor_quitato = 25.9 and data_quit = '2024-04-12'"), 1);
-    EXPECT_EQ(Contas("status = 1 or valor_quitato > 0"), 1);
+    EXPECT_EQ(Contas("nosso_numero = '43' and valor_quitato = 0"), 1);
 }
 
 // A slip that cannot be registered numbers nothing, and says what to do.
