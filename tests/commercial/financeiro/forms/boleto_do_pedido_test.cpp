@@ -1,5 +1,6 @@
 // An order's instalment paid by bank slip, from the order window to the bank's return, through the windows.
 #include "base/arquivos.h"
+#include "commercial/financeiro/forms/banco_do_brasil.h"
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
 #include "commercial/pedidos/forms/frm_lanc_pedidos.h"
 #include "support/boleto/cnab400/cnab400_bb.h"
@@ -25,16 +26,7 @@ protected:
         Configurar(test::PreparaLoja(db));
         Configurar(
             {{"CARTEIRA", "17"}, {"ESPECIE", "DM"}, {"CONT_REMESSA", 7}, {"PATH_REMESSA", pasta.Caminho("remessas/")}});
-        db.Insert("bancos", {{"NOME_BANCO", "BANCO DO BRASIL"},
-                             {"NUMERO_AGENCIA", "345"},
-                             {"DIGITO_AGENCIA", "X"},
-                             {"NUMERO_CONTA", "67890"},
-                             {"DIGITO_CONTA", "1"},
-                             {"CEDENTE", "COMERCIO MODELO LTDA"},
-                             {"COD_CEDENTE", "1234567"},
-                             {"NOSSO_NUMERO", 41},
-                             {"TIPO_COBRANCA", boleto::cobBancoDoBrasil},
-                             {"LAYOUT_REMESSA", "c400"}});
+        test::InsereBancoDoBrasil(db, "345", "X");
         // A supplier's bill of the same day, which is no charge of the shop's.
         db.Insert("contas", {{"IDCONTATO", 4},
                              {"IDEMPRESA", 1},
@@ -142,9 +134,9 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
     operador.Informa("25,90");
     operador.Sim();
     operador.Clica("Gerar Remessa");
-    EXPECT_THAT(operador.Sim(), AllOf(Contem("Vai na remessa 1 cobrança"), Contem("nosso número 43"),
-                                      Not(Contem("nosso número 42")), Not(Contem("nosso número 44")),
-                                      Contem("Fica de fora 1 já paga")));
+    EXPECT_THAT(operador.Sim(),
+                AllOf(Contem("Vai na remessa 1 cobrança"), Contem("nosso número 43"), Not(Contem("nosso número 42")),
+                      Not(Contem("nosso número 44")), Contem("Fica de fora 1 já paga")));
     operador.Ok();
     ASSERT_EQ(Remessas().size(), 2);
     EXPECT_EQ(NossosNumerosDaRemessa(Remessas()[1]), QStringList{"12345670000000043"});

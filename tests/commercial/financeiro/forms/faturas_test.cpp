@@ -2,6 +2,7 @@
 #include "base/texto.h"
 #include "commercial/dm_vidu_dad.h"
 #include "commercial/financeiro/contas.h"
+#include "commercial/financeiro/forms/banco_do_brasil.h"
 #include "commercial/financeiro/forms/frm_cad_bancos.h"
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
 #include "sample_db/amostra.h"
@@ -24,16 +25,7 @@ protected:
         amostra::CriaAmostra(db);
         Configurar(
             {{"CARTEIRA", "17"}, {"ESPECIE", "DM"}, {"CONT_REMESSA", 7}, {"PATH_REMESSA", pasta.Caminho("remessas/")}});
-        db.Insert("bancos", {{"NOME_BANCO", "BANCO DO BRASIL"},
-                             {"NUMERO_AGENCIA", "1234"},
-                             {"DIGITO_AGENCIA", "5"},
-                             {"NUMERO_CONTA", "67890"},
-                             {"DIGITO_CONTA", "1"},
-                             {"CEDENTE", "COMERCIO MODELO LTDA"},
-                             {"COD_CEDENTE", "1234567"},
-                             {"NOSSO_NUMERO", 41},
-                             {"TIPO_COBRANCA", boleto::cobBancoDoBrasil},
-                             {"LAYOUT_REMESSA", "c400"}});
+        test::InsereBancoDoBrasil(db, "1234", "5");
     }
 
     void Abre()
