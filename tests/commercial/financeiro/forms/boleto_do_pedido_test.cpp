@@ -160,20 +160,37 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
     EXPECT_EQ(Contas("nosso_numero = '43' and valor_quitato = 0"), 1);
 }
 
-// A slip that cannot be registered numbers nothing, and says what to do.
+// A slip that cannot be registered numbers nothing, and says what to do and where.
 TEST_F(BoletoDoPedido, APrintThatCannotRegisterItsChargeNumbersNothing)
 {
     FechaPedido();
-    Configurar({{"CARTEIRA", ""}});
     AbreCobrancas();
-    operador.Clica("Imprimir Cobrança");
-    operador.Sim();
-    EXPECT_THAT(operador.Ok(),
-                AllOf(Contem("Banco do Brasil requer que a carteira seja informada antes do Nosso Número."),
-                      Contem("Verifique em Utilitarios > Geral > Configuração, aba \"Config. Geral\" > \"Boleto\": "
-                             "\"Carteira\".")));
+    const struct {
+        const char* mudanca;
+        std::vector<const char*> textos;
+    } casos[] = {
+        {"update config set carteira = ''",
+         {"Banco do Brasil requer que a carteira seja informada antes do Nosso Número.",
+          "Verifique em Utilitarios > Geral > Configuração, aba \"Config. Geral\" > \"Boleto\": \"Carteira\"."}},
+        {"update bancos set cod_cedente = ''",
+         {"Banco do Brasil requer que o Convênio do Cedente seja informado.",
+          "Verifique em Cadastro > Cadastro de bancos, banco \"BANCO DO BRASIL\": \"Convênio\""}},
+        {"update bancos set numero_conta = ''",
+         {"Informações do Cedente incompletas", "banco \"BANCO DO BRASIL\": \"Cedente\", \"Nº da agência\""}},
+    };
+    for (const auto& caso : casos) {
+        const Row config = db.SelectRow("select carteira from config");
+        db.Execute(caso.mudanca);
+        Configurar({{"CARTEIRA", db.Scalar("select carteira from config")}});
+        operador.Clica("Imprimir Cobrança");
+        operador.Sim();
+        const QString mensagem = operador.Ok();
+        for (const char* texto : caso.textos)
+            EXPECT_THAT(mensagem, Contem(texto)) << caso.mudanca;
+        db.Execute("update bancos set cod_cedente = '1234567', numero_conta = '67890'");
+        Configurar({{"CARTEIRA", config["CARTEIRA"]}});
+    }
 
-    Configurar({{"CARTEIRA", "17"}});
     operador.Clica("Quitar Manual");
     operador.Informa("25,90");
     operador.Sim();
