@@ -1,5 +1,6 @@
-// The charges' dealings with one bank: printed slips, remittance files and return files. An account is marked only
-// once its slip or file exists, and a failure changes no account and no counter.
+// The charges' dealings with one bank: printed slips, remittance files and return files. An account is marked printed
+// or sent only once its slip or file exists, and a failure changes no account and no counter, but for the numbers
+// that a print gives before it shows the slips.
 #pragma once
 
 #include "boleto/boleto.h"
