@@ -70,6 +70,15 @@ std::unique_ptr<TVEVaBancoClass> CriarClasse(TVEVaTipoCobranca tipo, const TVEVa
 
 } // namespace
 
+QStringList NomesDosTiposDeCobranca()
+{
+    QStringList nomes(std::ranges::max(bancos, {}, &BancoConhecido::tipo).tipo + 1);
+    nomes[cobNenhum] = "Nenhum";
+    for (const BancoConhecido& banco : bancos)
+        nomes[banco.tipo] = QString::fromUtf8(banco.nome);
+    return nomes;
+}
+
 TVEVaBanco::TVEVaBanco(const TVEVaBoleto& boleto) : boleto_(boleto), classe_(CriarClasse(cobNenhum, boleto)) {}
 
 void TVEVaBanco::SetTipoCobranca(TVEVaTipoCobranca tipo)

@@ -8,6 +8,10 @@
 
 namespace velvora::boleto {
 
+/// The kinds of collection by the names that the user knows, each at the place of its number: "Nenhum", then the
+/// banks.
+QStringList NomesDosTiposDeCobranca();
+
 class TVEVaBanco {
 public:
     explicit TVEVaBanco(const TVEVaBoleto& boleto);

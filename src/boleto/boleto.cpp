@@ -124,7 +124,7 @@ void TVEVaBoleto::ChecarDadosObrigatorios() const
     const bool faltaConta = Cedente.Nome.isEmpty() || Cedente.Agencia().isEmpty() || Cedente.Conta().isEmpty();
     const bool faltaDigito = Cedente.AgenciaDigito.isEmpty() || Cedente.ContaDigito.isEmpty();
     if (faltaConta || (faltaDigito && Banco.TipoCobranca() != cobBanestes))
-        throw ErroDeBoleto("Informações do Cedente incompletas");
+        throw ErroDeBoleto("Informações do Cedente incompletas", {Ajuste::Cedente});
 }
 
 void TVEVaBoleto::SetVEVaBoletoFC(TVEVaBoletoFCClass* motor)

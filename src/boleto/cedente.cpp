@@ -14,7 +14,7 @@ void TVEVaCedente::SetCNPJCPF(const QString& numero)
     } else {
         const QString erro = ValidarDocumento(TipoInscricao == pFisica ? docCPF : docCNPJ, numero);
         if (!erro.isEmpty())
-            throw ErroDeBoleto(erro);
+            throw ErroDeBoleto(erro, {Ajuste::CNPJCPF});
         cnpjCpf_ = FormatarCNPJouCPF(numero);
     }
     digitosDoCnpjCpf_ = SomenteNumeros(cnpjCpf_);

@@ -40,7 +40,8 @@ QString ComporCodigoBarras(int banco, QDate vencimento, Currency valor, const QS
     QString codigo = ZerosEsquerda(banco, 3) + moedaReal + MontarFatorVencimento(vencimento) + centavos + campoLivre;
     if (codigo.size() != 43 || !SoDigitos(codigo)) {
         throw ErroDeBoleto("O código de barras do boleto não ficou com 44 dígitos. "
-                           "Verifique a carteira, a agência, a conta e o convênio.");
+                           "Verifique a carteira, a agência, a conta e o convênio.",
+                           {Ajuste::Carteira, Ajuste::Agencia, Ajuste::Conta, Ajuste::Convenio});
     }
     return codigo.insert(4, CalcularDVCodigoBarras(codigo));
 }

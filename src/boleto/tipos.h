@@ -3,11 +3,36 @@
 
 #include "base/erro.h"
 
+#include <vector>
+
 namespace velvora::boleto {
+
+/// What the user sets up for the component: the refusal of a wrong or missing one names it, so that the program can
+/// say where it is set.
+enum class Ajuste {
+    Carteira,
+    Especie,
+    CNPJCPF, // the issuer's tax number
+    Cedente, // the issuer's name, agency and account with their digits
+    Agencia, // with its digit
+    Conta,   // with its digit
+    CodigoCedente,
+    Convenio,
+    Modalidade,
+};
 
 class ErroDeBoleto : public Erro {
 public:
-    using Erro::Erro;
+    explicit ErroDeBoleto(const QString& mensagem, std::vector<Ajuste> ajustes = {})
+        : Erro(mensagem), ajustes_(std::move(ajustes))
+    {
+    }
+
+    /// Empty when no setting can mend it.
+    const std::vector<Ajuste>& Ajustes() const { return ajustes_; }
+
+private:
+    std::vector<Ajuste> ajustes_;
 };
 
 /// The numbers are stored in the bank register.

@@ -123,6 +123,30 @@ TEST_F(Boleto, SettersNormaliseOrRefuseAndKeepTheOldValue)
     EXPECT_EQ(cedente.Conta(), "123-4");
 }
 
+// So that the program can say where each is set.
+TEST_F(Boleto, ARefusalOfWhatTheUserSetsUpNamesIt)
+{
+    const auto ajustes = [](auto&& acao) -> std::vector<Ajuste> {
+        try {
+            acao();
+        } catch (const ErroDeBoleto& erro) {
+            return erro.Ajustes();
+        }
+        ADD_FAILURE() << "not refused";
+        return {};
+    };
+    EXPECT_EQ(ajustes([&] { NovoTitulo("1", ""); }), std::vector{Ajuste::Carteira});
+    EXPECT_EQ(ajustes([&] { cobranca.Cedente.SetCNPJCPF("11222333000180"); }), std::vector{Ajuste::CNPJCPF});
+    EXPECT_EQ(ajustes([&] { cobranca.Banco->MontarCodigoBarras(NovoTitulo("1", "RG")); }),
+              (std::vector{Ajuste::Carteira, Ajuste::Agencia, Ajuste::Conta, Ajuste::Convenio}));
+    EXPECT_TRUE(ajustes([&] { NovoTitulo("1").SetCodigoMora("4"); }).empty()) << "a title's own value";
+
+    cobranca.Cedente.Nome.clear();
+    EXPECT_EQ(ajustes([&] { cobranca.ChecarDadosObrigatorios(); }), std::vector{Ajuste::Cedente});
+    cobranca.Cedente.Convenio.clear();
+    EXPECT_EQ(ajustes([&] { NovoTitulo("1"); }), std::vector{Ajuste::Convenio});
+}
+
 TEST_F(Boleto, ThePlaceOfPaymentFollowsTheBankUntilItIsTyped)
 {
     EXPECT_EQ(NovoTitulo("1").LocalPagamento, "Pagar preferencialmente nas agencias do Banco do Brasil");
@@ -135,11 +159,17 @@ TEST_F(Boleto, ThePlaceOfPaymentFollowsTheBankUntilItIsTyped)
     EXPECT_EQ(cobranca.Banco.LocalPagamento(), "Em qualquer banco");
 }
 
-TEST_F(Boleto, EveryKindOfCollectionHasItsBank)
+TEST_F(Boleto, EveryKindOfCollectionHasItsBankAndItsName)
 {
+    const QStringList nomes = NomesDosTiposDeCobranca();
+    ASSERT_EQ(nomes.size(), cobBancoDaAmazonia + 1);
+    EXPECT_EQ(nomes[cobNenhum], "Nenhum");
+    EXPECT_EQ(nomes[cobItau], "Itaú");
     for (int tipo = cobBancoDoBrasil; tipo <= cobBancoDaAmazonia; ++tipo) {
         cobranca.Banco.SetTipoCobranca(TVEVaTipoCobranca(tipo));
         EXPECT_GT(cobranca.Banco->Numero, 0) << tipo;
+        EXPECT_FALSE(nomes[tipo].isEmpty()) << tipo;
+        EXPECT_EQ(nomes.count(nomes[tipo]), 1) << nomes[tipo];
     }
     cobranca.Banco.SetTipoCobranca(cobNenhum);
     EXPECT_EQ(cobranca.Banco->Numero, 0);

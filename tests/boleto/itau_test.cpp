@@ -12,12 +12,12 @@ protected:
 
     TVEVaTitulo& Titulo(const QString& numero, const QString& carteira = "109") { return NovoTitulo(numero, carteira); }
 
-    // A detail of a return to this issuer.
+    // A detail of a return to this issuer: the portfolio at 83-85, and the nosso número again after it.
     static Posicoes Detalhe(const QByteArray& numero, const QByteArray& ocorrencia, const Posicoes& outros = {})
     {
         Posicoes detalhe{{1, "10211222333000181"},
                          {63, numero},
-                         {84, "109"},
+                         {83, "109" + numero},
                          {109, ocorrencia + "090424"},
                          {147, "1004240000000123456"}};
         detalhe.insert(detalhe.end(), outros.begin(), outros.end());

@@ -110,7 +110,7 @@ TEST_F(RemessaDoBrasil, Cnab400HasEveryFieldInItsPlace)
     ASSERT_EQ(registros.size(), 4);
     EXPECT_EQ(registros[0], RegistroCnab(400, {{1, "01REMESSA01COBRANCA"},
                                                {27, "0345X000678901000000"},
-                                               {47, "POSTO S\xc3O JO\xc3O LTDA"},
+                                               {47, "POSTO SAO JOAO LTDA"},
                                                {77, "001BANCO DO BRASIL"},
                                                {95, "1503240000008"},
                                                {130, "1234567"},
@@ -129,7 +129,7 @@ TEST_F(RemessaDoBrasil, Cnab400HasEveryFieldInItsPlace)
                                                {193, "0000000000300"},
                                                {206, "0000000000400"},
                                                {219, "0100012345678909"},
-                                               {235, "MARIA DA CONCEI\xc7\xc3O"},
+                                               {235, "MARIA DA CONCEICAO"},
                                                {275, "RUA DAS FLORES, 12,"},
                                                {315, "CENTRO"},
                                                {327, "13010000CAMPINAS"},
@@ -191,13 +191,14 @@ TEST_F(RemessaDoBrasil, NoTextCanSplitOrShiftARecord)
 {
     NovoTitulo("1").Sacado.NomeSacado = "Ana\r\n€ 🙂 " + QString(80, 'x');
     ConferirPosicoes(Gerar(c240)[3], {{34, "Ana  \x80 ?"}, {73, "xRua"}});
-    ConferirPosicoes(Gerar(c400)[1], {{235, "ANA  \x80 ?"}, {271, "X   RUA"}});
+    ConferirPosicoes(Gerar(c400)[1], {{235, "ANA    ?"}, {271, "X   RUA"}});
 }
 
-TEST_F(RemessaDoBrasil, Cnab400CapitalisesAccentedLettersWithoutChangingTheirWidth)
+// The bank reads printable ASCII alone.
+TEST_F(RemessaDoBrasil, Cnab400CapitalisesLettersWithoutTheirAccentsOrChangingTheirWidth)
 {
     NovoTitulo("1").Sacado.NomeSacado = "Ângela Müller Ñoño ßµÿ";
-    ConferirPosicoes(Gerar(c400)[1], {{235, "\xc2NGELA M\xdcLLER \xd1O\xd1O \xdf\xb5\x9f "}});
+    ConferirPosicoes(Gerar(c400)[1], {{235, "ANGELA MULLER NONO   Y "}});
 }
 
 TEST_F(RemessaDoBrasil, AValueThatDoesNotFitNamesTitleAndFieldAndWritesNothing)

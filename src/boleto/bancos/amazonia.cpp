@@ -37,7 +37,7 @@ TVEVaBancoAmazonia::TVEVaBancoAmazonia(const TVEVaBoleto& boleto)
 int TVEVaBancoAmazonia::CalcularTamMaximoNossoNumero(const QString&, const QString&) const
 {
     if (Cedente().Convenio.isEmpty())
-        throw ErroDeBoleto("Banco da Amazonia requer que o número do convênio seja informado.");
+        throw ErroDeBoleto("Banco da Amazonia requer que o número do convênio seja informado.", {Ajuste::Convenio});
     return Convenio().size() <= 4 ? numeroLongo : numeroCurto;
 }
 

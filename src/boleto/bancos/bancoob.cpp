@@ -32,7 +32,8 @@ QString TVEVaBancoob::CalcularDigitoVerificador(const TVEVaTitulo& titulo) const
     if (texto.size() != 21 || !std::ranges::all_of(texto, [](QChar letra) { return letra.isDigit(); }))
         throw ErroDeBoleto(QString("A agência %1, o código do cedente %2 e o nosso número %3 devem ter só dígitos, "
                                    "até 4, 10 e 7.")
-                               .arg(cedente.Agencia(), cedente.CodigoCedente, titulo.NossoNumero()));
+                               .arg(cedente.Agencia(), cedente.CodigoCedente, titulo.NossoNumero()),
+                           {Ajuste::Agencia, Ajuste::CodigoCedente});
     int soma = 0;
     for (int i = 0; i < texto.size(); ++i)
         soma += texto.at(i).digitValue() * (pesos[i] - '0');
@@ -59,14 +60,15 @@ QString TVEVaBancoob::MontarCampoLivre(const TVEVaTitulo& titulo) const
 {
     const TVEVaCedente& cedente = Cedente();
     if (titulo.Carteira() != "1" && titulo.Carteira() != "3")
-        throw ErroDeBoleto("Carteira Inválida.\r\nUtilize \"1\" ou \"3\".");
+        throw ErroDeBoleto("Carteira Inválida.\r\nUtilize \"1\" ou \"3\".", {Ajuste::Carteira});
     const QString agencia = SomenteNumeros(cedente.Agencia());
     const QString modalidade = cedente.Modalidade.trimmed();
     const QString codigo = cedente.CodigoCedente.trimmed();
     if (agencia.size() > 4 || modalidade.size() > 2 || codigo.size() > 7)
         throw ErroDeBoleto(QString("A cooperativa %1, a modalidade %2 e o código do cedente %3 não cabem nos 4, 2 e "
                                    "7 dígitos do SICOOB.")
-                               .arg(cedente.Agencia(), cedente.Modalidade, cedente.CodigoCedente));
+                               .arg(cedente.Agencia(), cedente.Modalidade, cedente.CodigoCedente),
+                           {Ajuste::Agencia, Ajuste::Modalidade, Ajuste::CodigoCedente});
     return titulo.Carteira() + ZerosEsquerda(agencia, 4) + ZerosEsquerda(modalidade, 2) + ZerosEsquerda(codigo, 7) +
            ZerosEsquerda(NossoNumeroComDigito(titulo).left(8), 8) + ZerosEsquerda(std::max(titulo.Parcela(), 1), 3);
 }

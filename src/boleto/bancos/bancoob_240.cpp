@@ -92,7 +92,7 @@ void TVEVaBancoob::GerarRegistroHeader240(Remessa& remessa) const
 void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     if (titulo.Carteira().isEmpty())
-        throw ErroDeBoleto("Carteira Inválida.\r\n");
+        throw ErroDeBoleto("Carteira Inválida.\r\n", {Ajuste::Carteira});
     const TVEVaCedente& cedente = Cedente();
     const QLatin1StringView movimento(CodigoDe(comandos, titulo.OcorrenciaOriginal.Tipo, "01"));
 

@@ -80,7 +80,7 @@ void TVEVaBancoob::GerarRegistroHeader400(Remessa& remessa) const
 void TVEVaBancoob::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     if (titulo.Carteira().isEmpty())
-        throw ErroDeBoleto("Carteira Inválida.\r\n");
+        throw ErroDeBoleto("Carteira Inválida.\r\n", {Ajuste::Carteira});
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const char* const emissao = cedente.ResponEmissao == tbCliEmite ? "2" : "1";

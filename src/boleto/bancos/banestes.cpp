@@ -59,7 +59,8 @@ QString TVEVaBancoBanestes::CalcularCampoASBACE(const TVEVaTitulo& titulo) const
         throw ErroDeBoleto(QString("A conta \"%1\" e a modalidade \"%2\" não formam a chave ASBACE do Banestes: são "
                                    "precisos os %3 dígitos da conta e um dígito de modalidade.")
                                .arg(Cedente().Conta(), modalidade)
-                               .arg(digitosDaConta));
+                               .arg(digitosDaConta),
+                           {Ajuste::Conta, Ajuste::Modalidade});
     return base + CalculaDigitosChaveASBACE(base);
 }
 

@@ -59,7 +59,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     if (titulo.Carteira().trimmed() != "09")
-        throw ErroDeBoleto("Carteira Inválida.");
+        throw ErroDeBoleto("Carteira Inválida.", {Ajuste::Carteira});
     const bool semNumero = cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty();
     const QString numero = titulo.NossoNumero() + (semNumero ? "0" : CalcularDigitoVerificadorArquivo(titulo));
     const QLatin1StringView movimento(CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01"));

@@ -62,9 +62,10 @@ int TVEVaBancoBrasil::DigitosDaSequencia() const
 int TVEVaBancoBrasil::CalcularTamMaximoNossoNumero(const QString& carteira, const QString& nossoNumero) const
 {
     if (Convenio().isEmpty())
-        throw ErroDeBoleto("Banco do Brasil requer que o Convênio do Cedente seja informado.");
+        throw ErroDeBoleto("Banco do Brasil requer que o Convênio do Cedente seja informado.", {Ajuste::Convenio});
     if (carteira.isEmpty())
-        throw ErroDeBoleto("Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
+        throw ErroDeBoleto("Banco do Brasil requer que a carteira seja informada antes do Nosso Número.",
+                           {Ajuste::Carteira});
 
     const qsizetype convenio = Convenio().size();
     const auto naCarteira = [&](const QStringList& carteiras) { return carteiras.contains(carteira.trimmed()); };

@@ -148,7 +148,7 @@ void TVEVaBancoBrasil::GerarRegistroHeader400(Remessa& remessa) const
         .Numero(101, 107, remessa.Numero, "número da remessa");
     if (convenioLongo)
         registro.Exato(130, 136, Convenio(), "convênio");
-    remessa.AdicionarNumerado(registro.EmMaiusculas());
+    remessa.AdicionarNumerado(registro.EmMaiusculas().SemAcentos());
 }
 
 Registro TVEVaBancoBrasil::IdentificarTitulo400(const TVEVaTitulo& titulo, const Remessa& remessa) const
@@ -206,7 +206,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
     if (ProtestoPedeDias(titulo.DiasAteOProtesto()))
         detalhe.Numero(392, 393, titulo.DiasAteOProtesto(), "dias para protesto");
 
-    remessa.AdicionarNumerado(detalhe.EmMaiusculas());
+    remessa.AdicionarNumerado(detalhe.EmMaiusculas().SemAcentos());
     remessa.AdicionarNumerado(RegistroDeMulta(titulo));
 }
 

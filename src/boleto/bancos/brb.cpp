@@ -20,7 +20,7 @@ QString Modalidade(const TVEVaCedente& cedente)
 {
     const QString modalidade = cedente.Modalidade.trimmed();
     if (modalidade.isEmpty())
-        throw ErroDeBoleto("Campo Modalidade não informado, impossivel continuar.");
+        throw ErroDeBoleto("Campo Modalidade não informado, impossivel continuar.", {Ajuste::Modalidade});
     return modalidade.left(1);
 }
 

@@ -57,7 +57,7 @@ QString TVEVaCaixaEconomica::NossoNumeroComposto(const TVEVaTitulo& titulo) cons
         return titulo.Carteira() == linha.carteira && titulo.CarteiraEnvio == linha.envio;
     });
     if (prefixo == std::end(prefixos))
-        throw ErroDeBoleto("Carteira Inválida.\nUtilize \"RG\" ou \"SR\"");
+        throw ErroDeBoleto("Carteira Inválida.\nUtilize \"RG\" ou \"SR\"", {Ajuste::Carteira});
     return prefixo->prefixo + ZerosEsquerda(SomenteNumeros(titulo.NossoNumero()), TamanhoMaximoNossoNum);
 }
 
@@ -68,7 +68,8 @@ QString TVEVaCaixaEconomica::CodigoDoCedente() const
     const QString frente = codigo.chopped(std::min<qsizetype>(codigo.size(), digitosDoCodigoCedente));
     if (frente.count('0') != frente.size())
         throw ErroDeBoleto(
-            QString("O Código do Cedente %1 excede os %2 dígitos da Caixa.").arg(codigo).arg(digitosDoCodigoCedente));
+            QString("O Código do Cedente %1 excede os %2 dígitos da Caixa.").arg(codigo).arg(digitosDoCodigoCedente),
+            {Ajuste::CodigoCedente});
     return ZerosEsquerda(codigo.right(digitosDoCodigoCedente), digitosDoCodigoCedente);
 }
 

@@ -61,7 +61,7 @@ QString TVEVaBancoCecred::NossoNumeroCompleto(const QString& conta, const TVEVaT
 int TVEVaBancoCecred::CalcularTamMaximoNossoNumero(const QString&, const QString&) const
 {
     if (Cedente().Conta().trimmed().isEmpty())
-        throw ErroDeBoleto("Banco Cecred requer que a Conta seja informada.");
+        throw ErroDeBoleto("Banco Cecred requer que a Conta seja informada.", {Ajuste::Conta});
     return TamanhoMaximoNossoNum;
 }
 

@@ -65,7 +65,8 @@ TVEVaBancoHSBC::TVEVaBancoHSBC(const TVEVaBoleto& boleto)
 int TVEVaBancoHSBC::CalcularTamMaximoNossoNumero(const QString& carteira, const QString&) const
 {
     if (carteira.trimmed().isEmpty())
-        throw ErroDeBoleto("Banco HSBC requer que a carteira seja informada antes do Nosso Número.");
+        throw ErroDeBoleto("Banco HSBC requer que a carteira seja informada antes do Nosso Número.",
+                           {Ajuste::Carteira});
     return CobrancaRegistradaHSBC(carteira) ? digitosRegistrados : digitosNaoRegistrados;
 }
 
@@ -118,7 +119,7 @@ QString TVEVaBancoHSBC::MontarCampoLivre(const TVEVaTitulo& titulo) const
         return AjustarZeros(cedente.CodigoCedente.trimmed(), 7) +
                AjustarZeros(Ultimos(titulo.NossoNumero(), digitosNaoRegistrados), digitosNaoRegistrados) +
                DataJuliana(titulo.Vencimento) + "2";
-    throw ErroDeBoleto("Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");
+    throw ErroDeBoleto("Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"", {Ajuste::Carteira});
 }
 
 } // namespace velvora::boleto

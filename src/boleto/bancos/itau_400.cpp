@@ -210,11 +210,12 @@ void TVEVaBancoItau::LerRetorno400(Retorno& retorno) const
     retorno.LerDetalhes("1", [&](const auto& linha, auto& titulo) { LerDetalhe400(retorno, linha, titulo); });
 }
 
-// The portfolio is read where the remittance writes it, 84 to 86.
+// The return has the portfolio at 83-85, one place before the remittance's 84-86, and the nosso número again
+// after it.
 void TVEVaBancoItau::LerDetalhe400(const Retorno& retorno, const LinhaDeRetorno& linha, TVEVaTitulo& titulo) const
 {
     linha.Preencher(titulo, camposDoDetalhe);
-    titulo.SetCarteira(linha.Texto(84, 86));
+    titulo.SetCarteira(linha.Texto(83, 85));
     titulo.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(int(linha.Inteiro(109, 110)));
     if (std::ranges::count(comMotivoDeQuatroDigitos, titulo.OcorrenciaOriginal.Tipo) > 0) {
         if (linha.Inteiro(302, 305) != 0)

@@ -64,7 +64,8 @@ QString TVEVaBancoMercantil::MontarCampoLivre(const TVEVaTitulo& titulo) const
     if (codigo.size() > digitosDoCodigoCedente)
         throw ErroDeBoleto(QString("O Código do Cedente %1 excede os %2 dígitos do Banco Mercantil.")
                                .arg(codigo)
-                               .arg(digitosDoCodigoCedente));
+                               .arg(digitosDoCodigoCedente),
+                           {Ajuste::CodigoCedente});
     return NossoNumeroComposto(titulo) + codigo.leftJustified(digitosDoCodigoCedente, '0') +
            (titulo.ValorDesconto > 0 ? "2" : "0");
 }

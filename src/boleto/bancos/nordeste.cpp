@@ -57,7 +57,7 @@ QString TVEVaBancoNordeste::MontarCampoLivre(const TVEVaTitulo& titulo) const
 {
     const QString operacao = CarteiraToTipoOperacao(titulo.Carteira());
     if (operacao.size() != 2 || !SoDigitos(operacao))
-        throw ErroDeBoleto("Carteira Inválida.");
+        throw ErroDeBoleto("Carteira Inválida.", {Ajuste::Carteira});
     const TVEVaCedente& cedente = Cedente();
     return AjustarZeros(SomenteNumeros(cedente.Agencia()), 4) + AjustarZeros(SomenteNumeros(cedente.Conta()), 7) +
            AjustarZeros(cedente.ContaDigito, 1) + titulo.NossoNumero() + CalcularDigitoVerificador(titulo) + operacao +

@@ -64,7 +64,8 @@ QString TVEVaBancoSantander::MontarCampoLivre(const TVEVaTitulo& titulo) const
     if (codigo.size() > 7 || !SoDigitos(codigo) || modalidade.size() > 3 ||
         (!modalidade.isEmpty() && !SoDigitos(modalidade)))
         throw ErroDeBoleto(QString("O código do cedente %1 e a modalidade %2 devem ter só dígitos, até 7 e 3.")
-                               .arg(Cedente().CodigoCedente, Cedente().Modalidade));
+                               .arg(Cedente().CodigoCedente, Cedente().Modalidade),
+                           {Ajuste::CodigoCedente, Ajuste::Modalidade});
     return "9" + ZerosEsquerda(codigo, 7) +
            ZerosEsquerda(titulo.NossoNumero() + CalcularDigitoVerificador(titulo), 13) + "0" +
            ZerosEsquerda(modalidade, 3);

@@ -80,7 +80,7 @@ QString CodigoDeEspecie(const TVEVaTitulo& titulo)
         return codigo;
     constexpr QStringView codigos[] = {u"02", u"04", u"12", u"13", u"17", u"20", u"97", u"98"};
     if (std::ranges::find(codigos, QStringView(especie)) == std::end(codigos))
-        throw ErroDeBoleto("Espécie de documento informada incorretamente!");
+        throw ErroDeBoleto("Espécie de documento informada incorretamente!", {Ajuste::Especie});
     return especie;
 }
 

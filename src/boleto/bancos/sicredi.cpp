@@ -89,7 +89,8 @@ QString TVEVaBancoSicredi::MontarCampoLivre(const TVEVaTitulo& titulo) const
     if (agencia.size() > 4 || cedente.AgenciaDigito.size() > 2 || codigo.size() > digitosDoCodigoCedente)
         throw ErroDeBoleto(QString("A cooperativa %1, o posto %2 e o código do cedente %3 não cabem nos 4, 2 e 5 "
                                    "dígitos do Sicredi.")
-                               .arg(cedente.Agencia(), cedente.AgenciaDigito, cedente.CodigoCedente));
+                               .arg(cedente.Agencia(), cedente.AgenciaDigito, cedente.CodigoCedente),
+                           {Ajuste::Agencia, Ajuste::CodigoCedente});
     const QString modalidade = cedente.Modalidade.trimmed();
     const QString campo = (modalidade.isEmpty() ? "1" : modalidade.left(1)) + "1" + NossoNumeroCompleto(titulo) +
                           ZerosEsquerda(agencia, 4) + ZerosEsquerda(cedente.AgenciaDigito, 2) +

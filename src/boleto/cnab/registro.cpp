@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -295,6 +296,19 @@ std::array<char, 256> TabelaDeMaiusculas()
         const QByteArray codificada = Codificar(maiuscula, PaginaDeCodigo::Windows1252);
         const bool volta = codificada.size() == 1 && Decodificar(codificada, PaginaDeCodigo::Windows1252) == maiuscula;
         tabela[byte] = volta ? codificada[0] : original;
+    }
+    return tabela;
+}
+
+// Each Windows-1252 byte to printable ASCII: itself, its letter without the accent, or a blank.
+std::array<char, 256> TabelaSemAcentos()
+{
+    std::array<char, 256> tabela{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char original = char(byte);
+        const QString sem = TirarAcentos(Decodificar(QByteArrayView(&original, 1), PaginaDeCodigo::Windows1252));
+        const bool imprimivel = sem.size() == 1 && sem[0] >= u' ' && sem[0] <= u'~';
+        tabela[byte] = imprimivel ? char(sem[0].unicode()) : ' ';
     }
     return tabela;
 }
@@ -623,6 +637,14 @@ void Registro::EscreverAnoMesDia(char* campo, int largura, QDate data)
     std::memcpy(campo, ddmmaaaa + 4, 4);
     std::memcpy(campo + 4, ddmmaaaa + 2, 2);
     std::memcpy(campo + 6, ddmmaaaa, 2);
+}
+
+Registro& Registro::SemAcentos()
+{
+    static const std::array<char, 256> semAcentos = TabelaSemAcentos();
+    for (char& byte : std::span(bytes_.data(), tamanho_))
+        byte = semAcentos[static_cast<unsigned char>(byte)];
+    return *this;
 }
 
 Registro& Registro::EmMaiusculas()

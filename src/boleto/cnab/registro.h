@@ -124,6 +124,9 @@ public:
 
     /// Capitalises the letters of all that was written so far.
     Registro& EmMaiusculas();
+    /// Leaves only printable ASCII in all that was written so far, for a bank that reads nothing else: a letter
+    /// loses its accent ("Ã" is "A") and any other character becomes a blank, each in its own byte.
+    Registro& SemAcentos();
 
     QByteArrayView Bytes() const { return {bytes_.data(), tamanho_}; }
     /// The record's bytes into `destino`, with `numero` from `de` to `ate` as Numero would write it there; the

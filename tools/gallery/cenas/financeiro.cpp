@@ -3,6 +3,7 @@
 #include "gallery/cenas/logo_de_exemplo.h"
 #include "gallery/galeria.h"
 #include "sample_db/mes_de_negocios.h"
+#include "support/boleto/retornos.h"
 
 namespace velvora::galeria {
 namespace {
@@ -107,6 +108,35 @@ void Cobrancas(Estudio& estudio)
     estudio.Foto("lista");
     operador.Clica("Quitar c/ Leitor");
     estudio.Foto("leitor");
+    operador.Tecla(Qt::Key_Escape);
+
+    operador.Clica("Gerar Remessa");
+    estudio.Foto("remessa");
+    operador.Sim();
+    operador.Ok();
+
+    // The bank pays 43 and refuses 45; 99 is of nobody's.
+    const auto titulo = [](const QByteArray& numero, const QByteArray& ocorrencia, const QByteArray& pago) {
+        return std::vector<test::Posicoes>{
+            {{14, "T " + ocorrencia}, {38, "12345670000000" + numero}, {58, "7"}, {82, "000000000123456"}},
+            {{14, "U"}, {78, pago}, {138, "1104202412042024"}}};
+    };
+    const QByteArray retorno = test::Retorno240(
+        test::Segmentos({}, {titulo("043", "06", "000000000020576"), titulo("045", "03", "000000000000000"),
+                             titulo("099", "06", "000000000005000")}),
+        {{53, "0123450000000678901"}});
+    operador.Clica("Processar Retorno");
+    operador.EscolheArquivo(estudio.pasta.Gravar("retorno.ret", retorno));
+    estudio.Foto("retorno");
+    operador.Ok();
+}
+
+void CadastroDeBancos(Estudio& estudio)
+{
+    estudio.operador.Menu("Cadastro de bancos");
+    estudio.operador.Tecla(Qt::Key_F6);
+    estudio.operador.Aba("Dados Principais");
+    estudio.Foto();
 }
 
 const Amostra bancoECheque{InsereBancoECheque};
@@ -114,6 +144,7 @@ const Cena contas{"financeiro", ContasECaixa};
 const Cena abertura{"financeiro-abertura", AberturaDoCaixa};
 const Cena cheques{"financeiro-cheques", PesquisaDeCheques};
 const Cena cobrancas{"financeiro-cobrancas", Cobrancas};
+const Cena bancos{"financeiro-bancos", CadastroDeBancos};
 
 } // namespace
 } // namespace velvora::galeria

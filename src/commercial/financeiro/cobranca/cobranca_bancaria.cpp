@@ -1,9 +1,11 @@
 #include "commercial/financeiro/cobranca/cobranca_bancaria.h"
 
 #include "base/arquivos.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "boleto/motor_de_impressao.h"
-#include "commercial/financeiro/cobranca/baixa_de_titulos.h"
+#include "commercial/financeiro/cobranca/cobrancas.h"
+#include "commercial/financeiro/contas.h"
 #include "commercial/financeiro/valores.h"
 #include "data/transaction.h"
 #include "shell/contexto.h"
@@ -50,18 +52,125 @@ TVEVaSacado SacadoDe(const Row& cobranca)
     return sacado;
 }
 
+constexpr char configuracaoDoBoleto[] = "Utilitarios > Geral > Configuração, aba \"Config. Geral\" > \"Boleto\"";
+constexpr char cadastroDeBancos[] = "Cadastro > Cadastro de bancos";
+
+struct OndeSeAjusta {
+    Ajuste ajuste;
+    const char* lugar; // null: the bank's register
+    const char* campo;
+};
+
+constexpr OndeSeAjusta ondeSeAjusta[] = {
+    {Ajuste::Carteira, configuracaoDoBoleto, "\"Carteira\""},
+    {Ajuste::Especie, configuracaoDoBoleto, "\"Espécie\""},
+    {Ajuste::CNPJCPF, "Utilitarios > Geral > Configuração, aba \"Dados da Empresa\" > \"Dados Empresa\"",
+     "\"Documento (CNPJ/CPF)\""},
+    {Ajuste::Cedente, nullptr, "\"Cedente\", \"Nº da agência\" e \"Nº da conta\", com seus dígitos (\"Dig.\")"},
+    {Ajuste::Agencia, nullptr, "\"Nº da agência\" e seu \"Dig.\""},
+    {Ajuste::Conta, nullptr, "\"Nº da conta\" e seu \"Dig.\""},
+    {Ajuste::CodigoCedente, nullptr, "\"Cód. Cedente\""},
+    {Ajuste::Convenio, nullptr, "\"Convênio\" (vazio, vale o \"Cód. Cedente\")"},
+    {Ajuste::Modalidade, nullptr, "\"Modalidade\""},
+};
+
+// Where the user sets what the component asks for: "Verifique em <place>: <fields>.", a line for each place.
+QString OndeAjustar(const std::vector<Ajuste>& ajustes, const QString& banco)
+{
+    std::vector<std::pair<QString, QStringList>> lugares;
+    for (const Ajuste ajuste : ajustes) {
+        const OndeSeAjusta& onde = *std::ranges::find(ondeSeAjusta, ajuste, &OndeSeAjusta::ajuste);
+        const QString lugar =
+            onde.lugar ? QString(onde.lugar) : QString("%1, banco \"%2\"").arg(cadastroDeBancos, banco);
+        auto existente = std::ranges::find(lugares, lugar, &std::pair<QString, QStringList>::first);
+        if (existente == lugares.end())
+            existente = lugares.insert(lugares.end(), {lugar, {}});
+        existente->second << onde.campo;
+    }
+    QStringList linhas;
+    for (const auto& [lugar, campos] : lugares)
+        linhas << QString("Verifique em %1: %2.").arg(lugar, campos.join(", "));
+    return linhas.join('\n');
+}
+
+// A refusal of the component about a setting says where the setting is.
+template <typename Acao>
+decltype(auto) DizendoOndeAjustar(const QString& banco, Acao&& acao)
+{
+    try {
+        return acao();
+    } catch (const ErroDeBoleto& erro) {
+        if (erro.Ajustes().empty())
+            throw;
+        throw Recusa(erro.Mensagem().trimmed() + "\n\n" + OndeAjustar(erro.Ajustes(), banco));
+    }
+}
+
+QString NumeroDaConta(const Row& cobranca)
+{
+    return cobranca["NUMCONTA"].Text().trimmed() + '/' + cobranca["SERIE"].Text();
+}
+
 } // namespace
 
-CobrancaBancaria::CobrancaBancaria(Contexto& ctx, int idBanco) : ctx_(ctx), boleto_(ctx.relogio)
+QString PrevisaoDaRemessa::Descricao() const
+{
+    constexpr qsizetype nomeadas = 20;
+    Currency total;
+    QStringList linhas;
+    for (const Row& cobranca : enviadas) {
+        const Currency valor = EmCentavos(cobranca["VALOR_CONTA"].Float());
+        total += valor;
+        if (linhas.size() < nomeadas)
+            linhas << QString("%1 %2, nosso número %3, R$ %4")
+                          .arg(NumeroDaConta(cobranca), cobranca["CONTATO"].Text().trimmed(),
+                               cobranca["NOSSO_NUMERO"].Text().trimmed(), FormatarMilhar(valor));
+    }
+    if (enviadas.size() > nomeadas)
+        linhas << QString("e mais %1.").arg(enviadas.size() - nomeadas);
+    const QString titulo =
+        enviadas.size() == 1
+            ? QString("Vai na remessa 1 cobrança ainda não enviada, R$ %1:\n").arg(FormatarMilhar(total))
+            : QString("Vão na remessa %1 cobranças ainda não enviadas, R$ %2 ao todo:\n")
+                  .arg(enviadas.size())
+                  .arg(FormatarMilhar(total));
+    return titulo + linhas.join('\n') + DeFora();
+}
+
+QString PrevisaoDaRemessa::DeFora() const
+{
+    QString texto;
+    if (jaEnviadas == 1)
+        texto += "\n\nFica de fora 1 já enviada em remessa anterior.";
+    else if (jaEnviadas > 1)
+        texto += QString("\n\nFicam de fora %1 já enviadas em remessas anteriores.").arg(jaEnviadas);
+    if (pagas == 1)
+        texto += "\n\nFica de fora 1 já paga, no todo ou em parte: o banco não deve cobrar o que já foi recebido.";
+    else if (pagas > 1)
+        texto += QString("\n\nFicam de fora %1 já pagas, no todo ou em parte: o banco não deve cobrar o que já foi "
+                         "recebido.")
+                     .arg(pagas);
+    if (semNossoNumero == 1)
+        texto += "\n\nFica de fora 1 sem nosso número: imprima seu boleto (\"Imprimir Cobrança\") para registrá-la "
+                 "como cobrança do banco.";
+    else if (semNossoNumero > 1)
+        texto += QString("\n\nFicam de fora %1 sem nosso número: imprima o boleto de cada uma (\"Imprimir Cobrança\") "
+                         "para registrá-las como cobranças do banco.")
+                     .arg(semNossoNumero);
+    return texto;
+}
+
+CobrancaBancaria::CobrancaBancaria(Contexto& ctx, int idBanco) : ctx_(ctx), idBanco_(idBanco), boleto_(ctx.relogio)
 {
     const Row banco = ctx.db.SelectRow("select * from bancos where id = :id", {{"id", idBanco}});
     if (!banco.Exists())
         throw Recusa("É necessário selecionar o banco!");
 
+    nomeDoBanco_ = banco["NOME_BANCO"].Text().trimmed();
     boleto_.Banco.SetTipoCobranca(banco["TIPO_COBRANCA"].As<TVEVaTipoCobranca>());
     boleto_.LayoutRemessa = banco["LAYOUT_REMESSA"].Text() == "c240" ? c240 : c400;
     boleto_.DirArqRemessa = PastaDasRemessas(ctx);
-    CarregaCedente(banco);
+    DizendoOndeAjustar(nomeDoBanco_, [&] { CarregaCedente(banco); });
 }
 
 void CobrancaBancaria::CarregaCedente(const Row& banco)
@@ -88,8 +197,11 @@ void CobrancaBancaria::CarregaCedente(const Row& banco)
 void CobrancaBancaria::CarregaTitulos(const std::vector<Row>& cobrancas)
 {
     boleto_.ListadeBoletos.clear();
-    for (const Row& cobranca : cobrancas)
-        CarregaTitulo(cobranca);
+    DizendoOndeAjustar(nomeDoBanco_, [&] {
+        for (const Row& cobranca : cobrancas)
+            CarregaTitulo(cobranca);
+        boleto_.ChecarDadosObrigatorios();
+    });
 }
 
 void CobrancaBancaria::CarregaTitulo(const Row& cobranca)
@@ -120,17 +232,61 @@ void CobrancaBancaria::CarregaTitulo(const Row& cobranca)
     titulo.Instrucao2 = config["INSTRUCAO_2"].Text().trimmed();
 }
 
+// The numbers are given, and kept, before the slips are shown: a print preview may stay open for long, and no other
+// workstation waits on the bank's counter meanwhile. A print that then fails leaves charges that a later print
+// shows with the same numbers.
 void CobrancaBancaria::Imprime(const std::vector<Row>& cobrancas, TVEVaBoletoFCClass& impressora)
 {
     impressora.SetDirLogo(ctx_.config["PATH_LOGOTIPO"].Text());
     boleto_.SetVEVaBoletoFC(&impressora);
-    CarregaTitulos(cobrancas);
-    boleto_.Imprimir();
+    const std::vector<Row> numeradas = NumeraCobrancas(cobrancas);
+    DizendoOndeAjustar(nomeDoBanco_, [&] { boleto_.Imprimir(); });
 
     Transaction transacao(ctx_.db);
-    for (const Row& cobranca : cobrancas)
+    for (const Row& cobranca : numeradas)
         GravaCobrancaImpressa(cobranca);
     transacao.Commit();
+}
+
+// Every title is loaded, and so checked, before the numbers are committed: a slip that cannot be printed takes none.
+std::vector<Row> CobrancaBancaria::NumeraCobrancas(const std::vector<Row>& cobrancas)
+{
+    Transaction transacao(ctx_.db);
+    std::vector<Row> numeradas;
+    std::vector<size_t> semNumero;
+    for (const Row& cobranca : cobrancas) {
+        numeradas.push_back(cobranca);
+        if (!cobranca["NOSSO_NUMERO"].IsBlank())
+            continue;
+        // Another workstation may have printed it since the list was read.
+        const Row atual = ctx_.db.SelectRow("select * from contas where id = :id with lock", {{"id", cobranca["ID"]}});
+        if (!atual.Exists())
+            throw Recusa(
+                QString("A conta %1 não existe mais. Localize as cobranças de novo.").arg(NumeroDaConta(cobranca)));
+        if (!atual["NOSSO_NUMERO"].IsBlank()) {
+            numeradas.back() = numeradas.back().With("NOSSO_NUMERO", atual["NOSSO_NUMERO"]);
+            continue;
+        }
+        if (EstaQuitada(atual))
+            throw Recusa(QString("A conta %1 de %2 já foi paga e não tem nosso número: seu boleto não pode ser "
+                                 "registrado no banco. Para imprimir os demais, liste apenas as contas em aberto "
+                                 "(\"0 - Apenas em aberto\") ou imprima só o boleto selecionado.")
+                             .arg(NumeroDaConta(atual), atual["CONTATO"].Text().trimmed()));
+        semNumero.push_back(numeradas.size() - 1);
+    }
+    if (!semNumero.empty()) {
+        const int ultimo = GravaNossoNumBanco(ctx_.db, idBanco_, int(semNumero.size()));
+        for (int i = 0; i < int(semNumero.size()); ++i) {
+            Row& cobranca = numeradas[semNumero[i]];
+            cobranca = cobranca.With("NOSSO_NUMERO", ZerosEsquerda(ultimo + i + 1, DigitosDoNossoNumero()));
+            ctx_.db.Update(
+                "contas", {{"ID", cobranca["ID"]}},
+                {{"NOSSO_NUMERO", cobranca["NOSSO_NUMERO"]}, {"BOLETO_IMPRESSO", "N"}, {"REMESSA_ENVIADA", "N"}});
+        }
+    }
+    CarregaTitulos(numeradas);
+    transacao.Commit();
+    return numeradas;
 }
 
 // A file whose accounts were not marked would send them to the bank twice, so the file has its name only once the
@@ -144,7 +300,7 @@ QString CobrancaBancaria::GeraRemessa(const std::vector<Row>& cobrancas)
         ctx_.db.Scalar("select cont_remessa from config where id_empresa = :empresa with lock", empresa).Int();
     ConcluiRemessasInterrompidas(ultima);
     const int numero = ultima + 1;
-    const std::vector<Row> novas = TravaNaoEnviadas(cobrancas);
+    const std::vector<Row> novas = NaoEnviadas(cobrancas, true);
     CarregaTitulos(novas);
 
     const QString arquivo = GravaArquivoDeRemessa(numero);
@@ -191,14 +347,37 @@ void CobrancaBancaria::ConcluiRemessasInterrompidas(int ultima)
     }
 }
 
-// The database is asked, since the rows on the screen may be older than the last remittance.
-std::vector<Row> CobrancaBancaria::TravaNaoEnviadas(const std::vector<Row>& cobrancas)
+PrevisaoDaRemessa CobrancaBancaria::PreveRemessa(const std::vector<Row>& cobrancas)
 {
+    PrevisaoDaRemessa previsao{.enviadas = NaoEnviadas(cobrancas, false)};
+    for (const Row& cobranca : cobrancas) {
+        const Row atual = ctx_.db.SelectRow("select * from contas where id = :id", {{"id", cobranca["ID"]}});
+        if (atual["NOSSO_NUMERO"].IsBlank())
+            ++previsao.semNossoNumero;
+        else if (atual["REMESSA_ENVIADA"].Text().trimmed() == "S")
+            ++previsao.jaEnviadas;
+        else if (EstaQuitada(atual))
+            ++previsao.pagas;
+    }
+    return previsao;
+}
+
+// The database is asked, since the rows on the screen may be older than the last remittance or print. A charge
+// without a nosso número is no charge of the bank's yet: its slip was never printed. One already paid, in whole or
+// in part, is not sent: the bank would collect, and protest, what the shop has received.
+std::vector<Row> CobrancaBancaria::NaoEnviadas(const std::vector<Row>& cobrancas, bool travando)
+{
+    const QString porEnviar = QString("select id from contas where id = :id and remessa_enviada = 'N' and "
+                                      "nosso_numero > ''%1")
+                                  .arg(travando ? " with lock" : "");
     std::vector<Row> novas;
-    std::ranges::copy_if(cobrancas, std::back_inserter(novas), [this](const Row& cobranca) {
-        return ctx_.db.Exists("select id from contas where id = :id and remessa_enviada = 'N' with lock",
-                              {{"id", cobranca["ID"]}});
-    });
+    for (const Row& cobranca : cobrancas) {
+        const Params id{{"id", cobranca["ID"]}};
+        if (!ctx_.db.Exists(porEnviar, id))
+            continue;
+        if (const Row atual = ctx_.db.SelectRow(FiltroDeCobrancas::DaConta(), id); !EstaQuitada(atual))
+            novas.push_back(atual);
+    }
     return novas;
 }
 
@@ -214,7 +393,7 @@ QString CobrancaBancaria::GravaArquivoDeRemessa(int numero)
     }
 }
 
-QStringList CobrancaBancaria::ProcessaRetorno(const QString& arquivo, Contas& contas)
+BaixaDoRetorno CobrancaBancaria::ProcessaRetorno(const QString& arquivo, Contas& contas)
 {
     boleto_.NomeArqRetorno = arquivo;
     boleto_.LerRetorno();

@@ -16,7 +16,8 @@ QDate Vencimento(QDate hoje, int parcela, int dia)
     return mes.addDays(std::min(dia, mes.daysInMonth()) - 1);
 }
 
-// Locks the bank's row, so that two workstations never hand out the same number. Answers the last one used before.
+} // namespace
+
 int GravaNossoNumBanco(Connection& db, int idBanco, int quantos)
 {
     const Row banco = db.SelectRow("select nosso_numero from bancos where id = :id with lock", {{"id", idBanco}});
@@ -26,18 +27,27 @@ int GravaNossoNumBanco(Connection& db, int idBanco, int quantos)
     return banco["NOSSO_NUMERO"].Int();
 }
 
-} // namespace
-
 bool EstaPaga(const Row& cobranca)
 {
     return cobranca["VALOR_QUITATO"].Money() > 0;
 }
 
+namespace {
+
+constexpr char colunasDasCobrancas[] = "select c.*, x.cnpj_cpf, x.endereco, x.num_end, x.bairro_end, x.cidade_end, "
+                                       "x.uf_end, x.cep_end from contas c join contato x on x.id = c.idcontato ";
+
+} // namespace
+
+QString FiltroDeCobrancas::DaConta()
+{
+    return QString(colunasDasCobrancas) + "where c.id = :id";
+}
+
 Sql FiltroDeCobrancas::Consulta() const
 {
-    Sql sql("select c.*, x.cnpj_cpf, x.endereco, x.num_end, x.bairro_end, x.cidade_end, x.uf_end, x.cep_end "
-            "from contas c join contato x on x.id = c.idcontato where c.contato like :nome",
-            {{"nome", comecoDoNome.toUpper() + '%'}});
+    Sql sql(QString(colunasDasCobrancas) + "where c.tipo = :receber and c.contato like :nome",
+            {{"receber", TipoConta::Receber}, {"nome", comecoDoNome.toUpper() + '%'}});
     sql.Add(porVencimento ? "and c.data_venc" : "and c.data_lanc");
     sql.Add("between :inicio and :fim", {{"inicio", periodo.inicio}, {"fim", periodo.fim}});
     if (pagamento != Pagamento::Todas)

@@ -6,6 +6,7 @@
 
 namespace velvora {
 
+class Connection;
 struct Contexto;
 class Contas;
 class Row;
@@ -13,7 +14,8 @@ class Row;
 // A charge is paid once it has a paid amount, whatever its status.
 bool EstaPaga(const Row& cobranca);
 
-// Gives every column of the accounts, with the customer's number and address.
+// Gives every column of the accounts receivable, with the customer's number and address. A payable is never a
+// charge: the bank collects only what the shop is owed.
 struct FiltroDeCobrancas {
     enum class Pagamento { EmAberto, Quitadas, Todas };
     enum class Andamento { Impressas, Enviadas, Todas };
@@ -26,6 +28,8 @@ struct FiltroDeCobrancas {
     QDate vencidasAte = {}; // absent: whether due or not
 
     Sql Consulta() const;
+    // The same columns of the account :id.
+    static QString DaConta();
 };
 
 // Monthly instalments of one amount, the first due next month.
@@ -39,6 +43,10 @@ struct SerieDeCobrancas {
     // Refuses a series that cannot be right.
     void Confere() const;
 };
+
+// Locks the bank's row, so that two workstations never hand out the same number, and takes `quantos` numbers from
+// its counter. Answers the last one used before them.
+int GravaNossoNumBanco(Connection& db, int idBanco, int quantos);
 
 // Saves the instalments with the bank's next numbers, zero-filled to `digitos`, and the bank's counter with them.
 void GeraParcelas(Contexto& ctx, Contas& contas, const SerieDeCobrancas& serie, int idBanco, int digitos);

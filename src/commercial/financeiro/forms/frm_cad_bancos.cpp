@@ -1,5 +1,6 @@
 #include "commercial/financeiro/forms/frm_cad_bancos.h"
 
+#include "boleto/banco.h"
 #include "commercial/cadastros/cadastros.h"
 #include "commercial/cadastros/pontos_de_venda.h"
 #include "commercial/dm_vidu_dad.h"
@@ -7,19 +8,6 @@
 #include "shell/contexto.h"
 
 namespace velvora {
-namespace {
-
-// In the order of boleto::TVEVaTipoCobranca, whose number is what the register stores.
-QStringList TiposDeCobranca()
-{
-    return {"cobNenhum",         "cobBancoDoBrasil",  "cobSantander",      "cobCaixaEconomica",  "cobCaixaSicob",
-            "cobBradesco",       "cobItau",           "cobBancoMercantil", "cobSicred",          "cobBancoob",
-            "cobBanrisul",       "cobBanestes",       "cobHSBC",           "cobBancoDoNordeste", "cobBRB",
-            "cobBicBanco",       "cobBradescoSICOOB", "cobBancoSafra",     "cobSafraBradesco",   "cobBancoCECRED",
-            "cobBancoDaAmazonia"};
-}
-
-} // namespace
 
 TFrmCadBancos::TFrmCadBancos(TDmViduDad& dados)
     : TFrmCadPadrao(dados.ctx.prompts, "Cadastro de Bancos", dados.cadastros->CdsBancos), dados_(dados)
@@ -67,7 +55,7 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
     cobranca.Campo("Cód. Transmissão", "COD_TRANSMISSAO")
         .Dica("O código de transmissão das remessas, onde o banco o dá ao cedente");
     cobranca.Linha().Campo("Nosso número", "NOSSO_NUMERO").Dica("O último número já usado neste banco");
-    cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(TiposDeCobranca()));
+    cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(boleto::NomesDosTiposDeCobranca()));
     cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}));
 }
 
@@ -85,7 +73,7 @@ void TFrmCadBancos::FormClose()
 void TFrmCadBancos::ActConfirmarExecute()
 {
     const Value tipo = DataWork["TIPO_COBRANCA"];
-    if (tipo.IsNull() || tipo.Int() < 0 || tipo.Int() >= TiposDeCobranca().size())
+    if (tipo.IsNull() || tipo.Int() < 0 || tipo.Int() >= boleto::NomesDosTiposDeCobranca().size())
         throw Recusa("É necessário selecionar o tipo de cobrança!");
     if (DataWork["NOSSO_NUMERO"].Int() < 0)
         throw Recusa("O nosso número não pode ser negativo!");

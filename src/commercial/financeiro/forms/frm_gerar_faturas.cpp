@@ -159,13 +159,23 @@ void TFrmGerarFaturas::ImprimeCobranca()
     boleto::ImpressoraDeBoletos impressora(saida_);
     impressora.LayOut = layout_->Valor().As<boleto::TVEVaBolLayOut>();
     banco.Imprime(apenasUm ? std::vector{cobrancas_.Current()} : cobrancas_.Rows(), impressora);
+    cobrancas_.Refresh();
 }
 
 void TFrmGerarFaturas::GeraRemessa()
 {
     CobrancaBancaria banco = BancoEscolhido();
-    if (!cobrancas_.IsEmpty() && prompts_.PerguntaConfirmacao("Confirma a geração da remessa dos documentos listados?"))
-        prompts_.Informar("Remessa gravada em:\n" + banco.GeraRemessa(cobrancas_.Rows()));
+    if (cobrancas_.IsEmpty())
+        return;
+    const std::vector<Row> listadas = cobrancas_.Rows();
+    const PrevisaoDaRemessa previsao = banco.PreveRemessa(listadas);
+    if (previsao.enviadas.empty())
+        throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\nNenhuma das cobranças listadas está por enviar." +
+                     previsao.DeFora());
+    if (prompts_.PerguntaConfirmacao("Confirma a geração da remessa dos documentos listados?\n\n" +
+                                     previsao.Descricao()))
+        prompts_.Informar("Remessa gravada em:\n" + banco.GeraRemessa(listadas));
+    cobrancas_.Refresh();
 }
 
 void TFrmGerarFaturas::ProcessaRetorno()
@@ -176,10 +186,16 @@ void TFrmGerarFaturas::ProcessaRetorno()
     const auto arquivo = prompts_.EscolherCaminho(Prompts::Escolha::AbrirArquivo, "Arquivo de retorno");
     if (!arquivo)
         return;
-    const QStringList pendencias = banco.ProcessaRetorno(*arquivo, *dados_.contas);
-    for (qsizetype inicio = 0; inicio < pendencias.size(); inicio += pendenciasNoAviso)
-        prompts_.Avisar("Pagamentos do retorno que não foram baixados:\n\n" +
-                        pendencias.mid(inicio, pendenciasNoAviso).join('\n'));
+    const BaixaDoRetorno baixa = banco.ProcessaRetorno(*arquivo, *dados_.contas);
+    cobrancas_.Refresh();
+    if (baixa.pendencias.isEmpty()) {
+        prompts_.Informar(baixa.Resumo());
+        return;
+    }
+    for (qsizetype inicio = 0; inicio < baixa.pendencias.size(); inicio += pendenciasNoAviso)
+        prompts_.Avisar((inicio == 0 ? baixa.Resumo() + "\n\n" : QString()) +
+                        "Títulos do retorno que não foram baixados:\n\n" +
+                        baixa.pendencias.mid(inicio, pendenciasNoAviso).join('\n'));
 }
 
 void TFrmGerarFaturas::RecusaSePaga() const

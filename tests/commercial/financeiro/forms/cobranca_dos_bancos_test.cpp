@@ -95,7 +95,7 @@ QByteArray RetornoItau()
     const auto detalhe = [](int sequencia, const QByteArray& ocorrencia, const QByteArray& recebido) {
         return Posicoes{{1, "10211222333000181"},
                         {63, Numero(sequencia, 8)},
-                        {84, "109"},
+                        {83, "109" + Numero(sequencia, 8)},
                         {109, ocorrencia + "090425"},
                         {254, recebido}};
     };
@@ -452,6 +452,7 @@ TEST_P(CobrancaDosBancos, PrintsSendsAndSettlesOnlyThePaidTitleOfItsReturn)
         return;
     }
     operador.EscolheArquivo(pasta.Gravar("retorno.ret", banco.retorno()));
+    EXPECT_THAT(operador.Ok(), Contem("Baixados: 1 título, R$ 1.234,56"));
     EXPECT_EQ(Contas("status = 1 or valor_quitato > 0"), 1);
     EXPECT_EQ(
         Contas(
@@ -473,7 +474,7 @@ TEST_F(CadastroDeBancos, TakesBancoDaAmazoniaAndTheIssuersModality)
     operador.Abre<TFrmCadBancos>(dados);
     operador.Tecla(Qt::Key_F2);
     operador.Preenche("Nome do banco", "AMAZONIA");
-    operador.Escolhe("Tipo de cobrança", "cobBancoDaAmazonia");
+    operador.Escolhe("Tipo de cobrança", "Banco da Amazônia");
     operador.Preenche("Modalidade", "19");
     operador.Tecla(Qt::Key_F4);
     const Row banco = db.SelectRow("select tipo_cobranca, modalidade from bancos where nome_banco = 'AMAZONIA'");
@@ -486,7 +487,7 @@ TEST_F(CadastroDeBancos, TakesTheTransmissionCodeOfBic)
     operador.Abre<TFrmCadBancos>(dados);
     operador.Tecla(Qt::Key_F2);
     operador.Preenche("Nome do banco", "BIC");
-    operador.Escolhe("Tipo de cobrança", "cobBicBanco");
+    operador.Escolhe("Tipo de cobrança", "BicBanco");
     operador.Preenche("Cód. Transmissão", "0001234567");
     operador.Tecla(Qt::Key_F4);
     const Row banco = db.SelectRow("select tipo_cobranca, cod_transmissao from bancos where nome_banco = 'BIC'");

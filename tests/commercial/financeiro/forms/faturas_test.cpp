@@ -2,6 +2,7 @@
 #include "base/texto.h"
 #include "commercial/dm_vidu_dad.h"
 #include "commercial/financeiro/contas.h"
+#include "commercial/financeiro/forms/banco_do_brasil.h"
 #include "commercial/financeiro/forms/frm_cad_bancos.h"
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
 #include "sample_db/amostra.h"
@@ -15,6 +16,7 @@ namespace velvora {
 namespace {
 
 using test::Contem;
+using testing::AllOf;
 
 class Faturas : public test::TesteDeJanela {
 protected:
@@ -23,16 +25,7 @@ protected:
         amostra::CriaAmostra(db);
         Configurar(
             {{"CARTEIRA", "17"}, {"ESPECIE", "DM"}, {"CONT_REMESSA", 7}, {"PATH_REMESSA", pasta.Caminho("remessas/")}});
-        db.Insert("bancos", {{"NOME_BANCO", "BANCO DO BRASIL"},
-                             {"NUMERO_AGENCIA", "1234"},
-                             {"DIGITO_AGENCIA", "5"},
-                             {"NUMERO_CONTA", "67890"},
-                             {"DIGITO_CONTA", "1"},
-                             {"CEDENTE", "COMERCIO MODELO LTDA"},
-                             {"COD_CEDENTE", "1234567"},
-                             {"NOSSO_NUMERO", 41},
-                             {"TIPO_COBRANCA", boleto::cobBancoDoBrasil},
-                             {"LAYOUT_REMESSA", "c400"}});
+        test::InsereBancoDoBrasil(db, "1234", "5");
     }
 
     void Abre()
@@ -150,7 +143,10 @@ TEST_F(Faturas, EachRemittanceCarriesOnlyNewChargesInAFileOfItsOwn)
     Abre();
     CriaParcelas("2");
     GeraRemessa();
-    EXPECT_THAT(GeraRemessa(), Contem("Erro ao gerar arquivo de remessa. Verifique!"));
+    // Nothing is left to send: the refusal comes before the question.
+    operador.Clica("Gerar Remessa");
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("Erro ao gerar arquivo de remessa. Verifique!"),
+                                     Contem("Ficam de fora 2 já enviadas em remessas anteriores.")));
     db.Update("bancos", {{"ID", 1}}, {{"LAYOUT_REMESSA", "c240"}});
     CriaParcelas("1");
     GeraRemessa();
@@ -276,7 +272,7 @@ TEST_F(Faturas, ABankNeedsAKindOfCollection)
     operador.Preenche("Nome do banco", "CECRED");
     operador.Tecla(Qt::Key_F4);
     EXPECT_EQ(operador.Ok(), "É necessário selecionar o tipo de cobrança!");
-    operador.Escolhe("Tipo de cobrança", "cobBancoCECRED");
+    operador.Escolhe("Tipo de cobrança", "Cecred");
     operador.Tecla(Qt::Key_F4);
     EXPECT_EQ(db.Scalar("select tipo_cobranca from bancos where id = 2").Int(), boleto::cobBancoCECRED);
     operador.Tecla(Qt::Key_F10);
