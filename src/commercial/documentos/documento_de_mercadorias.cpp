@@ -107,14 +107,6 @@ void DocumentoDeMercadorias::AcompanhaPreco(int produto, TipoDePreco tipo, Curre
         AtualizaPrecoCompraVenda(ctx_, produto, tipo, preco);
 }
 
-void DocumentoDeMercadorias::SegueFormaDePagamento()
-{
-    const Value tipo = FormaDePagamento(cabecalho_["ID_FORMAPAG"])["TIPO_DOCUMENTO"];
-    if (cabecalho_.IsEditing() && !tipo.IsNull() &&
-        (cabecalho_["TIPODOC"].IsNull() || cabecalho_["TIPODOC"].Int() != tipo.Int()))
-        cabecalho_.Set("TIPODOC", tipo);
-}
-
 Row DocumentoDeMercadorias::Classificacao() const
 {
     return ctx_.db.SelectRow("select * from classificacao where id = :id", {{"id", cabecalho_["ID_CLASSIFICACAO"]}});

@@ -30,10 +30,6 @@ public:
     virtual void ConfereCancelamento() const = 0;
     void Cancelar();
 
-    // The kind of document of the header being edited becomes that of its payment form, where the form has one: what
-    // a slip's form pays is a slip.
-    void SegueFormaDePagamento();
-
     bool Dados_ContasPedido(int idDocumento, TipoConta tipo);
     ClientDataSet CdsContasAux;
 

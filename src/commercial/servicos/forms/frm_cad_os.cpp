@@ -78,7 +78,9 @@ void TFrmCadOS::DescreveDadosPrincipais(Painel& grupo)
 
     grupo.Linha().Campo("Valor da OS", "VALOR_COBRADO").Campo("Desconto", "DESCONTO").Campo("Acrescimo", "ACRESCIMO");
     grupo.Campo("Outros Valores", "OUTROS").Campo("Valor Pago", "VALOR_PAGO");
-    grupo.Lista("Forma de Pagto", "FORMAPAGTO", dados_.cadastros->CdsFormaPag, "ID", {"DESCRICAO"}).Estica();
+    grupo.Lista("Forma de Pagto", "FORMAPAGTO", dados_.cadastros->CdsFormaPag, "ID", {"DESCRICAO"})
+        .AoMudar([this] { ordens_.SegueFormaDePagamento("FORMAPAGTO", "DOCUMENTO"); })
+        .Estica();
 
     grupo.Linha().Radio(" Documento ", "DOCUMENTO", OpcoesDeTipoDeDocumento(), 4);
     grupo.Radio(" Status da oS ", "STATUS", OpcoesDeStatusOS(), 3);

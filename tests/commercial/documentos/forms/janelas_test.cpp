@@ -243,8 +243,8 @@ TEST_F(Documentos, ClassificationsAndPaymentFormsAreRegistered)
     EXPECT_THAT(Linhas(db, "select descricao, forma_pagto from forma_pagto where id = 3"), ElementsAre("CARTÃO 30"));
 }
 
-// An order or a purchase is of the kind of document of its payment form, by default and as the form is chosen; the
-// kind may be changed afterwards.
+// An order, a purchase or a service order is of the kind of document of its payment form, by default and as the form
+// is chosen; the kind may be changed afterwards.
 TEST_F(Documentos, TheKindOfDocumentFollowsThePaymentForm)
 {
     for (const bool pedido : {true, false}) {
@@ -269,6 +269,17 @@ TEST_F(Documentos, TheKindOfDocumentFollowsThePaymentForm)
         operador.Sim();
         operador.Tecla(Qt::Key_F10);
     }
+
+    // A service order, by its payment form's choice.
+    operador.Abre<TFrmCadOS>(dados, saida, Emissor());
+    operador.Tecla(Qt::Key_F2);
+    Responde("501");
+    Responde("2");
+    EXPECT_EQ(operador.Le("Documento"), "0 - Dinheiro");
+    operador.Escolhe("Forma de Pagto", "30/60/90 DIAS");
+    EXPECT_EQ(operador.Le("Documento"), "5 - Boleto");
+    operador.Tecla(Qt::Key_F5);
+    operador.Sim();
 }
 
 // What an order and its receivable point at stays; what nothing points at goes.
