@@ -132,12 +132,23 @@ std::span<const Atalho> Atalhos()
     return atalhos;
 }
 
+const std::vector<ItemDeMenu>& ItensComPermissao()
+{
+    static const std::vector<ItemDeMenu> itens = [] {
+        std::vector<ItemDeMenu> todos = MenuPrincipal();
+        for (const Atalho& atalho : atalhos) {
+            if (Caminho(todos, atalho.item).empty())
+                todos.push_back({atalho.item, atalho.legenda});
+        }
+        return todos;
+    }();
+    return itens;
+}
+
 bool EhComando(const QString& item)
 {
-    const auto caminho = Caminho(MenuPrincipal(), item);
-    if (!caminho.empty())
-        return caminho.back()->subitens.empty();
-    return std::ranges::any_of(atalhos, [&](const Atalho& atalho) { return item == atalho.item; });
+    const auto caminho = Caminho(ItensComPermissao(), item);
+    return !caminho.empty() && caminho.back()->subitens.empty();
 }
 
 QStringList PermissoesExigidas(const QString& item)
@@ -146,9 +157,10 @@ QStringList PermissoesExigidas(const QString& item)
     if (item == "rocadeUsuarios1" || item == "Sair1")
         return {};
     QStringList nomes;
-    for (const ItemDeMenu* nivel : Caminho(MenuPrincipal(), item))
+    for (const ItemDeMenu* nivel : Caminho(ItensComPermissao(), item))
         nomes << nivel->nome;
-    return nomes.mid(0, Usuarios::niveisGravados);
+    // A name that no item records has no row, and so is refused.
+    return nomes.isEmpty() ? QStringList{item} : nomes;
 }
 
 } // namespace velvora::app

@@ -22,10 +22,14 @@ struct Atalho {
 /// In the toolbar's order.
 std::span<const Atalho> Atalhos();
 
+/// The menu with, after it, the entries that only a toolbar button or a key reaches: every entry that a permission
+/// row may deny, as they are recorded.
+const std::vector<ItemDeMenu>& ItensComPermissao();
+
 /// Whether the name is that of an entry that can be chosen: an item without sub-items, or a toolbar button.
 bool EhComando(const QString& item);
 
-/// The permission rows that must all allow a command: its own and those of the menus that hold it.
+/// The permission rows that must all allow a command: its own and those of the menus that hold it, at every level.
 QStringList PermissoesExigidas(const QString& item);
 
 } // namespace velvora::app

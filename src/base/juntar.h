@@ -12,4 +12,10 @@ inline QString Juntar(QStringList partes, const QString& separador)
     return partes.join(separador);
 }
 
+/// "a, b e c".
+inline QString EmUmaFrase(const QStringList& partes)
+{
+    return partes.size() < 2 ? partes.join("") : partes.first(partes.size() - 1).join(", ") + " e " + partes.last();
+}
+
 } // namespace velvora

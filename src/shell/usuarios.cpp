@@ -23,11 +23,16 @@ Usuarios::Usuarios(Contexto& ctx)
 void Usuarios::PreparaAcesso(const std::vector<ItemDeMenu>& menu)
 {
     Transaction transacao(ctx_.db);
-    if (!Dados_UsuariosItens(ctx_.NomeAplicativo))
-        Grava_ItemsMenu(menu);
+    const bool novos = Grava_ItemsMenu(menu) > 0;
     if (!Dados_Perfil())
         Adiciona_PerfilPadrao();
     ctx_.IdPerfilAtual = CdsUsuariosPerfil["ID"].Int();
+    if (novos) {
+        for (const Row& perfil : ctx_.db.Select("select distinct id_perfil from usuarios_permissoes "
+                                                "where upper(nome_app) = :aplicativo",
+                                                {{"aplicativo", ctx_.NomeAplicativo.toUpper()}}))
+            Insere_PermissoesPerfil(perfil["ID_PERFIL"].Int());
+    }
     GarantePermissoes(ctx_.IdPerfilAtual);
     if (!Dados_Usuarios())
         Adciona_UsuarioPadrao();
@@ -37,10 +42,11 @@ void Usuarios::PreparaAcesso(const std::vector<ItemDeMenu>& menu)
 ResultadoDoLogin Usuarios::Login(const QString& usuario, const QString& senha, int idEmpresa)
 {
     Dados_Usuarios(usuario);
-    if (CdsUsuarios["ATIVO"] == "F")
-        return ResultadoDoLogin::UsuarioDesativado;
+    // Whether a user is disabled is told only to who knows the password: before it, nobody learns that a name exists.
     if (!SenhaConfere(senha, CdsUsuarios["SENHA"].Text()))
         return ResultadoDoLogin::UsuarioOuSenhaInvalidos;
+    if (CdsUsuarios["ATIVO"] == "F")
+        return ResultadoDoLogin::UsuarioDesativado;
 
     GarantePermissoes(CdsUsuarios["ID_PERFIL"].Int());
     ctx_.IdEmpresaAtual = idEmpresa;
@@ -107,22 +113,30 @@ bool Usuarios::Dados_UsuariosItens(const QString& nomeApp)
                                  {{"aplicativo", nomeApp.toUpper()}});
 }
 
-// All or nothing: the menu is recorded only once, so half a menu would refuse the rest for good.
-void Usuarios::Grava_ItemsMenu(const std::vector<ItemDeMenu>& menu)
+// All or nothing, so that a menu is never half recorded.
+int Usuarios::Grava_ItemsMenu(const std::vector<ItemDeMenu>& menu)
 {
     Transaction transacao(ctx_.db);
-    GravaNivel(menu, 1);
+    QSet<QString> gravados;
+    Dados_UsuariosItens(ctx_.NomeAplicativo);
+    for (const Row& item : CdsUsuariosItens.Rows())
+        gravados.insert(item["NOME"].Text());
+    const int novos = GravaNivel(menu, 1, gravados);
     transacao.Commit();
+    return novos;
 }
 
-void Usuarios::GravaNivel(const std::vector<ItemDeMenu>& itens, int nivel)
+int Usuarios::GravaNivel(const std::vector<ItemDeMenu>& itens, int nivel, const QSet<QString>& gravados)
 {
+    int novos = 0;
     for (const ItemDeMenu& item : itens) {
-        if (const QString descricao = RetiraAtalho(item.legenda); descricao != "-")
+        if (const QString descricao = RetiraAtalho(item.legenda); descricao != "-" && !gravados.contains(item.nome)) {
             Insere_RegistroPerfil(item.nome, descricao, nivel);
-        if (nivel < niveisGravados)
-            GravaNivel(item.subitens, nivel + 1);
+            ++novos;
+        }
+        novos += GravaNivel(item.subitens, nivel + 1, gravados);
     }
+    return novos;
 }
 
 void Usuarios::Insere_RegistroPerfil(const QString& nome, const QString& descricao, int nivel)
@@ -138,11 +152,21 @@ void Usuarios::Insere_PermissoesPerfil(int idPerfil)
 {
     Dados_UsuariosItens(ctx_.NomeAplicativo);
     Dados_Permissoes(idPerfil);
+    QSet<QString> tem;
+    bool permiteTodos = true;
+    for (const Row& linha : CdsUsuariosPermissoes.Rows()) {
+        if (linha["NOME_APP"].Text().toUpper() != ctx_.NomeAplicativo.toUpper())
+            continue;
+        tem.insert(linha["MENUITEM"].Text());
+        permiteTodos = permiteTodos && linha["PERMITE"] == "S";
+    }
     for (const Row& item : CdsUsuariosItens.Rows()) {
+        if (tem.contains(item["NOME"].Text()))
+            continue;
         CdsUsuariosPermissoes.Append({{"ID_PERFIL", idPerfil},
                                       {"MENUITEM", item["NOME"]},
                                       {"DESCRICAO", item["DESCRICAO"]},
-                                      {"PERMITE", "S"},
+                                      {"PERMITE", permiteTodos ? "S" : "N"},
                                       {"NOME_APP", ctx_.NomeAplicativo}});
     }
     GravaDados(CdsUsuariosPermissoes);

@@ -4,6 +4,8 @@
 
 #include "data/client_dataset.h"
 
+#include <QSet>
+
 namespace velvora {
 
 struct Contexto;
@@ -18,13 +20,11 @@ enum class ResultadoDoLogin { Aceito, UsuarioDesativado, UsuarioOuSenhaInvalidos
 
 class Usuarios {
 public:
-    // Items deeper in the menu have no permission row.
-    static constexpr int niveisGravados = 3;
-
     explicit Usuarios(Contexto& ctx);
 
-    // Creates whatever a login needs and the database still lacks: the menu's items, the first profile, its
-    // permissions and the first user. For every start, ahead of the login.
+    // Creates whatever a login needs and the database still lacks: the items of `menu`, which holds every entry that
+    // a permission row may deny, the first profile, its permissions and the first user; items new to the database
+    // give a row to each profile that has rows. For every start, ahead of the login.
     void PreparaAcesso(const std::vector<ItemDeMenu>& menu);
     // When it accepts, the user, the profile and the company become the context's current ones.
     ResultadoDoLogin Login(const QString& usuario, const QString& senha, int idEmpresa);
@@ -43,10 +43,11 @@ public:
     bool Dados_UsuariosItens();
     bool Dados_UsuariosItens(const QString& nomeApp);
 
-    // Records the first three levels of the menu.
-    void Grava_ItemsMenu(const std::vector<ItemDeMenu>& menu);
+    // Records the items of the menu, at every level, that are not recorded yet, and answers how many.
+    int Grava_ItemsMenu(const std::vector<ItemDeMenu>& menu);
     void Insere_RegistroPerfil(const QString& nome, const QString& descricao, int nivel);
-    // Permits every recorded item. For a profile that has no rows yet.
+    // Gives the profile a row for each recorded item that it lacks: permitted when the profile has no row or permits
+    // every item, refused when it denies any, so that an item new to the database opens only where a rule lets it.
     void Insere_PermissoesPerfil(int idPerfil);
     // "ADMINISTRADOR", which becomes the current profile.
     void Adiciona_PerfilPadrao();
@@ -59,7 +60,7 @@ public:
     ClientDataSet CdsUsuariosItens;
 
 private:
-    void GravaNivel(const std::vector<ItemDeMenu>& itens, int nivel);
+    int GravaNivel(const std::vector<ItemDeMenu>& itens, int nivel, const QSet<QString>& gravados);
     void GarantePermissoes(int idPerfil);
 
     Contexto& ctx_;

@@ -1,6 +1,7 @@
 #include "support/app/programa.h"
 #include "support/database/bancos_ruins.h"
 
+#include "app/menu.h"
 #include "app/rotinas_do_menu.h"
 #include "ui/sistema.h"
 
@@ -243,12 +244,13 @@ TEST_F(Programa, AnInactiveUserUsesUpAnAttempt)
 {
     Db().Execute("update usuarios set ativo = 'F'");
     operador.Menu("Troca de Usuarios");
+    // With a wrong password the name is no more known than one that does not exist.
+    Entra("ADMIN", "errada");
+    EXPECT_EQ(operador.Ok(), "Usuário ou senha inválidos. Verifique!!!");
     Entra();
     EXPECT_EQ(operador.Ok(), "Usuário Desativado. verifique!!!");
-    for (int i = 0; i < 2; ++i) {
-        Entra("NINGUEM");
-        operador.Ok();
-    }
+    Entra("NINGUEM");
+    EXPECT_EQ(operador.Ok(), "Usuário ou senha inválidos. Verifique!!!");
     EXPECT_FALSE(Rodando());
 }
 
@@ -284,6 +286,44 @@ TEST_F(Programa, APasswordChangesOnlyWhenTypedTwice)
     operador.Menu("Troca de Usuarios");
     Entra("gerente", "Nova");
     EXPECT_TRUE(operador.Exibe("GERENTE"));
+}
+
+// Each button and key asks the profile for its own item, whether or not the menu holds it; only the way out never.
+TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
+{
+    const auto nega = [this](const QString& item, const char* permite) {
+        EXPECT_EQ(Db().Execute("update usuarios_permissoes set permite = :permite where menuitem = :item",
+                               {{"permite", permite}, {"item", item}}),
+                  1)
+            << item.toStdString();
+    };
+    const auto recusada = [this](const QString& como) {
+        EXPECT_EQ(operador.Ok(), "Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!")
+            << como.toStdString();
+        EXPECT_TRUE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo())) << como.toStdString();
+    };
+    int vistos = 0;
+    for (const Atalho& atalho : Atalhos()) {
+        const auto* acao = operador.JanelaDoTopo()->findChild<QAction*>(atalho.item);
+        if (QString(atalho.item) == "Sair1" || !acao || !acao->isEnabled())
+            continue;
+        nega(atalho.item, "N");
+        if (atalho.icone) {
+            operador.Clica(atalho.legenda);
+            recusada(atalho.legenda);
+        }
+        if (*atalho.tecla) {
+            operador.Tecla(QKeySequence(atalho.tecla)[0]);
+            recusada(atalho.tecla);
+        }
+        nega(atalho.item, "S");
+        ++vistos;
+    }
+    EXPECT_EQ(vistos, 10);
+    // Allowed again, the toolbar's own entry opens.
+    operador.Clica("Ajuste de Preço");
+    EXPECT_FALSE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo()));
+    operador.FechaJanela();
 }
 
 TEST_F(Programa, DenyingAMenuDeniesItsItemsButNeverTheWayOut)

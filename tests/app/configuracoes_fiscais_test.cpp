@@ -160,6 +160,28 @@ TEST_F(ConfiguracoesFiscais, TheServiceInvoicesFileIsWrittenByItsButtonForItsOwn
     EXPECT_EQ(operador.Le("Servidor SMTP"), "smtp.exemplo.test");
 }
 
+// What the NFS-e settings leave empty of the issuer shows the company's; what the user typed stays, and is what the
+// component is given.
+TEST_F(ConfiguracoesFiscais, TheServiceInvoicesIssuerIsTheCompanyWhereTheSettingsAreEmpty)
+{
+    Db().Update("empresa", {{"ID", 1}}, {{"INSC_MUNIC", "98765"}, {"COD_MUNICIPIO", "3550308"}});
+    pasta.Gravar("Config_NFSe.ini", "[Emitente]\r\nIM=4321\r\nFantasia=OFICINA\r\n");
+    operador.Menu("Troca de Usuarios");
+    Entra();
+    const Row empresa = Db().SelectRow("select * from empresa where id = 1");
+    Abre();
+    operador.Aba("NFSe");
+    EXPECT_EQ(operador.Le("Insc. Municipal"), "4321");
+    EXPECT_EQ(operador.Le("Fantasia"), "OFICINA");
+    EXPECT_EQ(operador.Le("CNPJ"), empresa["CNPJ_CPF"].Text());
+    EXPECT_EQ(operador.Le("Razão Social"), empresa["RAZAO_SOCIAL"].Text());
+    EXPECT_EQ(operador.Le("Cidade"), "SAO PAULO/3550308/SP");
+    EXPECT_EQ(operador.Le("Cód. Cidade"), "3550308");
+    operador.Clica("Salvar Configurações");
+    const Ini ini = Ini::Carregar(pasta.Caminho("Config_NFSe.ini"));
+    EXPECT_EQ(ini.Ler("Emitente", "IM") + '/' + ini.Ler("Emitente", "CodCidade"), "4321/3550308");
+}
+
 TEST_F(ConfiguracoesFiscais, TheSpedPageKeepsItsSettingsBesideTheConnectionForTheGeneratorToo)
 {
     PastaTemporaria destino;

@@ -25,10 +25,33 @@ TEST_F(UsuariosTest, TheFirstStartCreatesTheAccessRowsOnce)
 {
     usuarios.PreparaAcesso(menu);
     EXPECT_EQ(db.Scalar("select list(nivel || nome || ':' || descricao) from usuarios_itens"),
-              "1Cadastro1:Cadastro,2Geral1:Geral,3Usurios1:Usuários,1Sair1:Sair");
-    EXPECT_EQ(db.Scalar("select list(permite) from usuarios_permissoes"), "S,S,S,S");
+              "1Cadastro1:Cadastro,2Geral1:Geral,3Usurios1:Usuários,4Fundo:Fundo,1Sair1:Sair");
+    EXPECT_EQ(db.Scalar("select list(permite) from usuarios_permissoes"), "S,S,S,S,S");
     EXPECT_EQ(db.Scalar("select list(usuario || '/' || descricao) from usuarios, usuarios_perfil"),
               "ADMIN/ADMINISTRADOR");
+}
+
+// A database whose items were recorded before an entry was added gets it once, and each profile a row for it that
+// opens only where the profile denies nothing.
+TEST_F(UsuariosTest, AnItemAddedLaterIsRecordedOnceWithARowInEveryProfile)
+{
+    const int caixa = db.Insert("usuarios_perfil", {{"DESCRICAO", "CAIXA"}});
+    usuarios.Insere_PermissoesPerfil(caixa);
+    db.Execute("update usuarios_permissoes set permite = 'N' where id_perfil = :caixa and menuitem = 'Geral1'",
+               {{"caixa", caixa}});
+    const int vazio = db.Insert("usuarios_perfil", {{"DESCRICAO", "SEM LINHAS"}});
+
+    std::vector<ItemDeMenu> novo = menu;
+    novo.push_back({"actAjustePreco", "Ajuste de Preço"});
+    for (int vez = 0; vez < 2; ++vez)
+        usuarios.PreparaAcesso(novo);
+    EXPECT_EQ(db.Scalar("select list(nivel || nome) from usuarios_itens where nome = 'actAjustePreco'"),
+              "1actAjustePreco");
+    EXPECT_EQ(db.Scalar("select list(linha) from (select p.descricao || ':' || m.permite as linha from "
+                        "usuarios_permissoes m join usuarios_perfil p on p.id = m.id_perfil where m.menuitem = "
+                        "'actAjustePreco' order by p.id)"),
+              "ADMINISTRADOR:S,CAIXA:N");
+    EXPECT_FALSE(PerfilTemPermissoes(ctx, vazio));
 }
 
 TEST_F(UsuariosTest, LoginChecksNamePasswordAndActiveFlag)
@@ -43,7 +66,9 @@ TEST_F(UsuariosTest, LoginChecksNamePasswordAndActiveFlag)
     EXPECT_EQ(ctx.paf.gIDOperador, db.Scalar("select id from usuarios").Int());
     EXPECT_EQ(ctx.IdEmpresaAtual, 7);
 
+    // A disabled user is told so only after the right password.
     db.Execute("update usuarios set ativo = 'F'");
+    EXPECT_EQ(usuarios.Login("ADMIN", "583", 7), UsuarioOuSenhaInvalidos);
     EXPECT_EQ(usuarios.Login("ADMIN", "582", 7), UsuarioDesativado);
 }
 

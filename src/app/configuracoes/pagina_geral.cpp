@@ -82,7 +82,7 @@ ui::Opcoes DiasDeAviso()
 
 PaginaGeral::PaginaGeral(TDmViduDad& dados, EscolhaDeCliente escolheCliente)
     : dados_(dados), escolheCliente_(std::move(escolheCliente)), config_(dados.empresas->CdsConfig),
-      grupos_(config_.Db())
+      grupos_(config_.Db()), classificacoesDeSaida_(config_.Db()), classificacoesDeEntrada_(config_.Db())
 {
 }
 
@@ -110,12 +110,12 @@ void PaginaGeral::DescrevePadroes(ui::Painel& grupo)
 
     grupo.Codigo("Cliente", "CLIENTE_PADRAO", "Consultar", consultar).Estica();
     grupo.Lista("Vendedor", "VENDEDOR_PADRAO", dados_.clientes->CdsFuncionarios, "ID", {"NOME"});
-    lista("Classificação", "CLASSIFICA_PADRAO", dados_.cadastros->CdsPedidoClass);
+    lista("Classificação", "CLASSIFICA_PADRAO", classificacoesDeSaida_);
     lista("Forma de Pagto.", "FORMAPAG_PADRAO", dados_.cadastros->CdsFormaPag);
     grupo.Linha();
     lista("Grupo", "GRUPO_PADRAO", grupos_);
-    lista("Classificação NFCe", "CLASSIFICA_NFCE", dados_.cadastros->CdsPedidoClass);
-    lista("Classificação de compra", "ID_CLASS_COMPRA", dados_.cadastros->CdsPedidoClass);
+    lista("Classificação NFCe", "CLASSIFICA_NFCE", classificacoesDeSaida_);
+    lista("Classificação de compra", "ID_CLASS_COMPRA", classificacoesDeEntrada_);
     lista("Forma de Pagto. de compra", "ID_FP_COMPRA", dados_.cadastros->CdsFormaPag);
 }
 
@@ -144,9 +144,13 @@ void PaginaGeral::DescreveOutras(ui::Painel& pagina)
 void PaginaGeral::Carrega()
 {
     dados_.clientes->Dados_Funcionario();
-    dados_.cadastros->Dados_PedidoClassificacao(MovimentoDaClassificacao::Todos);
     dados_.cadastros->Dados_FormaPagto();
     grupos_.Open("select id, descricao from grupo order by descricao");
+    for (auto [classificacoes, movimento] : {std::pair{&classificacoesDeSaida_, MovimentoDaClassificacao::Saida},
+                                             std::pair{&classificacoesDeEntrada_, MovimentoDaClassificacao::Entrada}})
+        classificacoes->Open("select id, descricao from classificacao where tipo_movimento = :movimento "
+                             "order by descricao",
+                             {{"movimento", movimento}});
 }
 
 void PaginaGeral::EscolheClientePadrao()

@@ -26,6 +26,9 @@ private:
     EscolhaDeCliente escolheCliente_;
     ClientDataSet& config_;
     ClientDataSet grupos_;
+    /// The defaults of sales offer only the classifications of sales, and those of purchases only purchases'.
+    ClientDataSet classificacoesDeSaida_;
+    ClientDataSet classificacoesDeEntrada_;
 };
 
 } // namespace velvora

@@ -25,6 +25,34 @@ ui::Opcoes Cidades()
     return ui::PorTexto(itens);
 }
 
+/// What the settings leave empty of the issuer is the company's, which the provider knows by the same data; the city
+/// is named as the list of cities names it.
+void PreencheDaEmpresa(AjustesNFSe& ajustes, const Row& empresa)
+{
+    auto& emitente = ajustes.Emitente;
+    const auto preenche = [&](QString& campo, const char* coluna) {
+        if (campo.trimmed().isEmpty())
+            campo = empresa[coluna].Text().trimmed();
+    };
+    preenche(emitente.CNPJ, "CNPJ_CPF");
+    preenche(emitente.IM, "INSC_MUNIC");
+    preenche(emitente.RazaoSocial, "RAZAO_SOCIAL");
+    preenche(emitente.Fantasia, "FANTASIA");
+    preenche(emitente.Fone, "TELEFONE");
+    preenche(emitente.CEP, "CEP");
+    preenche(emitente.Logradouro, "ENDERECO");
+    preenche(emitente.Numero, "NUMERO");
+    preenche(emitente.Complemento, "COMPLEMENTO");
+    preenche(emitente.Bairro, "BAIRRO");
+    if (!emitente.CodCidade.trimmed().isEmpty())
+        return;
+    if (const municipios::Municipio* cidade = municipios::BuscarMunicipio(empresa["COD_MUNICIPIO"].Text().toInt())) {
+        emitente.CodCidade = QString::number(cidade->codigo);
+        emitente.Cidade = QString(cidade->nome).toUpper();
+        emitente.UF = cidade->UF();
+    }
+}
+
 } // namespace
 
 void PaginaNFSe::Descreve(ui::Painel& paginas)
@@ -105,6 +133,7 @@ void PaginaNFSe::DescreveEmail(ui::Painel& pagina)
 void PaginaNFSe::Carrega()
 {
     ajustes_ = LerConfiguracaoNFSe(ctx_);
+    PreencheDaEmpresa(ajustes_, ctx_.config.empresa);
     espelho_.Mostra();
     const auto& emitente = ajustes_.Emitente;
     const bool conhecida = municipios::BuscarMunicipio(emitente.CodCidade.toInt());

@@ -53,7 +53,7 @@ bool TFrmMenu::Autentica()
         // window, which reads only the companies, is not kept waiting for that.
         ctx_.db.DescribeAhead({"usuarios_itens", "usuarios_perfil", "usuarios_permissoes", "usuarios", "cod_uf_ibge",
                                "config_pdv", "config"});
-        servicos_.usuarios->PreparaAcesso(MenuPrincipal());
+        servicos_.usuarios->PreparaAcesso(ItensComPermissao());
         if (TDmClientes& clientes = *servicos_.dados->clientes; !clientes.Dados_UF())
             clientes.Gera_UF();
     };

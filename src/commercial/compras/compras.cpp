@@ -43,6 +43,7 @@ void Compras::NovaCompra()
     const Params colunas = ColunasDeNovaCompra();
     CdsCompras.SetNewKey();
     CdsCompras.Set(colunas);
+    SegueFormaDePagamento();
 }
 
 Params Compras::ColunasDeNovaCompra() const

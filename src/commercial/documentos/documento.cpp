@@ -91,6 +91,14 @@ void Documento::GravaNoCabecalho(const Params& valores)
     transacao.Commit();
 }
 
+void Documento::SegueFormaDePagamento(const char* colunaDaForma, const char* colunaDoTipo)
+{
+    const Value tipo = FormaDePagamento(cabecalho_[colunaDaForma])["TIPO_DOCUMENTO"];
+    const Value atual = cabecalho_[colunaDoTipo];
+    if (cabecalho_.IsEditing() && !tipo.IsNull() && (atual.IsNull() || atual.Int() != tipo.Int()))
+        cabecalho_.Set(colunaDoTipo, tipo);
+}
+
 Row Documento::FormaDePagamento(const Value& id) const
 {
     return ctx_.db.SelectRow("select * from forma_pagto where id = :id", {{"id", id}});

@@ -33,6 +33,11 @@ public:
     // With its details.
     void Excluir();
 
+    // The kind of document of the header being edited becomes that of its payment form, where the form has one: what
+    // a slip's form pays is a slip. An order and a purchase keep them in ID_FORMAPAG and TIPODOC, a service order in
+    // FORMAPAGTO and DOCUMENTO.
+    void SegueFormaDePagamento(const char* colunaDaForma = "ID_FORMAPAG", const char* colunaDoTipo = "TIPODOC");
+
 protected:
     // What finalising does beyond the header, and reopening undoes.
     struct Efeitos {

@@ -122,6 +122,7 @@ void Pedidos::NovoPedido()
                     {"ID_VENDEDOR", ctx_.config["VENDEDOR_PADRAO"]},
                     {"ID_CLASSIFICACAO", ctx_.config["CLASSIFICA_PADRAO"]},
                     {"ID_FORMAPAG", ctx_.config["FORMAPAG_PADRAO"]}});
+    SegueFormaDePagamento();
     for (const char* coluna :
          {"VALOR", "VALOR_REAL", "DESCONTO", "ACRESCIMO", "OUTRAS_DESPESAS", "VALOR_TOTAL", "MARGEM_VENDA",
           "DAV_IMPRESSO", "ID_MESA", "CER", "STATUS_ABASTEC", "COO", "CCF", "GNF", "VALOR_CARGA_TRIB"})

@@ -2,8 +2,10 @@
 
 #include "base/arquivos.h"
 #include "base/erro.h"
+#include "base/juntar.h"
 #include "base/numeros.h"
 #include "base/texto.h"
+#include "commercial/servicos/nota_de_servico.h"
 #include "data/client_dataset.h"
 #include "data/connection.h"
 #include "data/database_error.h"
@@ -193,12 +195,6 @@ QString ClienteEValor(const QString& cliente, const QString& cpfCnpj, Currency v
     return QString("%1 (CPF/CNPJ %2), %3").arg(cliente, cpfCnpj, Reais(valor));
 }
 
-/// "o cliente e o valor pago".
-QString EmUmaFrase(const QStringList& partes)
-{
-    return partes.size() < 2 ? partes.join("") : partes.first(partes.size() - 1).join(", ") + " e " + partes.last();
-}
-
 /// What tells the user that RPS `numero` is that of `nota`, which is not the note of `dono`'s order, and of the
 /// order of the company that keeps it, if one does.
 QString RpsDeOutraNota(Connection& db, const QString& numero, const nfse::TNFSe& nota, const DonoDaNota& dono)
@@ -235,7 +231,7 @@ void TravaRpsDaEmpresa(Connection& db, const Value& idEmpresa)
 
 DonoDaNota DonoDaOrdem(const Row& ordem, const Row& cliente)
 {
-    return {ordem["ID"].Int(), SomenteNumeros(cliente["CNPJ_CPF"].Text()), ordem["VALOR_PAGO"].Money()};
+    return {ordem["ID"].Int(), SomenteNumeros(cliente["CNPJ_CPF"].Text()), ValorDosServicos(ordem)};
 }
 
 NFSeDaOrdem LeNFSeDaOrdem(Connection& db, int idOrdem)
@@ -268,8 +264,8 @@ QStringList OQueMudaNaNota(const ClientDataSet& ordem)
         mudancas << "o cliente";
     if (muda("CNPJCPF", [](const Value& valor) { return SomenteNumeros(valor.Text()); }))
         mudancas << "o CPF/CNPJ do cliente";
-    if (muda("VALOR_PAGO", [](const Value& valor) { return valor.Money(); }))
-        mudancas << "o valor pago";
+    if (muda(colunaDoValorDosServicos, [](const Value& valor) { return valor.Money(); }))
+        mudancas << "o valor da OS";
     if (muda("CONSTATADO", texto))
         mudancas << "o problema constatado";
     if (muda("REALIZADO", texto))
@@ -334,7 +330,7 @@ QString DiferencaDaNota(const nfse::TNFSe& nota, const Row& ordem, const Row& cl
     const QString cpfCnpj = SomenteNumeros(tomador.IdentificacaoTomador.CpfCnpj);
     const Currency valor = nota.Servico.Valores.ValorServicos;
     const QString cpfCnpjDaOrdem = SomenteNumeros(cliente["CNPJ_CPF"].Text());
-    const Currency valorDaOrdem = ordem["VALOR_PAGO"].Money();
+    const Currency valorDaOrdem = ValorDosServicos(ordem);
     if (cpfCnpj == cpfCnpjDaOrdem && tomador.RazaoSocial.trimmed() == cliente["NOME"].Text().trimmed() &&
         valor == valorDaOrdem)
         return {};

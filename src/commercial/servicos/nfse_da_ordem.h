@@ -63,7 +63,7 @@ struct NFSeDaOrdem {
 
 NFSeDaOrdem LeNFSeDaOrdem(Connection& db, int idOrdem);
 
-/// What an edit of `ordem` (being edited) changes of what its RPS says, one phrase for each ("o valor pago"): the
+/// What an edit of `ordem` (being edited) changes of what its RPS says, one phrase for each ("o valor da OS"): the
 /// customer, the customer's CPF or CNPJ (its digits), the amount, and the services found and done.
 QStringList OQueMudaNaNota(const ClientDataSet& ordem);
 

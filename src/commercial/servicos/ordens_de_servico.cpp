@@ -2,6 +2,7 @@
 
 #include "base/erro.h"
 #include "commercial/servicos/nfse_da_ordem.h"
+#include "commercial/servicos/nota_de_servico.h"
 
 namespace velvora {
 namespace {
@@ -65,6 +66,10 @@ void OrdensDeServico::AntesDeGravarOrdem()
     // What the user changed, before the joined work texts of the hours, whose own save answers for them.
     if (CdsOS.State() == DataSetState::Edit)
         ConfereAlteracaoDaNota(ctx_.db, Id(), OQueMudaNaNota(CdsOS));
+    // A number kept from before stays until it is changed.
+    if (const QString controle = CdsOS["N_CONTROLE"].Text();
+        CdsOS.State() == DataSetState::Insert || controle != CdsOS.OldValue("N_CONTROLE").Text())
+        ConfereNumeroDeControle(controle);
     if (CdsOS["STATUS"].As<StatusOS>() == StatusOS::Concluida)
         CdsOS.Set("TEMPO_GASTO", TempoGastoOS(ctx_, Id()));
     if (!CdsOSHoras.IsEmpty())

@@ -118,6 +118,18 @@ TEST_F(Configuracoes, ANewCompanyGetsItsConfigurationRowAndACancelledOneLeavesNo
     EXPECT_FALSE(Config("GRADE_PRODUTOS").Flag());
 }
 
+// The defaults of sales are chosen among the classifications of sales, and that of purchases among purchases'.
+TEST_F(Configuracoes, EachDefaultClassificationIsChosenAmongThoseOfItsMovement)
+{
+    for (const auto& [descricao, movimento] : {std::pair{"VENDA", 1}, {"COMPRA", 0}, {"DEVOLUÇÃO", 1}})
+        db.Insert("classificacao", {{"DESCRICAO", descricao}, {"TIPO_MOVIMENTO", movimento}});
+    Abre();
+    operador.Aba("Config. Geral");
+    for (const char* lista : {"Classificação", "Classificação NFCe"})
+        EXPECT_EQ(operador.Opcoes(lista), QStringList({"DEVOLUÇÃO", "VENDA"})) << lista;
+    EXPECT_EQ(operador.Opcoes("Classificação de compra"), QStringList{"COMPRA"});
+}
+
 TEST_F(Configuracoes, MissingTechnicalDataAreAskedForFirst)
 {
     operador.Abre<TFrmConfiguracoes>(dados);

@@ -1,6 +1,7 @@
 #include "commercial/servicos/nota_de_servico.h"
 
 #include "base/erro.h"
+#include "dfe/nfse/configuracoes.h"
 #include "support/database/instalacao_de_teste.h"
 
 namespace velvora::test {
@@ -32,7 +33,8 @@ protected:
     {
         const int id = db.Insert("ord_servico", {{"ID_CONTATO", cliente},
                                                  {"N_CONTROLE", "0501"},
-                                                 {"VALOR_PAGO", 100},
+                                                 {"VALOR_COBRADO", 100},
+                                                 {"VALOR_PAGO", 0},
                                                  {"CONSTATADO", "Placa: ABC R$ 10"},
                                                  {"REALIZADO", "Troca da placa"},
                                                  {"IDEMPRESA", ctx.IdEmpresaAtual}});
@@ -43,8 +45,10 @@ protected:
     Row Cliente() { return db.SelectRow("select * from contato where id = :id", {{"id", cliente}}); }
     TNFSe Gera(const Row& ordem, const ServicoDaNota& servico = {.CodigoTributacaoMunicipio = "0107"})
     {
-        return GeraNFSe(ordem, Cliente(), ctx.config, servico, agora);
+        return GeraNFSe(ordem, Cliente(), ctx.config, emitente, servico, agora);
     }
+
+    TEmitenteConfNFSe emitente; ///< of the NFS-e settings, which hold no municipal registration
 
     int cliente = 0;
     const QDateTime agora{QDate(2024, 3, 15), QTime(14, 37, 9)};
@@ -113,7 +117,7 @@ TEST_F(NotaDeServico, TheIssIsRoundedHalfUpToCents)
                  {0.10, 5, Currency::DeCentavos(1)}};
     for (const auto& [valor, aliquota, iss] : casos) {
         Configurar({{"ALIQ_ISS", aliquota}});
-        const TValores valores = Gera(Ordem({{"VALOR_PAGO", valor}})).Servico.Valores;
+        const TValores valores = Gera(Ordem({{"VALOR_COBRADO", valor}})).Servico.Valores;
         EXPECT_EQ(valores.ValorIss, iss) << valor << " a " << aliquota;
         EXPECT_EQ(valores.BaseCalculo, Currency(valor));
     }
@@ -125,12 +129,33 @@ TEST_F(NotaDeServico, TheTaxCodeIsRequiredAndTheControlNumberMustBeANumber)
     for (const char* codigo : {"", "  "})
         EXPECT_EQ(MensagemLancada<Recusa>([&] { Gera(ordem, {.CodigoTributacaoMunicipio = codigo}); }),
                   "É necessário informar o código da tributação no município.");
-    EXPECT_THROW(Gera(Ordem({{"N_CONTROLE", "OS-12"}})), ErroDeConversao);
+    for (const char* controle : {"OS-12", "-12", "1234567890123456"})
+        EXPECT_EQ(MensagemLancada<Recusa>([&] {
+                      Gera(Ordem({{"N_CONTROLE", controle}}));
+                  }),
+                  QString("O Numero de Controle é o número do RPS da NFS-e da OS e leva só algarismos, até 15: \"%1\" "
+                          "não serve.")
+                      .arg(controle));
+    EXPECT_EQ(MensagemLancada<Recusa>([&] {
+                  Gera(Ordem({{"N_CONTROLE", " "}}));
+              }),
+              "Informe o Numero de Controle da OS, que é o número do RPS da NFS-e dela, e confirme a OS.");
+    EXPECT_EQ(Gera(Ordem({{"N_CONTROLE", "123456789012345"}})).IdentificacaoRps.Numero, "123456789012345");
 
     // A city code that is no number leaves the city of incidence unset.
     db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"COD_MUNICIPIO", "SP"}});
     Configurar({});
     EXPECT_EQ(Gera(ordem).Servico.MunicipioIncidencia, 0);
+}
+
+TEST_F(NotaDeServico, TheIssuerIsKnownByTheRegistrationOfTheSettingsOrElseTheCompanys)
+{
+    const Row ordem = Ordem({});
+    emitente.InscMun = " 4321 ";
+    EXPECT_EQ(Gera(ordem).Prestador.InscricaoMunicipal, "4321");
+    EXPECT_EQ(RpsDaOS("501", ctx.config, emitente).Prestador.InscricaoMunicipal, "4321");
+    emitente.InscMun = "  ";
+    EXPECT_EQ(Gera(ordem).Prestador.InscricaoMunicipal, "98765");
 }
 
 TEST_F(NotaDeServico, TheBatchIsNamedByDayMonthHourAndSecond)

@@ -48,7 +48,7 @@ void TFrmLancCompras::DescreveCabecalho(Painel& pagina)
 
     Painel& condicoes = pagina.Linha().GrupoAoLado("Pagamento").HabilitadoSe(EstaAberto());
     CodigoELista(condicoes, "Classificação*", "ID_CLASSIFICACAO", dados_.cadastros->CdsPedidoClass);
-    CodigoELista(condicoes, "Forma de Pagamento*", "ID_FORMAPAG", dados_.cadastros->CdsFormaPag);
+    FormaDePagamento(condicoes, "Forma de Pagamento*");
     pagina.Radio(" Tipo de Documento ", "TIPODOC", OpcoesDeTipoDeDocumento(), 4).HabilitadoSe(EstaAberto());
 }
 

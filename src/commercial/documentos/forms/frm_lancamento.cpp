@@ -1,5 +1,6 @@
 #include "commercial/documentos/forms/frm_lancamento.h"
 
+#include "commercial/cadastros/cadastros.h"
 #include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/dm_vidu_dad.h"
 #include "commercial/documentos/documento_de_mercadorias.h"
@@ -83,6 +84,16 @@ ui::Painel& TFrmLancamento::CodigoELista(ui::Painel& painel, const QString& lege
                                          ClientDataSet& origem)
 {
     return painel.Campo("Código", coluna).Lista(legenda, coluna, origem, "ID", {"DESCRICAO"}).Estica();
+}
+
+ui::Painel& TFrmLancamento::FormaDePagamento(ui::Painel& painel, const QString& legenda)
+{
+    const ui::Tarefa segue = [this] { documento_.SegueFormaDePagamento(); };
+    return painel.Campo("Código", "ID_FORMAPAG")
+        .AoSair(segue)
+        .Lista(legenda, "ID_FORMAPAG", dados_.cadastros->CdsFormaPag, "ID", {"DESCRICAO"})
+        .AoMudar(segue)
+        .Estica();
 }
 
 ui::Condicao TFrmLancamento::EstaAberto() const

@@ -35,6 +35,8 @@ protected:
     // A code box and a list for the same column.
     static ui::Painel& CodigoELista(ui::Painel& painel, const QString& legenda, const char* coluna,
                                     ClientDataSet& origem);
+    // The same for the payment form, whose choice sets the document's kind.
+    ui::Painel& FormaDePagamento(ui::Painel& painel, const QString& legenda);
     ui::Condicao EstaAberto() const;
 
     TDmViduDad& dados_;

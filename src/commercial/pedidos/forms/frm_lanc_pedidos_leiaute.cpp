@@ -114,7 +114,7 @@ void TFrmLancPedidos::DescrevePagamento(Painel& pagina)
         AbreFormModal<TFrmCadClassPedido>(dados_);
         AbreCondicoes();
     });
-    CodigoELista(condicoes.Linha(), "Forma de Pagamento *", "ID_FORMAPAG", dados_.cadastros->CdsFormaPag);
+    FormaDePagamento(condicoes.Linha(), "Forma de Pagamento *");
     condicoes.BotaoAoLado("Cadastro de Forma de Pagamento", icone::Incluir, [this] {
         AbreFormModal<TFrmCadFormaPag>(dados_);
         AbreCondicoes();

@@ -60,7 +60,9 @@ TFrmCadOS::TFrmCadOS(TDmViduDad& dados, report::Output& saida, EmissorDeNFSe nfs
 
 void TFrmCadOS::DescreveDadosPrincipais(Painel& grupo)
 {
-    grupo.Campo("ID", "ID").SomenteLeitura().Campo("Numero de Controle", "N_CONTROLE");
+    grupo.Campo("ID", "ID").SomenteLeitura().Campo("Numero de Controle", "N_CONTROLE").AoSair([this] {
+        ConfereNumeroDeControle(DataWork["N_CONTROLE"].Text());
+    });
     grupo.Codigo("Cód. Cliente", "ID_CONTATO", "Consultar Cliente", [this] { ConsultaCliente(); });
     grupo.AoSair([this] { SaiDoCliente(); }).Campo("Nome do Cliente", "CONTATO").SomenteLeitura();
 
@@ -76,7 +78,9 @@ void TFrmCadOS::DescreveDadosPrincipais(Painel& grupo)
 
     grupo.Linha().Campo("Valor da OS", "VALOR_COBRADO").Campo("Desconto", "DESCONTO").Campo("Acrescimo", "ACRESCIMO");
     grupo.Campo("Outros Valores", "OUTROS").Campo("Valor Pago", "VALOR_PAGO");
-    grupo.Lista("Forma de Pagto", "FORMAPAGTO", dados_.cadastros->CdsFormaPag, "ID", {"DESCRICAO"}).Estica();
+    grupo.Lista("Forma de Pagto", "FORMAPAGTO", dados_.cadastros->CdsFormaPag, "ID", {"DESCRICAO"})
+        .AoMudar([this] { ordens_.SegueFormaDePagamento("FORMAPAGTO", "DOCUMENTO"); })
+        .Estica();
 
     grupo.Linha().Radio(" Documento ", "DOCUMENTO", OpcoesDeTipoDeDocumento(), 4);
     grupo.Radio(" Status da oS ", "STATUS", OpcoesDeStatusOS(), 3);
@@ -210,12 +214,15 @@ void TFrmCadOS::EmiteNFSe()
     case EstadoDaNFSe::SemNota: break;
     }
 
+    // What the provider could only record as a service of no value or without its description goes out neither
+    // anew nor again.
+    ExigeConteudoDaNota(DataWork.Current(), Cliente(), dados_.ctx.config, nfse_.componente.Configuracoes.Geral);
     const std::optional<int> digitado = reenvio ? std::optional(reenvio->Pedido) : PedeNumeroDoRps();
     if (!digitado)
         return;
     if (!reenvio)
-        ExigeRpsLivre(nfse_.componente, db, RpsDaOS(NumeroDoRpsDaOS(DataWork.Current()), dados_.ctx.config),
-                      dados_.ctx.relogio.Agora(), Dono());
+        ExigeRpsLivre(nfse_.componente, db, Rps(NumeroDoRpsDaOS(DataWork.Current())), dados_.ctx.relogio.Agora(),
+                      Dono());
 
     nfse::TNotasFiscais& notas = nfse_.componente.NotasFiscais;
     notas.Clear();
@@ -245,7 +252,7 @@ TFrmCadOS::DesfechoDoRps TFrmCadOS::ConcluiRpsEnviado(const RpsEnviado& enviado)
 {
     Connection& db = dados_.ctx.db;
     const DonoDaNota dono = Dono();
-    const nfse::TNFSe rps = RpsDaOS(enviado.Numero, dados_.ctx.config);
+    const nfse::TNFSe rps = Rps(enviado.Numero);
     const std::optional<NotaDoRps> achada = ProcuraNotaDoRps(nfse_.componente, db, rps, enviado.Envio, dono);
     if (!achada) {
         const std::optional<QString> deOutra = RpsDeOutraOrdem(db, dono.IdOrdem, enviado.Numero);
@@ -294,8 +301,7 @@ bool TFrmCadOS::ConfereNotaGuardada(const NFSeDaOrdem& nfse)
             QString("Esta OS já tem a NFS-e %1, e não guarda o RPS dela, pelo qual se consultaria no provedor se foi "
                     "cancelada. Emitir outra NFS-e para ela?")
                 .arg(nfse.Chave));
-    const std::optional<NotaDoRps> achada =
-        ConsultaNotaGuardada(nfse_.componente, RpsDaOS(nfse.Rps.Numero, dados_.ctx.config));
+    const std::optional<NotaDoRps> achada = ConsultaNotaGuardada(nfse_.componente, Rps(nfse.Rps.Numero));
     if (!achada)
         throw Recusa(QString("O provedor não tem NFS-e do RPS %1, cuja NFS-e %2 esta OS guarda: confira-a no "
                              "provedor. Enquanto ela não constar nele como cancelada, nenhuma outra NFS-e é emitida "
@@ -363,6 +369,11 @@ void TFrmCadOS::GuardaNota(const QString& arquivo)
     MostraNota(arquivo);
 }
 
+nfse::TNFSe TFrmCadOS::Rps(const QString& numero) const
+{
+    return RpsDaOS(numero, dados_.ctx.config, nfse_.componente.Configuracoes.Geral.Emitente);
+}
+
 Row TFrmCadOS::Cliente()
 {
     return dados_.ctx.db.SelectRow("select * from contato where id = :id", {{"id", DataWork["ID_CONTATO"].Int()}});
@@ -386,7 +397,8 @@ void TFrmCadOS::AcrescentaNota()
     const QDateTime agora = ctx.relogio.Agora();
     nfse::TNFSe nota;
     try {
-        nota = GeraNFSe(DataWork.Current(), Cliente(), ctx.config, servico, agora);
+        nota = GeraNFSe(DataWork.Current(), Cliente(), ctx.config, nfse_.componente.Configuracoes.Geral.Emitente,
+                        servico, agora);
     } catch (const Recusa& recusa) {
         prompts_.Avisar(recusa.Mensagem());
         return;

@@ -10,7 +10,8 @@ class Output;
 
 namespace velvora::nfse {
 class TVEVaNFSe;
-}
+struct TNFSe;
+} // namespace velvora::nfse
 
 namespace velvora {
 
@@ -56,6 +57,8 @@ private:
     bool ConfereNotaGuardada(const NFSeDaOrdem& nfse);
     bool PerguntaOutraNota(const QString& rps, const QString& numeroDaNota);
     std::optional<int> PedeNumeroDoRps();
+    /// The order's RPS `numero`, as the issuer of the NFS-e settings.
+    nfse::TNFSe Rps(const QString& numero) const;
     Row Cliente();
     DonoDaNota Dono();
     void AcrescentaNota();

@@ -48,7 +48,7 @@ protected:
         return db.Insert("ord_servico", {{"N_CONTROLE", QString::number(rps)},
                                          {"ID_CONTATO", cliente},
                                          {"IDEMPRESA", ctx.IdEmpresaAtual},
-                                         {"VALOR_PAGO", 150},
+                                         {"VALOR_COBRADO", 150},
                                          {"CONSTATADO", "Troca de placa"},
                                          {"RPS_NFSE", QString::number(rps)},
                                          {"RPS_PEDIDO_NFSE", rps},
@@ -61,7 +61,7 @@ protected:
         return db.Insert("ord_servico", {{"N_CONTROLE", QString::number(rps)},
                                          {"ID_CONTATO", cliente},
                                          {"IDEMPRESA", ctx.IdEmpresaAtual},
-                                         {"VALOR_PAGO", 150},
+                                         {"VALOR_COBRADO", 150},
                                          {"CONSTATADO", "Troca de placa"}});
     }
 

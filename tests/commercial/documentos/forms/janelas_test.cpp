@@ -276,6 +276,45 @@ TEST_F(Documentos, ClassificationsAndPaymentFormsAreRegistered)
     EXPECT_THAT(Linhas(db, "select descricao, forma_pagto from forma_pagto where id = 3"), ElementsAre("CARTÃO 30"));
 }
 
+// An order, a purchase or a service order is of the kind of document of its payment form, by default and as the form
+// is chosen; the kind may be changed afterwards.
+TEST_F(Documentos, TheKindOfDocumentFollowsThePaymentForm)
+{
+    for (const bool pedido : {true, false}) {
+        if (pedido)
+            operador.Abre<TFrmLancPedidos>(dados, saida);
+        else
+            operador.Abre<TFrmLancCompras>(dados, saida);
+        const QString forma = pedido ? "Forma de Pagamento *" : "Forma de Pagamento*";
+        const QString tipo = pedido ? "Forma de Pagamento" : "Tipo de Documento";
+        operador.Tecla(Qt::Key_F2);
+        if (!pedido)
+            Responde("882");
+        operador.Aba(pedido ? "Pagamento" : "Lançamento");
+        EXPECT_EQ(operador.Le(forma), "30/60/90 DIAS");
+        EXPECT_EQ(operador.Le(tipo), "5 - Boleto");
+        operador.Escolhe(forma, "À VISTA");
+        EXPECT_EQ(operador.Le(tipo), "0 - Dinheiro");
+        operador.Escolhe(tipo, "1 - Cheque");
+        operador.Escolhe(forma, "30/60/90 DIAS");
+        EXPECT_EQ(operador.Le(tipo), "5 - Boleto");
+        operador.Tecla(Qt::Key_F5);
+        operador.Sim();
+        operador.Tecla(Qt::Key_F10);
+    }
+
+    // A service order, by its payment form's choice.
+    operador.Abre<TFrmCadOS>(dados, saida, Emissor());
+    operador.Tecla(Qt::Key_F2);
+    Responde("501");
+    Responde("2");
+    EXPECT_EQ(operador.Le("Documento"), "0 - Dinheiro");
+    operador.Escolhe("Forma de Pagto", "30/60/90 DIAS");
+    EXPECT_EQ(operador.Le("Documento"), "5 - Boleto");
+    operador.Tecla(Qt::Key_F5);
+    operador.Sim();
+}
+
 // What an order and its receivable point at stays; what nothing points at goes.
 TEST_F(Documentos, ARegisterRowThatOthersPointAtIsNotDeleted)
 {

@@ -212,7 +212,7 @@ protected:
         return db.Insert("ord_servico", {{"N_CONTROLE", "501"},
                                          {"ID_CONTATO", contato},
                                          {"IDEMPRESA", ctx.IdEmpresaAtual},
-                                         {"VALOR_PAGO", valor},
+                                         {"VALOR_COBRADO", valor},
                                          {"CONSTATADO", "Troca de pneu"}});
     }
 
@@ -335,6 +335,68 @@ TEST_F(NFSeDaOS, TheKeyAndTheOrdersEditAreSavedTogetherOrNotAtAll)
     EXPECT_EQ(Ordem(), "N_CONTROLE 501\nCHAVE_NFSE <null>\nVALOR_PAGO 150.00\nCONSTATADO Placa: ABC R$ 10");
     EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO <null>");
     EXPECT_TRUE(saida.jobs.empty());
+}
+
+/// The text of the element `nome` of the request `corpo`, inside `grupo`, as xmllint reads it.
+QString NoPedido(const QByteArray& corpo, const QString& grupo, const QString& nome)
+{
+    const Execucao xmllint = Executar(
+        "xmllint", {"--xpath", QString("string(//*[local-name()='%1']/*[local-name()='%2'])").arg(grupo, nome), "-"},
+        corpo);
+    return QString::fromUtf8(xmllint.saida).trimmed();
+}
+
+TEST_F(NFSeDaOS, TheNoteCarriesTheServicesValueAndDescriptionAndTheIssuerOfTheSettings)
+{
+    if (QStandardPaths::findExecutable("xmllint").isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    // The settings' issuer is known by IM 12345; the company's own registration is another.
+    db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"INSC_MUNIC", "77777"}});
+    Configurar({{"ALIQ_ISS", 2}});
+    operador.Abre<TFrmCadOS>(dados, saida, EmissorFiorilli());
+    operador.Tecla(Qt::Key_F2);
+    // A control number is the RPS's number: one that is not is refused as it is typed, and the box keeps the focus.
+    operador.Digita("OS-001");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_EQ(
+        operador.Ok(),
+        "O Numero de Controle é o número do RPS da NFS-e da OS e leva só algarismos, até 15: \"OS-001\" não serve.");
+    EXPECT_EQ(operador.Foco(), "Numero de Controle");
+    operador.Preenche("Numero de Controle", "501");
+    operador.Tecla(Qt::Key_Return);
+    Responde(QString::number(cliente));
+    operador.Preenche("Valor da OS", "120");
+    operador.Tecla(Qt::Key_F4);
+
+    // Nothing is asked nor sent for a note that lacks what the provider must record.
+    const auto recusada = [&](const QString& faltas) {
+        operador.Clica("Emitir NFS-e");
+        EXPECT_EQ(operador.Ok(), "A NFS-e desta OS não foi enviada: falta " + faltas + ".");
+        EXPECT_TRUE(sefaz.Pedidos().empty());
+    };
+    recusada("a descrição dos serviços (\"Problema constatado pelo Técnico\", na aba \"Informações do Serviço\")");
+    operador.Preenche("Valor da OS", "0");
+    operador.Tecla(Qt::Key_F4);
+    recusada("o valor dos serviços (\"Valor da OS\") e a descrição dos serviços (\"Problema constatado pelo "
+             "Técnico\", na aba \"Informações do Serviço\")");
+    operador.Aba("Informações do Serviço");
+    operador.Preenche("Problema constatado pelo Técnico", "Troca do display");
+    operador.Tecla(Qt::Key_F4);
+    recusada("o valor dos serviços (\"Valor da OS\")");
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE <null>");
+
+    // Of 120,00, not yet paid.
+    operador.Preenche("Valor da OS", "120");
+    operador.Tecla(Qt::Key_F4);
+    ASSERT_EQ(operador.Le("Valor Pago"), "0,00");
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
+    Emite();
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    const QByteArray corpo = sefaz.Pedidos().back().Corpo;
+    EXPECT_EQ(NoPedido(corpo, "Valores", "ValorServicos"), "120.00");
+    EXPECT_EQ(NoPedido(corpo, "Servico", "Discriminacao"), "Troca do display");
+    EXPECT_EQ(NoPedido(corpo, "Prestador", "InscricaoMunicipal"), "12345");
+    EXPECT_EQ(Isql("select chave_nfse from ord_servico;"), "CHAVE_NFSE nfse123");
 }
 
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
@@ -637,7 +699,8 @@ TEST_F(NFSeDaOS, ANoteWhoseAnswerWasLostIsAskedOfTheProviderAndAnRpsWithoutOneGo
     const int outra = db.Insert("ord_servico", {{"N_CONTROLE", "600"},
                                                 {"ID_CONTATO", cliente},
                                                 {"IDEMPRESA", ctx.IdEmpresaAtual},
-                                                {"VALOR_PAGO", 80},
+                                                {"VALOR_COBRADO", 80},
+                                                {"CONSTATADO", "Troca de pneu"},
                                                 {"RPS_NFSE", "599"},
                                                 {"RPS_PEDIDO_NFSE", 599},
                                                 {"ENVIO_RPS_NFSE", relogio.Agora()}});
@@ -837,7 +900,7 @@ TEST_F(NFSeDaOS, ANoteCancelledBeforeItsOrderKeptItFreesTheOrderForAnotherUnderA
     EXPECT_EQ(Isql("select chave_nfse, rps_nfse, envio_rps_nfse from ord_servico;"),
               "CHAVE_NFSE <null>\nRPS_NFSE 501\nENVIO_RPS_NFSE <null>");
     operador.Preenche("Numero de Controle", "501");
-    operador.Preenche("Valor Pago", "180");
+    operador.Preenche("Valor da OS", "180");
     operador.Tecla(Qt::Key_F4);
     operador.Clica("Emitir NFS-e");
     EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS foi cancelada no provedor, e a OS não a guarda mais. A "
@@ -849,8 +912,9 @@ TEST_F(NFSeDaOS, ANoteCancelledBeforeItsOrderKeptItFreesTheOrderForAnotherUnderA
     operador.Sim();
     Emite502();
     EXPECT_EQ(NotasVivas(), QStringList{"nfse502"});
-    EXPECT_EQ(Isql("select chave_nfse, rps_nfse, cast(valor_pago as numeric(15, 2)) as valor_pago from ord_servico;"),
-              "CHAVE_NFSE nfse502\nRPS_NFSE 502\nVALOR_PAGO 180.00");
+    EXPECT_EQ(
+        Isql("select chave_nfse, rps_nfse, cast(valor_cobrado as numeric(15, 2)) as valor_cobrado from ord_servico;"),
+        "CHAVE_NFSE nfse502\nRPS_NFSE 502\nVALOR_COBRADO 180.00");
 }
 
 /// Where the database of the two stations comes from: made new, of the first release, or of the last release before
@@ -1016,10 +1080,10 @@ protected:
             operador.Preenche("Valor Pago", "200");
         }
         switch (edicao) {
-        case Edicao::Valor: return "o valor pago";
+        case Edicao::Valor: return "o valor da OS";
         case Edicao::Cliente: return "o cliente e o CPF/CNPJ do cliente";
-        case Edicao::Ambos: return "o cliente, o CPF/CNPJ do cliente e o valor pago";
-        case Edicao::Desfeita: operador.Preenche("Valor Pago", "150"); break;
+        case Edicao::Ambos: return "o cliente, o CPF/CNPJ do cliente e o valor da OS";
+        case Edicao::Desfeita: operador.Preenche("Valor da OS", "150"); break;
         case Edicao::CadastroCorrigido:
             db.Update("contato", {{"ID", cliente}}, {{"CNPJ_CPF", "11444777000161"}});
             break;
@@ -1056,9 +1120,9 @@ TEST_P(EdicoesDaOS, EndsWithOneLiveNoteKeptByItsOrderAndTheUserToldWhatItSays)
     } else {
         operador.Tecla(Qt::Key_F4);
     }
-    EXPECT_EQ(Isql("select id_contato, cast(valor_pago as numeric(15, 2)) as valor_pago, cast(reclamado as "
+    EXPECT_EQ(Isql("select id_contato, cast(valor_cobrado as numeric(15, 2)) as valor_cobrado, cast(reclamado as "
                    "varchar(20)) as reclamado from ord_servico;"),
-              QString("ID_CONTATO %1\nVALOR_PAGO 150.00\nRECLAMADO %2")
+              QString("ID_CONTATO %1\nVALOR_COBRADO 150.00\nRECLAMADO %2")
                   .arg(cliente)
                   .arg(edicao == Edicao::ForaDoRps ? "Placa solta" : "<null>"));
 
