@@ -91,6 +91,8 @@ private:
     void AntesDeGravarItem();
     bool CobraTributo(const QString& tributo) const;
     void PreencheBases(double base, bool comSubstituicao);
+    // The line's total, less the base's reduction.
+    double BaseReduzida() const;
     bool Importada() const { return !CdsCompras["CHAVE_NFE"].IsBlank(); }
 
     bool AbreItens(int id) override { return Dados_ComprasItens(id); }

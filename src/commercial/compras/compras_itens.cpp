@@ -166,10 +166,14 @@ void Compras::CalculaTotalDoItem()
 
 void Compras::AplicaReducaoDaBase()
 {
-    double base = CdsComprasItens["VALOR_TOTAL"].Float();
-    if (const double reducao = CdsComprasItens["REDUCAO_BASE"].Float(); reducao > 0)
-        base = Truncar(base * FatorPercentual(Variacao::Desconto, reducao));
-    PreencheBases(base, false);
+    PreencheBases(BaseReduzida(), false);
+}
+
+double Compras::BaseReduzida() const
+{
+    const double total = CdsComprasItens["VALOR_TOTAL"].Float();
+    const double reducao = CdsComprasItens["REDUCAO_BASE"].Float();
+    return reducao > 0 ? Truncar(total * FatorPercentual(Variacao::Desconto, reducao)) : total;
 }
 
 bool Compras::CobraTributo(const QString& tributo) const
@@ -199,11 +203,9 @@ void Compras::CalculaTributoDoItem(const QString& tributo)
         return;
     // A rate typed where the line had none charged gives the tax its base.
     if (coluna("BASE_") == 0) {
-        double base = CdsComprasItens["VALOR_TOTAL"].Float();
-        const double reducao = CdsComprasItens["REDUCAO_BASE"].Float();
-        if (reducao > 0 && tributo != u"ICMS_ST")
-            base = Truncar(base * FatorPercentual(Variacao::Desconto, reducao));
-        CdsComprasItens.Set(QString("BASE_" + tributo), base);
+        const bool substituicao = tributo == u"ICMS_ST";
+        CdsComprasItens.Set(QString("BASE_" + tributo),
+                            substituicao ? CdsComprasItens["VALOR_TOTAL"].Float() : BaseReduzida());
     }
     CdsComprasItens.Set(QString("VALOR_" + tributo), coluna("BASE_") * coluna("ALIQ_") / 100);
 }

@@ -71,8 +71,9 @@ public:
     // ---- The lines. Each operation saves the line and the order's totals, or neither.
     // Throws Recusa for a product that this kind of order may not sell.
     void ConfereProduto(const Row& produto) const;
-    // At the product's sale price, less the discount.
+    // At the product's sale price, or the returned note's unit value in a return to the supplier, less the discount.
     void IncluiItem(const NovoItem& item);
+    double PrecoDoItem(const Row& produto) const;
     void CancelaItem();
     void ExcluiItem();
 

@@ -47,6 +47,15 @@ Row Pedidos::CompraDevolvida(const Value& produto) const
                              {{"fornecedor", CdsPedidos["IDCLIENTE"]}, {"produto", produto}});
 }
 
+double Pedidos::PrecoDoItem(const Row& produto) const
+{
+    if (!Devolucao())
+        return produto["PRECO_VENDA"].Float();
+    // A return goes back at the unit value of the note that it returns; without one, at the purchase price.
+    const Row compra = CompraDevolvida(produto["ID"]);
+    return compra.Exists() ? compra["VALOR"].Float() : produto["PRECO_COMPRA"].Float();
+}
+
 bool Pedidos::Devolucao() const
 {
     return Classificacao()["DEVOLUCAO"].Flag();
@@ -65,13 +74,7 @@ void Pedidos::IncluiItem(const NovoItem& item)
     AlteraItens([&] {
         const Row produto = Produto(ctx_.db, item.produto);
         ConfereProduto(produto);
-        // A return goes back at the unit value of the note that it returns; without one, at the purchase price.
-        double unitario = produto["PRECO_VENDA"].Float();
-        if (Devolucao()) {
-            const Row compra = CompraDevolvida(item.produto);
-            unitario = compra.Exists() ? compra["VALOR"].Float() : produto["PRECO_COMPRA"].Float();
-        }
-        const double preco = Subtrai(unitario, item.descontoUnitario.ToDouble());
+        const double preco = Subtrai(PrecoDoItem(produto), item.descontoUnitario.ToDouble());
         CdsPedidoItens.Append({{"IDPRODUTO", item.produto},
                                {"DESCRICAO", item.descricao.isEmpty() ? produto["DESCRICAO"] : item.descricao},
                                {"EAN13", produto["EAN13"]},

@@ -48,7 +48,7 @@ void TFrmLancPedidos::LeCodigo()
     proximo_.descricaoEditavel = produto["EDITA_DESC_PED"].Flag();
     codigo_->Define(produto["ID"].Text());
     descricao_->Define(produto["DESCRICAO"]);
-    valorUnitario_->Define(produto["PRECO_VENDA"]);
+    valorUnitario_->Define(pedidos_.PrecoDoItem(produto));
     desconto_->Define("0");
     quantidade_->Define("1");
     quantidade_->Foca();
