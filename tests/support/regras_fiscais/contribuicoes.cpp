@@ -184,11 +184,14 @@ void Bases(const Arquivo& a, const Saida& saida, const QString& nome, const QStr
     }
     QStringList aliquotas = linhas.keys() + declaradas.keys();
     aliquotas.removeDuplicates();
+    // A rate that block M lacks is told at the block's opening.
+    const int bloco = a.De("M001").empty() ? 0 : a.registros[a.De("M001")[0]].linha;
     for (const QString& aliquota : aliquotas)
         if (!Igual(linhas.value(aliquota), declaradas.value(aliquota), 0.01))
-            saida(onde.value(aliquota), QStringLiteral("%1 a %2 %: %3 declara base %4, as linhas de receita somam %5")
-                                            .arg(nome, aliquota, apuracao, Dinheiro(declaradas.value(aliquota)),
-                                                 Dinheiro(linhas.value(aliquota))));
+            saida(onde.value(aliquota, bloco),
+                  QStringLiteral("%1 a %2 %: %3 declara base %4, as linhas de receita somam %5")
+                      .arg(nome, aliquota, apuracao, Dinheiro(declaradas.value(aliquota)),
+                           Dinheiro(linhas.value(aliquota))));
 }
 
 void M210Bases(const Arquivo& a, const Saida& saida)
