@@ -189,7 +189,7 @@ QString TVEVaBoleto::GerarRemessa(int numeroRemessa) const
         throw ErroDeBoleto("Lista de Boletos está vazia");
     ChecarDadosObrigatorios();
     if (DirArqRemessa.isEmpty() || !QDir().mkpath(DirArqRemessa))
-        throw ErroDeBoleto("Diretório inválido:\n" + DirArqRemessa);
+        throw ErroDeBoleto("Diretório inválido:\n" + DirArqRemessa, {Ajuste::PastaDaRemessa});
 
     const QString caminho =
         NomeArqRemessa.isEmpty() ? Banco->CalcularNomeArquivoRemessa() : JuntarCaminho(DirArqRemessa, NomeArqRemessa);

@@ -19,6 +19,7 @@ enum class Ajuste {
     CodigoCedente,
     Convenio,
     Modalidade,
+    PastaDaRemessa,
 };
 
 class ErroDeBoleto : public Erro {

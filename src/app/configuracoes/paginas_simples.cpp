@@ -11,11 +11,20 @@ void PaginaDoBoleto::Descreve(ui::Painel& paginas)
     pastas.Linha().Pasta("Caminho do logotipo", "PATH_LOGOTIPO").Pasta("Caminho gravar arquivos PDF", "PATH_GERARPDF");
 
     ui::Painel& titulo = pagina.Grupo("Títulos");
-    titulo.Campo("Dias para protesto", "DIAS_PROTESTO").Campo("Espécie", "ESPECIE").Campo("Moeda", "MOEDA");
-    titulo.Lista("Aceite", "ACEITE", ui::PorTexto({"SIM", "NAO"})).Campo("Carteira", "CARTEIRA");
-    titulo.Campo("Cont. Remessa", "CONT_REMESSA").Campo("Local de pagamento", "LOCAL_PAGTO");
+    titulo.Campo("Dias para protesto", "DIAS_PROTESTO").Dica("Os dias após o vencimento; zero, sem protesto");
+    titulo.Campo("Espécie", "ESPECIE").Dica("A espécie do documento, como \"DM\" (duplicata mercantil)");
+    titulo.Campo("Moeda", "MOEDA");
+    titulo.Lista("Aceite", "ACEITE", ui::PorTexto({"SIM", "NAO"}));
+    titulo.Campo("Carteira", "CARTEIRA")
+        .Dica("A carteira de cobrança que o banco deu ao cedente, como \"17\" no Banco do Brasil ou \"109\" no Itaú");
+    titulo.Campo("Cont. Remessa", "CONT_REMESSA").Dica("O número da última remessa gerada; a próxima leva o seguinte");
+    titulo.Campo("Local de pagamento", "LOCAL_PAGTO").Dica("Vazio, vale o texto do banco");
     titulo.Linha().Campo("Mensagem para sair no boleto", "MENSAGEM");
-    titulo.Linha().Campo("Instruções", "INSTRUCAO_1").Linha().Campo({}, "INSTRUCAO_2");
+    titulo.Linha()
+        .Campo("Instruções", "INSTRUCAO_1")
+        .Dica("Os códigos de instrução do banco")
+        .Linha()
+        .Campo({}, "INSTRUCAO_2");
 }
 
 void PaginaDoGeradorDeRelatorios::Descreve(ui::Painel& paginas)

@@ -72,6 +72,7 @@ constexpr OndeSeAjusta ondeSeAjusta[] = {
     {Ajuste::CodigoCedente, nullptr, "\"Cód. Cedente\""},
     {Ajuste::Convenio, nullptr, "\"Convênio\" (vazio, vale o \"Cód. Cedente\")"},
     {Ajuste::Modalidade, nullptr, "\"Modalidade\""},
+    {Ajuste::PastaDaRemessa, configuracaoDoBoleto, "\"Caminho para arquivo de remessa\""},
 };
 
 // Where the user sets what the component asks for: "Verifique em <place>: <fields>.", a line for each place.
@@ -386,7 +387,7 @@ QString CobrancaBancaria::GravaArquivoDeRemessa(int numero)
     try {
         const QString nome = boleto_.NomeDeRemessaLivre();
         boleto_.NomeArqRemessa = NomeProvisorio(nome, numero);
-        boleto_.GerarRemessa(numero);
+        DizendoOndeAjustar(nomeDoBanco_, [&] { boleto_.GerarRemessa(numero); });
         return JuntarCaminho(boleto_.DirArqRemessa, nome);
     } catch (const Erro& erro) {
         throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\n" + erro.Mensagem());

@@ -48,15 +48,18 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
     conta.Campo("Nº da conta", "NUMERO_CONTA").Largura(20).Campo("Dig.", "DIGITO_CONTA");
 
     ui::Painel& cobranca = pagina.Grupo("Cobrança");
-    cobranca.Campo("Cedente", "CEDENTE").Campo("Cód. Cedente", "COD_CEDENTE");
+    cobranca.Campo("Cedente", "CEDENTE").Dica("O nome do cedente nos boletos");
+    cobranca.Campo("Cód. Cedente", "COD_CEDENTE").Dica("O código do cedente no banco; no Banco do Brasil, o convênio");
     cobranca.Campo("Modalidade", "MODALIDADE").Dica("A modalidade de cobrança do cedente, onde o banco a pede");
     cobranca.Campo("Convênio", "CONVENIO")
         .Dica("O convênio do cedente, onde o banco o pede à parte do código do cedente");
     cobranca.Campo("Cód. Transmissão", "COD_TRANSMISSAO")
         .Dica("O código de transmissão das remessas, onde o banco o dá ao cedente");
     cobranca.Linha().Campo("Nosso número", "NOSSO_NUMERO").Dica("O último número já usado neste banco");
-    cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(boleto::NomesDosTiposDeCobranca()));
-    cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}));
+    cobranca.Lista("Tipo de cobrança", "TIPO_COBRANCA", ui::PorIndice(boleto::NomesDosTiposDeCobranca()))
+        .Dica("O banco cujos boletos e arquivos se usam");
+    cobranca.Lista("Layout Remessa", "LAYOUT_REMESSA", ui::PorTexto({"c240", "c400"}))
+        .Dica("O leiaute dos arquivos de remessa: CNAB 240 (c240) ou CNAB 400 (c400)");
 }
 
 void TFrmCadBancos::FormShow()

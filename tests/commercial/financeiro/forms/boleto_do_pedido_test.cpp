@@ -201,6 +201,16 @@ TEST_F(BoletoDoPedido, APrintThatCannotRegisterItsChargeNumbersNothing)
     EXPECT_EQ(saida.jobs.size(), 1u) << "the receipt alone";
     EXPECT_EQ(UltimoNumero(), 41);
     EXPECT_EQ(Contas("nosso_numero is not null"), 0);
+
+    // A remittance folder that cannot be made.
+    operador.ClicaLinha("2");
+    ImprimeSelecionado();
+    Configurar({{"PATH_REMESSA", pasta.Gravar("arquivo", "") + "/remessas/"}});
+    operador.Clica("Gerar Remessa");
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(),
+                AllOf(Contem("Diretório inválido"), Contem("\"Boleto\": \"Caminho para arquivo de remessa\".")));
+    EXPECT_EQ(db.Scalar("select cont_remessa from config").Int(), 7);
 }
 
 } // namespace
