@@ -74,6 +74,8 @@ void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& pe
     registros.GerarRegistro10("3", "3", "1");
     registros.GerarRegistro11();
     registros.GerarRegistro50();
+    // A note's ST is in its records 50 and 53, so that its records 54 with it add up to the note.
+    registros.GerarRegistro53();
     registros.GerarRegistro54();
     registros.GerarRegistro60M({.registro60D = true, .registro60I = true, .registro60R = true});
     registros.GerarRegistro61();
@@ -213,17 +215,33 @@ void RegistrosDoSintegra::GerarRegistro51()
     }
 }
 
+/// Each note's CFOPs whose items bear ST, with the ST that the reckoning gives them and their share of the note's
+/// expenses.
 void RegistrosDoSintegra::GerarRegistro53()
 {
-    for (const Row& linha : consultas_.AbreDadosRegistro53(periodo_)) {
-        TRegistro53& nota = NovaNota(sintegra_.Registros53, linha);
-        nota.Estado = linha["UF"].Text();
-        nota.Modelo = linha["MODELO"].Text();
-        nota.CFOP = linha["CFOP"].Text();
-        nota.Emitente = linha["EMISSORDOCUMENTO"].Text();
-        nota.BaseST = linha["BASEDECALCULOST"].Money();
-        nota.IcmsRetido = linha["ICMSST"].Money();
-        nota.Despesas = linha["OUTRAS_DESP"].Money();
+    for (const Nota& nota : Notas()) {
+        std::map<QString, TRegistro53> porCfop;
+        for (const Item& item : nota.documento->itens) {
+            if (item.St(true) == 0)
+                continue;
+            TRegistro53& registro = porCfop[item.cfop];
+            registro.BaseST += item.BaseSt(true);
+            registro.IcmsRetido += item.St(true);
+            registro.Despesas += item.rateio.frete + item.rateio.seguro + item.rateio.outros;
+        }
+        for (auto& [cfop, registro] : porCfop) {
+            registro.CPFCNPJ = nota.cpfcnpj;
+            registro.Inscricao = nota.inscricao;
+            registro.DataDocumento = nota.documento->data;
+            registro.Estado = nota.uf;
+            registro.Modelo = nota.modelo;
+            registro.Serie = nota.serie;
+            registro.Numero = nota.numero;
+            registro.CFOP = cfop;
+            registro.Emitente = nota.emissor;
+            registro.Situacao = "N";
+            sintegra_.Registros53.push_back(std::move(registro));
+        }
     }
 }
 
