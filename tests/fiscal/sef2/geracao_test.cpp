@@ -120,6 +120,17 @@ TEST_F(GeracaoDoSEF2, EachEntryIsTheSumOfItsSharesAndHasItsDocumentsModel)
                 ElementsAre("173,40 100,00 18,00 5,40 100,00 10,00", "20,00 20,00 3,60   "));
 }
 
+// Under the Simples Nacional a sale is written under its CSOSN and charges no ICMS; a normal company's does.
+TEST_F(GeracaoDoSEF2, ASaleFollowsItsCompanysRegime)
+{
+    db.Execute("update pedido_itens set csosn = '102'");
+    for (const auto& [regime, esperado] : {std::pair{2, "20,00 5102 20,00 3,60"}, {0, "20,00 5102 0,00 0,00"}}) {
+        db.Execute("update empresa set crt = :crt", {{"crt", regime}});
+        EXPECT_THAT(Campos(Gera(sped::sef2::aSEF), "E025", {2, 4, 5, 7}), testing::Contains(esperado)) << regime;
+    }
+    EXPECT_THAT(Campos(Gera(sped::sef2::aEDOC), "C300", {11}), testing::Contains("102"));
+}
+
 TEST_F(GeracaoDoSEF2, TheExtractGivesTheSameModelAndSeries)
 {
     const auto lido = Gera(sped::sef2::aEDOC);
