@@ -55,6 +55,17 @@ Registro& NovoItemVendido(ListaDeRegistros<Registro>& registros, const TRegistro
     return item;
 }
 
+/// The fields that identify a note in records 50 and 53.
+void IdentificaNota(auto& registro, const auto& nota)
+{
+    registro.CPFCNPJ = nota.cpfcnpj;
+    registro.Inscricao = nota.inscricao;
+    registro.DataDocumento = nota.documento->data;
+    registro.Modelo = nota.modelo;
+    registro.Serie = nota.serie;
+    registro.Numero = nota.numero;
+}
+
 /// What lies outside the ICMS base is exempt for these situations, and "other" for the rest.
 bool SemIcmsIsento(const QString& cst)
 {
@@ -173,13 +184,8 @@ void RegistrosDoSintegra::GerarRegistro50()
             (SemIcmsIsento(item.icms.cst) ? registro.Isentas : registro.Outras) += semIcms;
         }
         for (auto& [chave, registro] : porCfop) {
-            registro.CPFCNPJ = nota.cpfcnpj;
-            registro.Inscricao = nota.inscricao;
-            registro.DataDocumento = nota.documento->data;
+            IdentificaNota(registro, nota);
             registro.UF = nota.uf;
-            registro.Modelo = nota.modelo;
-            registro.Serie = nota.serie;
-            registro.Numero = nota.numero;
             registro.Cfop = chave.first;
             registro.EmissorDocumento = nota.emissor;
             registro.Aliquota = chave.second;
@@ -230,13 +236,8 @@ void RegistrosDoSintegra::GerarRegistro53()
             registro.Despesas += item.rateio.frete + item.rateio.seguro + item.rateio.outros;
         }
         for (auto& [cfop, registro] : porCfop) {
-            registro.CPFCNPJ = nota.cpfcnpj;
-            registro.Inscricao = nota.inscricao;
-            registro.DataDocumento = nota.documento->data;
+            IdentificaNota(registro, nota);
             registro.Estado = nota.uf;
-            registro.Modelo = nota.modelo;
-            registro.Serie = nota.serie;
-            registro.Numero = nota.numero;
             registro.CFOP = cfop;
             registro.Emitente = nota.emissor;
             registro.Situacao = "N";
