@@ -1,5 +1,6 @@
 #include "fiscal/efd/regras.h"
 
+#include "base/cfop.h"
 #include "base/numeros.h"
 #include "fiscal/efd/agrupamento.h"
 
@@ -71,6 +72,19 @@ Item TotaisDe(const Documento& documento)
         return nada;
     }
     return Soma(ItensDe(documento));
+}
+
+void ExigeCfopsDaTabela(const Documento& documento)
+{
+    for (const Item& item : documento.itens) {
+        try {
+            CfopDaTabela(item.cfop);
+        } catch (const Recusa& recusa) {
+            throw Recusa(QString("%1 A nota %2 de %3 (%4) não pode ser escriturada assim.")
+                             .arg(recusa.Mensagem(), documento.numero.Text().trimmed(), documento.participante.nome,
+                                  documento.data.toString("dd/MM/yyyy")));
+        }
+    }
 }
 
 QString SituacaoDoIpi(const Item& item)

@@ -14,6 +14,9 @@ bool TemSubstituicao(const QString& cst);
 /// What scales the ICMS of the items when a document has other expenses: its ICMS base over `divisor`. Else 1.
 double IndiceDeDespesas(const Documento& documento, Currency divisor);
 
+/// Throws Recusa, naming the document, when an item's CFOP is not in the national table.
+void ExigeCfopsDaTabela(const Documento& documento);
+
 /// Whether the number is a PIS or COFINS situation.
 bool EhSituacaoDePisCofins(qint64 situacao);
 /// Two digits; empty for a number that is no PIS or COFINS situation.
