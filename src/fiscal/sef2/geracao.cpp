@@ -273,6 +273,10 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
         if (venda.Cupom())
             saidas.documentos.push_back(&venda);
     }
+    for (const Lancamentos* lancamentos : {&entradas, &saidas}) {
+        for (const Documento* documento : lancamentos->documentos)
+            ExigeCfopsDaTabela(*documento);
+    }
 
     auto& tabelas = sef.Bloco_0.New<TRegistroSEF0001>();
     for (const Lancamentos* lancamentos : {&saidas, &entradas}) {

@@ -1,6 +1,7 @@
 #include "fiscal/sintegra/sintegra_do_menu.h"
 
 #include "base/texto.h"
+#include "fiscal/efd/regras.h"
 #include "fiscal/empresa/empresa_do_arquivo.h"
 #include "shell/contexto.h"
 
@@ -152,6 +153,7 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
                              ? participante.inscricao.trimmed()
                              : QStringLiteral("ISENTO");
         lida.emissor = emissor;
+        ExigeCfopsDaTabela(documento);
         notas_->push_back(lida);
     };
     for (const Documento& compra : compras_) {

@@ -131,6 +131,23 @@ TEST_F(GeracaoDoSEF2, ASaleFollowsItsCompanysRegime)
     EXPECT_THAT(Campos(Gera(sped::sef2::aEDOC), "C300", {11}), testing::Contains("102"));
 }
 
+// A CFOP that the national table lacks stops the run before the file is touched, naming the note.
+TEST_F(GeracaoDoSEF2, ACfopOutsideTheTableIsRefused)
+{
+    db.Execute("update compras_itens set cfop = '1405' where cfop = '1403'");
+    const QString arquivo = pasta.Caminho("sef2.txt");
+    try {
+        fiscal::GeraSEF2(db, relogio,
+                         {1, {{2024, 2, 1}, {2024, 2, 29}}, sped::sef2::aSEF, sped::sef2::raOriginal, arquivo},
+                         fiscal::PerfilSEF2(pasta.Caminho("REG_030.ini")));
+        ADD_FAILURE() << "no refusal";
+    } catch (const Recusa& recusa) {
+        EXPECT_THAT(recusa.Mensagem().toStdString(),
+                    testing::AllOf(testing::HasSubstr("1405"), testing::HasSubstr("77")));
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
+}
+
 TEST_F(GeracaoDoSEF2, TheExtractGivesTheSameModelAndSeries)
 {
     const auto lido = Gera(sped::sef2::aEDOC);
