@@ -482,11 +482,13 @@ Movimento::Origem Movimento::DeCupons()
     return origem;
 }
 
-Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
+Movimento::Movimento(Connection& db, int empresa, bool comRegime) : db_(db), empresa_(empresa)
 {
     // "0 - Simples Nacional"; the other regimes charge ICMS as a normal company does.
-    const Value regime = db.Scalar("select crt from empresa where id = :empresa", {{"empresa", empresa}});
-    simplesNacional_ = !regime.IsNull() && regime.Int() == 0;
+    if (comRegime) {
+        const Value regime = db.Scalar("select crt from empresa where id = :empresa", {{"empresa", empresa}});
+        simplesNacional_ = !regime.IsNull() && regime.Int() == 0;
+    }
     for (const Row& linha :
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
@@ -566,13 +568,11 @@ void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) co
 
 void Movimento::Conclui(Documento& documento) const
 {
-    if (simplesNacional_ && !documento.Entrada()) {
+    if (simplesNacional_) {
         for (Item& item : documento.itens) {
-            if (item.csosn.isEmpty())
-                continue;
-            item.icms.cst = item.csosn;
-            if (item.csosn != u"900")
-                item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
+            if (!documento.Entrada() && !item.csosn.isEmpty())
+                item.icms.cst = item.csosn;
+            item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
         }
     }
     Rateia(documento);

@@ -136,6 +136,7 @@ protected:
         // A company under the Simples Nacional, without fuel, sells under CSOSN 102 goods that the order taxed.
         CriarEmpresa({{"CRT", simplesNacional}});
         NotaDeVenda({{"IDEMPRESA", 2}, {"NUMERO_DOC", "5"}, {"CHAVE_NFE", ChaveNossa("55", 5)}}, {{{"CSOSN", "102"}}});
+        Compra({{"IDEMPRESA", 2}, {"NOTA", "8"}}, {{{"CFOP", "1102"}}});
     }
 
     /// The file of a profile, held to every rule of the layout.
@@ -189,8 +190,8 @@ TEST_F(MesDeCasos, ACompanyUnderTheSimplesNacionalDeclaresItsCsosnAndNoOtherComp
     opcoes.empresa = 2;
     Perfil(0, true);
     const EfdLida efd = IcmsIpi();
-    EXPECT_THAT(efd.Campos("C100", {8}), ElementsAre("5"));
-    EXPECT_THAT(efd.Campos("C190", {2, 6, 7}), ElementsAre("102 0,00 0,00"));
+    EXPECT_THAT(efd.Campos("C100", {8}), ElementsAre("8", "5"));
+    EXPECT_THAT(efd.Campos("C190", {2, 6, 7}), ElementsAre("000 0,00 0,00", "102 0,00 0,00"));
     EXPECT_THAT(efd.Campos("E110", {2, 6}), ElementsAre("0,00 0,00"));
     EXPECT_THAT(efd.Campos("1010", {4}), ElementsAre("N"));
     EXPECT_THAT(efd.Linhas("1300"), IsEmpty());
