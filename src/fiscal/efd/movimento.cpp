@@ -238,6 +238,7 @@ constexpr ColunaDoDocumento numero{"d.numero_doc", [](Leitor& l, Documento& d) {
 constexpr ColunaDoDocumento modelo{"d.modelo", [](Leitor& l, Documento& d) { d.modelo = l.Texto(); }};
 constexpr ColunaDoDocumento coo{"d.coo", [](Leitor& l, Documento& d) { d.coo = l.Inteiro(); }};
 constexpr ColunaDoDocumento caixa{"d.caixa", [](Leitor& l, Documento& d) { d.caixa = l.Texto(); }};
+constexpr ColunaDoDocumento ccf{"d.ccf", [](Leitor& l, Documento& d) { d.ccf = l.Inteiro(); }};
 constexpr ColunaDoDocumento cpf{"d.cnpjcpf", [](Leitor& l, Documento& d) { d.cpfDoConsumidor = l.Texto().trimmed(); }};
 constexpr ColunaDoDocumento consumidor{"d.cliente", [](Leitor& l, Documento& d) { d.nomeDoConsumidor = l.Texto(); }};
 constexpr ColunaDoDocumento notaManual{"d.notamanual",
@@ -249,7 +250,7 @@ constexpr ColunaDoDocumento pedidoDepois[] = {
     {"d.idplanocontas", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     modelo,
     coo,
-    {"d.ccf", [](Leitor& l, Documento& d) { d.ccf = l.Inteiro(); }},
+    ccf,
     caixa,
     cpf,
     consumidor,
@@ -268,7 +269,7 @@ constexpr auto doPedido = Juntas(pedidoAntes, valoresDaNota, pedidoDepois);
 /// of block E, the hand-written consumer notes and a cash desk's day. The plan of accounts and the cost centre are a
 /// purchase's fixed assets', and the consumer's name a coupon's C460.
 constexpr ColunaDoDocumento pedidoNoArquivoAntes[] = {id, diaDoPedido, cliente, chave, status};
-constexpr ColunaDoDocumento pedidoNoArquivoDepois[] = {numero, modelo, coo, caixa, cpf, notaManual};
+constexpr ColunaDoDocumento pedidoNoArquivoDepois[] = {numero, modelo, coo, ccf, caixa, cpf, notaManual};
 constexpr auto doPedidoNoArquivo = Juntas(pedidoNoArquivoAntes, valoresDaNota, pedidoNoArquivoDepois);
 
 /// The same of a walk that leaves the coupons to their reductions, in profile A: without the cash desk, which is a cash

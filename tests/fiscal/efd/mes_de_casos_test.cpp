@@ -53,12 +53,13 @@ protected:
                       {"BASE_ICMS_ST", 130},
                       {"ALIQ_ICMS_ST", 18},
                       {"VALOR_ICMS_ST", 5.4}}});
-        // An NFC-e with two rates and an item under ST.
-        NotaDeVenda({{"NUMERO_DOC", "23"}, {"CHAVE_NFE", ChaveNossa("65", 23)}, {"IDCLIENTE", 0}},
-                    {{},
-                     {{"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
-                     {{"CST", "00"}, {"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
-                     {{"CST", "010"}, {"CFOP", "5401"}, {"BASE_ICMS_ST", 13}, {"VALOR_ICMS_ST", 0.54}}});
+        // An NFC-e with two rates and an item under ST, issued at the shop's desk, whose reduction does not hold it.
+        NotaDeVenda(
+            {{"NUMERO_DOC", "23"}, {"CHAVE_NFE", ChaveNossa("65", 23)}, {"IDCLIENTE", 0}, {"CAIXA", "001"}, {"COO", 3}},
+            {{},
+             {{"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
+             {{"CST", "00"}, {"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
+             {{"CST", "010"}, {"CFOP", "5401"}, {"BASE_ICMS_ST", 13}, {"VALOR_ICMS_ST", 0.54}}});
 
         // The shop's desk sells taxed, exempt and ST goods; the fuel desk, fuel under ST.
         Reducao("001", {{"T1800", 20}, {"I", 5}, {"F", 10}});
