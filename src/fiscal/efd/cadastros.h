@@ -171,12 +171,15 @@ private:
     {
         auto& registro = dono_.Registro0200.New();
         registro.COD_ITEM = item.produto->codigo;
-        registro.DESCR_ITEM = item.descricao;
-        registro.ALIQ_ICMS.emplace(item.aliquota.ToDouble());
         if (item.servico) {
+            registro.DESCR_ITEM = item.descricao;
+            registro.ALIQ_ICMS.emplace(item.aliquota.ToDouble());
             registro.TIPO_ITEM = sped::TVEVaTipoItem::tiServicos;
             return;
         }
+        // Goods are described by their register, whatever a document's line called them or charged on them.
+        registro.DESCR_ITEM = item.produto->descricao.isEmpty() ? item.descricao : item.produto->descricao;
+        registro.ALIQ_ICMS.emplace(item.produto->aliquotaIcms.ToDouble());
         registro.TIPO_ITEM = sped::TVEVaTipoItem::tiMercadoriaRevenda;
         registro.COD_BARRA = Gtin(*item.produto, item.barras);
         registro.UNID_INV = item.produto->unidade;

@@ -1,6 +1,8 @@
 #include "fiscal/efd/regras.h"
 
 #include "base/cfop.h"
+#include "base/datas.h"
+#include "base/erro.h"
 #include "base/numeros.h"
 #include "fiscal/efd/agrupamento.h"
 
@@ -64,6 +66,27 @@ QString NumeroDaNota(const Documento& documento)
     return QString::number(documento.numero.Int64());
 }
 
+void ConfereCfop(const QString& cfop, const QString& deOnde)
+{
+    if (cfop.isEmpty() || (cfop.size() == 4 && CfopExiste(cfop.toInt())))
+        return;
+    throw Recusa(QString("O CFOP %1 %2 não existe na tabela oficial de CFOP. Corrija o documento e gere o arquivo "
+                         "novamente.")
+                     .arg(cfop, deOnde));
+}
+
+QString DoDocumento(const Documento& documento)
+{
+    if (documento.Cupom() && !documento.Numerado())
+        return QString("do cupom %1 do caixa %2 de %3")
+            .arg(documento.coo)
+            .arg(documento.caixa, FormatarData(documento.data));
+    const QString numero = documento.numero.IsNull() ? QString() : documento.numero.Text().trimmed();
+    const QString nome = documento.participante.nome.trimmed();
+    return QString("da nota %1 de %2").arg(numero, FormatarData(documento.data)) +
+           (nome.isEmpty() ? QString() : " (" + nome + ")");
+}
+
 Item TotaisDe(const Documento& documento)
 {
     if (documento.itens.empty()) {
@@ -76,15 +99,8 @@ Item TotaisDe(const Documento& documento)
 
 void ExigeCfopsDaTabela(const Documento& documento)
 {
-    for (const Item& item : documento.itens) {
-        try {
-            CfopDaTabela(item.cfop);
-        } catch (const Recusa& recusa) {
-            throw Recusa(QString("%1 A nota %2 de %3 (%4) não pode ser escriturada assim.")
-                             .arg(recusa.Mensagem(), documento.numero.Text().trimmed(), documento.participante.nome,
-                                  documento.data.toString("dd/MM/yyyy")));
-        }
-    }
+    for (const Item& item : documento.itens)
+        ConfereCfop(item.cfop, DoDocumento(documento));
 }
 
 QString SituacaoDoIpi(const Item& item)

@@ -14,9 +14,6 @@ bool TemSubstituicao(const QString& cst);
 /// What scales the ICMS of the items when a document has other expenses: its ICMS base over `divisor`. Else 1.
 double IndiceDeDespesas(const Documento& documento, Currency divisor);
 
-/// Throws Recusa, naming the document, when an item's CFOP is not in the national table.
-void ExigeCfopsDaTabela(const Documento& documento);
-
 /// Whether the number is a PIS or COFINS situation.
 bool EhSituacaoDePisCofins(qint64 situacao);
 /// Two digits; empty for a number that is no PIS or COFINS situation.
@@ -64,6 +61,14 @@ inline sped::TVEVaIndFrt IndicadorDeFrete(std::optional<ModalidadeDoFrete> modal
     }
     return tfSemCobrancaFrete;
 }
+
+/// Refuses a CFOP that the official table lacks, naming what holds it ("da nota 12 de 10/02/2024"). An empty one is
+/// left to the layout's checks.
+void ConfereCfop(const QString& cfop, const QString& deOnde);
+/// "da nota 12 de 10/02/2024 (FORNECEDOR)", or of a coupon its COO and cash desk.
+QString DoDocumento(const Documento& documento);
+/// ConfereCfop for each of the document's items.
+void ExigeCfopsDaTabela(const Documento& documento);
 
 /// Rounded to cents as the files write it, half to even.
 inline Currency EmCentavos(Currency valor)

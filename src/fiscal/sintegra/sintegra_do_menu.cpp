@@ -130,7 +130,7 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
 {
     if (notas_)
         return *notas_;
-    movimento_.emplace(db_, empresa_id_);
+    movimento_.emplace(db_, empresa_id_, true);
     compras_ = movimento_->Compras(periodo_);
     pedidos_ = movimento_->Pedidos(periodo_);
     // Coupons, consumer notes and transport documents have records of their own.

@@ -11,36 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class EfdIcmsIpi : public TesteDaEfd {
-protected:
-    void Reducao(const QString& caixa, const Params& totalizadores)
-    {
-        const int id = db.Insert("registro60m", {{"IDEMPRESA", 1},
-                                                 {"SERIAECF", "ECF" + caixa},
-                                                 {"CAIXA", caixa},
-                                                 {"DATA_MOVIMENTO", dia},
-                                                 {"COO_INICIAL", 1},
-                                                 {"COO_FINAL", 9}});
-        for (const auto& [codigo, total] : totalizadores)
-            db.Insert("registro60a", {{"ID_REG60M", id}, {"ALIQUOTA_TRIB", codigo}, {"TOTALIZADOR", total}});
-    }
-    void NotaDeConsumidor(const Params& colunas)
-    {
-        Insere("registro61",
-               {{"IDEMPRESA", 1},
-                {"DATA_EMISSAO", dia},
-                {"NUM_ORDEM", "12"},
-                {"SERIE", "D1"},
-                {"MODELO", "02"},
-                {"IDPRODUTO", arroz},
-                {"QUANTIDADE", 3},
-                {"VALOR", 10},
-                {"TOTAL", 30},
-                {"CST", "000"},
-                {"VALOR_ICMS", 5.4}},
-               colunas);
-    }
-};
+using EfdIcmsIpi = TesteDaEfd;
 
 TEST_F(EfdIcmsIpi, NotesAreChosenByStatusAndWholeDaysAndOnlyTheirLiveLinesAreTaxed)
 {
@@ -94,8 +65,11 @@ TEST_F(EfdIcmsIpi, TheExpenseIndexAndTheCheckOfStAndIpi)
     const EfdLida efd = IcmsIpi();
     EXPECT_THAT(efd.Campos("C100", {12, 24, 25}).mid(0, 2), ElementsAre("15,00 0,00 0,00", "25,00 7,00 3,00"));
     EXPECT_THAT(efd.Campos("C170", {15}), ElementsAre("0,90", "0,90", "1,80"));
-    EXPECT_THAT(efd.Campos("E200", {2}), ElementsAre("MG"));
-    EXPECT_THAT(efd.Campos("E210", {6, 9, 13}), ElementsAre("7,00 25,00 18,00"));
+    // The ST retained on a sale within the state is the company's state's to pay; that of goods bought for resale
+    // is no credit.
+    EXPECT_THAT(efd.Campos("E200", {2}), ElementsAre("SP"));
+    EXPECT_THAT(efd.Campos("E210", {6, 8, 11, 13}), ElementsAre("0,00 25,00 25,00 25,00"));
+    EXPECT_THAT(efd.Campos("E250", {2, 3}), ElementsAre("002 25,00"));
     EXPECT_THAT(efd.Campos("E520", {4, 7}), ElementsAre("3,00 3,00"));
 }
 
@@ -138,8 +112,9 @@ TEST_F(EfdIcmsIpi, AKeyedCouponOrHandWrittenNoteStillDeclaresItsItems)
                 {{{"IDPRODUTO", cafe}, {"DESCRICAO", "CAFE A MAO"}, {"QUANTIDADE", 2}}});
 
     const EfdLida efd = IcmsIpi();
+    // Described by the product register, whatever the lines called them.
     EXPECT_THAT(efd.Campos("0200", {2, 3}),
-                ElementsAre(QString::number(arroz) + " ARROZ DO CUPOM", QString::number(cafe) + " CAFE A MAO"));
+                ElementsAre(QString::number(arroz) + " ARROZ", QString::number(cafe) + " CAFE"));
     EXPECT_THAT(efd.Campos("C190", {2, 5}), ElementsAre("000 10,00", "020 10,00", "000 10,00", "000 10,00"));
     EXPECT_THAT(efd.Campos("C370", {3, 4}), ElementsAre(QString::number(cafe) + " 2,000"));
 }
@@ -229,7 +204,7 @@ TEST_F(EfdIcmsIpi, TheInventoryIsTheStockAtTheEndOfItsDay)
     EXPECT_THAT(IcmsIpi().Linhas("H0"), ElementsAre("|H001|0|", "|H005|10022024|0,00|01|"));
 }
 
-TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
+TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAsTheirNotesInBlockCAndGiveNoCreditInBlockE)
 {
     const int ativo = db.Insert("classificacao", {{"APROPRIAR_ICMS_AP", "S"}});
     db.Insert("planoconta", {{"CODIGO", "1.1"}, {"TIPO_CONTA", "X"}, {"IDCONTAMASTER", 5}});
@@ -240,6 +215,10 @@ TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
     EXPECT_THAT(efd.Campos("0300", {2}), ElementsAre("1", "2"));
     EXPECT_THAT(efd.Campos("0500", {3, 4, 6}), testing::Contains("09 A 1.1"));
     EXPECT_THAT(efd.Campos("0600", {3}), ElementsAre("1234"));
+    // Block C has the note that G130 names, with its ICMS left to block G.
+    EXPECT_THAT(efd.Campos("C100", {5, 7, 8, 22}), ElementsAre("01  5 0,00"));
+    EXPECT_THAT(efd.Campos("G130", {4, 5, 6}), ElementsAre("01  5", "01  5"));
+    EXPECT_EQ(efd.Soma("C190", 7), 0);
     EXPECT_EQ(efd.Soma("E110", 6), 0);
 }
 
@@ -299,6 +278,30 @@ TEST_F(EfdIcmsIpi, AFailedRunLeavesNothingOnDiskOrForTheNextRun)
     opcoes.arquivo.clear();
     EXPECT_EQ(IcmsIpi().Linhas("C100").size(), 1);
     EXPECT_THAT(arquivos(), ElementsAre("SPED_15032024103000.txt"));
+}
+
+// A CFOP that the official table lacks is refused, named with its document, wherever it would be declared.
+TEST_F(EfdIcmsIpi, ACfopThatTheTableLacksIsRefusedWithItsDocument)
+{
+    const auto recusa = [&]() -> QString {
+        try {
+            IcmsIpi();
+        } catch (const Recusa& erro) {
+            return erro.Mensagem();
+        }
+        return {};
+    };
+    db.Insert("contato", {{"ID", 42}, {"NOME", "ATACADO"}});
+    const int compra = Compra({{"NOTA", "4321"}}, {{{"CFOP", "1405"}}});
+    EXPECT_THAT(recusa().toStdString(), testing::HasSubstr("CFOP 1405 da nota 4321 de 10/02/2024 (ATACADO)"));
+    EXPECT_THAT(QDir(destino.Caminho()).entryList(QDir::Files), IsEmpty());
+    db.Delete("compras", {{"ID", compra}});
+
+    Reducao("001", {{"T1800", 10}});
+    Venda({{"CAIXA", "001"}, {"COO", 2}, {"CCF", 1}}, {{{"CFOP", "5999"}}});
+    EXPECT_THAT(recusa().toStdString(), testing::HasSubstr("CFOP 5999 dos cupons do caixa 001 de 10/02/2024"));
+    ajustes.sPERFIL = 1;
+    EXPECT_THAT(recusa().toStdString(), testing::HasSubstr("CFOP 5999 dos cupons do caixa 001"));
 }
 
 // Runs killed midway under the default name, each of its own moment, left their drafts; another station's run holds

@@ -54,6 +54,35 @@ protected:
         return id;
     }
 
+    /// A reduction of the day, of COOs 1 to 9, with its totalizers.
+    void Reducao(const QString& caixa, const Params& totalizadores, int empresa = 1)
+    {
+        const int id = db.Insert("registro60m", {{"IDEMPRESA", empresa},
+                                                 {"SERIAECF", "ECF" + caixa},
+                                                 {"CAIXA", caixa},
+                                                 {"DATA_MOVIMENTO", dia},
+                                                 {"COO_INICIAL", 1},
+                                                 {"COO_FINAL", 9}});
+        for (const auto& [codigo, total] : totalizadores)
+            db.Insert("registro60a", {{"ID_REG60M", id}, {"ALIQUOTA_TRIB", codigo}, {"TOTALIZADOR", total}});
+    }
+    void NotaDeConsumidor(const Params& colunas)
+    {
+        Insere("registro61",
+               {{"IDEMPRESA", 1},
+                {"DATA_EMISSAO", dia},
+                {"NUM_ORDEM", "12"},
+                {"SERIE", "D1"},
+                {"MODELO", "02"},
+                {"IDPRODUTO", arroz},
+                {"QUANTIDADE", 3},
+                {"VALOR", 10},
+                {"TOTAL", 30},
+                {"CST", "000"},
+                {"VALOR_ICMS", 5.4}},
+               colunas);
+    }
+
     static constexpr int simplesNacional = 0;
     static constexpr int regimeNormal = 2;
 

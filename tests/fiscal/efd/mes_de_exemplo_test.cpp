@@ -4,6 +4,7 @@
 #include "fiscal/efd/geracao.h"
 #include "sample_db/mes_de_negocios.h"
 #include "support/database/instalacao_de_teste.h"
+#include "support/regras_fiscais/regras_fiscais.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +28,15 @@ TEST_F(MesDeExemplo, EachProfilesFileIsTheOneOnRecord)
         // Line by line first, so that a difference shows where it is.
         EXPECT_EQ(LerLinhas(caminho), LerLinhas(registrado)) << esperado;
         EXPECT_EQ(LerArquivo(caminho), LerArquivo(registrado)) << esperado;
+        // The orders charge ST on goods under CST 060 as the order's tax rule gives it, which the file declares as
+        // the documents hold it.
+        std::vector<regras::Violacao> violacoes = regras::ValidarArquivo(regras::Leiaute::EfdIcmsIpi, caminho);
+        std::erase_if(violacoes, [](const regras::Violacao& violacao) { return violacao.regra == "CST60_SEM_ST"; });
+        EXPECT_EQ(regras::Relatar(violacoes), "") << esperado;
     }
+    EXPECT_EQ(regras::Relatar(regras::CompararE110(LerArquivo(":/fiscal_efd_tests/mes_de_exemplo/perfil_a.txt"),
+                                                   LerArquivo(":/fiscal_efd_tests/mes_de_exemplo/perfil_b.txt"))),
+              "");
 }
 
 // The documents that block C would write still give block 0 its participants and items, in the same order.

@@ -12,6 +12,7 @@ class GeracaoDoSEF2 : public test::TesteComBanco {
 protected:
     GeracaoDoSEF2()
     {
+        db.Execute("update empresa set crt = 2"); // a normal regime
         db.Insert("contato", {{"ID", 42}, {"NOME", "MARIA APARECIDA"}, {"CNPJ_CPF", "529.982.247-25"}});
         db.Insert("contato", {{"ID", 43}, {"NOME", "ATACADO"}, {"CNPJ_CPF", "45.723.174/0001-10"}, {"UF_END", "SP"}});
         const int arroz = db.Insert("produtos", {{"DESCRICAO", "ARROZ"}, {"UNIDADE", "UN"}});

@@ -20,11 +20,14 @@ void PreencheVolumes(Registro& registro, const posto::Volumes& volumes)
     registro.FECH_FISICO = volumes.FECH_FISICO;
 }
 
-void PreencheTanque(TRegistro1310& registro, const posto::MovimentoDoTanque& tanque)
+/// A nozzle's movement is written only for a nozzle that a pump of the file lists in its 1370.
+void PreencheTanque(TRegistro1310& registro, const posto::MovimentoDoTanque& tanque, const QSet<QString>& bicos)
 {
     registro.NUM_TANQUE = QString::number(tanque.NUM_TANQUE);
     PreencheVolumes(registro, tanque);
     for (const posto::MovimentoDoBico& bico : tanque.bicos) {
+        if (!bicos.contains(bico.NUM_BICO))
+            continue;
         auto& linha = registro.Registro1320.New();
         linha.NUM_BICO = bico.NUM_BICO;
         linha.NR_INTERV = bico.NR_INTERV;
@@ -41,10 +44,34 @@ void PreencheTanque(TRegistro1310& registro, const posto::MovimentoDoTanque& tan
 
 } // namespace
 
+/// The tanks keep no company: a fuel is the company's station's when the company has bought or sold it by the end of
+/// the period. Another company of the same database, without fuel of its own, declares no fuel.
+bool TSPED_EFD::CombustivelDaEmpresa(int produto) const
+{
+    const Params parametros{
+        {"produto", produto}, {"empresa", escrituracao_.opcoes.empresa}, {"depois", periodo_.fim.addDays(1)}};
+    return escrituracao_.db.Exists("select first 1 1 from compras_itens i join compras d on d.id = i.idcompra "
+                                   "where i.idproduto = :produto and d.idempresa = :empresa and d.cancelado = 'N' "
+                                   "and d.data_compra < :depois",
+                                   parametros) ||
+           escrituracao_.db.Exists("select first 1 1 from pedido_itens i join pedido d on d.id = i.idpedido "
+                                   "where i.idproduto = :produto and d.idempresa = :empresa and d.cancelado = 'N' "
+                                   "and i.cancelado = 'N' and d.data_entrega < :depois",
+                                   parametros);
+}
+
 void TSPED_EFD::DadosBloco_1()
 {
     efd_.Bloco_1.New<TRegistro1001>().IND_MOV = TVEVaIndMov::imComDados;
-    const auto movimento = posto::RetornaMovCombustivel(escrituracao_.db, periodo_, escrituracao_.opcoes.empresa);
+    auto movimento = posto::RetornaMovCombustivel(escrituracao_.db, periodo_, escrituracao_.opcoes.empresa);
+    QHash<int, bool> daEmpresa;
+    std::erase_if(movimento, [&](const posto::MovimentoDoCombustivel& dia) {
+        const auto conhecido = daEmpresa.constFind(dia.ID_PRODUTO);
+        const bool sua = conhecido != daEmpresa.cend()
+                             ? *conhecido
+                             : *daEmpresa.insert(dia.ID_PRODUTO, CombustivelDaEmpresa(dia.ID_PRODUTO));
+        return !sua;
+    });
 
     auto& indicadores = efd_.Bloco_1.New<TRegistro1010>();
     indicadores.IND_EXP = indicadores.IND_CCRF = indicadores.IND_USINA = indicadores.IND_VA = "N";
@@ -53,29 +80,46 @@ void TSPED_EFD::DadosBloco_1()
     if (movimento.empty())
         return;
 
+    const Query bombas = BombasDoPeriodo();
+    QSet<QString> bicos;
+    for (const Row& bomba : bombas) {
+        for (const Row& bico : BicosDa(bomba))
+            bicos.insert(bico["BICO_CONCENTRADOR"].Text());
+    }
     for (const posto::MovimentoDoCombustivel& dia : movimento) {
         auto& registro = efd_.Bloco_1.New<TRegistro1300>();
         registro.COD_ITEM = cadastros_.DeclaraItem(escrituracao_.movimento.ProdutoDe(dia.ID_PRODUTO));
         registro.DT_FECH = dia.DATA_EMISSAO;
         PreencheVolumes(registro, dia);
         for (const posto::MovimentoDoTanque& tanque : dia.tanques)
-            PreencheTanque(registro.Registro1310.New(), tanque);
+            PreencheTanque(registro.Registro1310.New(), tanque, bicos);
     }
-    Bombas();
+    Bombas(bombas);
 }
 
 /// Those that sold fuel in the period.
-void TSPED_EFD::Bombas()
+Query TSPED_EFD::BombasDoPeriodo() const
+{
+    return escrituracao_.db.Select(
+        "select distinct b.id, b.serie, b.fabricante, b.modelo, b.tipo_medicao from pedido p "
+        "join pedido_itens i on i.idpedido = p.id + 0 join produtos pr on pr.id = i.idproduto + 0 "
+        "join bombas_abastec b on b.id = i.id_bomba where p.idempresa = :empresa and p.cancelado = 'N' "
+        "and p.confirmada = 'S' and i.cancelado = 'N' and pr.combustivel = 'S' and " +
+            NoPeriodo("p.data_entrega") + " order by b.id",
+        ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
+}
+
+Query TSPED_EFD::BicosDa(const Row& bomba) const
+{
+    return escrituracao_.db.Select("select b.bico_concentrador, t.id_produto, t.tanque_numero "
+                                   "from bicos_abastec b join tanques_abastec t on t.id = b.id_tanque "
+                                   "where b.id_bomba = :bomba order by b.id",
+                                   {{"bomba", bomba["ID"]}});
+}
+
+void TSPED_EFD::Bombas(const Query& bombas)
 {
     Connection& db = escrituracao_.db;
-    const Query bombas =
-        db.Select("select distinct b.id, b.serie, b.fabricante, b.modelo, b.tipo_medicao from pedido p "
-                  "join pedido_itens i on i.idpedido = p.id + 0 join produtos pr on pr.id = i.idproduto + 0 "
-                  "join bombas_abastec b on b.id = i.id_bomba where p.idempresa = :empresa and p.cancelado = 'N' "
-                  "and p.confirmada = 'S' and i.cancelado = 'N' and pr.combustivel = 'S' and " +
-                      NoPeriodo("p.data_entrega") + " order by b.id",
-                  ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
-
     for (const Row& linha : bombas) {
         auto& bomba = efd_.Bloco_1.New<TRegistro1350>();
         bomba.SERIE = linha["SERIE"].Text();
@@ -83,18 +127,14 @@ void TSPED_EFD::Bombas()
         bomba.MODELO = linha["MODELO"].Text();
         bomba.TIPO_MEDICAO = DaLista(linha["TIPO_MEDICAO"].Int(), TVEVaMedicao::medDigital);
 
-        const Params daBomba{{"bomba", linha["ID"]}};
         // "id + 0" has the engine sort the few rows found: ordered by "id" itself, it walks the whole primary key.
-        for (const Row& lacre :
-             db.Select("select * from bombas_lacres where id_bomba = :bomba order by id + 0", daBomba)) {
+        for (const Row& lacre : db.Select("select * from bombas_lacres where id_bomba = :bomba order by id + 0",
+                                          {{"bomba", linha["ID"]}})) {
             auto& registro = bomba.Registro1360.New();
             registro.NUM_LACRE = lacre["NUM_LACRE"].Text();
             registro.DT_APLICACAO = lacre["DATA_APLIC"].Date();
         }
-        for (const Row& bico : db.Select("select b.bico_concentrador, t.id_produto, t.tanque_numero "
-                                         "from bicos_abastec b join tanques_abastec t on t.id = b.id_tanque "
-                                         "where b.id_bomba = :bomba order by b.id",
-                                         daBomba)) {
+        for (const Row& bico : BicosDa(linha)) {
             auto& registro = bomba.Registro1370.New();
             registro.NUM_BICO = bico["BICO_CONCENTRADOR"].Text();
             registro.NUM_TANQUE = bico["TANQUE_NUMERO"].Text();

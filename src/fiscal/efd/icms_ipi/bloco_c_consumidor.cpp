@@ -1,6 +1,7 @@
 // Block C's consumer notes written by hand: one by one in profile A, summed by day in profile B.
 #include "fiscal/efd/icms_ipi/sped_efd.h"
 
+#include "base/datas.h"
 #include "shell/tabelas_fiscais.h"
 
 namespace velvora::fiscal::icms_ipi {
@@ -10,6 +11,7 @@ namespace {
 template <typename Analitico>
 void PreencheAnalitico(Analitico& linha, const Item& soma)
 {
+    ConfereCfop(soma.cfop, QString("das notas de consumidor de %1").arg(FormatarData(soma.documento->data)));
     linha.CST_ICMS = soma.icms.cst;
     linha.CFOP = soma.cfop;
     linha.ALIQ_ICMS = soma.icms.aliquota;

@@ -2,6 +2,7 @@
 #include "fiscal/efd/icms_ipi/sped_efd.h"
 
 #include "base/arredondamento.h"
+#include "base/datas.h"
 #include "base/numeros.h"
 
 namespace velvora::fiscal::icms_ipi {
@@ -49,10 +50,11 @@ private:
     int aliquotas_ = 0;
 };
 
-/// A coupon's item at its value in the coupon: its share of the coupon's discount and addition taken.
+/// A coupon's item at its value in the coupon: its share of the coupon's discount and addition taken. A coupon
+/// charges no IPI or ST on top of its items.
 Currency ValorNoCupom(const Item& item)
 {
-    return item.Operacao(false);
+    return item.Operacao(false) - item.Ipi(false) - item.St(false);
 }
 
 void PreencheReducao(TRegistroC405& reducao, const Row& linha)
@@ -69,9 +71,11 @@ void PreencheReducao(TRegistroC405& reducao, const Row& linha)
 
 /// One C490 for each situation, CFOP and rate of the items sold, whatever their tax: the reduction's every
 /// totalizer is in them.
-void TSPED_EFD::AnaliticoDaReducao(TRegistroC405& reducao, const std::map<ChaveDoAnalitico, Item, std::less<>>& somas)
+void TSPED_EFD::AnaliticoDaReducao(TRegistroC405& reducao, const QString& caixa,
+                                   const std::map<ChaveDoAnalitico, Item, std::less<>>& somas)
 {
     for (const auto& [chave, soma] : somas) {
+        ConfereCfop(soma.cfop, QString("dos cupons do caixa %1 de %2").arg(caixa, FormatarData(reducao.DT_DOC)));
         const Currency valor = ValorNoCupom(soma);
         if (valor <= 0)
             continue;
@@ -122,7 +126,7 @@ void TSPED_EFD::Impressoras()
         if (perfil_ == TVEVaIndPerfil::pfPerfilA)
             Cupons(reducao, caixa, linha["COO_INICIAL"].Int());
         else
-            AnaliticoDaReducao(reducao, analiticoDoDia_[{caixa, reducao.DT_DOC}]);
+            AnaliticoDaReducao(reducao, caixa, analiticoDoDia_[{caixa, reducao.DT_DOC}]);
         Escoa();
     });
 }
@@ -133,11 +137,14 @@ void TSPED_EFD::SomaDoDia(const Documento& cupom)
     if (!cupom.Cupom())
         return;
     auto& vendidos = vendidosNoDia_[{cupom.caixa, cupom.data}];
-    auto& analitico = analiticoDoDia_[{cupom.caixa, cupom.data}];
-    for (const Item& item : cupom.itens) {
+    for (const Item& item : cupom.itens)
         SomaEm(vendidos, std::tie(item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade), item);
+    // C490 takes the fiscal coupons, as profile A's C460 do.
+    if (cupom.ccf <= 0)
+        return;
+    auto& analitico = analiticoDoDia_[{cupom.caixa, cupom.data}];
+    for (const Item& item : cupom.itens)
         SomaEm(analitico, PorTributacao(item), item);
-    }
 }
 
 void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa)
@@ -205,7 +212,7 @@ void TSPED_EFD::Cupons(TRegistroC405& reducao, const QString& caixa, int primeir
                                                }
                                                Escoa();
                                            });
-    AnaliticoDaReducao(reducao, consolidados);
+    AnaliticoDaReducao(reducao, caixa, consolidados);
 }
 
 } // namespace velvora::fiscal::icms_ipi

@@ -93,6 +93,7 @@ void TSPED_EFD::AnaliticoDaNota(TRegistroC100& nota, const Documento& documento,
     const bool comImpostosDoDocumento = !escrituracao_.opcoes.verificaSTIPI;
     nota.VL_BC_ICMS = nota.VL_ICMS = Currency();
     for (const Item& soma : SomaPor(ItensDe(documento), PorTributacao)) {
+        ConfereCfop(soma.cfop, DoDocumento(documento));
         auto& linha = nota.RegistroC190.New();
         linha.CST_ICMS = soma.icms.cst;
         linha.CFOP = soma.cfop;
@@ -106,10 +107,7 @@ void TSPED_EFD::AnaliticoDaNota(TRegistroC100& nota, const Documento& documento,
         nota.VL_BC_ICMS += linha.VL_BC_ICMS;
         nota.VL_ICMS += linha.VL_ICMS;
         Apura(linha.VL_ICMS, !documento.Entrada());
-        if (TemSubstituicao(soma.icms.cst)) {
-            Saldo& saldo = substituicaoPorUf_[documento.participante.uf];
-            (documento.Entrada() ? saldo.credito : saldo.debito) += linha.VL_ICMS_ST;
-        }
+        ApuraSubstituicao(documento, soma.cfop, linha.VL_ICMS_ST);
     }
 }
 
@@ -120,6 +118,24 @@ void TSPED_EFD::Apura(Currency icms, bool saida)
     if (escrituracao_.movimento.SimplesNacional())
         return;
     (saida ? debitos_ : creditos_) += EmCentavos(icms);
+}
+
+/// E210 takes the ST of the analytic lines by the state that it concerns, the company's for an operation within it
+/// (CFOP 1 or 5) and the participant's for one with another: an exit's is retained, a return's is given back. The ST
+/// paid on goods bought for resale is no credit of the buyer's.
+void TSPED_EFD::ApuraSubstituicao(const Documento& documento, const QString& cfop, Currency st)
+{
+    static const QStringList devolucoes{"1410", "1411", "1414", "1415", "1660", "1661", "1662",
+                                        "2410", "2411", "2414", "2415", "2660", "2661", "2662"};
+    if (st == 0 || cfop.isEmpty() || escrituracao_.movimento.SimplesNacional())
+        return;
+    const QChar operacao = cfop.front();
+    const bool noEstado = operacao == u'1' || operacao == u'5';
+    const QString uf = noEstado ? escrituracao_.empresa["UF"].Text() : documento.participante.uf;
+    if (!documento.Entrada() && (operacao == u'5' || operacao == u'6'))
+        substituicaoPorUf_[uf].retido += EmCentavos(st);
+    else if (documento.Entrada() && devolucoes.contains(cfop))
+        substituicaoPorUf_[uf].devolvido += EmCentavos(st);
 }
 
 } // namespace velvora::fiscal::icms_ipi

@@ -23,8 +23,8 @@ void TSPED_EFD::ApuracaoDoIcms()
     periodo.DT_FIN = periodo_.fim;
 
     TRegistroE110& apuracao = *periodo.RegistroE110;
-    apuracao.VL_TOT_DEBITOS = Currency(debitos_);
-    apuracao.VL_TOT_CREDITOS = Currency(creditos_);
+    apuracao.VL_TOT_DEBITOS = debitos_;
+    apuracao.VL_TOT_CREDITOS = creditos_;
     Currency saldo = apuracao.VL_TOT_DEBITOS - apuracao.VL_TOT_CREDITOS;
     if (escrituracao_.ajustes.sTruncado)
         saldo = TruncaDecimais(2, saldo);
@@ -33,16 +33,21 @@ void TSPED_EFD::ApuracaoDoIcms()
         return;
     }
     apuracao.VL_SLD_APURADO = apuracao.VL_ICMS_RECOLHER = saldo;
+    Obrigacao(apuracao.RegistroE116.New(), "000", saldo);
+}
 
-    auto& obrigacao = apuracao.RegistroE116.New();
-    obrigacao.COD_OR = "000";
-    obrigacao.VL_OR = saldo;
+/// What is to pay, due on the period's last day.
+void TSPED_EFD::Obrigacao(ObrigacaoARecolher& obrigacao, const QString& codigo, Currency valor) const
+{
+    obrigacao.COD_OR = codigo;
+    obrigacao.VL_OR = valor;
     obrigacao.DT_VCTO = periodo_.fim;
     obrigacao.COD_REC = escrituracao_.ajustes.sCodRec;
     obrigacao.IND_PROC = TVEVaOrigemProcesso::opNenhum;
     obrigacao.MES_REF = FormatarData(periodo_.inicio, u"mmyyyy");
 }
 
+/// Each state's ST: what was retained less what was given back is to pay, in an E250 of ST on exits, or carried.
 void TSPED_EFD::ApuracaoDaSubstituicao()
 {
     for (const auto& [uf, saldo] : substituicaoPorUf_) {
@@ -53,10 +58,15 @@ void TSPED_EFD::ApuracaoDaSubstituicao()
 
         auto& apuracao = estado.RegistroE210.New();
         apuracao.IND_MOV_ST = TVEVaMovimentoST::mstComOperacaoST;
-        apuracao.VL_OUT_CRED_ST = saldo.credito;
-        apuracao.VL_OUT_DEB_ST = saldo.debito;
-        const Currency diferenca = saldo.credito - saldo.debito;
-        (diferenca < 0 ? apuracao.VL_ICMS_RECOL_ST : apuracao.VL_SLD_CRED_ST_TRANSPORTAR) = Abs(diferenca);
+        apuracao.VL_RETENCAO_ST = saldo.retido;
+        apuracao.VL_DEVOL_ST = saldo.devolvido;
+        const Currency devido = saldo.retido - saldo.devolvido;
+        if (devido <= 0) {
+            apuracao.VL_SLD_CRED_ST_TRANSPORTAR = -devido;
+            continue;
+        }
+        apuracao.VL_SLD_DEV_ANT_ST = apuracao.VL_ICMS_RECOL_ST = devido;
+        Obrigacao(apuracao.RegistroE250.New(), "002", devido);
     }
 }
 
@@ -78,14 +88,17 @@ void TSPED_EFD::ApuracaoDoIpi()
 Currency TSPED_EFD::ConsolidaIpi(const QString& etapa, const std::map<ChaveDoIpi, Item, std::less<>>& somas)
 {
     Currency total;
-    escrituracao_.Percorre(etapa, std::views::values(somas), [&](const Item& soma) {
+    escrituracao_.Percorre(etapa, somas, [&](const auto& somaDaChave) {
+        const auto& [chave, soma] = somaDaChave;
         auto& linha = efd_.Bloco_E.New<TRegistroE510>();
-        linha.CFOP = soma.cfop;
-        linha.CST_IPI = soma.ipi.cst;
-        linha.VL_CONT_IPI = soma.bruto;
+        linha.CFOP = std::get<1>(chave);
+        linha.CST_IPI = std::get<0>(chave);
+        // As the notes' analytic lines have it.
+        const bool comImpostosDoDocumento = !escrituracao_.opcoes.verificaSTIPI;
+        linha.VL_CONT_IPI = soma.Operacao(comImpostosDoDocumento);
         linha.VL_BC_IPI = soma.ipi.base;
-        linha.VL_IPI = soma.ipi.valor;
-        total += soma.ipi.valor;
+        linha.VL_IPI = soma.Ipi(comImpostosDoDocumento);
+        total += linha.VL_IPI;
     });
     return total;
 }

@@ -109,9 +109,10 @@ void TSPED_EFD::DocumentoDoBem(TRegistroG125& bem, const Documento& compra)
     auto& documento = bem.RegistroG130.New();
     documento.IND_EMIT = TVEVaIndEmit::edTerceiros;
     documento.COD_PART = CodigoDoParticipante(compra);
-    documento.COD_MOD = compra.chave.isEmpty() ? "01" : "55";
-    documento.SERIE = "1";
-    documento.NUM_DOC = compra.numero.Text();
+    // As its C100 names it.
+    documento.COD_MOD = compra.ModeloDaChave();
+    documento.SERIE = compra.SerieDaChave();
+    documento.NUM_DOC = NumeroDaNota(compra);
     documento.CHV_NFE_CTE = compra.chave;
     documento.DT_DOC = compra.data;
     for (const Item& item : compra.itens) {

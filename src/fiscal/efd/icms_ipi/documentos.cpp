@@ -12,6 +12,12 @@ void Guarda(std::deque<Documento>& guardados, const Documento& documento)
         item.documento = &copia;
 }
 
+/// E510 groups the items under the IPI situation that their C170 writes.
+TSPED_EFD::ChaveDoIpi ChaveDoIpiDe(const Item& item)
+{
+    return {SituacaoDoIpi(item), item.cfop};
+}
+
 } // namespace
 
 /// Block 0 takes their codes, block C its notes as they come, block E the sums of their IPI and block G the fixed
@@ -47,12 +53,25 @@ void TSPED_EFD::Compra(const Documento& compra)
     }
     if (compra.NotaDeMercadoria()) {
         for (const Item& item : compra.itens)
-            SomaEm(ipiDasEntradas_, std::tie(item.ipi.cst, item.cfop), item);
+            SomaEm(ipiDasEntradas_, ChaveDoIpiDe(item), item);
     }
     if (compra.ativoImobilizado)
         Guarda(bens_, compra);
-    if (escreveBlocoC_ && escrituracao_.NotaEscriturada(compra)) {
+    if (!escreveBlocoC_)
+        return;
+    if (escrituracao_.NotaEscriturada(compra)) {
         Nota(compra);
+        Escoa();
+    } else if (compra.ativoImobilizado && compra.Numerado() && escrituracao_.opcoes.notasDeEntrada &&
+               compra.Regular()) {
+        // A fixed asset's note is in block C as well, for its G130 names it, but its ICMS is credited through block G,
+        // a share each month, and not at once through E110.
+        Documento semCredito = compra;
+        for (Item& item : semCredito.itens) {
+            item.documento = &semCredito;
+            item.icms.base = item.icms.valor = Currency();
+        }
+        Nota(semCredito);
         Escoa();
     }
 }
@@ -69,7 +88,7 @@ void TSPED_EFD::Pedido(const Documento& pedido)
     DeclaraItensDoCupom(pedido);
     if (pedido.NotaDeMercadoria()) {
         for (const Item& item : pedido.itens)
-            SomaEm(ipiDasSaidas_, std::tie(item.ipi.cst, item.cfop), item);
+            SomaEm(ipiDasSaidas_, ChaveDoIpiDe(item), item);
     }
     if (!escreveBlocoC_)
         return;

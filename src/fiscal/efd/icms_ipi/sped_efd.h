@@ -20,6 +20,9 @@ using sped::TVEVaIndMov;
 
 class TSPED_EFD {
 public:
+    /// IPI's situation and the CFOP.
+    using ChaveDoIpi = std::tuple<QString, QString>;
+
     explicit TSPED_EFD(const Escrituracao& escrituracao);
 
     QString Gera();
@@ -59,6 +62,7 @@ private:
     void ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void AnaliticoDaNota(TRegistroC100& nota, const Documento& documento, double indice);
     void Apura(Currency icms, bool saida);
+    void ApuraSubstituicao(const Documento& documento, const QString& cfop, Currency st);
 
     // bloco_c_consumidor.cpp
     void ResumosDiariosDeNotas();
@@ -73,12 +77,14 @@ private:
     void SomaDoDia(const Documento& cupom);
     /// The ICMS analytic key: situation, CFOP and rate.
     using ChaveDoAnalitico = std::tuple<QString, QString, Currency>;
-    void AnaliticoDaReducao(TRegistroC405& reducao, const std::map<ChaveDoAnalitico, Item, std::less<>>& somas);
+    void AnaliticoDaReducao(TRegistroC405& reducao, const QString& caixa,
+                            const std::map<ChaveDoAnalitico, Item, std::less<>>& somas);
 
     // bloco_e.cpp
     void DadosBloco_E();
     void ApuracaoDoIcms();
     void ApuracaoDaSubstituicao();
+    void Obrigacao(ObrigacaoARecolher& obrigacao, const QString& codigo, Currency valor) const;
     void ApuracaoDoIpi();
     Currency ConsolidaIpi(const QString& etapa, const std::map<std::tuple<QString, QString>, Item, std::less<>>& somas);
 
@@ -97,10 +103,14 @@ private:
 
     // bloco_1.cpp
     void DadosBloco_1();
-    void Bombas();
+    bool CombustivelDaEmpresa(int produto) const;
+    Query BombasDoPeriodo() const;
+    Query BicosDa(const Row& bomba) const;
+    void Bombas(const Query& bombas);
 
+    /// A state's ST: retained on exits, and given back on returns.
     struct Saldo {
-        Currency credito, debito;
+        Currency retido, devolvido;
     };
     struct Estocado {
         const Produto* produto;
@@ -108,9 +118,6 @@ private:
     };
     /// A coupon item's situation, rate, product and unit.
     using ChaveDoVendido = std::tuple<QString, Currency, int, QString>;
-    /// IPI's situation and the CFOP.
-    using ChaveDoIpi = std::tuple<QString, QString>;
-
     const Escrituracao& escrituracao_;
     const Periodo periodo_;
     const TVEVaIndPerfil perfil_;
