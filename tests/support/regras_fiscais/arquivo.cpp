@@ -91,6 +91,29 @@ int Arquivo::Anterior(int i, const QString& codigo) const
     return -1;
 }
 
+QString DiferencasDaChave(const Registro& r)
+{
+    const QString chave = r.Campo(9);
+    if (chave.isEmpty())
+        return {};
+    if (chave.size() != 44)
+        return QStringLiteral("CHV_NFE \"%1\" sem 44 dígitos").arg(chave);
+    int soma = 0;
+    for (int k = 42, peso = 2; k >= 0; --k, peso = peso == 9 ? 2 : peso + 1)
+        soma += chave[k].digitValue() * peso;
+    const int digito = soma % 11 < 2 ? 0 : 11 - soma % 11;
+    QStringList diferencas;
+    if (chave[43].digitValue() != digito)
+        diferencas << QStringLiteral("dígito da chave %1 em vez de %2").arg(chave[43]).arg(digito);
+    if (r.Campo(5) != chave.mid(20, 2))
+        diferencas << QStringLiteral("COD_MOD \"%1\", a chave diz %2").arg(r.Campo(5), chave.mid(20, 2));
+    if (r.Campo(7).toInt() != chave.mid(22, 3).toInt() || r.Campo(7).isEmpty() != (chave.mid(22, 3) == "000"))
+        diferencas << QStringLiteral("SER \"%1\", a chave diz %2").arg(r.Campo(7), chave.mid(22, 3));
+    if (r.Campo(8).toLongLong() != chave.mid(25, 9).toLongLong())
+        diferencas << QStringLiteral("NUM_DOC \"%1\", a chave diz %2").arg(r.Campo(8), chave.mid(25, 9));
+    return diferencas.join(", ");
+}
+
 QString Dinheiro(double valor)
 {
     return QString::number(valor, 'f', 2).replace('.', ',');

@@ -64,6 +64,10 @@ std::vector<Regra> RegrasDeSef2ESintegra();
 /// Those that every layout shares: the operation codes.
 std::vector<Regra> RegrasDeCfop();
 
+/// How a document's COD_MOD, SER and NUM_DOC (fields 5, 7 and 8 of C100 and of SEF2's E020) disagree with its
+/// access key (field 9) and the key with its own check digit; empty without a key.
+QString DiferencasDaChave(const Registro& documento);
+
 QString Dinheiro(double valor);
 /// Within half a cent, or `tolerancia`.
 bool Igual(double a, double b, double tolerancia = 0.005);

@@ -62,7 +62,7 @@ void BaseVezesAliquota(const Arquivo& a, const Saida& saida)
         QString conta;
         if (r.Valor(t.aliquota) != 0 || !t.quantidade || r.Valor(t.aliquotaPorQuantidade) == 0) {
             esperado = std::round(r.Valor(t.base) * r.Valor(t.aliquota)) / 100.0;
-            conta = QStringLiteral("base %1 × %2 %%").arg(Dinheiro(r.Valor(t.base)), Aliquota(r.Valor(t.aliquota)));
+            conta = QStringLiteral("base %1 × %2 %").arg(Dinheiro(r.Valor(t.base)), Aliquota(r.Valor(t.aliquota)));
         } else {
             esperado = std::round(r.Valor(t.quantidade) * r.Valor(t.aliquotaPorQuantidade) * 100) / 100.0;
             conta =
@@ -184,11 +184,14 @@ void Bases(const Arquivo& a, const Saida& saida, const QString& nome, const QStr
     }
     QStringList aliquotas = linhas.keys() + declaradas.keys();
     aliquotas.removeDuplicates();
+    // A rate that block M lacks is told at the block's opening.
+    const int bloco = a.De("M001").empty() ? 0 : a.registros[a.De("M001")[0]].linha;
     for (const QString& aliquota : aliquotas)
         if (!Igual(linhas.value(aliquota), declaradas.value(aliquota), 0.01))
-            saida(onde.value(aliquota), QStringLiteral("%1 a %2 %%: %3 declara base %4, as linhas de receita somam %5")
-                                            .arg(nome, aliquota, apuracao, Dinheiro(declaradas.value(aliquota)),
-                                                 Dinheiro(linhas.value(aliquota))));
+            saida(onde.value(aliquota, bloco),
+                  QStringLiteral("%1 a %2 %: %3 declara base %4, as linhas de receita somam %5")
+                      .arg(nome, aliquota, apuracao, Dinheiro(declaradas.value(aliquota)),
+                           Dinheiro(linhas.value(aliquota))));
 }
 
 void M210Bases(const Arquivo& a, const Saida& saida)
@@ -226,7 +229,7 @@ void AliquotasDoRegime(const Arquivo& a, const Saida& saida)
                 continue;
             const auto validas = aceitas(t.nome);
             if (std::none_of(validas.begin(), validas.end(), [&](double v) { return Igual(r.Valor(t.aliquota), v); }))
-                saida(r.linha, QStringLiteral("%1 %2 de CST 01 a %3 %% no regime %4 de 0110")
+                saida(r.linha, QStringLiteral("%1 %2 de CST 01 a %3 % no regime %4 de 0110")
                                    .arg(r.Codigo(), t.nome, Aliquota(r.Valor(t.aliquota)), regime));
         }
     }

@@ -38,25 +38,9 @@ void E020SomaE025(const Arquivo& a, const Saida& saida)
 
 void Sef2Chave(const Arquivo& a, const Saida& saida)
 {
-    for (int i : a.De("E020")) {
-        const Registro& r = a.registros[i];
-        const QString chave = r.Campo(9);
-        if (chave.isEmpty())
-            continue;
-        QStringList diferencas;
-        if (chave.size() != 44)
-            diferencas << QStringLiteral("CHV_NFE \"%1\" sem 44 dígitos").arg(chave);
-        else {
-            if (r.Campo(5) != chave.mid(20, 2))
-                diferencas << QStringLiteral("COD_MOD \"%1\", a chave diz %2").arg(r.Campo(5), chave.mid(20, 2));
-            if (r.Campo(7).toInt() != chave.mid(22, 3).toInt())
-                diferencas << QStringLiteral("SER \"%1\", a chave diz %2").arg(r.Campo(7), chave.mid(22, 3));
-            if (r.Campo(8).toLongLong() != chave.mid(25, 9).toLongLong())
-                diferencas << QStringLiteral("NUM_DOC \"%1\", a chave diz %2").arg(r.Campo(8), chave.mid(25, 9));
-        }
-        if (!diferencas.isEmpty())
-            saida(r.linha, diferencas.join(", "));
-    }
+    for (int i : a.De("E020"))
+        if (const QString diferencas = DiferencasDaChave(a.registros[i]); !diferencas.isEmpty())
+            saida(a.registros[i].linha, diferencas);
 }
 
 void Sef2Simples(const Arquivo& a, const Saida& saida)

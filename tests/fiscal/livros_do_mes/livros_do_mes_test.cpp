@@ -1,0 +1,281 @@
+// A month of a shop with a fuel station, traded through the program, and a company under the Simples Nacional beside
+// it: every file of the month holds to the layouts' sums, balances and tables, and the two profiles of the EFD give one
+// assessment.
+#include "commercial/cadastros/empresas.h"
+#include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/nota_do_fornecedor.h"
+#include "commercial/dm_vidu_dad.h"
+#include "commercial/pedidos/pedidos.h"
+#include "fiscal/efd/geracao.h"
+#include "fiscal/sef2/geracao.h"
+#include "fiscal/sintegra/sintegra_do_menu.h"
+#include "sample_db/mes_de_negocios.h"
+#include "shell/rotinas/precos.h"
+#include "support/database/instalacao_de_teste.h"
+#include "support/regras_fiscais/regras_fiscais.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace velvora::test {
+namespace {
+
+using regras::Leiaute;
+
+QString Chave(const QString& uf, const QString& cnpj, const QString& modelo, int serie, int numero)
+{
+    const QString sem = uf + "2402" + cnpj + modelo + QString::number(serie).rightJustified(3, '0') +
+                        QString::number(numero).rightJustified(9, '0') + "1" +
+                        QString::number(numero).rightJustified(8, '0');
+    int soma = 0;
+    for (qsizetype i = sem.size() - 1, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1)
+        soma += sem[i].digitValue() * int(peso);
+    return sem + QString::number(soma % 11 < 2 ? 0 : 11 - soma % 11);
+}
+
+const QString cnpjDoFornecedor = "22333444000181";
+
+// From Minas Gerais, series 2: two items sold for resale, the second under ST, with IPI on both, the freight and
+// insurance spread over them, a discount on the first, and PIS and COFINS of CST 01.
+QByteArray NotaDoFornecedor()
+{
+    const auto item = [](int n, const char* cfop, const char* icms, const char* prod, const char* impostos) {
+        return QByteArray("<det nItem=\"") + QByteArray::number(n) + "\"><prod><cProd>F" + QByteArray::number(n) +
+               "</cProd><cEAN>SEM GTIN</cEAN><xProd>MERCADORIA " + QByteArray::number(n) +
+               "</xProd><NCM>07133399</NCM><CFOP>" + cfop + "</CFOP><uCom>UN</uCom>" + prod + "</prod><imposto><ICMS>" +
+               icms + "</ICMS>" + impostos + "</imposto></det>";
+    };
+    const QByteArray chave = Chave("31", cnpjDoFornecedor, "55", 2, 4321).toLatin1();
+    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
+           chave +
+           "\"><ide><cUF>31</cUF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>2</serie><nNF>4321</nNF>"
+           "<dhEmi>2024-02-15T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>" +
+           cnpjDoFornecedor.toLatin1() +
+           "</CNPJ><xNome>DISTRIBUIDORA MINEIRA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro>"
+           "<xBairro>CENTRO</xBairro><cMun>3106200</cMun><xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP>"
+           "</enderEmit><IE>0011111111</IE></emit>" +
+           item(1, "6102",
+                "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>205.00</vBC><pICMS>12.00</pICMS>"
+                "<vICMS>24.60</vICMS></ICMS00>",
+                "<qCom>10</qCom><vUnCom>20.00</vUnCom><vProd>200.00</vProd><vFrete>12.00</vFrete><vSeg>3.00</vSeg>"
+                "<vDesc>10.00</vDesc>",
+                "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>200.00</vBC><pIPI>10.00</pIPI><vIPI>20.00</vIPI>"
+                "</IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>190.00</vBC><pPIS>1.65</pPIS><vPIS>3.14</vPIS>"
+                "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>190.00</vBC><pCOFINS>7.60</pCOFINS>"
+                "<vCOFINS>14.44</vCOFINS></COFINSAliq></COFINS>") +
+           item(2, "6401",
+                "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>108.00</vBC><pICMS>12.00</pICMS>"
+                "<vICMS>12.96</vICMS><modBCST>4</modBCST><vBCST>162.00</vBCST><pICMSST>18.00</pICMSST>"
+                "<vICMSST>16.20</vICMSST></ICMS10>",
+                "<qCom>5</qCom><vUnCom>20.00</vUnCom><vProd>100.00</vProd><vFrete>6.00</vFrete><vSeg>2.00</vSeg>",
+                "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>5.00</pIPI><vIPI>5.00</vIPI>"
+                "</IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>60.00</vBC><pPIS>1.65</pPIS><vPIS>0.99</vPIS>"
+                "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>60.00</vBC><pCOFINS>7.60</pCOFINS>"
+                "<vCOFINS>4.56</vCOFINS></COFINSAliq></COFINS>") +
+           "<total><ICMSTot><vBC>313.00</vBC><vICMS>37.56</vICMS><vBCST>162.00</vBCST><vST>16.20</vST>"
+           "<vProd>300.00</vProd><vFrete>18.00</vFrete><vSeg>5.00</vSeg><vDesc>10.00</vDesc><vIPI>25.00</vIPI>"
+           "<vPIS>4.13</vPIS><vCOFINS>19.00</vCOFINS><vOutro>0.00</vOutro><vNF>354.20</vNF></ICMSTot></total>"
+           "<transp><modFrete>0</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>354.20</vPag></detPag></pag>"
+           "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>" +
+           chave +
+           "</chNFe><dhRecbto>2024-02-15T09:01:00-03:00</dhRecbto><nProt>131240000000001</nProt>"
+           "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+class LivrosDoMes : public TesteComBanco {
+protected:
+    int Produto(const QString& descricao)
+    {
+        return db.Scalar("select id from produtos where descricao = :d", {{"d", descricao}}).Int();
+    }
+
+    int ImportaNotaDoFornecedor()
+    {
+        const int fornecedor = db.Insert("contato", {{"NOME", "DISTRIBUIDORA MINEIRA"},
+                                                     {"CNPJ_CPF", "22.333.444/0001-81"},
+                                                     {"INSC_RG", "0011111111"},
+                                                     {"UF_END", "MG"},
+                                                     {"UF_END_ENT", "MG"},
+                                                     {"CODCIDADE", "3106200"}});
+        const std::vector<nfe::TNFe> notas = LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", NotaDoFornecedor()));
+        EXPECT_EQ(notas.size(), 1u);
+        Compras compras{ctx};
+        ImportaNota(compras, notas.at(0), fornecedor,
+                    {Produto("VINHO TINTO SECO 750ML"), Produto("REFRIGERANTE DE GUARANÁ 2L")});
+        compras.Finalizar();
+        return fornecedor;
+    }
+
+    // An order of the company, on a day of February, finished as an authorised NF-e, as the shop does.
+    void Fatura(int empresa, QDate dia, int cliente, int classificacao,
+                const std::vector<std::pair<int, double>>& itens)
+    {
+        RelogioFixo naqueleDia(QDateTime(dia, QTime(15, 0)));
+        Contexto contexto(ctx.instalacao, db, naqueleDia, ctx.prompts);
+        contexto.IdEmpresaAtual = empresa;
+        TDmViduDad dados(contexto);
+        dados.empresas->Dados_Empresa(empresa);
+        dados.empresas->CarregaDadosEmpresa();
+        const Row emitente = db.SelectRow("select * from empresa where id = :id", {{"id", empresa}});
+        Pedidos& pedidos = *dados.pedidos;
+        pedidos.Incluir();
+        pedidos.DefineCliente(cliente);
+        pedidos.CdsPedidos.Set({{"ID_VENDEDOR", 1},
+                                {"ID_CLASSIFICACAO", classificacao},
+                                {"ID_FORMAPAG", 1},
+                                {"TIPODOC", TipoDeDocumento::Dinheiro}});
+        pedidos.GravaCabecalhoPedido();
+        for (const auto& [produto, quantidade] : itens)
+            pedidos.IncluiItem({.produto = produto, .quantidade = quantidade});
+        const int numero = 900 + pedidos.Id();
+        pedidos.CdsPedidos.Edit();
+        pedidos.CdsPedidos.Set(
+            {{"DATA_ENTREGA", dia},
+             {"HORA_ENTREGA", QTime(15, 0)},
+             {"ENTREGUE", "S"},
+             {"NUMERO_DOC", QString::number(numero).rightJustified(6, '0')},
+             {"CHAVE_NFE", Chave("35", emitente["CNPJ_CPF"].Text().remove(QRegularExpression("\\D")), "55", 1, numero)},
+             {"STATUS_NFE", "100"}});
+        pedidos.Finalizar();
+    }
+
+    // Part of the imported goods sent back to the supplier, under a return classification.
+    void DevolveAoFornecedor(int fornecedor)
+    {
+        const int devolucao = db.Insert("classificacao", {{"DESCRICAO", "DEVOLUCAO DE COMPRA"},
+                                                          {"TIPO", 0},
+                                                          {"TIPO_MOVIMENTO", 1},
+                                                          {"BAIXAR_ESTOQUE", "S"},
+                                                          {"MODELO", "55"},
+                                                          {"DEVOLUCAO", "S"},
+                                                          {"CFOP", "6202"},
+                                                          {"NATOP", "DEVOLUCAO DE COMPRA"}});
+        Fatura(1, {2024, 2, 20}, fornecedor, devolucao, {{Produto("VINHO TINTO SECO 750ML"), 2}});
+    }
+
+    // A shop under the Simples Nacional, with no station, and its own NF-e of goods sold.
+    int EmpresaDoSimples()
+    {
+        const int primeira = ctx.IdEmpresaAtual;
+        const int simples = CriarEmpresa(
+            {{"RAZAO_SOCIAL", "MERCEARIA DO SIMPLES LTDA"}, {"CNPJ_CPF", "33.444.555/0001-81"}, {"CRT", 1}});
+        // Its goods are registered under the Simples Nacional's CSOSN.
+        for (const int produto : {1, 2})
+            InsereAliquotaProduto(ctx, produto, {"SP", "", "5102", 18, 0, "102"});
+        ctx.IdEmpresaAtual = primeira;
+        Fatura(simples, {2024, 2, 12}, 1, amostraDeVenda, {{1, 5}, {2, 1}});
+        return simples;
+    }
+
+    QByteArray Conteudo(const QString& caminho)
+    {
+        QFile arquivo(caminho);
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho.toStdString();
+        return arquivo.readAll();
+    }
+
+    void Conferir(Leiaute leiaute, const QString& caminho, const char* nome, const regras::Contexto& contexto = {})
+    {
+        const auto violacoes = regras::Validar(leiaute, Conteudo(caminho), contexto);
+        EXPECT_TRUE(violacoes.empty()) << nome << ", " << violacoes.size() << " violações:\n"
+                                       << regras::Relatar(violacoes).toStdString();
+    }
+
+    /// The fields of each line of the register, joined by blanks, under the documents of the supplier's that
+    /// come in (`operacao` "0") or go out ("1").
+    QStringList DoFornecedor(const QString& caminho, const QString& registro, std::initializer_list<int> campos,
+                             const QString& operacao)
+    {
+        const QStringList linhas = QString::fromLatin1(Conteudo(caminho)).split("\r\n");
+        QStringList participantes;
+        for (const QString& linha : linhas)
+            if (linha.startsWith("|0150|") && linha.section('|', 5, 5) == cnpjDoFornecedor)
+                participantes << linha.section('|', 2, 2);
+        QStringList achados;
+        bool dele = false;
+        for (const QString& linha : linhas) {
+            if (linha.startsWith("|C100|"))
+                dele = linha.section('|', 2, 2) == operacao && participantes.contains(linha.section('|', 4, 4));
+            if (!dele || !linha.startsWith('|' + registro + '|'))
+                continue;
+            QStringList valores;
+            for (int campo : campos)
+                valores << linha.section('|', campo, campo);
+            achados << valores.join(' ');
+        }
+        return achados;
+    }
+
+    QString Efd(int empresa, int perfil)
+    {
+        ajustes.sPERFIL = perfil;
+        opcoes.empresa = empresa;
+        opcoes.arquivo = QString("efd_%1_%2.txt").arg(empresa).arg(perfil);
+        return fiscal::GeraEfdIcmsIpi(db, relogio, ajustes, opcoes);
+    }
+
+    QString Sef2(int empresa)
+    {
+        const QString arquivo = destino.Caminho(QString("sef2_%1.txt").arg(empresa));
+        fiscal::GeraSEF2(db, relogio, {empresa, fevereiro, sped::sef2::aSEF, sped::sef2::raOriginal, arquivo},
+                         fiscal::PerfilSEF2(destino.Caminho("REG_030.ini")));
+        return arquivo;
+    }
+
+    QString Sintegra(int empresa)
+    {
+        const QString arquivo = destino.Caminho(QString("sintegra_%1.txt").arg(empresa));
+        const int atual = ctx.IdEmpresaAtual;
+        ctx.IdEmpresaAtual = empresa;
+        fiscal::GeraSintegraDoMenu(ctx, arquivo, fevereiro);
+        ctx.IdEmpresaAtual = atual;
+        return arquivo;
+    }
+
+    static constexpr int amostraDeVenda = 1; // the sample's sales classification
+    const Periodo fevereiro{{2024, 2, 1}, {2024, 2, 29}};
+    PastaTemporaria destino;
+    fiscal::AjustesSPED ajustes{.sPATH = destino.Caminho(), .sCOD_VER = 9, .sCOD_VERPC = 3, .sEscrApur = 2};
+    fiscal::OpcoesDaEfd opcoes{.empresa = 1, .periodo = fevereiro};
+};
+
+// The writers are still being mended: the lead enables this once they agree with the layouts.
+TEST_F(LivrosDoMes, DISABLED_EveryFileAddsUpInEveryProfileForEveryCompany)
+{
+    amostra::CriaMesFiscal(ctx);
+    DevolveAoFornecedor(ImportaNotaDoFornecedor());
+    const int simples = EmpresaDoSimples();
+
+    const QString perfilA = Efd(1, 0), perfilB = Efd(1, 1);
+    Conferir(Leiaute::EfdIcmsIpi, perfilA, "EFD ICMS/IPI, perfil A");
+    Conferir(Leiaute::EfdIcmsIpi, perfilB, "EFD ICMS/IPI, perfil B");
+    // The supplier's note is bought for resale, its ST item under the entry CFOP of goods already taxed by
+    // substitution, and the goods returned to the supplier go back as a return of a purchase, not as a sale.
+    EXPECT_THAT(DoFornecedor(perfilA, "C190", {2, 3}, "0"), testing::UnorderedElementsAre("000 2102", "010 2403"));
+    EXPECT_THAT(DoFornecedor(perfilA, "C190", {3}, "1"),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Eq(QString("6202")))));
+    EXPECT_FALSE(Conteudo(perfilA).contains("33444555000181")) << "documentos da outra empresa";
+    const auto apuracoes = regras::CompararE110(Conteudo(perfilA), Conteudo(perfilB));
+    EXPECT_TRUE(apuracoes.empty()) << regras::Relatar(apuracoes).toStdString();
+    opcoes.empresa = 1;
+    opcoes.arquivo = "contribuicoes_1.txt";
+    Conferir(Leiaute::EfdContribuicoes, fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes),
+             "EFD-Contribuições");
+    Conferir(Leiaute::Sef2, Sef2(1), "SEF2");
+    Conferir(Leiaute::Sintegra, Sintegra(1), "Sintegra");
+
+    const regras::Contexto doSimples{.simplesNacional = true};
+    const QString efdDoSimples = Efd(simples, 0);
+    Conferir(Leiaute::EfdIcmsIpi, efdDoSimples, "EFD ICMS/IPI do Simples", doSimples);
+    // Its books hold neither the other company's station nor its documents.
+    EXPECT_FALSE(Conteudo(efdDoSimples).contains("|1300|")) << "registros 1300 de um posto que não é seu";
+    const QStringList r1010 =
+        QString::fromLatin1(Conteudo(efdDoSimples)).split("\r\n").filter(QRegularExpression("^\\|1010\\|"));
+    ASSERT_EQ(r1010.size(), 1);
+    EXPECT_EQ(r1010[0].section('|', 4, 4), "N") << "IND_COMB de quem não vende combustível: " << r1010[0].toStdString();
+    Conferir(Leiaute::Sef2, Sef2(simples), "SEF2 do Simples", doSimples);
+    Conferir(Leiaute::Sintegra, Sintegra(simples), "Sintegra do Simples", doSimples);
+}
+
+} // namespace
+} // namespace velvora::test
