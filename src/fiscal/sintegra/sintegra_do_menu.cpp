@@ -268,7 +268,8 @@ void RegistrosDoSintegra::GerarRegistro54()
                                                     .CFOP = cfop,
                                                     .NumeroItem = numero});
         };
-        std::map<QString, Rateio> despesas;
+        // By CFOP and rate, as the note's records 50.
+        std::map<std::pair<QString, Currency>, Rateio> despesas;
         int numero = 0;
         for (const Item& item : nota->documento->itens) {
             const QString& barras = item.produto->ean13.trimmed();
@@ -285,16 +286,19 @@ void RegistrosDoSintegra::GerarRegistro54()
             linha.Aliquota = item.icms.aliquota;
             linha.Descricao = item.produto->descricao;
             DeclaraProduto(codigo, item.produto->descricao, item.produto->unidade, item.icms.aliquota);
-            Rateio& doCfop = despesas[item.cfop];
+            Rateio& doCfop = despesas[{item.cfop, item.icms.aliquota}];
             doCfop.frete += item.rateio.frete;
             doCfop.seguro += item.rateio.seguro;
             doCfop.outros += item.rateio.outros;
         }
-        for (const auto& [cfop, rateio] : despesas) {
+        for (const auto& [chave, rateio] : despesas) {
             for (const auto& [item, valor] :
                  {std::pair{991, rateio.frete}, std::pair{992, rateio.seguro}, std::pair{999, rateio.outros}}) {
-                if (valor > 0)
-                    registro(cfop, item).ValorDescontoDespesa = valor;
+                if (valor <= 0)
+                    continue;
+                TRegistro54& despesa = registro(chave.first, item);
+                despesa.ValorDescontoDespesa = valor;
+                despesa.Aliquota = chave.second;
             }
         }
     }
