@@ -28,7 +28,7 @@ class Mes : public test::InstalacaoDeTeste {
 public:
     explicit Mes(int itens)
     {
-        CriarEmpresa();
+        CriarEmpresa({{"CRT", 2}}); // a normal regime's, which charges ICMS
         Transaction transacao(db);
         const int classificacao = db.Insert("classificacao", {});
         for (int i = 1; i <= cadastrados; ++i) {
@@ -121,7 +121,7 @@ constexpr const char* consultasDoPiso[] = {
     "valor_pis, valor_cofins, acrescimo from pedido "
     "where data_entrega between '2024-02-01' and '2024-02-29' and idempresa = 1 and cancelado = 'N'",
     "select idpedido, idproduto, quantidade, valor_total, cst, cfop, aliq_icms, base_icms, valor_icms, base_icms_st, "
-    "valor_icms_st, valor_ipi, valor_pis, valor_cofins, descricao from pedido_itens",
+    "valor_icms_st, valor_ipi, valor_pis, valor_cofins, descricao, desconto from pedido_itens",
     "select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra from produtos",
     "select id, nome, cnpj_cpf, insc_rg, codcidade, endereco, num_end, bairro_end from contato",
     "select idproduto, quantidade from estoque where idempresa = 1",
@@ -229,8 +229,8 @@ public:
         }
         for (const Linha& estocado : estoque)
             Estocado(estocado);
-        for (const auto& [produto, declarado] : declarados_)
-            Produto(*produtos_.at(produto), declarado);
+        for (const QByteArray& produto : declarados_)
+            Produto(*produtos_.at(produto));
     }
 
     Grupos grupos;
@@ -238,9 +238,10 @@ public:
 private:
     void Grupo(const char* registro, const QByteArray& linha) { grupos[registro].push_back(linha + '\n'); }
 
-    /// The analytic lines of a note: its items summed by situation, CFOP and rate, in the order first met. The
-    /// freight, the insurance and the other expenses go on the first.
-    static QByteArray Analitico(const std::vector<const Linha*>& itens, std::array<int, 9> colunas, qint64 despesas)
+    /// The analytic lines of a note: its items summed by situation, CFOP and rate, in the order first met, each
+    /// with its ST and IPI. The month's notes have no freight, insurance, other expenses or discount of their own to
+    /// share among them.
+    static QByteArray Analitico(const std::vector<const Linha*>& itens, std::array<int, 9> colunas)
     {
         std::vector<std::pair<QByteArray, std::array<qint64, 6>>> somas;
         for (const Linha* item : itens) {
@@ -255,29 +256,13 @@ private:
         QByteArray linhas;
         for (const auto& [chave, soma] : somas) {
             const auto& [total, base, icms, baseSt, st, ipi] = soma;
-            linhas += "|C190|" + chave + '|' + Reais(total + st + std::exchange(despesas, 0)) + '|' + Reais(base) +
-                      '|' + Reais(icms) + '|' + Reais(baseSt) + '|' + Reais(st) + "|0,00|" + Reais(ipi) + "||\n";
+            linhas += "|C190|" + chave + '|' + Reais(total + st + ipi) + '|' + Reais(base) + '|' + Reais(icms) + '|' +
+                      Reais(baseSt) + '|' + Reais(st) + "|0,00|" + Reais(ipi) + "||\n";
         }
         return linhas;
     }
 
-    /// A note's C100, from its columns from the key onwards: its key, total, discount, goods, freight, insurance,
-    /// other expenses, ICMS base and value, ST base and value, IPI, PIS and COFINS.
-    static QByteArray Nota(const Linha& nota, int chave, const QByteArray& inicio, const QByteArray& numero,
-                           const QByteArray& dia)
-    {
-        const auto campo = [&](int i) { return Campo{nota[size_t(chave + i)]}; };
-        const QByteArray modelo = campo(0).Texto().isEmpty() ? "01" : "55";
-        QByteArray linha = "|C100|" + inicio + '|' + modelo + "|00||" + numero + '|' + campo(0).Texto() + '|' + dia +
-                           '|' + dia + '|' + campo(1).Casas(2) + "|1|" + campo(2).Casas(2) + "|0,00|" +
-                           campo(3).Casas(2) + "|9";
-        for (int i = 4; i <= 11; ++i)
-            linha += '|' + campo(i).Casas(2);
-        for (int i = 12; i <= 13; ++i)
-            linha += '|' + (campo(i).Centavos() == 0 ? QByteArray() : campo(i).Casas(2));
-        return linha + "|||\n";
-    }
-
+    /// The freight, insurance and other expenses that begin at column `frete`, those above zero.
     static qint64 Despesas(const Linha& nota, int frete)
     {
         qint64 despesas = 0;
@@ -286,16 +271,47 @@ private:
         return despesas;
     }
 
+    /// A note's C100, from its columns from the key onwards (its key, total, discount, goods, freight, insurance,
+    /// other expenses, ICMS base and value, ST base and value, IPI, PIS and COFINS) and from its items': the goods, the
+    /// discount and the taxes are the items' sums, and the total their goods less the discount with the expenses and
+    /// taxes. `doItem` gives the items' columns of the total, the discount, the ICMS base and value, the ST base and
+    /// value and the IPI.
+    static QByteArray Nota(const Linha& nota, int chave, const QByteArray& inicio, const QByteArray& numero,
+                           const QByteArray& dia, const std::vector<const Linha*>& itens, std::array<int, 7> doItem)
+    {
+        const auto campo = [&](int i) { return Campo{nota[size_t(chave + i)]}; };
+        std::array<qint64, 7> somas{};
+        for (const Linha* item : itens)
+            for (size_t i = 0; i < somas.size(); ++i)
+                somas[i] += Campo{(*item)[size_t(doItem[i])]}.Centavos();
+        const auto& [total, desconto, base, icms, baseSt, st, ipi] = somas;
+        const qint64 despesas = Despesas(nota, chave + 4);
+        const QByteArray chaveDaNota = campo(0).Texto();
+        const QByteArray modelo = chaveDaNota.isEmpty() ? "01" : chaveDaNota.mid(20, 2);
+        const QByteArray serie =
+            chaveDaNota.isEmpty() ? QByteArray() : QByteArray::number(chaveDaNota.mid(22, 3).toInt());
+        QByteArray linha = "|C100|" + inicio + '|' + modelo + "|00|" + serie + '|' + numero + '|' + chaveDaNota + '|' +
+                           dia + '|' + dia + '|' + Reais(total + despesas + st + ipi) + "|1|" + Reais(desconto) +
+                           "|0,00|" + Reais(total + desconto) + "|9";
+        for (int i = 4; i <= 6; ++i)
+            linha += '|' + campo(i).Casas(2);
+        for (const qint64 valor : {base, icms, baseSt, st, ipi})
+            linha += '|' + Reais(valor);
+        for (int i = 12; i <= 13; ++i)
+            linha += '|' + (campo(i).Centavos() == 0 ? QByteArray() : campo(i).Casas(2));
+        return linha + "|||\n";
+    }
+
     /// A purchase's C100, its items' C170 in the order of their products, and its C190.
     void Compra(const Linha& compra, std::vector<const Linha*> itens)
     {
         std::ranges::sort(itens, {}, [](const Linha* item) { return Campo{(*item)[1]}.Numero(); });
-        QByteArray grupo =
-            Nota(compra, 4, "0|1|" + Participante('F', compra[1]), Campo{compra[2]}.Texto(), Campo{compra[3]}.Dia());
+        QByteArray grupo = Nota(compra, 4, "0|1|" + Participante('F', compra[1]), Campo{compra[2]}.Texto(),
+                                Campo{compra[3]}.Dia(), itens, {3, 4, 7, 9, 10, 12, 16});
         int numero = 0;
         for (const Linha* item : itens) {
             const auto campo = [&](int i) { return Campo{(*item)[size_t(i)]}; };
-            const QByteArray produto = Declara(campo(1).Texto(), campo(25).Texto(), campo(8).Casas(2));
+            const QByteArray produto = Declara(campo(1).Texto());
             const QByteArray ipi = campo(13).Nulo() ? "49" : campo(13).Texto();
             grupo += "|C170|" + QByteArray::number(++numero).rightJustified(3, '0') + '|' + produto + "||" +
                      campo(2).Casas(5) + '|' + Unidade(produto) + '|' + campo(3).Casas(2) + '|' + campo(4).Casas(2) +
@@ -306,14 +322,14 @@ private:
                      campo(19).Casas(4) + "|||" + campo(20).Casas(2) + '|' + campo(21).Texto() + '|' +
                      campo(22).Casas(2) + '|' + campo(23).Casas(4) + "|||" + campo(24).Casas(2) + "||\n";
         }
-        grupos["C100"].push_back(grupo + Analitico(itens, {5, 6, 8, 3, 7, 9, 10, 12, 16}, Despesas(compra, 8)));
+        grupos["C100"].push_back(grupo + Analitico(itens, {5, 6, 8, 3, 7, 9, 10, 12, 16}));
     }
 
     void Venda(const Linha& venda, const std::vector<const Linha*>& itens)
     {
-        const QByteArray nota =
-            Nota(venda, 8, "1|0|" + Participante('C', venda[1]), Campo{venda[2]}.Texto(), Campo{venda[3]}.Dia());
-        grupos["C100"].push_back(nota + Analitico(itens, {4, 5, 6, 3, 7, 8, 9, 10, 11}, Despesas(venda, 12)));
+        const QByteArray nota = Nota(venda, 8, "1|0|" + Participante('C', venda[1]), Campo{venda[2]}.Texto(),
+                                     Campo{venda[3]}.Dia(), itens, {3, 15, 7, 8, 9, 10, 11});
+        grupos["C100"].push_back(nota + Analitico(itens, {4, 5, 6, 3, 7, 8, 9, 10, 11}));
     }
 
     /// A coupon's C460 and its items' C470, the coupon's discount and surcharge shared among its items by their
@@ -341,7 +357,7 @@ private:
         }
         for (size_t i = 0; i < itens.size(); ++i) {
             const auto doItem = [&](int coluna) { return Campo{(*itens[i])[size_t(coluna)]}; };
-            const QByteArray produto = Declara(doItem(1).Texto(), doItem(14).Texto(), doItem(6).Casas(2));
+            const QByteArray produto = Declara(doItem(1).Texto());
             grupo += "|C470|" + produto + '|' + doItem(2).Casas(3) + "|0,000|" + Unidade(produto) + '|' +
                      Reais(totais[i]) + '|' + doItem(4).Texto() + '|' + doItem(5).Texto() + '|' + doItem(6).Casas(2) +
                      '|' + doItem(12).Casas(2) + '|' + doItem(13).Casas(2) + "|\n";
@@ -354,19 +370,19 @@ private:
     {
         const QByteArray produto = Campo{estocado[0]}.Texto();
         const Linha& cadastro = *produtos_.at(produto);
-        Declara(produto, Campo{cadastro[1]}.Texto(), Campo{cadastro[5]}.Casas(2));
+        Declara(produto);
         const Campo quantidade{estocado[1]}, preco{cadastro[6]};
         const qint64 valor = std::llround(quantidade.Numero() * preco.Numero() * 100);
         Grupo("H010", "|H010|" + produto + '|' + Unidade(produto) + '|' + quantidade.Casas(3) + '|' + preco.Casas(6) +
                           '|' + Reais(valor) + "|0|||00000|0,00|");
     }
 
-    /// A product's 0200, with the description and the rate of the first item that declared it.
-    void Produto(const Linha& produto, const std::pair<QByteArray, QByteArray>& declarado)
+    /// A product's 0200, with its register's description and rate.
+    void Produto(const Linha& produto)
     {
         const auto campo = [&](int i) { return Campo{produto[size_t(i)]}; };
-        Grupo("0200", "|0200|" + campo(0).Texto() + '|' + declarado.first + '|' + campo(3).Texto() + "||" +
-                          campo(2).Texto() + "|00|" + campo(4).Texto() + "||||" + declarado.second + "||");
+        Grupo("0200", "|0200|" + campo(0).Texto() + '|' + campo(1).Texto() + '|' + campo(3).Texto() + "||" +
+                          campo(2).Texto() + "|00|" + campo(4).Texto() + "||||" + campo(5).Casas(2) + "||");
     }
 
     /// A document's participant's code, declared once as a 0150.
@@ -386,11 +402,10 @@ private:
         return codigo;
     }
 
-    /// A product as the first of the file's items, coupons' items and inventory to name it declares it: the items in
-    /// the order the floor reads them, purchases first, and the inventory last.
-    QByteArray Declara(const QByteArray& produto, const QByteArray& descricao, const QByteArray& aliquota)
+    /// A product that the file's items, coupons' items or inventory name, declared once.
+    QByteArray Declara(const QByteArray& produto)
     {
-        declarados_.try_emplace(produto, descricao, aliquota);
+        declarados_.insert(produto);
         return produto;
     }
     QByteArray Unidade(const QByteArray& produto) const { return Campo{(*produtos_.at(produto))[2]}.Texto(); }
@@ -398,7 +413,7 @@ private:
     std::map<QByteArray, const Linha*> produtos_;
     std::map<qint64, const Linha*> contatos_;
     std::set<QByteArray> participantes_;
-    std::map<QByteArray, std::pair<QByteArray, QByteArray>> declarados_;
+    std::set<QByteArray> declarados_;
     std::map<std::tuple<QByteArray, QByteArray, qint64>, qint64> cupons_;
 };
 

@@ -14,7 +14,7 @@ namespace velvora::fiscal {
 Escrituracao::Escrituracao(Connection& db, const Relogio& relogio, const AjustesSPED& ajustes,
                            const OpcoesDaEfd& opcoes, const AndamentoDaEfd& andamento)
     : db(db), relogio(relogio), ajustes(ajustes), opcoes(opcoes), andamento(andamento), empresa(ConfereOPedido()),
-      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa)
+      contador(Dados_Contador(db, empresa["IDCONTADOR"].Int())), movimento(db, opcoes.empresa, true)
 {
 }
 

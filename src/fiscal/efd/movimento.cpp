@@ -240,6 +240,7 @@ constexpr ColunaDoDocumento numero{"d.numero_doc", [](Leitor& l, Documento& d) {
 constexpr ColunaDoDocumento modelo{"d.modelo", [](Leitor& l, Documento& d) { d.modelo = l.Texto(); }};
 constexpr ColunaDoDocumento coo{"d.coo", [](Leitor& l, Documento& d) { d.coo = l.Inteiro(); }};
 constexpr ColunaDoDocumento caixa{"d.caixa", [](Leitor& l, Documento& d) { d.caixa = l.Texto(); }};
+constexpr ColunaDoDocumento ccf{"d.ccf", [](Leitor& l, Documento& d) { d.ccf = l.Inteiro(); }};
 constexpr ColunaDoDocumento cpf{"d.cnpjcpf", [](Leitor& l, Documento& d) { d.cpfDoConsumidor = l.Texto().trimmed(); }};
 constexpr ColunaDoDocumento consumidor{"d.cliente", [](Leitor& l, Documento& d) { d.nomeDoConsumidor = l.Texto(); }};
 constexpr ColunaDoDocumento notaManual{"d.notamanual",
@@ -251,7 +252,7 @@ constexpr ColunaDoDocumento pedidoDepois[] = {
     {"d.idplanocontas", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     modelo,
     coo,
-    {"d.ccf", [](Leitor& l, Documento& d) { d.ccf = l.Inteiro(); }},
+    ccf,
     caixa,
     cpf,
     consumidor,
@@ -270,7 +271,7 @@ constexpr auto doPedido = Juntas(pedidoAntes, valoresDaNota, pedidoDepois);
 /// of block E, the hand-written consumer notes and a cash desk's day. The plan of accounts and the cost centre are a
 /// purchase's fixed assets', and the consumer's name a coupon's C460.
 constexpr ColunaDoDocumento pedidoNoArquivoAntes[] = {id, diaDoPedido, cliente, chave, status};
-constexpr ColunaDoDocumento pedidoNoArquivoDepois[] = {numero, modelo, coo, caixa, cpf, notaManual};
+constexpr ColunaDoDocumento pedidoNoArquivoDepois[] = {numero, modelo, coo, ccf, caixa, cpf, notaManual};
 constexpr auto doPedidoNoArquivo = Juntas(pedidoNoArquivoAntes, valoresDaNota, pedidoNoArquivoDepois);
 
 /// The same of a walk that leaves the coupons to their reductions, in profile A: without the cash desk, which is a cash
@@ -484,11 +485,13 @@ Movimento::Origem Movimento::DeCupons()
     return origem;
 }
 
-Movimento::Movimento(Connection& db, int empresa) : db_(db), empresa_(empresa)
+Movimento::Movimento(Connection& db, int empresa, bool comRegime) : db_(db), empresa_(empresa)
 {
     // "0 - Simples Nacional"; the other regimes charge ICMS as a normal company does.
-    const Value regime = db.Scalar("select crt from empresa where id = :empresa", {{"empresa", empresa}});
-    simplesNacional_ = !regime.IsNull() && regime.Int() == 0;
+    if (comRegime) {
+        const Value regime = db.Scalar("select crt from empresa where id = :empresa", {{"empresa", empresa}});
+        simplesNacional_ = !regime.IsNull() && regime.Int() == 0;
+    }
     for (const Row& linha :
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
                    "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
@@ -569,13 +572,11 @@ void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) co
 
 void Movimento::Conclui(Documento& documento) const
 {
-    if (simplesNacional_ && !documento.Entrada()) {
+    if (simplesNacional_) {
         for (Item& item : documento.itens) {
-            if (item.csosn.isEmpty())
-                continue;
-            item.icms.cst = item.csosn;
-            if (item.csosn != u"900")
-                item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
+            if (!documento.Entrada() && !item.csosn.isEmpty())
+                item.icms.cst = item.csosn;
+            item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
         }
     }
     Rateia(documento);

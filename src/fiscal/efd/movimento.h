@@ -165,7 +165,8 @@ using Contagem = std::function<void(qint64 feitos, qint64 total)>;
 
 class Movimento {
 public:
-    Movimento(Connection& db, int empresa);
+    /// `comRegime` reads the company's documents under its regime (SimplesNacional).
+    Movimento(Connection& db, int empresa, bool comRegime = false);
     Movimento(const Movimento&) = delete;
 
     /// Only those with a note number.
@@ -202,7 +203,8 @@ public:
 
     const Produto& ProdutoDe(int id) const;
     /// Whether the company is taxed under the Simples Nacional: its sales' items are read under their CSOSN, which
-    /// takes the place of their ICMS situation, and without ICMS of their own but under CSOSN 900.
+    /// takes the place of their ICMS situation, and its documents without ICMS of their own, which it neither charges
+    /// nor credits.
     bool SimplesNacional() const { return simplesNacional_; }
 
     class Textos;

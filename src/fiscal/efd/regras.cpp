@@ -97,6 +97,12 @@ Item TotaisDe(const Documento& documento)
     return Soma(ItensDe(documento));
 }
 
+void ExigeCfopsDaTabela(const Documento& documento)
+{
+    for (const Item& item : documento.itens)
+        ConfereCfop(item.cfop, DoDocumento(documento));
+}
+
 QString SituacaoDoIpi(const Item& item)
 {
     if (!item.ipi.cst.isEmpty())

@@ -67,6 +67,8 @@ inline sped::TVEVaIndFrt IndicadorDeFrete(std::optional<ModalidadeDoFrete> modal
 void ConfereCfop(const QString& cfop, const QString& deOnde);
 /// "da nota 12 de 10/02/2024 (FORNECEDOR)", or of a coupon its COO and cash desk.
 QString DoDocumento(const Documento& documento);
+/// ConfereCfop for each of the document's items.
+void ExigeCfopsDaTabela(const Documento& documento);
 
 /// Rounded to cents as the files write it, half to even.
 inline Currency EmCentavos(Currency valor)

@@ -262,7 +262,7 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
                     db.SelectRow("select * from contador where id = :id", {{"id", empresa["IDCONTADOR"]}}));
 
     progresso("Lendo os documentos", 0, 2);
-    const Movimento movimento(db, pedido.empresa);
+    const Movimento movimento(db, pedido.empresa, true);
     const Documentos compras = movimento.Compras(pedido.periodo), pedidos = movimento.Pedidos(pedido.periodo);
     Lancamentos entradas{kCompras, {}}, saidas{kVendas, {}};
     for (const Documento& compra : compras) {
@@ -272,6 +272,10 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
     for (const Documento& venda : pedidos) {
         if (venda.Cupom())
             saidas.documentos.push_back(&venda);
+    }
+    for (const Lancamentos* lancamentos : {&entradas, &saidas}) {
+        for (const Documento* documento : lancamentos->documentos)
+            ExigeCfopsDaTabela(*documento);
     }
 
     auto& tabelas = sef.Bloco_0.New<TRegistroSEF0001>();

@@ -102,9 +102,10 @@ private:
 
     void ProcessaRegistro60m()
     {
-        const QString sql = "select * from registro60m where coo_final > 0 and venda_bruta > 0 and " +
+        const QString sql = "select * from registro60m where idempresa = :empresa and coo_final > 0 and "
+                            "venda_bruta > 0 and " +
                             NoPeriodo("data_movimento") + " order by data_movimento, id";
-        for (const Row& reducao : ctx_.db.Select(sql, ParametrosDe(pedido_.periodo))) {
+        for (const Row& reducao : ctx_.db.Select(sql, ParametrosDe(ctx_.IdEmpresaAtual, pedido_.periodo))) {
             Conta(DaImpressora(u"60M", reducao, "DATA_EMISSAO")
                       .Texto(reducao["CAIXA"].Text(), 3)
                       .ComoEsta(u"2D")
@@ -245,7 +246,8 @@ private:
         const QDate dia = reducao["DATA_MOVIMENTO"].Date();
         return ctx_.db.Select(Sql("select p.ean13, p.aliquota_icms, p.tributacao, " + colunas)
                                   .Add(itensVendidos + NoPeriodo("d.data_pedido"), ParametrosDe({dia, dia}))
-                                  .Add("and d.caixa = :caixa", {{"caixa", reducao["CAIXA"]}})
+                                  .Add("and d.caixa = :caixa and d.idempresa = :empresa",
+                                       {{"caixa", reducao["CAIXA"]}, {"empresa", ctx_.IdEmpresaAtual}})
                                   .Add(arranjo));
     }
 
@@ -258,7 +260,8 @@ private:
     {
         return ctx_.db.Select(Sql("select " + colunas + " from registro61 r left join produtos p on p.id = r.idproduto")
                                   .Add("where " + NoPeriodo("r.data_emissao"), ParametrosDe(pedido_.periodo))
-                                  .Add("and r.caixa = :caixa", {{"caixa", ctx_.paf.gCaixa}})
+                                  .Add("and r.caixa = :caixa and r.idempresa = :empresa",
+                                       {{"caixa", ctx_.paf.gCaixa}, {"empresa", ctx_.IdEmpresaAtual}})
                                   .Add(arranjo));
     }
 

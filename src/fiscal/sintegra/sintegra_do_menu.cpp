@@ -1,6 +1,7 @@
 #include "fiscal/sintegra/sintegra_do_menu.h"
 
 #include "base/texto.h"
+#include "fiscal/efd/regras.h"
 #include "fiscal/empresa/empresa_do_arquivo.h"
 #include "shell/contexto.h"
 
@@ -55,6 +56,17 @@ Registro& NovoItemVendido(ListaDeRegistros<Registro>& registros, const TRegistro
     return item;
 }
 
+/// The fields that identify a note in records 50 and 53.
+void IdentificaNota(auto& registro, const auto& nota)
+{
+    registro.CPFCNPJ = nota.cpfcnpj;
+    registro.Inscricao = nota.inscricao;
+    registro.DataDocumento = nota.documento->data;
+    registro.Modelo = nota.modelo;
+    registro.Serie = nota.serie;
+    registro.Numero = nota.numero;
+}
+
 /// What lies outside the ICMS base is exempt for these situations, and "other" for the rest.
 bool SemIcmsIsento(const QString& cst)
 {
@@ -74,6 +86,8 @@ void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& pe
     registros.GerarRegistro10("3", "3", "1");
     registros.GerarRegistro11();
     registros.GerarRegistro50();
+    // A note's ST is in its records 50 and 53, so that its records 54 with it add up to the note.
+    registros.GerarRegistro53();
     registros.GerarRegistro54();
     registros.GerarRegistro60M({.registro60D = true, .registro60I = true, .registro60R = true});
     registros.GerarRegistro61();
@@ -116,7 +130,7 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
 {
     if (notas_)
         return *notas_;
-    movimento_.emplace(db_, empresa_id_);
+    movimento_.emplace(db_, empresa_id_, true);
     compras_ = movimento_->Compras(periodo_);
     pedidos_ = movimento_->Pedidos(periodo_);
     // Coupons, consumer notes and transport documents have records of their own.
@@ -139,6 +153,7 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
                              ? participante.inscricao.trimmed()
                              : QStringLiteral("ISENTO");
         lida.emissor = emissor;
+        ExigeCfopsDaTabela(documento);
         notas_->push_back(lida);
     };
     for (const Documento& compra : compras_) {
@@ -171,13 +186,8 @@ void RegistrosDoSintegra::GerarRegistro50()
             (SemIcmsIsento(item.icms.cst) ? registro.Isentas : registro.Outras) += semIcms;
         }
         for (auto& [chave, registro] : porCfop) {
-            registro.CPFCNPJ = nota.cpfcnpj;
-            registro.Inscricao = nota.inscricao;
-            registro.DataDocumento = nota.documento->data;
+            IdentificaNota(registro, nota);
             registro.UF = nota.uf;
-            registro.Modelo = nota.modelo;
-            registro.Serie = nota.serie;
-            registro.Numero = nota.numero;
             registro.Cfop = chave.first;
             registro.EmissorDocumento = nota.emissor;
             registro.Aliquota = chave.second;
@@ -213,17 +223,28 @@ void RegistrosDoSintegra::GerarRegistro51()
     }
 }
 
+/// Each note's CFOPs whose items bear ST, with the ST that the reckoning gives them and their share of the note's
+/// expenses.
 void RegistrosDoSintegra::GerarRegistro53()
 {
-    for (const Row& linha : consultas_.AbreDadosRegistro53(periodo_)) {
-        TRegistro53& nota = NovaNota(sintegra_.Registros53, linha);
-        nota.Estado = linha["UF"].Text();
-        nota.Modelo = linha["MODELO"].Text();
-        nota.CFOP = linha["CFOP"].Text();
-        nota.Emitente = linha["EMISSORDOCUMENTO"].Text();
-        nota.BaseST = linha["BASEDECALCULOST"].Money();
-        nota.IcmsRetido = linha["ICMSST"].Money();
-        nota.Despesas = linha["OUTRAS_DESP"].Money();
+    for (const Nota& nota : Notas()) {
+        std::map<QString, TRegistro53> porCfop;
+        for (const Item& item : nota.documento->itens) {
+            if (item.St(true) == 0)
+                continue;
+            TRegistro53& registro = porCfop[item.cfop];
+            registro.BaseST += item.BaseSt(true);
+            registro.IcmsRetido += item.St(true);
+            registro.Despesas += item.rateio.frete + item.rateio.seguro + item.rateio.outros;
+        }
+        for (auto& [cfop, registro] : porCfop) {
+            IdentificaNota(registro, nota);
+            registro.Estado = nota.uf;
+            registro.CFOP = cfop;
+            registro.Emitente = nota.emissor;
+            registro.Situacao = "N";
+            sintegra_.Registros53.push_back(std::move(registro));
+        }
     }
 }
 
@@ -247,7 +268,8 @@ void RegistrosDoSintegra::GerarRegistro54()
                                                     .CFOP = cfop,
                                                     .NumeroItem = numero});
         };
-        std::map<QString, Rateio> despesas;
+        // By CFOP and rate, as the note's records 50.
+        std::map<std::pair<QString, Currency>, Rateio> despesas;
         int numero = 0;
         for (const Item& item : nota->documento->itens) {
             const QString& barras = item.produto->ean13.trimmed();
@@ -264,16 +286,19 @@ void RegistrosDoSintegra::GerarRegistro54()
             linha.Aliquota = item.icms.aliquota;
             linha.Descricao = item.produto->descricao;
             DeclaraProduto(codigo, item.produto->descricao, item.produto->unidade, item.icms.aliquota);
-            Rateio& doCfop = despesas[item.cfop];
+            Rateio& doCfop = despesas[{item.cfop, item.icms.aliquota}];
             doCfop.frete += item.rateio.frete;
             doCfop.seguro += item.rateio.seguro;
             doCfop.outros += item.rateio.outros;
         }
-        for (const auto& [cfop, rateio] : despesas) {
+        for (const auto& [chave, rateio] : despesas) {
             for (const auto& [item, valor] :
                  {std::pair{991, rateio.frete}, std::pair{992, rateio.seguro}, std::pair{999, rateio.outros}}) {
-                if (valor > 0)
-                    registro(cfop, item).ValorDescontoDespesa = valor;
+                if (valor <= 0)
+                    continue;
+                TRegistro54& despesa = registro(chave.first, item);
+                despesa.ValorDescontoDespesa = valor;
+                despesa.Aliquota = chave.second;
             }
         }
     }

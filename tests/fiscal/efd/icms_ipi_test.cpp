@@ -204,7 +204,7 @@ TEST_F(EfdIcmsIpi, TheInventoryIsTheStockAtTheEndOfItsDay)
     EXPECT_THAT(IcmsIpi().Linhas("H0"), ElementsAre("|H001|0|", "|H005|10022024|0,00|01|"));
 }
 
-TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
+TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAsTheirNotesInBlockCAndGiveNoCreditInBlockE)
 {
     const int ativo = db.Insert("classificacao", {{"APROPRIAR_ICMS_AP", "S"}});
     db.Insert("planoconta", {{"CODIGO", "1.1"}, {"TIPO_CONTA", "X"}, {"IDCONTAMASTER", 5}});
@@ -215,6 +215,10 @@ TEST_F(EfdIcmsIpi, FixedAssetsGoToBlockGAndGiveNoCreditInBlockE)
     EXPECT_THAT(efd.Campos("0300", {2}), ElementsAre("1", "2"));
     EXPECT_THAT(efd.Campos("0500", {3, 4, 6}), testing::Contains("09 A 1.1"));
     EXPECT_THAT(efd.Campos("0600", {3}), ElementsAre("1234"));
+    // Block C has the note that G130 names, with its ICMS left to block G.
+    EXPECT_THAT(efd.Campos("C100", {5, 7, 8, 22}), ElementsAre("01  5 0,00"));
+    EXPECT_THAT(efd.Campos("G130", {4, 5, 6}), ElementsAre("01  5", "01  5"));
+    EXPECT_EQ(efd.Soma("C190", 7), 0);
     EXPECT_EQ(efd.Soma("E110", 6), 0);
 }
 

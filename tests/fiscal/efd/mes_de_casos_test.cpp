@@ -53,12 +53,13 @@ protected:
                       {"BASE_ICMS_ST", 130},
                       {"ALIQ_ICMS_ST", 18},
                       {"VALOR_ICMS_ST", 5.4}}});
-        // An NFC-e with two rates and an item under ST.
-        NotaDeVenda({{"NUMERO_DOC", "23"}, {"CHAVE_NFE", ChaveNossa("65", 23)}, {"IDCLIENTE", 0}},
-                    {{},
-                     {{"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
-                     {{"CST", "00"}, {"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
-                     {{"CST", "010"}, {"CFOP", "5401"}, {"BASE_ICMS_ST", 13}, {"VALOR_ICMS_ST", 0.54}}});
+        // An NFC-e with two rates and an item under ST, issued at the shop's desk, whose reduction does not hold it.
+        NotaDeVenda(
+            {{"NUMERO_DOC", "23"}, {"CHAVE_NFE", ChaveNossa("65", 23)}, {"IDCLIENTE", 0}, {"CAIXA", "001"}, {"COO", 3}},
+            {{},
+             {{"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
+             {{"CST", "00"}, {"ALIQ_ICMS", 7}, {"VALOR_ICMS", 0.7}},
+             {{"CST", "010"}, {"CFOP", "5401"}, {"BASE_ICMS_ST", 13}, {"VALOR_ICMS_ST", 0.54}}});
 
         // The shop's desk sells taxed, exempt and ST goods; the fuel desk, fuel under ST.
         Reducao("001", {{"T1800", 20}, {"I", 5}, {"F", 10}});
@@ -136,6 +137,7 @@ protected:
         // A company under the Simples Nacional, without fuel, sells under CSOSN 102 goods that the order taxed.
         CriarEmpresa({{"CRT", simplesNacional}});
         NotaDeVenda({{"IDEMPRESA", 2}, {"NUMERO_DOC", "5"}, {"CHAVE_NFE", ChaveNossa("55", 5)}}, {{{"CSOSN", "102"}}});
+        Compra({{"IDEMPRESA", 2}, {"NOTA", "8"}}, {{{"CFOP", "1102"}}});
     }
 
     /// The file of a profile, held to every rule of the layout.
@@ -189,8 +191,8 @@ TEST_F(MesDeCasos, ACompanyUnderTheSimplesNacionalDeclaresItsCsosnAndNoOtherComp
     opcoes.empresa = 2;
     Perfil(0, true);
     const EfdLida efd = IcmsIpi();
-    EXPECT_THAT(efd.Campos("C100", {8}), ElementsAre("5"));
-    EXPECT_THAT(efd.Campos("C190", {2, 6, 7}), ElementsAre("102 0,00 0,00"));
+    EXPECT_THAT(efd.Campos("C100", {8}), ElementsAre("8", "5"));
+    EXPECT_THAT(efd.Campos("C190", {2, 6, 7}), ElementsAre("000 0,00 0,00", "102 0,00 0,00"));
     EXPECT_THAT(efd.Campos("E110", {2, 6}), ElementsAre("0,00 0,00"));
     EXPECT_THAT(efd.Campos("1010", {4}), ElementsAre("N"));
     EXPECT_THAT(efd.Linhas("1300"), IsEmpty());

@@ -12,6 +12,7 @@ class GeracaoDoSEF2 : public test::TesteComBanco {
 protected:
     GeracaoDoSEF2()
     {
+        db.Execute("update empresa set crt = 2"); // a normal regime
         db.Insert("contato", {{"ID", 42}, {"NOME", "MARIA APARECIDA"}, {"CNPJ_CPF", "529.982.247-25"}});
         db.Insert("contato", {{"ID", 43}, {"NOME", "ATACADO"}, {"CNPJ_CPF", "45.723.174/0001-10"}, {"UF_END", "SP"}});
         const int arroz = db.Insert("produtos", {{"DESCRICAO", "ARROZ"}, {"UNIDADE", "UN"}});
@@ -118,6 +119,34 @@ TEST_F(GeracaoDoSEF2, EachEntryIsTheSumOfItsSharesAndHasItsDocumentsModel)
                             "58,07 1403 0,00 0,00 70,00 5,40 0,00 0,00", "20,00 5102 20,00 3,60 0,00 0,00 0,00 0,00"));
     EXPECT_THAT(Campos(lido, "E020", {16, 18, 19, 20, 26, 27}),
                 ElementsAre("173,40 100,00 18,00 5,40 100,00 10,00", "20,00 20,00 3,60   "));
+}
+
+// Under the Simples Nacional a sale is written under its CSOSN and charges no ICMS; a normal company's does.
+TEST_F(GeracaoDoSEF2, ASaleFollowsItsCompanysRegime)
+{
+    db.Execute("update pedido_itens set csosn = '102'");
+    for (const auto& [regime, esperado] : {std::pair{2, "20,00 5102 20,00 3,60"}, {0, "20,00 5102 0,00 0,00"}}) {
+        db.Execute("update empresa set crt = :crt", {{"crt", regime}});
+        EXPECT_THAT(Campos(Gera(sped::sef2::aSEF), "E025", {2, 4, 5, 7}), testing::Contains(esperado)) << regime;
+    }
+    EXPECT_THAT(Campos(Gera(sped::sef2::aEDOC), "C300", {11}), testing::Contains("102"));
+}
+
+// A CFOP that the national table lacks stops the run before the file is touched, naming the note.
+TEST_F(GeracaoDoSEF2, ACfopOutsideTheTableIsRefused)
+{
+    db.Execute("update compras_itens set cfop = '1405' where cfop = '1403'");
+    const QString arquivo = pasta.Caminho("sef2.txt");
+    try {
+        fiscal::GeraSEF2(db, relogio,
+                         {1, {{2024, 2, 1}, {2024, 2, 29}}, sped::sef2::aSEF, sped::sef2::raOriginal, arquivo},
+                         fiscal::PerfilSEF2(pasta.Caminho("REG_030.ini")));
+        ADD_FAILURE() << "no refusal";
+    } catch (const Recusa& recusa) {
+        EXPECT_THAT(recusa.Mensagem().toStdString(),
+                    testing::AllOf(testing::HasSubstr("1405"), testing::HasSubstr("77")));
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 TEST_F(GeracaoDoSEF2, TheExtractGivesTheSameModelAndSeries)

@@ -106,6 +106,17 @@ TEST_F(JanelaSintegra, EachReductionHoldsTheSalesOfItsOwnDesk)
     Cupom("001", arroz);
     Cupom("001", arroz, "S");
     Cupom("002", cerveja);
+    // Another company's desk is in its own file only.
+    const int outra = Db().Insert("empresa", {{"RAZAO_SOCIAL", "OUTRA"}});
+    Db().Insert("registro60m", {{"IDEMPRESA", outra},
+                                {"CAIXA", "004"},
+                                {"SERIAECF", "DA-OUTRA"},
+                                {"DATA_MOVIMENTO", dia},
+                                {"DATA_EMISSAO", dia},
+                                {"COO_INICIAL", 1},
+                                {"COO_FINAL", 2},
+                                {"VENDA_BRUTA", 5},
+                                {"GRANDE_TOTAL", 5}});
     operador.Escolhe("Finalidade", "5 - Desfazimento");
     const auto lido = Gera({"60D - Resumo diário", "60I - Itens dos cupons", "60R - Resumo mensal", "75 - Produtos"});
 

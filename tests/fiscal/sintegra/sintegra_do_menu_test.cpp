@@ -167,6 +167,12 @@ TEST_F(SintegraDoMenu, EachCfopKeepsItsOwnStAndIpiAndItsItemsAddUpToIt)
     for (const QString& linha : lido.Linhas("50"))
         EXPECT_EQ(dos54.value(linha.mid(51, 4)), Currency::DeCentavos(linha.mid(56, 13).toLongLong())) << linha;
     EXPECT_THAT(lido.Campos("75", 19, 14), testing::ElementsAre(QString::number(arroz)));
+
+    // A CFOP that the national table lacks stops the run, and no file is written.
+    QFile::remove(arquivo);
+    db.Execute("update compras_itens set cfop = '1405' where cfop = '1403'");
+    EXPECT_THROW(GeraSintegraDoMenu(ctx, arquivo, fevereiro), Recusa);
+    EXPECT_FALSE(QFile::exists(arquivo));
 }
 
 TEST_F(SintegraDoMenu, AFailedItemQueryWritesNothing)

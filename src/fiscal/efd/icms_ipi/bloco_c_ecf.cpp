@@ -137,11 +137,14 @@ void TSPED_EFD::SomaDoDia(const Documento& cupom)
     if (!cupom.Cupom())
         return;
     auto& vendidos = vendidosNoDia_[{cupom.caixa, cupom.data}];
-    auto& analitico = analiticoDoDia_[{cupom.caixa, cupom.data}];
-    for (const Item& item : cupom.itens) {
+    for (const Item& item : cupom.itens)
         SomaEm(vendidos, std::tie(item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade), item);
+    // C490 takes the fiscal coupons, as profile A's C460 do.
+    if (cupom.ccf <= 0)
+        return;
+    auto& analitico = analiticoDoDia_[{cupom.caixa, cupom.data}];
+    for (const Item& item : cupom.itens)
         SomaEm(analitico, PorTributacao(item), item);
-    }
 }
 
 void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& totalizadores, const QString& caixa)
