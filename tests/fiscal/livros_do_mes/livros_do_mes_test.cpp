@@ -158,7 +158,7 @@ protected:
     {
         const int primeira = ctx.IdEmpresaAtual;
         const int simples = CriarEmpresa(
-            {{"RAZAO_SOCIAL", "MERCEARIA DO SIMPLES LTDA"}, {"CNPJ_CPF", "33.444.555/0001-81"}, {"CRT", 1}});
+            {{"RAZAO_SOCIAL", "MERCEARIA DO SIMPLES LTDA"}, {"CNPJ_CPF", "33.444.555/0001-81"}, {"CRT", 0}});
         // Its goods are registered under the Simples Nacional's CSOSN.
         for (const int produto : {1, 2})
             InsereAliquotaProduto(ctx, produto, {"SP", "", "5102", 18, 0, "102"});
