@@ -68,14 +68,15 @@ protected:
                {{"CST", "040"}, {"ALIQ_ICMS", 0}, {"VALOR_ICMS", 0}, {"VALOR", 5}, {"VALOR_TOTAL", 5}},
                {{"CST", "060"}, {"CFOP", "5405"}, {"ALIQ_ICMS", 0}, {"VALOR_ICMS", 0}}});
         Reducao("002", {{"F", 50}});
-        Venda({{"CAIXA", "002"}, {"COO", 2}, {"CCF", 1}, {"VALOR_TOTAL", 50}}, {{{"IDPRODUTO", gasolina},
-                                                                                 {"CST", "060"},
-                                                                                 {"CFOP", "5656"},
-                                                                                 {"ALIQ_ICMS", 0},
-                                                                                 {"VALOR_ICMS", 0},
-                                                                                 {"QUANTIDADE", 10},
-                                                                                 {"VALOR", 5},
-                                                                                 {"VALOR_TOTAL", 50}}});
+        Venda({{"CAIXA", "002"}, {"COO", 2}, {"CCF", 1}, {"VALOR_TOTAL", 50}, {"CONFIRMADA", "S"}},
+              {{{"IDPRODUTO", gasolina},
+                {"CST", "060"},
+                {"CFOP", "5656"},
+                {"ALIQ_ICMS", 0},
+                {"VALOR_ICMS", 0},
+                {"QUANTIDADE", 10},
+                {"VALOR", 5},
+                {"VALOR_TOTAL", 50}}});
 
         // Consumer notes written by hand, series D1.
         NotaDeConsumidor({{"CFOP", "5102"}, {"BASE_ICMS", 30}, {"ALIQ_ICMS", 18}});
@@ -122,8 +123,23 @@ protected:
                  {"ALIQ_IPI", 10.7},
                  {"VALOR_IPI", 10.7}}});
 
-        // The station's tank, filled by the company.
-        db.Insert("tanques_abastec", {{"TANQUE_NUMERO", 1}, {"ID_PRODUTO", gasolina}, {"ESTOQUE_INICIAL", 1000}});
+        // The station's tank, filled by the company, with a nozzle on a pump that sold and one on a pump that did not.
+        const int tanque =
+            db.Insert("tanques_abastec", {{"TANQUE_NUMERO", 1}, {"ID_PRODUTO", gasolina}, {"ESTOQUE_INICIAL", 1000}});
+        for (const int numero : {1, 2}) {
+            const int bomba =
+                db.Insert("bombas_abastec", {{"BOMBA_NUMERO", numero}, {"SERIE", "B" + QString::number(numero)}});
+            db.Insert(
+                "bicos_abastec",
+                {{"BICO_CONCENTRADOR", "0" + QString::number(numero)}, {"ID_TANQUE", tanque}, {"ID_BOMBA", bomba}});
+            if (numero == 1)
+                db.Execute("update pedido_itens set id_bomba = :bomba where idproduto = :gasolina",
+                           {{"bomba", bomba}, {"gasolina", gasolina}});
+        }
+        // A fuelling through each nozzle; only the first was sold on an order.
+        for (const char* bico : {"01", "02"})
+            db.Insert("abastecimentos",
+                      {{"NUM_BICO", bico}, {"DATA_ABAST", dia}, {"LITROS", 10}, {"ENCERRANTE", 1010}});
         Compra({{"NOTA", "77"}, {"CONFIRMADA", "S"}, {"VALOR", 2500}, {"VALOR_TOTAL", 2500}}, {{{"IDPRODUTO", gasolina},
                                                                                                 {"QUANTIDADE", 500},
                                                                                                 {"VALOR", 5},
@@ -183,6 +199,9 @@ TEST_F(MesDeCasos, EveryDocumentAddsUpAndBothProfilesAssessTheSameTax)
     EXPECT_THAT(efd.Campos("E210", {8, 13}), ElementsAre("5,94 5,94"));
     EXPECT_THAT(efd.Campos("1010", {4}), ElementsAre("S"));
     EXPECT_THAT(efd.Campos("1300", {2}), testing::Not(IsEmpty()));
+    // Only the pump that sold is declared, and only its nozzle's movement.
+    EXPECT_THAT(efd.Campos("1370", {2}), ElementsAre("01"));
+    EXPECT_THAT(efd.Campos("1320", {2}), ElementsAre("01"));
 }
 
 TEST_F(MesDeCasos, ACompanyUnderTheSimplesNacionalDeclaresItsCsosnAndNoOtherCompanysStation)

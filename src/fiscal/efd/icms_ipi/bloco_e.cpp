@@ -66,7 +66,8 @@ void TSPED_EFD::ApuracaoDaSubstituicao()
             continue;
         }
         apuracao.VL_SLD_DEV_ANT_ST = apuracao.VL_ICMS_RECOL_ST = devido;
-        Obrigacao(apuracao.RegistroE250.New(), "002", devido);
+        // ST on exits within the state, or to another.
+        Obrigacao(apuracao.RegistroE250.New(), uf == escrituracao_.empresa["UF"].Text() ? "002" : "999", devido);
     }
 }
 
