@@ -25,8 +25,7 @@ protected:
 };
 
 // Under each incidence, in the detailed criterion. Block C lists each note both as its C100 with C170 and in its
-// product's consolidation (C180 to C195), and block M counts the consolidation once; the reader adds both kinds of
-// line to the bases that M210 and M610 must declare, so those two rules are left out here.
+// product's consolidation (C180 to C195), and block M counts the consolidation once, as C010 declares.
 TEST_F(MesValidado, EfdContribuicoesUnderEachRegime)
 {
     PastaTemporaria destino;
@@ -35,11 +34,7 @@ TEST_F(MesValidado, EfdContribuicoesUnderEachRegime)
             .sPATH = destino.Caminho(), .sCOD_VERPC = 3, .sIncidencia = incidencia, .sEscrApur = 2};
         const QString caminho =
             fiscal::GeraEfdContribuicoes(db, relogio, ajustes, {.empresa = 1, .periodo = fevereiro});
-        std::vector<regras::Violacao> violacoes = regras::ValidarArquivo(Leiaute::EfdContribuicoes, caminho);
-        std::erase_if(violacoes, [](const regras::Violacao& violacao) {
-            return violacao.regra == u"M210_BASES" || violacao.regra == u"M610_BASES";
-        });
-        EXPECT_EQ(regras::Relatar(violacoes).toStdString(), "") << incidencia;
+        EXPECT_EQ(Violacoes(Leiaute::EfdContribuicoes, caminho), "") << incidencia;
     }
 }
 
@@ -53,16 +48,11 @@ TEST_F(MesValidado, Sef2AndItsExtract)
     }
 }
 
-// A record 50 gives its notes' ICMS as they charged it, which for one sale of the month is two cents off its base
-// times its rate: the reader's check of that is left out, the others hold.
 TEST_F(MesValidado, SintegraOfTheFiscalMenu)
 {
     const QString caminho = pasta.Caminho("sintegra.txt");
     fiscal::GeraSintegraDoMenu(ctx, caminho, fevereiro);
-    std::vector<regras::Violacao> violacoes = regras::ValidarArquivo(Leiaute::Sintegra, caminho);
-    std::erase_if(violacoes,
-                  [](const regras::Violacao& violacao) { return violacao.detalhe.contains("base × alíquota"); });
-    EXPECT_EQ(regras::Relatar(violacoes).toStdString(), "");
+    EXPECT_EQ(Violacoes(Leiaute::Sintegra, caminho), "");
 }
 
 } // namespace

@@ -239,8 +239,7 @@ protected:
     fiscal::OpcoesDaEfd opcoes{.empresa = 1, .periodo = fevereiro};
 };
 
-// The writers are still being mended: the lead enables this once they agree with the layouts.
-TEST_F(LivrosDoMes, DISABLED_EveryFileAddsUpInEveryProfileForEveryCompany)
+TEST_F(LivrosDoMes, EveryFileAddsUpInEveryProfileForEveryCompany)
 {
     amostra::CriaMesFiscal(ctx);
     DevolveAoFornecedor(ImportaNotaDoFornecedor());

@@ -33,8 +33,8 @@ const std::vector<Tributo> tributos{
     {"D101", "PIS", 4, 6, 7, 0, 0, 8},       {"D105", "COFINS", 4, 6, 7, 0, 0, 8},
     {"D201", "PIS", 2, 4, 5, 0, 0, 6},       {"D205", "COFINS", 2, 4, 5, 0, 0, 6},
     {"F100", "PIS", 7, 8, 9, 0, 0, 10},      {"F100", "COFINS", 11, 12, 13, 0, 0, 14},
-    {"F500", "PIS", 3, 5, 6, 7, 8, 9},       {"F500", "COFINS", 10, 12, 13, 14, 15, 16},
-    {"F550", "PIS", 3, 5, 6, 7, 8, 9},       {"F550", "COFINS", 10, 12, 13, 14, 15, 16},
+    {"F500", "PIS", 3, 5, 6, 0, 0, 7},       {"F500", "COFINS", 8, 10, 11, 0, 0, 12},
+    {"F550", "PIS", 3, 5, 6, 0, 0, 7},       {"F550", "COFINS", 8, 10, 11, 0, 0, 12},
     {"M100", "PIS", 0, 4, 5, 6, 7, 8},       {"M500", "COFINS", 0, 4, 5, 6, 7, 8},
 };
 
@@ -84,6 +84,15 @@ void BaseVezesAliquota(const Arquivo& a, const Saida& saida)
             conferir(a.registros[i], *DaApuracao(a.registros[i]));
 }
 
+// C010's IND_ESCRI: "1" when the goods' revenue is assessed by the consolidations (C180 to C185, C490 to C495), "2"
+// when by each document (C100 with C170, C400 with C481 and C485). Either kind of line may be written, but only the
+// chosen kind is the assessment's.
+QString Escrituracao(const Arquivo& a, int i)
+{
+    const int estabelecimento = a.Anterior(i, "C010");
+    return estabelecimento < 0 ? QString() : a.registros[estabelecimento].Campo(3);
+}
+
 // The lines of revenue that M210 and M610 gather: CSTs 01, 02, 03 and 05, on exits.
 bool Receita(const Arquivo& a, int i, const Tributo& t)
 {
@@ -91,6 +100,11 @@ bool Receita(const Arquivo& a, int i, const Tributo& t)
     if (!QStringList{"01", "02", "03", "05"}.contains(r.Campo(t.cst)))
         return false;
     const QString codigo = r.Codigo();
+    const QString escrituracao = Escrituracao(a, i);
+    if (escrituracao == "1" && QStringList{"C170", "C481", "C485"}.contains(codigo))
+        return false;
+    if (escrituracao == "2" && QStringList{"C181", "C185", "C491", "C495"}.contains(codigo))
+        return false;
     if (codigo == "C170") {
         const int pai = a.Anterior(i, "C100");
         return pai >= 0 && a.registros[pai].Campo(2) == "1";

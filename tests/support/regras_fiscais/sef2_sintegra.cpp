@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 namespace velvora::test::regras {
 namespace {
 
@@ -126,7 +128,9 @@ void Sintegra50Soma54(const Arquivo& a, const Saida& saida)
         QStringList diferencas;
         if (!Igual(r.Centavos(70, 82), s.base))
             diferencas << QStringLiteral("base %1 ≠ Σ 54 %2").arg(Dinheiro(r.Centavos(70, 82)), Dinheiro(s.base));
-        if (!Igual(r.Centavos(83, 95), s.icms, 0.005 * (s.quantos + 1)))
+        // Each item's ICMS is its base times its rate rounded or truncated to the cent, so the note's sum may stand
+        // up to a cent an item from the base's.
+        if (!Igual(r.Centavos(83, 95), s.icms, 0.01 * std::max(s.quantos, 1) + 0.0001))
             diferencas << QStringLiteral("ICMS %1 ≠ Σ 54 base × alíquota %2")
                               .arg(Dinheiro(r.Centavos(83, 95)), Dinheiro(s.icms));
         if (!diferencas.isEmpty())
