@@ -526,9 +526,10 @@ QString Failure(const QString& file)
 // tables, which a server's database changed in place may be left with.
 enum class Left { Unchanged, StructureWithoutCodes };
 
-// What went wrong, what it left of the database, and what to do about it.
+// What went wrong, what it left of the database, and what to do about it; `onACopy` when the upgrade was made on a copy
+// of the file.
 DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSettings& settings,
-                             Left left = Left::Unchanged)
+                             Left left = Left::Unchanged, bool onACopy = false)
 {
     const QString file = QFileInfo(settings.path).fileName();
     // The version is recorded with the code tables, so the next opening finds it short of this one and fills them.
@@ -560,6 +561,9 @@ DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSetting
     case DatabaseError::Cause::WriteFailed:
         if (MensagemDe(error).startsWith(Failure(file)))
             return error;
+        // A database changed in place has the transaction that could not be written undone.
+        if (!onACopy)
+            return DatabaseError(failure + ". " + MensagemDe(error), error.Causa(), error.Engine());
         return DatabaseError(failure +
                                  ". A cópia em que o banco de dados é atualizado não pôde ser gravada no disco (os "
                                  "detalhes estão no registro do programa). Verifique o disco e a sua conexão (o "
@@ -752,7 +756,7 @@ void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade, UpgradeProgress* progre
         });
         work.Deliver(UpgradedFile(work, settings, upgrade, failure), real);
     } catch (const DatabaseError& error) {
-        failed = UpgradeFailure(error, settings);
+        failed = UpgradeFailure(error, settings, Left::Unchanged, true);
     }
     db.Open();
     if (failed)
