@@ -712,12 +712,12 @@ QString RealFile(const QString& path, const QString& failure)
         throw DatabaseError(failure + ": o arquivo " + path + " não foi encontrado.");
     struct stat status {};
     if (stat(QFile::encodeName(real).constData(), &status) == 0 && status.st_nlink > 1)
-        throw DatabaseError(QString("%1: o arquivo %2 tem outros %3 nomes (links físicos) além deste, e a atualização, "
-                                    "que troca o arquivo por um novo, só daria o novo a este nome. Deixe ao banco de "
-                                    "dados um só nome, trocando os outros por links simbólicos para ele (ln -sf), e "
-                                    "abra o programa de novo.")
+        throw DatabaseError(QString("%1: o arquivo %2 tem %3 nomes (links físicos), e a atualização, que troca o "
+                                    "arquivo por um novo, só daria o novo a um deles. Deixe ao banco de dados um só "
+                                    "nome, trocando os outros por links simbólicos para ele (ln -sf), e abra o "
+                                    "programa de novo.")
                                 .arg(failure, real)
-                                .arg(status.st_nlink - 1));
+                                .arg(status.st_nlink));
     return real;
 }
 

@@ -108,7 +108,7 @@ TEST(UpgradeFile, AHardLinkedDatabaseIsRefusedWithWhyAndBothNamesKeepIt)
     const QString told = test::MensagemLancada<DatabaseError>([&] { Upgrade(path); });
     EXPECT_THAT(told, Contem("Não foi possível atualizar o banco de dados loja.fdb para esta versão do programa, e "
                              "nada dele foi alterado"));
-    EXPECT_THAT(told, Contem("tem outros 1 nomes (links físicos)"));
+    EXPECT_THAT(told, Contem("tem 2 nomes (links físicos)"));
     EXPECT_THAT(told, Contem("trocando os outros por links simbólicos"));
     EXPECT_EQ(Read(path), before);
     EXPECT_EQ(Read(other), before);
