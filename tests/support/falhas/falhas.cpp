@@ -102,7 +102,9 @@ using Abertura = int(const char*, int, ...);
 
 int Abre(Abertura* abre, const char* caminho, int modos, va_list& resto)
 {
-    const mode_t criacao = (modos & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(resto, unsigned)) : 0;
+    // Only a file made takes a mode; O_TMPFILE holds O_DIRECTORY's bit.
+    const bool fazArquivo = (modos & O_CREAT) != 0 || (modos & O_TMPFILE) == O_TMPFILE;
+    const mode_t criacao = fazArquivo ? mode_t(va_arg(resto, unsigned)) : 0;
     if (Atual().ativa.load() && Falha(Chamada::Abertura, caminho))
         return -1;
     return abre(caminho, modos, criacao);
