@@ -95,14 +95,6 @@ std::unique_ptr<QMessageBox> AvisoDeMotorPreso(QWidget& splash, std::function<vo
     return aviso;
 }
 
-// Lets the windows answer for a slice of the wait.
-void AtendeJanelas()
-{
-    QEventLoop laco;
-    QTimer::singleShot(fatiaDaEspera, &laco, &QEventLoop::quit);
-    laco.exec();
-}
-
 } // namespace
 
 Aplicacao::Aplicacao(const QString& pasta, QString trava, Relogio& relogio, report::Output& saida)
@@ -169,6 +161,10 @@ Aplicacao::Abertura Aplicacao::AbreConexao() const
         } catch (...) {
             promessa.set_exception(std::current_exception());
         }
+        // The wait for the opening sleeps until the windows have something to do: this wakes it.
+        if (QCoreApplication* programa = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                programa, [] {}, Qt::QueuedConnection);
         // An opening that was given up closes its connection here, once the engine lets it go.
         conexao.reset();
     });
@@ -205,22 +201,25 @@ int Aplicacao::ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bo
     return codigo;
 }
 
-// The engine's wait is real, and so is the clock that measures it.
-bool Aplicacao::EsperaAbrir(Abertura& abertura, SinaisDeEncerramento& sinais, QWidget& splash)
+// The engine's wait is real, and so is the clock that measures it. The windows are answered for the whole wait: the
+// splash, which tells of an upgrade as it runs, is painted whenever the screen asks.
+bool Aplicacao::EsperaAbrir(Abertura& abertura, SinaisDeEncerramento& sinais, TFrmSplash& splash)
 {
     const auto inicio = std::chrono::steady_clock::now();
     bool desistiu = false;
     std::unique_ptr<QMessageBox> aviso;
-    while (abertura.pronta.wait_for(aviso ? 0ms : fatiaDaEspera) != std::future_status::ready) {
+    QTimer fatia;
+    fatia.start(fatiaDaEspera);
+    while (abertura.pronta.wait_for(0ms) != std::future_status::ready) {
         sinais.AtendePendente();
         if (sinalRecebido_ || desistiu) {
             desistidas_.push_back(std::move(abertura.linha));
             return false;
         }
-        if (aviso)
-            AtendeJanelas();
-        else if (std::chrono::steady_clock::now() - inicio >= prazoAntesDoAviso && firebird::EngineStartHeld())
+        splash.MostraAtualizacao(abertura.conexao->atualizacao);
+        if (!aviso && std::chrono::steady_clock::now() - inicio >= prazoAntesDoAviso && firebird::EngineStartHeld())
             aviso = AvisoDeMotorPreso(splash, [&desistiu] { desistiu = true; });
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     aviso.reset();
     // The engine, loaded while the connection opens, puts its own handler in front of ours: the signals are taken back

@@ -24,6 +24,7 @@ namespace velvora::app {
 
 class Servicos;
 class SinaisDeEncerramento;
+class TFrmSplash;
 
 class Aplicacao {
 public:
@@ -62,7 +63,7 @@ private:
     /// whether to run another.
     int ExecutaSessao(Abertura abertura, SinaisDeEncerramento& sinais, bool& reinicia);
     /// Answers whether the database opened; false when the wait was given up, whose thread is then kept.
-    bool EsperaAbrir(Abertura& abertura, SinaisDeEncerramento& sinais, QWidget& splash);
+    bool EsperaAbrir(Abertura& abertura, SinaisDeEncerramento& sinais, TFrmSplash& splash);
 
     Instalacao instalacao_;
     QString trava_;

@@ -68,7 +68,20 @@ QString CausaDoSistema(int codigo)
     case ENOTDIR: return "uma parte do caminho não é uma pasta";
     case EISDIR: return "o caminho é uma pasta";
     case EIO: return "erro de leitura ou gravação no disco";
-    default: return QString::fromLocal8Bit(std::strerror(codigo));
+    case EXDEV: return "o sistema não move arquivos de um disco para outro";
+    case EMFILE: return "o programa já abriu tantos arquivos quantos o sistema lhe permite";
+    case ENFILE: return "o sistema já abriu tantos arquivos quantos permite";
+    case ENOTSUP: return "o disco não guarda essa informação do arquivo";
+    case EBUSY:
+    case ETXTBSY: return "o arquivo está em uso";
+    case EEXIST: return "o arquivo já existe";
+    case ENOTEMPTY: return "a pasta não está vazia";
+    case ELOOP: return "o caminho tem links simbólicos demais";
+    case ENAMETOOLONG: return "o caminho é longo demais";
+    case ENOMEM: return "falta memória";
+    case EAGAIN: return "o recurso está ocupado no momento";
+    case EINVAL: return "o sistema não aceita essa operação nesse arquivo";
+    default: return QString("erro %1 do sistema").arg(codigo);
     }
 }
 

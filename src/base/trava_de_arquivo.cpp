@@ -25,6 +25,7 @@ int Abrir(const QString& caminho)
 TravaDeArquivo::TravaDeArquivo(const QString& caminho) : descritor_(Abrir(caminho))
 {
     segura_ = descritor_ >= 0 && flock(descritor_, LOCK_EX | LOCK_NB) == 0;
+    causa_ = segura_ ? 0 : errno;
 }
 
 TravaDeArquivo::~TravaDeArquivo()

@@ -16,6 +16,8 @@ public:
     TravaDeArquivo& operator=(const TravaDeArquivo&) = delete;
 
     bool Segura() const { return segura_; }
+    /// Why it holds nothing: EWOULDBLOCK when another holds it, the system's cause when it could not be opened.
+    int Causa() const { return causa_; }
 
     /// Whether some piece of work holds it, in this process or another.
     static bool EmUso(const QString& caminho);
@@ -23,6 +25,7 @@ public:
 private:
     int descritor_;
     bool segura_ = false;
+    int causa_ = 0;
 };
 
 } // namespace velvora

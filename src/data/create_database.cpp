@@ -59,7 +59,7 @@ void CreateDatabase(const ConnectionSettings& settings)
     }
     RemoveAbandonedCreations(folder);
     // Held until the file has its name, so that another start does not take the work for one that a kill left.
-    const WorkFolder work(folder, workFolders, failure);
+    const WorkFolder work(folder, workFolders, settings.path, failure);
     {
         Connection db({work.FilePath("novo.fdb"), settings.user, settings.password}, Connection::Mode::CreateEmpty);
         CreateTables(db);

@@ -11,7 +11,8 @@ public:
     enum class Cause {
         Other,
         DiskFull,
-        InUse, // an object that another connection uses, which the engine will not change meanwhile
+        WriteFailed, // the disk refused a write: what was being saved is not in the file, which is otherwise whole
+        InUse,       // an object that another connection uses, which the engine will not change meanwhile
     };
 
     // `engine` keeps the engine's own words, which go to the log, where the message says in Portuguese what to do.

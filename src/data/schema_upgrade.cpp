@@ -14,8 +14,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <sys/stat.h>
 
 namespace velvora {
 namespace {
@@ -512,6 +515,7 @@ std::optional<QStringList> OnlyIndexesThatRowsBreak(Connection& db, qint64 lacki
 }
 
 constexpr char upgradeFolders[] = "atualizando-";
+constexpr char unchanged[] = ", e nada dele foi alterado";
 
 QString Failure(const QString& file)
 {
@@ -522,15 +526,16 @@ QString Failure(const QString& file)
 // tables, which a server's database changed in place may be left with.
 enum class Left { Unchanged, StructureWithoutCodes };
 
-// What went wrong, what it left of the database, and what to do about it.
+// What went wrong, what it left of the database, and what to do about it; `onACopy` when the upgrade was made on a copy
+// of the file.
 DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSettings& settings,
-                             Left left = Left::Unchanged)
+                             Left left = Left::Unchanged, bool onACopy = false)
 {
     const QString file = QFileInfo(settings.path).fileName();
     // The version is recorded with the code tables, so the next opening finds it short of this one and fills them.
     const QString failure =
         left == Left::Unchanged
-            ? Failure(file) + ", e nada dele foi alterado"
+            ? Failure(file) + unchanged
             : QString("A estrutura do banco de dados %1 foi atualizada para a versão %2 deste programa, mas as tabelas "
                       "de códigos não puderam ser preenchidas; o preenchimento será tentado de novo na próxima "
                       "abertura do programa")
@@ -547,11 +552,22 @@ DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSetting
                                      "%3; libere esse espaço e abra o programa de novo.")
                                  .arg(failure)
                                  .arg(QFileInfo(settings.path).size() * 5 / 4 / (1024 * 1024) + 1)
-                                 .arg(QFileInfo(settings.path).absolutePath()),
+                                 .arg(QFileInfo(QFileInfo(settings.path).canonicalFilePath()).absolutePath()),
                              error.Causa(), error.Engine());
     case DatabaseError::Cause::InUse:
         return DatabaseError(failure + ". Outra estação está usando o banco de dados, que só se altera sem ninguém "
                                        "nele: feche o programa nas outras estações e abra-o de novo.",
+                             error.Causa(), error.Engine());
+    case DatabaseError::Cause::WriteFailed:
+        if (MensagemDe(error).startsWith(Failure(file)))
+            return error;
+        // A database changed in place has the transaction that could not be written undone.
+        if (!onACopy)
+            return DatabaseError(failure + ". " + MensagemDe(error), error.Causa(), error.Engine());
+        return DatabaseError(failure +
+                                 ". A cópia em que o banco de dados é atualizado não pôde ser gravada no disco (os "
+                                 "detalhes estão no registro do programa). Verifique o disco e a sua conexão (o "
+                                 "cabo, ou a rede quando a pasta é de outro computador) e abra o programa de novo.",
                              error.Causa(), error.Engine());
     case DatabaseError::Cause::Other: break;
     }
@@ -654,39 +670,93 @@ void Rebuild(const WorkFolder& work, const QString& name, const QString& rebuilt
     QFile::remove(work.FilePath("copia.fbk"));
 }
 
+// Upgrades `work`'s file `name`, and answers it, or the file rebuilt from a backup of it when the engine could not
+// make the upgrade there, or when the engine's validation finds errors in it, in its own tables' indexes as anywhere:
+// a database that an earlier program's killed change left so carries them into the copy.
+QString UpgradedFile(const WorkFolder& work, const ConnectionSettings& settings, SchemaUpgrade& upgrade,
+                     const QString& failure)
+{
+    const auto errors = [&](const QString& name) {
+        return firebird::ValidationErrors({work.FilePath(name), settings.user, settings.password});
+    };
+    try {
+        UpgradeFile(work.FilePath("novo.fdb"), settings, upgrade);
+        const QStringList found = errors("novo.fdb");
+        if (found.isEmpty())
+            return "novo.fdb";
+        qWarning("O banco de dados %s tem erros, e é refeito pela sua cópia de segurança: %s",
+                 qUtf8Printable(settings.path), qUtf8Printable(found.join("; ")));
+    } catch (const DatabaseError& error) {
+        if (error.Causa() != DatabaseError::Cause::Other)
+            throw;
+        qWarning("%s", qUtf8Printable(MensagemDe(error)));
+    }
+    Rebuild(work, "novo.fdb", "refeito.fdb", settings);
+    UpgradeFile(work.FilePath("refeito.fdb"), settings, upgrade);
+    if (const QStringList found = errors("refeito.fdb"); !found.isEmpty()) {
+        qWarning("%s", qUtf8Printable(found.join("\n")));
+        throw DatabaseError(failure + ": o banco de dados tem erros que nem a sua reconstrução pela cópia de segurança "
+                                      "corrigiu (os detalhes estão no registro do programa). Restaure a última cópia "
+                                      "de segurança do banco de dados.");
+    }
+    return "refeito.fdb";
+}
+
+// The file that `path` finally names, which the upgrade replaces: a link to it, to the file or to a folder on the
+// way, stays as it was, and names the new file. A file that has other names as well cannot be replaced so that they
+// see the new file, so it is refused.
+QString RealFile(const QString& path, const QString& failure)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        throw DatabaseError(failure + ": o arquivo " + path + " não foi encontrado.");
+    struct stat status {};
+    if (stat(QFile::encodeName(real).constData(), &status) == 0 && status.st_nlink > 1)
+        throw DatabaseError(QString("%1: o arquivo %2 tem %3 nomes (links físicos), e a atualização, que troca o "
+                                    "arquivo por um novo, só daria o novo a um deles. Deixe ao banco de dados um só "
+                                    "nome, trocando os outros por links simbólicos para ele (ln -sf), e abra o "
+                                    "programa de novo.")
+                                .arg(failure, real)
+                                .arg(status.st_nlink));
+    return real;
+}
+
 // The engine's change of a table is not all or nothing on the disk: a process killed while it commits one may leave
 // pages that keep every later try from being made. So the file is changed as a copy of it, which takes the file's
 // name only once it is whole and on the disk. The engine lets go of a file when its last connection closes, and this
 // process then holds the same lock that the engine holds on an open file: no engine, of this process or another, opens
 // it until the copy has its name.
-void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade)
+void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade, UpgradeProgress* progress)
 {
     const ConnectionSettings settings = db.Settings();
-    const QString failure = Failure(QFileInfo(settings.path).fileName());
-    const WorkFolder work(QFileInfo(settings.path).absolutePath(), upgradeFolders, failure);
+    const QString failure = Failure(QFileInfo(settings.path).fileName()) + unchanged;
     std::optional<DatabaseError> failed;
     db.Close();
-    {
-        const TravaDeArquivo held(settings.path);
-        try {
-            if (!held.Segura())
-                throw DatabaseError(failure, DatabaseError::Cause::InUse);
-            work.CopyIn(settings.path, "novo.fdb");
-            QString made = "novo.fdb";
-            try {
-                UpgradeFile(work.FilePath(made), settings, upgrade);
-            } catch (const DatabaseError& error) {
-                if (error.Causa() != DatabaseError::Cause::Other)
-                    throw;
-                qWarning("%s", qUtf8Printable(MensagemDe(error)));
-                made = "refeito.fdb";
-                Rebuild(work, "novo.fdb", made, settings);
-                UpgradeFile(work.FilePath(made), settings, upgrade);
-            }
-            work.Deliver(made, settings.path);
-        } catch (const DatabaseError& error) {
-            failed = UpgradeFailure(error, settings);
+    try {
+        const QString real = RealFile(settings.path, failure);
+        const WorkFolder work(QFileInfo(real).absolutePath(), upgradeFolders, real, failure);
+        const TravaDeArquivo held(real);
+        if (!held.Segura() && held.Causa() != EWOULDBLOCK)
+            throw WorkFolder::SystemFailure(failure, QString("o arquivo %1 não pôde ser aberto").arg(real),
+                                            held.Causa());
+        if (!held.Segura())
+            throw DatabaseError(failure, DatabaseError::Cause::InUse);
+        if (progress) {
+            progress->copied = 0;
+            progress->size = QFileInfo(real).size();
+            progress->running = true;
         }
+        const auto ended = qScopeGuard([&] {
+            if (progress)
+                progress->running = false;
+        });
+        work.CopyIn(real, "novo.fdb", [&](qint64 copied) {
+            if (progress)
+                progress->copied = copied;
+        });
+        work.Deliver(UpgradedFile(work, settings, upgrade, failure), real);
+    } catch (const DatabaseError& error) {
+        failed = UpgradeFailure(error, settings, Left::Unchanged, true);
     }
     db.Open();
     if (failed)
@@ -694,11 +764,11 @@ void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade)
 }
 
 // `inPlace` changes the file of a local database as a server's is changed.
-SchemaUpgrade Upgrade(Connection& db, bool inPlace)
+SchemaUpgrade Upgrade(Connection& db, bool inPlace, UpgradeProgress* progress = nullptr)
 {
     const ConnectionSettings& settings = db.Settings();
-    if (!settings.IsRemote())
-        WorkFolder::RemoveAbandoned(QFileInfo(settings.path).absolutePath(), upgradeFolders);
+    if (const QString real = QFileInfo(settings.path).canonicalFilePath(); !settings.IsRemote() && !real.isEmpty())
+        WorkFolder::RemoveAbandoned(QFileInfo(real).absolutePath(), upgradeFolders);
     SchemaUpgrade upgrade;
     upgrade.version = RecordedVersion(db);
     if (upgrade.version == schema::version) {
@@ -716,7 +786,7 @@ SchemaUpgrade Upgrade(Connection& db, bool inPlace)
     upgrade.statements = planner.Statements();
     upgrade.leftOut = planner.leftOut;
     if (!upgrade.statements.isEmpty() && !settings.IsRemote() && !inPlace) {
-        UpgradeCopy(db, upgrade);
+        UpgradeCopy(db, upgrade, progress);
         return upgrade;
     }
     // A server finishes or undoes each transaction whatever becomes of this process.
@@ -736,9 +806,9 @@ SchemaUpgrade Upgrade(Connection& db, bool inPlace)
 
 } // namespace
 
-SchemaUpgrade UpgradeSchema(Connection& db)
+SchemaUpgrade UpgradeSchema(Connection& db, UpgradeProgress* progress)
 {
-    return Upgrade(db, false);
+    return Upgrade(db, false, progress);
 }
 
 SchemaUpgrade UpgradeSchemaInPlace(Connection& db)

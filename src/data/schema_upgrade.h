@@ -7,6 +7,8 @@
 
 #include "data/connection.h"
 
+#include <atomic>
+
 namespace velvora {
 
 struct SchemaUpgrade {
@@ -21,8 +23,16 @@ public:
     using DatabaseError::DatabaseError;
 };
 
-// Throws DatabaseError when the database is refused. Harmless on a database that already has it all.
-SchemaUpgrade UpgradeSchema(Connection& db);
+// How far an upgrade made on a copy of the file has got, for another thread to show while it runs.
+struct UpgradeProgress {
+    std::atomic<bool> running{false}; // while the copy is made and brought up to date
+    std::atomic<qint64> copied{0};    // bytes of the file copied so far
+    std::atomic<qint64> size{0};      // of the file
+};
+
+// Throws DatabaseError when the database is refused. Harmless on a database that already has it all. `progress`, when
+// given, follows an upgrade made on a copy.
+SchemaUpgrade UpgradeSchema(Connection& db, UpgradeProgress* progress = nullptr);
 // As UpgradeSchema does on a server's database, given any: the structure is changed in place in one transaction, and
 // the code tables and the version in the next. A test gives it a local file, to see what each step leaves.
 SchemaUpgrade UpgradeSchemaInPlace(Connection& db);

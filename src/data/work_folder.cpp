@@ -1,26 +1,34 @@
 #include "data/work_folder.h"
 
 #include "base/arquivos.h"
-#include "data/database_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <vector>
 
-#if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
-#endif
 
 namespace velvora {
 
 namespace {
 
-#if defined(Q_OS_UNIX)
+// The file in each work folder that tells it for the program's, and for which database.
+constexpr char mark[] = "velvora-trabalho";
+constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
 // A disk that has no way to sync is no failure; one that fails to is.
 bool Sync(const QString& path)
 {
@@ -34,26 +42,6 @@ bool Sync(const QString& path)
     return synced;
 }
 
-// Gives `file` the name `target`, replacing what held it in one step: whoever opens `target` finds the old file or the
-// new one, never neither. False, with the cause in errno, when the system refuses.
-bool Replace(const QString& file, const QString& target)
-{
-    return rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0;
-}
-#else
-bool Sync(const QString&)
-{
-    return true;
-}
-
-// A system whose rename keeps a name that is taken refuses here, and the old file stays.
-bool Replace(const QString& file, const QString& target)
-{
-    return std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0;
-}
-#endif
-
-#if defined(Q_OS_UNIX)
 // The file's descriptor, closed when it goes.
 class Descriptor {
 public:
@@ -71,60 +59,179 @@ public:
 private:
     int descriptor_;
 };
-#endif
+
+QString UserName(uid_t user)
+{
+    const passwd* found = getpwuid(user);
+    return found ? QString::fromLocal8Bit(found->pw_name) : QString::number(user);
+}
+
+QString GroupName(gid_t group)
+{
+    const struct group* found = getgrgid(group);
+    return found ? QString::fromLocal8Bit(found->gr_name) : QString::number(group);
+}
+
+// What to do about the system's `cause`.
+QString Advice(int cause)
+{
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT: return "Libere espaço nesse disco e abra o programa de novo.";
+    case EIO:
+        return "Verifique o disco e a sua conexão (o cabo, ou a rede quando a pasta é de outro computador) e abra o "
+               "programa de novo.";
+    case EACCES:
+    case EPERM:
+        return "Dê ao usuário do sistema permissão de gravação na pasta e no arquivo do banco de dados, ou abra o "
+               "programa com o usuário dono deles.";
+    case EROFS: return "Monte o disco para gravação, ou mude o banco de dados para outro, e abra o programa de novo.";
+    case EXDEV:
+        return "A pasta do banco de dados deve estar num só disco: verifique como ela está montada e abra o programa "
+               "de novo.";
+    case EMFILE:
+    case ENFILE: return "Feche outros programas e abra este de novo.";
+    default: return "Verifique o disco do banco de dados e abra o programa de novo.";
+    }
+}
+
+DatabaseError::Cause CauseOf(int cause)
+{
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT: return DatabaseError::Cause::DiskFull;
+    case EIO: return DatabaseError::Cause::WriteFailed;
+    default: return DatabaseError::Cause::Other;
+    }
+}
+
+// Gives the new file `to` the extended attributes of `from`, the ACL among them. False, with the error in `refused`,
+// for one that the copy cannot have; an attribute that the system gives the copy of its own, and with the same value,
+// is had.
+bool CopyAttributes(int from, int to, const QString& file, const QString& failure,
+                    std::optional<DatabaseError>& refused)
+{
+    const auto failed = [&](const QString& what) {
+        refused = WorkFolder::SystemFailure(failure, what, errno);
+        return false;
+    };
+    ssize_t size = flistxattr(from, nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP || failed("os atributos do banco de dados não puderam ser lidos");
+    std::vector<char> names(size_t(size) + 1);
+    size = flistxattr(from, names.data(), names.size());
+    if (size < 0)
+        return failed("os atributos do banco de dados não puderam ser lidos");
+    for (const char* name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
+        const ssize_t length = fgetxattr(from, name, nullptr, 0);
+        std::vector<char> value(size_t(std::max<ssize_t>(length, 0)) + 1);
+        const ssize_t read = length < 0 ? -1 : fgetxattr(from, name, value.data(), value.size());
+        if (read < 0)
+            return failed(QString("o atributo %1 do banco de dados não pôde ser lido").arg(name));
+        if (fsetxattr(to, name, value.data(), size_t(read), 0) == 0)
+            continue;
+        const int cause = errno;
+        std::vector<char> had(value.size());
+        if (fgetxattr(to, name, had.data(), had.size()) == read &&
+            std::equal(had.begin(), had.begin() + read, value.begin()))
+            continue;
+        errno = cause;
+        return failed(QString("o arquivo novo %1 não pôde receber o atributo %2 que o banco de dados tem")
+                          .arg(file, QString::fromLocal8Bit(name)));
+    }
+    return true;
+}
+
+// Gives `file` what `target` has of its owner, group, mode, ACL and extended attributes. The mode is given last, for a
+// change of owner takes the set-id bits away.
+void TakeAfter(const QString& file, const QString& target, const QString& failure)
+{
+    const Descriptor from(open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat original {};
+    if (from < 0 || fstat(from, &original) != 0)
+        throw WorkFolder::SystemFailure(failure, QString("o arquivo %1 não pôde ser lido").arg(target), errno);
+    const Descriptor to(open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat made {};
+    if (to < 0 || fstat(to, &made) != 0)
+        throw WorkFolder::SystemFailure(failure, QString("o arquivo novo %1 não pôde ser aberto").arg(file), errno);
+    // Only the system's administrator gives a file to another user; a member of the group gives it the group.
+    if ((made.st_uid != original.st_uid || made.st_gid != original.st_gid) &&
+        fchown(to, original.st_uid, original.st_gid) != 0 &&
+        (errno != EPERM || (made.st_gid != original.st_gid && fchown(to, uid_t(-1), original.st_gid) != 0))) {
+        const int cause = errno;
+        if (cause == EPERM)
+            throw DatabaseError(
+                QString("%1: o arquivo novo não pôde ficar com o grupo %2, que o banco de dados %3 tem, "
+                        "porque o usuário %4 do sistema não é desse grupo. Abra o programa com um "
+                        "usuário do grupo %2, ou com o usuário %5, dono do banco de dados.")
+                    .arg(failure, GroupName(original.st_gid), target, UserName(geteuid()), UserName(original.st_uid)));
+        throw WorkFolder::SystemFailure(
+            failure, QString("o arquivo novo %1 não pôde ficar com o dono e o grupo do banco de dados").arg(file),
+            cause);
+    }
+    std::optional<DatabaseError> refused;
+    if (!CopyAttributes(from, to, file, failure, refused))
+        throw *refused;
+    if (fchmod(to, original.st_mode & 07777) != 0)
+        throw WorkFolder::SystemFailure(
+            failure, QString("o arquivo novo %1 não pôde ficar com as permissões do banco de dados").arg(file), errno);
+}
+
+// The six letters after `prefix`, as the program makes them.
+bool IsWorkName(const QString& name, const QString& prefix)
+{
+    static const QRegularExpression six("^[A-Za-z0-9]{6}$");
+    return name.startsWith(prefix) && six.match(name.mid(prefix.size())).hasMatch();
+}
+
+// Whether the mark of `work` names a database in `folder`.
+bool MarkedForFolder(const QString& work, const QString& folder)
+{
+    QFile file(work + "/" + mark);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString database = QString::fromUtf8(file.readLine(4096)).trimmed();
+    return database.startsWith("banco=") &&
+           QFileInfo(database.mid(6)).absoluteDir() == QDir(QFileInfo(folder).absoluteFilePath());
+}
 
 } // namespace
 
-#if defined(Q_OS_UNIX)
-void WorkFolder::CopyIn(const QString& source, const QString& name) const
+WorkFolder::WorkFolder(const QString& folder, const QString& prefix, const QString& database, const QString& failure)
+    : failure_(failure)
 {
-    const auto failure = [&](const QString& file) {
-        const int cause = errno;
-        return DatabaseError(
-            QString("%1: o arquivo %2 não pôde ser copiado: %3").arg(failure_, file, CausaDoSistema(cause)),
-            cause == ENOSPC ? DatabaseError::Cause::DiskFull : DatabaseError::Cause::Other);
-    };
-    const Descriptor from(open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
-    struct stat status {};
-    if (from < 0 || fstat(from, &status) != 0)
-        throw failure(source);
-    const QString target = FilePath(name);
-    const Descriptor to(
-        open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 0777));
-    if (to < 0)
-        throw failure(target);
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t read = ::read(from, buffer.data(), buffer.size());
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            throw failure(source);
-        if (read == 0)
-            return;
-        for (ssize_t written = 0; written < read;) {
-            const ssize_t bytes = write(to, buffer.data() + written, size_t(read - written));
-            if (bytes < 0 && errno == EINTR)
-                continue;
-            if (bytes <= 0)
-                throw failure(target);
-            written += bytes;
+    QString path;
+    for (int tries = 0;; ++tries) {
+        QString name = prefix;
+        for (int i = 0; i < 6; ++i)
+            name += QChar(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        path = folder + "/" + name;
+        if (mkdir(QFile::encodeName(path).constData(), 0700) == 0)
+            break;
+        if (errno != EEXIST || tries == 100) {
+            if (errno == EACCES || errno == EPERM || errno == EROFS)
+                throw FolderNotWritable(failure, folder);
+            throw SystemFailure(failure, QString("a pasta de trabalho não pôde ser criada em %1").arg(folder), errno);
         }
     }
+    path_ = path;
+    held_ = std::make_unique<TravaDeArquivo>(path_);
+    const QByteArray text = QString("banco=%1\nprocesso=%2\n")
+                                .arg(QFileInfo(database).absoluteFilePath())
+                                .arg(QCoreApplication::applicationPid())
+                                .toUtf8();
+    const Descriptor marked(
+        open(QFile::encodeName(FilePath(mark)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!held_->Segura() || marked < 0 || write(marked, text.constData(), size_t(text.size())) != text.size()) {
+        const int cause = held_->Segura() ? errno : held_->Causa();
+        QDir(path_).removeRecursively();
+        throw SystemFailure(failure, QString("a pasta de trabalho %1 não pôde ser preparada").arg(path_), cause);
+    }
 }
-#else
-void WorkFolder::CopyIn(const QString& source, const QString& name) const
-{
-    if (!QFile::copy(source, FilePath(name)))
-        throw DatabaseError(QString("%1: o arquivo %2 não pôde ser copiado.").arg(failure_, source));
-}
-#endif
 
-WorkFolder::WorkFolder(const QString& folder, const QString& prefix, const QString& failure)
-    : folder_(folder + "/" + prefix + "XXXXXX"), held_(folder_.path()), failure_(failure)
+WorkFolder::~WorkFolder()
 {
-    if (!folder_.isValid() || !held_.Segura())
-        throw FolderNotWritable(failure, folder);
+    QDir(path_).removeRecursively();
 }
 
 DatabaseError WorkFolder::FolderNotWritable(const QString& failure, const QString& folder)
@@ -134,24 +241,77 @@ DatabaseError WorkFolder::FolderNotWritable(const QString& failure, const QStrin
                              .arg(failure, folder));
 }
 
+DatabaseError WorkFolder::SystemFailure(const QString& failure, const QString& what, int cause)
+{
+    return DatabaseError(QString("%1: %2 (%3). %4").arg(failure, what, CausaDoSistema(cause), Advice(cause)),
+                         CauseOf(cause));
+}
+
+void WorkFolder::CopyIn(const QString& source, const QString& name, const std::function<void(qint64)>& copied) const
+{
+    qint64 done = 0;
+    const QString target = FilePath(name);
+    const auto failure = [&](const char* what, const QString& file) {
+        return SystemFailure(failure_, QString(what).arg(file), errno);
+    };
+    const Descriptor from(open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (from < 0)
+        throw failure("o arquivo %1 não pôde ser aberto para a cópia", source);
+    // Only this process's user reaches the copy until it takes what the database has, as it is delivered.
+    const Descriptor to(open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (to < 0)
+        throw failure("a cópia %1 não pôde ser criada", target);
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t read = ::read(from, buffer.data(), buffer.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            throw failure("o arquivo %1 não pôde ser lido", source);
+        if (read == 0)
+            return;
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t bytes = write(to, buffer.data() + written, size_t(read - written));
+            if (bytes < 0 && errno == EINTR)
+                continue;
+            if (bytes == 0)
+                errno = ENOSPC;
+            if (bytes <= 0)
+                throw failure("a cópia %1 não pôde ser gravada", target);
+            written += bytes;
+        }
+        done += read;
+        if (copied)
+            copied(done);
+    }
+}
+
 void WorkFolder::Deliver(const QString& name, const QString& target) const
 {
     const QString file = FilePath(name);
+    if (QFileInfo::exists(target))
+        TakeAfter(file, target, failure_);
     if (!Sync(file))
-        throw DatabaseError(
-            QString("%1: o arquivo %2 não pôde ser gravado no disco: %3").arg(failure_, file, CausaDoSistema(errno)));
-    if (!Replace(file, target))
-        throw DatabaseError(QString("%1: %2").arg(failure_, CausaDoSistema(errno)));
+        throw SystemFailure(failure_, QString("o arquivo %1 não pôde ser gravado no disco").arg(file), errno);
+    if (rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0)
+        throw SystemFailure(failure_, QString("o arquivo %1 não pôde tomar o lugar de %2").arg(file, target), errno);
     // The new name is an entry of the folder, which holds it only once the folder is written.
     Sync(QFileInfo(target).absolutePath());
 }
 
 void WorkFolder::RemoveAbandoned(const QString& folder, const QString& prefix)
 {
-    for (const QFileInfo& work : QDir(folder).entryInfoList({prefix + "??????"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& work : QDir(folder).entryInfoList({prefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!IsWorkName(work.fileName(), prefix))
+            continue;
         const TravaDeArquivo held(work.absoluteFilePath());
-        if (held.Segura())
+        if (!held.Segura())
+            continue;
+        // A run killed as it made the folder left it empty, and removing that loses nothing of anyone's.
+        if (MarkedForFolder(work.absoluteFilePath(), folder))
             QDir(work.absoluteFilePath()).removeRecursively();
+        else
+            QDir().rmdir(work.absoluteFilePath());
     }
 }
 

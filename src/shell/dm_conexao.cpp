@@ -101,7 +101,7 @@ void TDmConexao::Abre(const Instalacao& instalacao)
 {
     ConexaoDBX.Open(PreparaBanco(instalacao));
     try {
-        avisos = UpgradeSchema(ConexaoDBX).leftOut;
+        avisos = UpgradeSchema(ConexaoDBX, &atualizacao).leftOut;
     } catch (const NotOurDatabase& erro) {
         ConexaoDBX.Close();
         const QString arquivo = instalacao.Caminho(arquivoConfig);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/connection.h"
+#include "data/schema_upgrade.h"
 #include "shell/instalacao.h"
 
 namespace velvora {
@@ -25,6 +26,8 @@ public:
     Connection ConexaoDBX;
     // What the schema's upgrade could not add because rows break it, naming the rows: to be told to the user.
     QStringList avisos;
+    // How far the upgrade of the opening has got, for the thread that waits for it to show.
+    UpgradeProgress atualizacao;
 };
 
 // A second connection, to the older database that products are imported from. Throws when it cannot be opened.

@@ -1,6 +1,8 @@
 #include "support/app/programa.h"
 #include "support/database/bancos_ruins.h"
+#include "support/falhas/falhas.h"
 
+#include "app/forms/frm_splash.h"
 #include "app/menu.h"
 #include "app/rotinas_do_menu.h"
 #include "ui/sistema.h"
@@ -13,6 +15,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <fcntl.h>
@@ -162,20 +165,84 @@ TEST_F(Partida, ADamagedOrForeignDatabaseIsToldBeforeAnyWindowOpens)
     }
 }
 
+// Drops the first index that `onde` picks, as a database of an earlier version lacks it.
+void TiraIndice(Connection& db, const QString& onde)
+{
+    db.ExecuteDirect("drop index " +
+                     db.Scalar("select first 1 trim(rdb$index_name) from rdb$indices where " + onde).Text());
+}
+
 // A database of before the unique RPS index, where two orders came to keep one RPS: the user is told which, and works.
 TEST_F(Partida, RowsThatKeepAnUpgradeFromAnIndexAreToldBeforeTheLogin)
 {
     Instala([](test::InstalacaoDeTeste& loja) {
-        loja.db.ExecuteDirect("drop index " + loja.db
-                                                  .Scalar("select trim(rdb$index_name) from rdb$indices where "
-                                                          "rdb$relation_name = 'ORD_SERVICO' and rdb$unique_flag = 1 "
-                                                          "and rdb$expression_source is not null")
-                                                  .Text());
+        TiraIndice(loja.db, "rdb$relation_name = 'ORD_SERVICO' and rdb$unique_flag = 1 and "
+                            "rdb$expression_source is not null");
         for (const int id : {21, 34})
             loja.db.Insert("ord_servico", {{"ID", id}, {"IDEMPRESA", 1}, {"RPS_NFSE", "501"}});
     });
     Inicia();
     EXPECT_THAT(operador.Ok(), Contem("ID 21 (1/501); ID 34 (1/501). Corrija-as, e o índice será criado"));
+    Entra();
+    EXPECT_TRUE(operador.Exibe("ADMIN"));
+}
+
+// Counts the times that a window is painted.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget& janela) { janela.installEventFilter(this); }
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        vezes += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TFrmSplash* Splash()
+{
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* splash = dynamic_cast<TFrmSplash*>(janela); splash && splash->isVisible())
+            return splash;
+    return nullptr;
+}
+
+QString TextosDe(const QWidget& janela)
+{
+    QStringList textos;
+    for (const QLabel* rotulo : janela.findChildren<QLabel*>())
+        if (rotulo->isVisible())
+            textos << rotulo->text();
+    return textos.join('\n');
+}
+
+// A database that lacks an index of this version is brought up to date on a copy; while the copy is made, held here
+// after its first part, the splash says so and how far it is, and is painted again whenever it is asked to be.
+TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
+{
+    Instala([](test::InstalacaoDeTeste& loja) {
+        TiraIndice(loja.db, "rdb$index_name starting with 'IX_' and coalesce(rdb$unique_flag, 0) = 0");
+    });
+    test::Retencao copia(test::Chamada::Leitura, "DADOS.GDB", 1, std::chrono::seconds(30));
+    aguardaAbertura = false;
+    Inicia();
+    operador.AguardaAte([&] { return copia.Retendo(); });
+    // A part of the file is copied, and what remains is not.
+    const QRegularExpression parte("Atualizando o banco de dados para esta versão do programa: cópia em [1-9]\\d?%");
+    operador.AguardaAte([&] { return Splash() && parte.match(TextosDe(*Splash())).hasMatch(); });
+    TFrmSplash& splash = *Splash();
+    for (int vez = 0; vez < 3; ++vez) {
+        Pinturas pinturas(splash);
+        splash.update();
+        operador.AguardaAte([&] { return pinturas.vezes > 0; });
+    }
+    EXPECT_TRUE(copia.Retendo());
+
+    copia.Solta();
+    aguardaAbertura = true;
+    operador.Executa([] {});
     Entra();
     EXPECT_TRUE(operador.Exibe("ADMIN"));
 }

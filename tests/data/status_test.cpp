@@ -70,5 +70,43 @@ TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
     }
 }
 
+// A write that the disk refused leaves the database whole, and the same action may be tried again; only a file that
+// cannot be read is damaged.
+TEST(Status, AWriteThatTheDiskRefusedIsToldAsSuchAndAReadThatFailedAsDamage)
+{
+    const ISC_STATUS file = Text("/loja/Dados/DADOS.GDB");
+    const struct {
+        const char* operation;
+        ISC_STATUS code;
+        int cause;
+        const char* message;
+        DatabaseError::Cause kind;
+    } cases[] = {
+        {"write", isc_io_write_err, EIO,
+         "O banco de dados não conseguiu gravar no disco, e a última operação não foi "
+         "gravada. Verifique o disco do banco de dados e a sua conexão",
+         DatabaseError::Cause::WriteFailed},
+        {"write", isc_io_write_err, ENOSPC, "O disco do banco de dados está cheio.", DatabaseError::Cause::DiskFull},
+        {"read", isc_io_read_err, EIO, "O arquivo do banco de dados está danificado", DatabaseError::Cause::Other},
+        {"open", isc_io_open_err, EIO, "O arquivo do banco de dados está danificado", DatabaseError::Cause::Other},
+    };
+    for (const auto& c : cases) {
+        Status status;
+        const std::vector<ISC_STATUS> vector{isc_arg_gds,    isc_io_error, isc_arg_string, Text(c.operation),
+                                             isc_arg_string, file,         isc_arg_gds,    c.code,
+                                             isc_arg_unix,   c.cause,      isc_arg_end};
+        std::ranges::copy(vector, static_cast<ISC_STATUS*>(status));
+        try {
+            status.Check();
+            ADD_FAILURE() << c.operation;
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(MensagemDe(error), Contem(c.message)) << c.operation;
+            EXPECT_EQ(error.Causa(), c.kind) << c.operation;
+            EXPECT_EQ(MensagemDe(error).contains("Restaure"), c.code != isc_io_write_err) << c.operation;
+            EXPECT_THAT(error.Engine(), Contem(c.operation));
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora::firebird

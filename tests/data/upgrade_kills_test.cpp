@@ -190,17 +190,23 @@ TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
     ASSERT_EQ(change(tried, {}).codigo, 0);
     const qint64 micros = whole.nsecsElapsed() / 1000;
 
-    // The change's length follows the machine's load, so each whole change that a try makes measures it again for the
-    // next kill; the tries go on for a while rather than a number of times.
+    // The kill must land while the engine commits the new table. A kill before it leaves a change that a retry makes
+    // whole, one after it a table that is there: the moments are drawn between the latest of the one kind and the
+    // earliest of the other, so they close in on the commit however the machine's load stretches the change. Noise
+    // that closes the window on nothing opens it again, and the tries go on for a while rather than a number of times.
     std::mt19937 random(5);
-    qint64 span = micros;
+    qint64 span = micros, early = 0, late = span * 6 / 5;
     bool found = false;
     QElapsedTimer trying;
     trying.start();
-    while (!found && trying.elapsed() < 40'000) {
+    while (!found && trying.elapsed() < 30'000) {
+        if (late - early < 1000) {
+            early = 0;
+            late = span * 6 / 5;
+        }
         QFile::remove(stuck);
         QFile::copy(pristine, stuck);
-        const qint64 at = std::uniform_int_distribution<qint64>(0, span)(random);
+        const qint64 at = std::uniform_int_distribution<qint64>(early, late)(random);
         change(stuck, QString::number(double(at) / 1e6, 'f', 6));
         QFile::remove(tried);
         QFile::copy(stuck, tried);
@@ -208,8 +214,13 @@ TEST(UpgradeKills, ADatabaseThatAKilledChangeInPlaceLeftStuckIsBroughtBack)
         again.start();
         const test::Execucao retried = change(tried, {});
         found = retried.erros.contains("cannot create index PK_ESTOQUE_TANQUES");
-        if (retried.codigo == 0)
+        // A retry that went through is a whole change, which measures the load again.
+        if (retried.codigo == 0) {
+            early = at;
             span = again.nsecsElapsed() / 1000;
+        } else if (!found) {
+            late = at;
+        }
     }
     ASSERT_TRUE(found) << "no kill left the database stuck";
     // Stuck for good: the change fails again and again.

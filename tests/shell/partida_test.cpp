@@ -42,6 +42,9 @@ TEST(Partida, AFirstStartRemovesWhatAKilledOneLeftAndNothingThatAnotherIsMaking)
             ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/template.fdb",
                                     CriarPasta(pasta.Caminho("Dados")) + "/DADOS.GDB"));
         }
+        // A killed start's, marked as the program's own.
+        pasta.Gravar("Dados/criando-a1B2c3/velvora-trabalho",
+                     "banco=" + pasta.Caminho("Dados/DADOS.GDB").toUtf8() + "\nprocesso=1\n");
         pasta.Gravar("Dados/criando-a1B2c3/novo.fdb", QByteArray(400 * 1024, 'x'));
         pasta.Gravar("Dados/criando-Zz9yY8/novo.fdb", "em curso");
         pasta.Gravar("Dados/criando-notas.txt", "da loja");

@@ -3,6 +3,7 @@
 #include "data/firebird/status.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace velvora::firebird {
 
@@ -65,9 +66,11 @@ public:
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
-    // Starts the request and reads what the service writes, a line at a time, until it ends; its failure is thrown.
-    void Run(const Parameters& request)
+    // Starts the request and reads what the service writes, a line at a time, until it ends, and answers the lines;
+    // its failure is thrown.
+    QStringList Run(const Parameters& request)
     {
+        QStringList lines;
         Status status;
         isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(request.bytes.size()),
                           request.bytes.constData());
@@ -77,8 +80,10 @@ public:
         for (;;) {
             isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof wanted, wanted, sizeof answer, answer);
             status.Check();
-            if (answer[0] != isc_info_svc_line || qFromLittleEndian<quint16>(answer + 1) == 0)
-                return;
+            const quint16 length = answer[0] == isc_info_svc_line ? qFromLittleEndian<quint16>(answer + 1) : 0;
+            if (length == 0)
+                return lines;
+            lines << QString::fromUtf8(answer + 3, std::min<qsizetype>(length, sizeof answer - 3));
         }
     }
 
@@ -106,6 +111,21 @@ void CopyThroughBackup(const ConnectionSettings& database, const QString& backup
                     .Long(isc_spb_dbname, copy.toUtf8())
                     .Number(isc_spb_options, isc_spb_res_create)
                     .Flag(isc_spb_verbose));
+}
+
+QStringList ValidationErrors(const ConnectionSettings& database)
+{
+    Service service(database);
+    QStringList lines = service.Run(Parameters(QByteArray(1, isc_action_svc_repair))
+                                        .Long(isc_spb_dbname, FileName(database, database.path))
+                                        .Number(isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_check_db));
+    // A file without errors makes no summary, nor any other line.
+    if (std::ranges::none_of(lines, [](const QString& line) { return line.contains("Summary of validation"); }))
+        return {};
+    for (QString& line : lines)
+        line = line.simplified();
+    lines.removeAll(QString());
+    return lines;
 }
 
 } // namespace velvora::firebird

@@ -11,4 +11,8 @@ namespace velvora::firebird {
 // may have left behind. The database is only read: nothing of it is collected or changed.
 void CopyThroughBackup(const ConnectionSettings& database, const QString& backup, const QString& copy);
 
+// What the engine's validation of the pages of the file `database`, its records and indexes, and its own tables' among
+// them, found wrong; nothing when it is whole. The file is only read, and nobody else may have it open meanwhile.
+QStringList ValidationErrors(const ConnectionSettings& database);
+
 } // namespace velvora::firebird

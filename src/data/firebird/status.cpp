@@ -45,6 +45,13 @@ QString TextAfter(const ISC_STATUS* vector, ISC_STATUS code)
     return {};
 }
 
+// A write that the system refused, to the file or to one that the engine makes beside it.
+bool WriteFailed(const ISC_STATUS* vector)
+{
+    return Mentions(vector, isc_arg_gds, {isc_io_error}) &&
+           Mentions(vector, isc_arg_gds, {isc_io_write_err, isc_io_create_err, isc_io_32bit_exceeded_err});
+}
+
 // What is wrong with the file itself, as the engine found it when opening or reading it.
 QString FileExplanation(const ISC_STATUS* vector)
 {
@@ -59,6 +66,15 @@ QString FileExplanation(const ISC_STATUS* vector)
     // ERROR_FILE_NOT_FOUND and ERROR_PATH_NOT_FOUND on Windows: a server's file that is not there.
     if (Mentions(vector, isc_arg_unix, {ENOENT}) || Mentions(vector, isc_arg_win32, {2, 3}))
         return "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini.";
+    // The disk or its connection refused a write of the engine's, which undid what it was saving: the file holds all
+    // that was saved before, and the same action may be tried again. A read that fails is a file that cannot be read.
+    if (WriteFailed(vector))
+        return "O banco de dados não conseguiu gravar no disco, e a última operação não foi gravada. Verifique o disco "
+               "do banco de dados e a sua conexão (o cabo, ou a rede até o servidor) e tente novamente.";
+    if (Mentions(vector, isc_arg_gds, {isc_io_error}))
+        return QString("O arquivo do banco de dados está danificado: está cortado, ou tem partes estragadas, e não "
+                       "pode ser lido. ") +
+               restaure;
     switch (vector[1]) {
     case isc_bad_db_format:
         return "O arquivo indicado não é um banco de dados, ou está danificado. Verifique se a linha PATH= do "
@@ -68,7 +84,6 @@ QString FileExplanation(const ISC_STATUS* vector)
                "config.ini, ou converta o banco com a ferramenta de cópia de segurança daquela versão.";
     // A file cut short is read as far as it goes; a page that is damaged looks like another kind of page, or like one
     // that is encrypted.
-    case isc_io_error:
     case isc_bug_check:
     case isc_db_corrupt:
     case isc_badpagtyp:
@@ -125,6 +140,8 @@ DatabaseError::Cause CauseOf(const ISC_STATUS* vector)
         return DatabaseError::Cause::DiskFull;
     if (Mentions(vector, isc_arg_gds, {isc_obj_in_use}))
         return DatabaseError::Cause::InUse;
+    if (WriteFailed(vector))
+        return DatabaseError::Cause::WriteFailed;
     return DatabaseError::Cause::Other;
 }
 

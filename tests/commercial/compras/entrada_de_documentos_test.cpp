@@ -12,6 +12,7 @@
 #include "support/cte/ctes.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/dfe/juizes.h"
+#include "support/falhas/falhas.h"
 #include "support/net/certificados_de_teste.h"
 #include "support/nfe/notas.h"
 
@@ -492,6 +493,20 @@ TEST_F(EntradaDeDocumentos, EveryNFeOfTheTableIsReadRightOrRefusedSayingWhyAndWh
 TEST_F(EntradaDeDocumentos, EveryCTeOfTheTableIsReadRightOrRefusedSayingWhyAndWhere)
 {
     Conferir(CTe());
+}
+
+// A disk that refuses a write of the import, or is full, is told as such in Portuguese alone, and the same import
+// then goes through.
+TEST_F(EntradaDeDocumentos, AWriteThatTheDiskRefusesIsToldAsSuchAndTheImportIsMadeAgain)
+{
+    const nfe::TNFe nota = test::NotaDeExemplo(2);
+    const auto importa = [&] { ImportaNota(compras, nota, fornecedor, std::vector<int>(nota.Det.size(), 0)); };
+    for (const auto& [erro, dito] : {std::pair{EIO, test::gravacaoQueFalhou}, {ENOSPC, test::discoCheio}}) {
+        EXPECT_EQ(test::MensagemComGravacaoFalha(db.Settings().path, erro, importa), dito);
+        EXPECT_EQ(db.Scalar("select count(*) from compras").Int(), 0);
+    }
+    importa();
+    EXPECT_EQ(db.Scalar("select count(*) from compras").Int(), 1);
 }
 
 } // namespace

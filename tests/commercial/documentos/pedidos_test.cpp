@@ -1,5 +1,6 @@
 #include "data/digest.h"
 #include "support/documentos/loja_de_teste.h"
+#include "support/falhas/falhas.h"
 
 namespace velvora::test {
 namespace {
@@ -145,6 +146,21 @@ TEST_F(Pedido, TotalsAndNumbersFollowTheLinesThatRemain)
     for (const QString tabela : {"pedido", "pedido_itens"})
         for (const Row& linha : db.Select("select * from " + tabela))
             EXPECT_TRUE(DigestMatches(linha)) << tabela;
+}
+
+// A disk that refuses a write of the finalisation, or is full, is told as such in Portuguese alone, and the order is
+// then finalised.
+TEST_F(Pedido, AWriteThatTheDiskRefusesIsToldAsSuchAndTheFinalisationIsMadeAgain)
+{
+    const int id = LancaPedido(pedidos, {{.produto = 1}});
+    for (const auto& [erro, dito] : {std::pair{EIO, gravacaoQueFalhou}, {ENOSPC, discoCheio}}) {
+        pedidos.Abrir(id);
+        EXPECT_EQ(MensagemComGravacaoFalha(db.Settings().path, erro, [&] { pedidos.Finalizar(); }), dito);
+        EXPECT_FALSE(db.Exists("select 1 from movimento_est"));
+    }
+    pedidos.Abrir(id);
+    pedidos.Finalizar();
+    EXPECT_TRUE(db.Exists("select 1 from movimento_est"));
 }
 
 TEST_F(Pedido, PreSalesAndDavsAreNumberedAndMoveNothing)

@@ -2,6 +2,7 @@
 #include "commercial/financeiro/contas.h"
 #include "commercial/financeiro/filtro_de_contas.h"
 #include "support/database/instalacao_de_teste.h"
+#include "support/falhas/falhas.h"
 
 #include <future>
 
@@ -82,6 +83,22 @@ TEST_F(ContasECaixa, SettlementsAndReversalsEnterTheCashInOppositeDirections)
                                          "D 80 ESTORNO DE CONTA No 0000000077/2, VENC: 10/04/2024",
                                          "D 80 PAGTO CONTA No0000000077/2VENC: 10/04/2024",
                                          "C 80 ESTORNO DE CONTA No0000000077/2VENC: 10/04/2024"}));
+}
+
+// A disk that refuses a write of the reversal, or is full, is told as such in Portuguese alone, and the settlement is
+// then reversed.
+TEST_F(ContasECaixa, AWriteThatTheDiskRefusesIsToldAsSuchAndTheReversalIsMadeAgain)
+{
+    AbreCaixa();
+    const int id = CriaConta(100);
+    contas.Quita(80);
+    for (const auto& [erro, dito] : {std::pair{EIO, test::gravacaoQueFalhou}, {ENOSPC, test::discoCheio}}) {
+        EXPECT_EQ(test::MensagemComGravacaoFalha(db.Settings().path, erro, [&] { contas.RemoveQuitacao(id); }), dito);
+        EXPECT_EQ(Quitadas(), 1);
+    }
+    contas.RemoveQuitacao(id);
+    EXPECT_EQ(Quitadas(), 0);
+    EXPECT_EQ(Movimentos().size(), 2);
 }
 
 TEST_F(ContasECaixa, OnlyThisDesksDayOfTodayReceivesTheEntry)

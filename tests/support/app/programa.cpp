@@ -1,9 +1,12 @@
 #include "support/app/programa.h"
 
+#include "app/forms/frm_splash.h"
 #include "base/arquivos.h"
 
 #include <QApplication>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace velvora::test {
 
@@ -18,6 +21,17 @@ void ProgramaDeTeste::Instala(const std::function<void(InstalacaoDeTeste&)>& pre
     pasta.Gravar(banco, LerArquivo(modelo.pasta.Caminho(banco)));
     // Without it the configuration window opens with a notice.
     pasta.Gravar("Config_NFSe.ini", {});
+}
+
+ProgramaDeTeste::ProgramaDeTeste()
+{
+    // The program answers its windows while the database opens, which takes as long as an upgrade takes.
+    operador.AguardaEnquanto([this] {
+        return aguardaAbertura && !QApplication::activeModalWidget() &&
+               std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* janela) {
+                   return janela->isVisible() && dynamic_cast<const app::TFrmSplash*>(janela);
+               });
+    });
 }
 
 void ProgramaDeTeste::Inicia()

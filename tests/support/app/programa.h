@@ -20,6 +20,8 @@ inline constexpr QSize telaDeReferencia{1366, 768};
 
 class ProgramaDeTeste {
 public:
+    ProgramaDeTeste();
+
     /// Puts a database with one company in the folder, sparing the first start. `prepara` may add to it.
     void Instala(const std::function<void(InstalacaoDeTeste&)>& prepara = {});
     /// Starts the program and leaves it at whatever it shows first.
@@ -39,6 +41,9 @@ public:
     PastaTemporaria pasta;
     RelogioFixo relogio;
     CapturedOutput saida;
+    /// Whether each step waits for an opening of the database to end, or for a box that it shows over the splash.
+    /// A test that looks at the splash itself sets it to false.
+    bool aguardaAbertura = true;
 
 private:
     app::Aplicacao aplicacao_{pasta.Caminho(), Trava(), relogio, saida};

@@ -73,6 +73,11 @@ void Operador::AguardaAte(const std::function<bool()>& condicao)
             Falha("What the test waited for did not happen.");
 }
 
+void Operador::AguardaEnquanto(std::function<bool()> ocupado)
+{
+    revezamento_->DefineOcupado(std::move(ocupado));
+}
+
 void Operador::Tecla(QKeyCombination tecla)
 {
     QWidget& janela = Formulario();

@@ -39,6 +39,9 @@ public:
     void Executa(std::function<void()> passo);
     // Lets timers run until the condition holds; throws after ten seconds.
     void AguardaAte(const std::function<bool()>& condicao);
+    // No step returns while `ocupado` holds, though the program waits for events meanwhile: it waits for work done on
+    // another thread.
+    void AguardaEnquanto(std::function<bool()> ocupado);
 
     // Creates a window, which the operator keeps so that its results can be read after it closes.
     template <class Janela, class... Argumentos>

@@ -236,6 +236,11 @@ void Revezamento::AntesDeEsperar()
     // The message's coming back wakes the loop.
     if (marco_ && marco_->NoCaminho())
         return;
+    // The next event, a timer's at the latest, wakes the program to look again.
+    if (ocupado_ && ocupado_()) {
+        voltas_ = voltasSemEventos_ = 0;
+        return;
+    }
     const bool ocioso = ++voltasSemEventos_ > voltasAteOciosidade;
     const bool semFim = !ocioso && ++voltas_ > limiteDeVoltas;
     // What the program asked of a real display's server may come back as events that move it on: it is idle only

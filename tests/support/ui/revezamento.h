@@ -24,6 +24,9 @@ public:
     // Runs `passo` on the program's stack and returns once the program is idle, which may be inside a
     // modal window that `passo` opened. An exception that left a step meanwhile is thrown here.
     void Executa(std::function<void()> passo);
+    // While `ocupado` holds, the program keeps its turn even when it waits for events: it is waiting for work that
+    // goes on on another thread, whose end the test must not run ahead of.
+    void DefineOcupado(std::function<bool()> ocupado) { ocupado_ = std::move(ocupado); }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -42,6 +45,7 @@ private:
     QEventLoop* laco_ = nullptr;
     QPointer<QWidget> modalDoPrograma_;
     std::exception_ptr erro_;
+    std::function<bool()> ocupado_;
     bool vezDoPrograma_ = false;
     bool terminou_ = false;
     int voltas_ = 0;

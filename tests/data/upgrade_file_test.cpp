@@ -1,0 +1,377 @@
+// What the upgrade keeps of the shop's file: its place behind a link, its owner, group, mode, ACL and extended
+// attributes, the folders beside it that the program did not make, and, when a system call fails at any step of the
+// copy, the file itself, with the failure told in Portuguese alone.
+#include "data/firebird/services.h"
+#include "data/schema/schema.h"
+#include "data/schema_upgrade.h"
+#include "support/database/historia_do_esquema.h"
+#include "support/falhas/falhas.h"
+#include "support/fixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace velvora {
+namespace {
+
+using test::Chamada;
+using test::Contem;
+using test::FalhaDoSistema;
+using test::PastaTemporaria;
+using testing::Not;
+
+constexpr char rows[] = "insert into grupo (id, descricao) values (3, 'FERRAGENS')^\n"
+                        "insert into produtos (id, descricao) values (7, 'PARAFUSO SEXTAVADO')^\n";
+constexpr char rowsRead[] = "select (select list(id || ' ' || descricao) from grupo) as grupos, "
+                            "(select list(id || ' ' || descricao) from produtos) as produtos from rdb$database";
+constexpr char versionRead[] = "select max(version) as versao from schema_version";
+
+QString Read(const QString& path)
+{
+    return test::IsqlInBlocks(path, rowsRead) + "\n" + test::IsqlInBlocks(path, versionRead);
+}
+
+QString Today()
+{
+    return QString("VERSAO %1").arg(schema::version);
+}
+
+// A database of last week's release, made once and copied for each test.
+QString LastWeeks()
+{
+    static const PastaTemporaria folder;
+    static const QString made = [] {
+        const QString path = folder.Caminho("semana.fdb");
+        test::BuildDatabase(path, test::ReleaseNamed("16-00002781").statements, 2, rows);
+        return path;
+    }();
+    return made;
+}
+
+QString CopyOfLastWeeks(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    EXPECT_TRUE(QFile::copy(LastWeeks(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void Upgrade(const QString& path)
+{
+    Connection db({path});
+    UpgradeSchema(db);
+}
+
+QStringList WorkFolders(const QString& folder)
+{
+    return QDir(folder).entryList({"atualizando-*"}, QDir::Dirs);
+}
+
+// A path that a link names, to a file or a folder, is upgraded where the link leads, and the link stays a link.
+TEST(UpgradeFile, ADatabaseReachedThroughALinkIsUpgradedAtItsTargetAndTheLinkKept)
+{
+    const PastaTemporaria folder;
+    const QString real = CopyOfLastWeeks(folder.Caminho("outro-disco/loja.fdb"));
+    const QString before = Read(real);
+    QDir().mkpath(folder.Caminho("instalacao"));
+    const QString link = folder.Caminho("instalacao/loja.fdb");
+    ASSERT_TRUE(QFile::link(real, link));
+
+    Upgrade(link);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(Read(real), before.section('\n', 0, -2) + "\n" + Today());
+    EXPECT_EQ(WorkFolders(folder.Caminho("instalacao")), QStringList());
+    EXPECT_EQ(WorkFolders(folder.Caminho("outro-disco")), QStringList());
+}
+
+// Another name of the same file would keep the old one, so the user is told why and what to do, and both names see
+// the file as it was; with one name left, the upgrade is made.
+TEST(UpgradeFile, AHardLinkedDatabaseIsRefusedWithWhyAndBothNamesKeepIt)
+{
+    const PastaTemporaria folder;
+    const QString path = CopyOfLastWeeks(folder.Caminho("loja.fdb"));
+    const QString other = folder.Caminho("copia-do-backup.fdb");
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    const QString before = Read(path);
+
+    const QString told = test::MensagemLancada<DatabaseError>([&] { Upgrade(path); });
+    EXPECT_THAT(told, Contem("Não foi possível atualizar o banco de dados loja.fdb para esta versão do programa, e "
+                             "nada dele foi alterado"));
+    EXPECT_THAT(told, Contem("tem 2 nomes (links físicos)"));
+    EXPECT_THAT(told, Contem("trocando os outros por links simbólicos"));
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(Read(other), before);
+
+    ASSERT_TRUE(QFile::remove(other));
+    ASSERT_TRUE(QFile::link(path, other));
+    Upgrade(other);
+    EXPECT_THAT(Read(path), Contem(Today()));
+}
+
+// Folders beside the database with the name of the program's work: a technician's, with a copy in it, and one that
+// names another folder's database stay through any number of starts; one that a killed upgrade left, marked as the
+// program's, goes at the next.
+TEST(UpgradeFile, OnlyTheWorkFoldersThatTheProgramMarkedAsItsOwnAreRemoved)
+{
+    const PastaTemporaria folder;
+    const QString path = CopyOfLastWeeks(folder.Caminho("loja.fdb"));
+    folder.Gravar("atualizando-010125/loja.fdb", "a copy made by hand");
+    folder.Gravar("atualizando-abc123/velvora-trabalho", "banco=/outra/pasta/loja.fdb\nprocesso=1\n");
+    folder.Gravar("atualizando-Kq7Zx2/velvora-trabalho", QString("banco=%1\nprocesso=99999\n").arg(path).toUtf8());
+    folder.Gravar("atualizando-Kq7Zx2/novo.fdb", "half a copy");
+
+    Upgrade(path);
+    for (int start = 0; start < 3; ++start)
+        Upgrade(path);
+    EXPECT_EQ(WorkFolders(folder.Caminho()), QStringList({"atualizando-010125", "atualizando-abc123"}));
+    EXPECT_TRUE(QFile::exists(folder.Caminho("atualizando-010125/loja.fdb")));
+    EXPECT_THAT(Read(path), Contem(Today()));
+}
+
+// What the engine's full validation, run by its own tool, finds wrong with the file.
+QString ValidationOf(const QString& path)
+{
+    const test::Execucao run = test::Executar("gfix", {"-v", "-full", "-n", "-user", "SYSDBA", path});
+    return QString::fromUtf8(run.saida + run.erros).trimmed();
+}
+
+// Spoils the first index of the engine's table of dependencies: the page at the root of that index gets bytes that
+// no index page holds in the middle of its keys, as a change killed while it wrote the page can leave.
+void DamageTheIndexOfDependencies(const QString& path)
+{
+    const QString pages = test::IsqlInBlocks(path, "select p.rdb$page_number as pagina from rdb$pages p "
+                                                   "join rdb$relations r on r.rdb$relation_id = p.rdb$relation_id "
+                                                   "where r.rdb$relation_name = 'RDB$DEPENDENCIES' and "
+                                                   "p.rdb$page_type = 6");
+    const qint64 rootPage = pages.section(' ', 1).toLongLong();
+    ASSERT_GT(rootPage, 0) << pages.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(18);
+    const qint64 pageSize = qFromLittleEndian<quint16>(header.constData() + 16);
+    // The root page: its own header of 16 bytes, the table's number and how many indexes, then each index's entry,
+    // which starts with the number of its first page.
+    ASSERT_TRUE(file.seek(rootPage * pageSize));
+    const QByteArray root = file.read(pageSize);
+    ASSERT_GT(qFromLittleEndian<quint16>(root.constData() + 18), 0);
+    const qint64 indexPage = qFromLittleEndian<quint32>(root.constData() + 20);
+    ASSERT_TRUE(file.seek(indexPage * pageSize + 200));
+    ASSERT_EQ(file.write(QByteArray(64, '\x55')), 64);
+}
+
+// A database whose engine's own catalogue has a damaged index, as a killed change in place could leave it, comes out of
+// the upgrade with none, each row kept.
+TEST(UpgradeFile, ACatalogueIndexDamageIsNotCarriedIntoTheUpgradedFile)
+{
+    const PastaTemporaria folder;
+    const QString path = CopyOfLastWeeks(folder.Caminho("loja.fdb"));
+    const QString before = Read(path);
+    DamageTheIndexOfDependencies(path);
+    ASSERT_THAT(ValidationOf(path), Contem("index page errors"));
+
+    Upgrade(path);
+    EXPECT_EQ(ValidationOf(path), "");
+    EXPECT_EQ(Read(path).section('\n', 0, -2), before.section('\n', 0, -2));
+    EXPECT_THAT(Read(path), Contem(Today()));
+    EXPECT_EQ(WorkFolders(folder.Caminho()), QStringList());
+}
+
+// The system's own words for `cause`, which the user must never be shown.
+std::string SystemWords(int cause)
+{
+    return std::strerror(cause);
+}
+
+// Runs the opening of the program as `user` of `group`, with the umask of most systems, and answers what it said.
+test::Execucao OpenAs(uid_t user, gid_t group, const QString& database)
+{
+    const QString program = QCoreApplication::applicationDirPath() + "/atualizador_de_teste";
+    // Each user's engine keeps its locks in a folder of that user's.
+    return test::Executar("env", {"-u", "FIREBIRD_LOCK", "-u", "VELVORA_FIREBIRD_LOCK_CHOSEN", "setpriv",
+                                  "--reuid=" + QString::number(user), "--regid=" + QString::number(group),
+                                  "--groups=" + QString::number(group), "--", "sh", "-c",
+                                  "umask 022; exec \"$0\" \"$1\"", program, database});
+}
+
+QString Attribute(const QString& path, const char* name)
+{
+    char value[64];
+    const ssize_t size = getxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return size < 0 ? QString() : QString::fromUtf8(value, size);
+}
+
+// A file shared by the users of a group, the shop's, with its owner's group and mode, an ACL entry for a third user
+// and an attribute of its own, upgraded by another user of the group: it keeps all of them, and both users open it.
+TEST(UpgradeFile, ASharedFileKeepsItsGroupModeAclAndAttributesWhenAnotherUserUpgradesIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the system's administrator can be a second user here";
+    const uid_t owner = 4101, upgrader = 4102, third = 4103;
+    const gid_t shop = 4100;
+    const PastaTemporaria folder;
+    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
+    const QString shared = folder.Caminho("loja");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0770), 0);
+    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_EQ(chown(file.constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(file.constData(), 0660), 0);
+    if (setxattr(file.constData(), "user.loja", "matriz", 6, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no attributes of users: " << SystemWords(errno);
+    const test::Execucao acl = test::Executar("setfacl", {"-m", QString("u:%1:rw").arg(third), path});
+    if (acl.codigo != 0)
+        GTEST_SKIP() << "no ACL here: " << acl.erros.toStdString();
+    const QString aclBefore = QString::fromUtf8(test::Executar("getfacl", {"-n", "-p", path}).saida);
+    ASSERT_THAT(aclBefore, Contem(QString("user:%1:rw-").arg(third)));
+    const QString before = Read(path);
+
+    const test::Execucao upgraded = OpenAs(upgrader, shop, path);
+    ASSERT_EQ(upgraded.codigo, 0) << upgraded.erros.toStdString();
+    struct stat after {};
+    ASSERT_EQ(stat(file.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_gid, shop);
+    EXPECT_EQ(QString::fromUtf8(test::Executar("getfacl", {"-n", "-p", path}).saida)
+                  .replace(QRegularExpression("# owner: \\d+\n"), {}),
+              QString(aclBefore).replace(QRegularExpression("# owner: \\d+\n"), {}));
+    EXPECT_EQ(Attribute(path, "user.loja"), "matriz");
+    EXPECT_THAT(Read(path), Contem(Today()));
+    EXPECT_EQ(Read(path).section('\n', 0, -2), before.section('\n', 0, -2));
+    const test::Execucao byOwner = OpenAs(owner, shop, path);
+    EXPECT_EQ(byOwner.codigo, 0) << byOwner.erros.toStdString();
+    const test::Execucao again = OpenAs(upgrader, shop, path);
+    EXPECT_EQ(again.codigo, 0) << again.erros.toStdString();
+
+    // Without an ACL, which sets the mode with it, the mode is the file's own.
+    const QString plain = CopyOfLastWeeks(shared + "/simples.fdb");
+    ASSERT_EQ(chown(QFile::encodeName(plain).constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(plain).constData(), 0660), 0);
+    ASSERT_EQ(OpenAs(upgrader, shop, plain).codigo, 0);
+    ASSERT_EQ(stat(QFile::encodeName(plain).constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0660u);
+    EXPECT_EQ(after.st_gid, shop);
+    EXPECT_EQ(OpenAs(owner, shop, plain).codigo, 0);
+}
+
+// A user who cannot give the copy the database's group is told which group or user it takes, and nothing changes.
+TEST(UpgradeFile, AGroupThatTheUpgradingUserIsNotOfIsToldAndTheFileKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the system's administrator can be a second user here";
+    const uid_t upgrader = 4102;
+    const gid_t shop = 4100, other = 4105;
+    const PastaTemporaria folder;
+    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
+    const QString shared = folder.Caminho("loja");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), upgrader, other), 0);
+    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
+    // The user owns the file, and may write it, but is not of its group.
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), upgrader, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QString before = Read(path);
+
+    const test::Execucao refused = OpenAs(upgrader, other, path);
+    EXPECT_NE(refused.codigo, 0);
+    EXPECT_THAT(QString::fromUtf8(refused.erros),
+                Contem(QString("o arquivo novo não pôde ficar com o grupo %1, que o banco de dados").arg(shop)));
+    EXPECT_THAT(QString::fromUtf8(refused.erros), Contem("Abra o programa com um usuário do grupo"));
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(WorkFolders(shared), QStringList());
+}
+
+struct Step {
+    Chamada call;
+    const char* file;
+    int spared = 0; // calls of it that go through first
+    int times = 1;  // that it fails: the engine writes a page again when a write of it failed once
+};
+
+// Each step of the upgrade's copy that a system call makes, on the database, on its work folder and on the copy, the
+// engine's own writes to the copy among them.
+constexpr Step steps[] = {
+    {Chamada::CriacaoDePasta, "atualizando-"},
+    {Chamada::Abertura, "velvora-trabalho"},
+    {Chamada::Abertura, "loja.fdb"},    // held while the copy is made
+    {Chamada::Abertura, "loja.fdb", 1}, // opened to be copied
+    {Chamada::Leitura, "loja.fdb"},
+    {Chamada::Abertura, "novo.fdb"},
+    {Chamada::Escrita, "novo.fdb"},
+    {Chamada::EscritaDePagina, "novo.fdb", 0, 1 << 30},
+    {Chamada::Atributo, "novo.fdb"},
+    {Chamada::Modo, "novo.fdb"},
+    {Chamada::Sincronia, "novo.fdb"},
+    {Chamada::Renomeio, "novo.fdb"},
+};
+
+// A call that fails with `cause` at each step leaves the database as it was, and is told in Portuguese: that nothing
+// was changed, what happened, and what to do.
+void FailEachStep(int cause, const char* toldToDo)
+{
+    const PastaTemporaria folder;
+    const QString path = folder.Caminho("loja.fdb");
+    for (const Step& step : steps) {
+        QFile::remove(path);
+        CopyOfLastWeeks(path);
+        // An attribute for the copy to take.
+        ASSERT_EQ(setxattr(QFile::encodeName(path).constData(), "user.loja", "1", 1, 0), 0) << SystemWords(errno);
+        const QString before = Read(path);
+        const std::string at = std::string(test::NomeDe(step.call)) + " of " + step.file + " after " +
+                               std::to_string(step.spared) + ", " + SystemWords(cause);
+        QString told;
+        {
+            Connection db({path});
+            const FalhaDoSistema failing(step.call, cause, step.file, step.spared, step.times);
+            told = test::MensagemLancada<DatabaseError>([&] { UpgradeSchema(db); });
+            EXPECT_GE(failing.Falhas(), 1) << at;
+        }
+        EXPECT_THAT(told, Contem("Não foi possível atualizar o banco de dados loja.fdb para esta versão do programa, "
+                                 "e nada dele foi alterado"))
+            << at;
+        EXPECT_THAT(told, Contem(toldToDo)) << at;
+        EXPECT_THAT(told, Not(Contem("Restaure"))) << at;
+        EXPECT_THAT(told, Not(Contem("danificado"))) << at;
+        EXPECT_THAT(told.toStdString(), Not(testing::HasSubstr(SystemWords(cause)))) << at;
+        EXPECT_THAT(told.toStdString(), Not(testing::ContainsRegex("[Ee]rror|write|file|device"))) << at;
+        EXPECT_EQ(Read(path), before) << at;
+        EXPECT_EQ(WorkFolders(folder.Caminho()), QStringList()) << at;
+    }
+    Upgrade(path);
+    EXPECT_THAT(Read(path), Contem(Today()));
+}
+
+TEST(UpgradeFaults, AnInputOrOutputErrorAtEachStep)
+{
+    FailEachStep(EIO, "Verifique o disco");
+}
+
+TEST(UpgradeFaults, ACrossDeviceRefusalAtEachStep)
+{
+    FailEachStep(EXDEV, "abra o programa de novo");
+}
+
+TEST(UpgradeFaults, TooManyOpenFilesAtEachStep)
+{
+    FailEachStep(EMFILE, "abra");
+}
+
+TEST(UpgradeFaults, AFullDiskAtEachStep)
+{
+    FailEachStep(ENOSPC, "o disco está cheio");
+}
+
+} // namespace
+} // namespace velvora
