@@ -182,14 +182,16 @@ Conteudo Leiaute::Ler(const Tags& tags) const
                     RecusarRepetido(outro);
                 achado = conteudo;
                 lido = true;
-            }
+            } else if (!achado.Presente())
+                achado = conteudo;
             continue;
         }
         const Conteudo conteudo = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
         if (!conteudo.Vazio()) {
             achado = conteudo;
             lido = true;
-        }
+        } else if (!achado.Presente())
+            achado = conteudo;
     }
     return achado;
 }
@@ -217,16 +219,20 @@ std::pair<Trecho, Trecho> Leiaute::PrimeiroDaTabela(const Tags& tags, Serve serv
 
 Conteudo Leiaute::LerDaTabela(const Tags& tags) const
 {
-    Conteudo lido;
+    Conteudo lido, vazio;
     PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
         lido = campo.Interior();
-        if (lido.Vazio())
+        if (lido.Vazio()) {
+            if (!vazio.Presente())
+                vazio = lido;
             return false;
+        }
         if (outro)
             RecusarRepetido(outro);
         return true;
     });
-    return lido;
+    // An element that stands empty is there, though it holds no value.
+    return lido.Vazio() ? vazio : lido;
 }
 
 void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const
@@ -386,20 +392,16 @@ void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
     gerador_->IDNivel = std::move(idExterno);
 }
 
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro)
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro, int maximo)
 {
-    membro = tipo == tcEsp ? lido.Bruto() : lido.Texto();
+    if (tipo == tcEsp) {
+        membro = lido.Bruto();
+        return;
+    }
+    membro = maximo > 0 ? lido.Texto(maximo) : lido.Texto();
 }
 
-// A number keeps every digit, however many more than a double holds. Any other text, no number or one of more
-// digits than any kind allows, reads as it would into a double.
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro)
-{
-    const std::optional<Decimal> exato = LerDecimal(lido.Texto());
-    membro = exato ? *exato : Decimal(lido.Real());
-}
-
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro)
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro, int)
 {
     const bool soData = tipo == tcDat || tipo == tcDatCFe || tipo == tcDatVcto;
     membro = soData ? lido.Data(tipo).startOfDay() : lido.DataHora();

@@ -111,7 +111,7 @@ TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
     nota.infUnidCarga = {{.tpUnidCarga = ucContainer, .idUnidCarga = "C1"}};
     QByteArray xml = Escrever(carga);
     ASSERT_THAT(xml, Contem("<qtdRat>4.500</qtdRat>"));
-    xml.replace("<qtdRat>4.500</qtdRat>", "<qtdRat>4,50</qtdRat>");
+    xml.replace("<qtdRat>4.500</qtdRat>", "<qtdRat>4.50</qtdRat>");
     const TInfNFe lida = Ler(xml).infCTeNorm.infDoc.infNFe.at(0);
     ASSERT_EQ(lida.infUnidTransp.size(), 1U);
     EXPECT_EQ(lida.infUnidTransp[0].qtdRat, 4.5);

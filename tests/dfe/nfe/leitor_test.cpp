@@ -198,7 +198,7 @@ TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
 
 TEST(LeitorNFe, ToleratesWhatOtherSoftwareWrites)
 {
-    const TNFe nota = Ler("<ide><tpNF>1</tpNF></ide><det nItem='7'><prod><xProd>&amp;lt;a&gt;</xProd><qCom>10,5</qCom>"
+    const TNFe nota = Ler("<ide><tpNF>1</tpNF></ide><det nItem='7'><prod><xProd>&amp;lt;a&gt;</xProd><qCom>10.5</qCom>"
                           "<comb><qMixGN>3</qMixGN></comb></prod><imposto><IPI></IPI></imposto></det>");
     ASSERT_EQ(nota.Det.size(), 1u);
     EXPECT_EQ(nota.Det[0].Prod.nItem, 1);

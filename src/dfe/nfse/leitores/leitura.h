@@ -51,6 +51,10 @@ T Valor(const Conteudo& conteudo)
         return conteudo.template Codigo<T>();
 }
 
+/// The decimal separator of the families whose layouts write their values with a comma (Governa), the
+/// only form that their readers take.
+inline constexpr char kVirgula = ',';
+
 /// How a competence read as a moment is kept as text.
 inline constexpr QStringView kFormatoDataHora = u"dd/MM/yyyy HH:mm:ss";
 
