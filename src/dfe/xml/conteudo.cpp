@@ -81,7 +81,8 @@ QDate DataPor(const Conteudo& conteudo, std::string_view mascara)
     const int ano = NumeroEm(texto, mascara, "yyyy");
     const QDate data(ano, NumeroEm(texto, mascara, "mm"), NumeroEm(texto, mascara, "dd"));
     // The date of a moment is its own date.
-    const bool inteira = texto.size() == mascara.size() || (mascara.size() == 10 && texto.size() > 10 && texto[10] == 'T');
+    const bool inteira =
+        texto.size() == mascara.size() || (mascara.size() == 10 && texto.size() > 10 && texto[10] == 'T');
     if (ano < 0 || !data.isValid() || !inteira || !SeparadoresDe(texto, mascara))
         conteudo.Recusar(QString("\"%1\" não é uma data válida.").arg(conteudo.Bruto()));
     return data;
@@ -296,9 +297,11 @@ auto Conteudo::PeloTexto(Ler ler) const
 
 qint64 Conteudo::Longo() const
 {
+    ExigirValor();
     if (Vazio())
         return 0;
-    const std::optional<qint64> numero = PeloTexto([&](std::string_view texto) { return InteiroEscrito(*this, texto); });
+    const std::optional<qint64> numero =
+        PeloTexto([&](std::string_view texto) { return InteiroEscrito(*this, texto); });
     if (!numero)
         Recusar(QString("\"%1\" não é um número inteiro.").arg(Texto()));
     return *numero;
@@ -314,6 +317,7 @@ int Conteudo::Inteiro() const
 
 Decimal Conteudo::Exato(char separador) const
 {
+    ExigirValor();
     if (Vazio())
         return 0;
     const std::optional<Decimal> numero =
@@ -325,6 +329,7 @@ Decimal Conteudo::Exato(char separador) const
 
 double Conteudo::Real(char separador) const
 {
+    ExigirValor();
     if (Vazio())
         return 0;
     return PeloTexto([&](std::string_view texto) {
@@ -353,6 +358,7 @@ std::optional<double> Conteudo::Numero() const
 
 Currency Conteudo::Moeda(char separador) const
 {
+    ExigirValor();
     if (separador == '.') {
         if (const auto simples = MoedaSimples(bytes_))
             return *simples;
@@ -395,7 +401,7 @@ void Conteudo::Recusar(const QString& motivo) const
 void Conteudo::ExigirValor() const
 {
     if (presente_ && Vazio())
-        Recusar("está vazio, e o leiaute exige um valor.");
+        Recusar("está vazio, e o leiaute tem ali um valor.");
 }
 
 QDate Conteudo::Data(TdfeTipoCampo tipo) const
@@ -436,6 +442,29 @@ QDateTime Conteudo::DataHora() const
     if (fuso->segundos == 0 && fuso->negativo)
         return QDateTime(data, hora, QTimeZone(kZonaSemFusoConhecido));
     return QDateTime(data, hora, Qt::OffsetFromUTC, fuso->segundos);
+}
+
+QDateTime Conteudo::DataHoraDiaPrimeiro() const
+{
+    if (Vazio())
+        return {};
+    constexpr std::string_view mascara = "dd/mm/yyyy hh:nn:ss";
+    if (bytes_.size() != mascara.size())
+        Recusar(QString("\"%1\" não é uma data e hora válida.").arg(Bruto()));
+    return QDateTime(DataPor(*this, mascara), HoraPor(*this, mascara));
+}
+
+QTime Conteudo::HoraEMinuto() const
+{
+    if (Vazio())
+        return {};
+    constexpr std::string_view mascara = "hh:nn";
+    const QTime hora(NumeroEm(bytes_, mascara, "hh"), NumeroEm(bytes_, mascara, "nn"));
+    const bool segundos =
+        bytes_.size() == 5 || (bytes_.size() == 8 && bytes_[5] == ':' && Digito(bytes_[6]) && Digito(bytes_[7]));
+    if (!hora.isValid() || !segundos || !SeparadoresDe(bytes_, mascara))
+        Recusar(QString("\"%1\" não é uma hora válida.").arg(Bruto()));
+    return hora;
 }
 
 } // namespace velvora::dfe

@@ -56,11 +56,12 @@ public:
     QString Bruto() const; ///< As written.
     /// The text, of `maximo` characters at most: a longer one refuses the document.
     QString Texto(int maximo) const;
-    /// Digits, with a minus sign before them at most; 0 when empty.
+    /// Digits, with a minus sign before them at most; 0 when absent. An element that is there and empty holds no
+    /// number, and refuses the document as any other text that is none.
     int Inteiro() const;
     qint64 Longo() const; ///< The same, for up to 18 digits.
     /// Digits with one `separador` between them and a minus sign before them at most, as the layouts' decimals are
-    /// written ("1234.56"): neither a thousands separator nor an exponent. 0 when empty.
+    /// written ("1234.56"): neither a thousands separator nor an exponent. 0 when absent.
     double Real(char separador = '.') const;
     Currency Moeda(char separador = '.') const; ///< The same, rounded to four places.
     /// The same with every digit as written, however many more than a double holds (37 at most).
@@ -72,7 +73,8 @@ public:
     /// Refuses the document for this value, at its element's place where that is known: "o elemento <x> não tem um
     /// valor do seu tipo: " and `motivo`.
     [[noreturn]] void Recusar(const QString& motivo) const;
-    /// Refuses an empty value where the layout requires one; nothing for one that holds a value.
+    /// Refuses an element that is there and empty, where the layout requires a value; nothing for one that holds a
+    /// value, or that is absent.
     void ExigirValor() const;
     /// Where the element's start tag lies in the file; line 0 when that is not known.
     Posicao Lugar() const;
@@ -82,6 +84,10 @@ public:
     QDate Data(TdfeTipoCampo tipo = tcDat) const;
     QTime Hora(TdfeTipoCampo tipo = tcHor) const;
     QDateTime DataHora() const;
+    /// A moment written day first, "dd/mm/yyyy hh:nn:ss", as some providers write it.
+    QDateTime DataHoraDiaPrimeiro() const;
+    /// "hh:nn", with any seconds after it passed over, as some providers write a time.
+    QTime HoraEMinuto() const;
 
     template <ComCodigo E>
     E Codigo() const
@@ -138,6 +144,9 @@ public:
     /// The text exactly as received, with the element's own tags or without them.
     QByteArray Xml() const;
     Conteudo Interior() const;
+    /// The same, read as a value: in a document from the gate, an element that holds elements refuses the document at
+    /// its place, for a value is text.
+    Conteudo Valor() const;
 
     /// The element that ends at the first closing tag of `tagFim` (by default `tag`). Names match with their case;
     /// `tag` may be followed by attribute text, or be a namespace prefix.
@@ -644,7 +653,8 @@ inline Conteudo Trecho::Interior() const
 {
     if (fim_ - primeira_ < 2)
         return {};
-    const std::string_view miolo = documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio);
+    const std::string_view miolo =
+        documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio);
     return elemento_ ? Conteudo(miolo, documento_, primeira_) : Conteudo(miolo);
 }
 

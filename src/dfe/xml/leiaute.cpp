@@ -176,7 +176,7 @@ Conteudo Leiaute::Ler(const Tags& tags) const
             continue;
         if (grupo_->Estruturado()) {
             const auto [campo, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
-            const Conteudo conteudo = campo.Interior();
+            const Conteudo conteudo = campo.Valor();
             if (!conteudo.Vazio()) {
                 if (outro)
                     RecusarRepetido(outro);
@@ -221,7 +221,7 @@ Conteudo Leiaute::LerDaTabela(const Tags& tags) const
 {
     Conteudo lido, vazio;
     PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
-        lido = campo.Interior();
+        lido = campo.Valor();
         if (lido.Vazio()) {
             if (!vazio.Presente())
                 vazio = lido;

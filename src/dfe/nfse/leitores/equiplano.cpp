@@ -79,7 +79,7 @@ bool TNFSeR::LerRPS_Equiplano()
                                                DoisDigitos(Texto(Leitor.Grupo, "nrServicoSubItem")));
         servico.xItemListaServico = DescricaoDoServico(SomenteNumeros(servico.ItemListaServico));
         Ler(Leitor.Grupo, kServico, servico.Valores);
-        servico.Discriminacao = Texto(Leitor.Grupo, "dsDiscriminacaoServico");
+        servico.Discriminacao = Leitor.Grupo.Campo("dsDiscriminacaoServico").Texto(1024);
     }
     if (Leitor.rExtrai(2, "retencoes"))
         Ler(Leitor.Grupo, kRetencoes, nota.Servico.Valores);

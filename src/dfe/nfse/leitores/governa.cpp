@@ -45,7 +45,7 @@ constexpr Linha<TNFSe> kNfse[] = {
     {"CEPTmd", [](const Conteudo& c, TNFSe& n) { n.Tomador.Endereco.CEP = c.Texto(); }},
     {"DtemiNfse", Em<&TNFSe::Competencia>},
     {"CodAti", [](const Conteudo& c, TNFSe& n) { n.Servico.CodigoCnae = c.Texto(); }},
-    {"DesSvc", [](const Conteudo& c, TNFSe& n) { n.Servico.Discriminacao = c.Texto(); }},
+    {"DesSvc", [](const Conteudo& c, TNFSe& n) { n.Servico.Discriminacao = c.Texto(100); }},
     {"DescricaoServ", [](const Conteudo& c, TNFSe& n) { n.Servico.Descricao = c.Texto(); }},
 };
 

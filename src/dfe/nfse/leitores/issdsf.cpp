@@ -34,7 +34,7 @@ constexpr Linha<TDadosTomador> kTomador[] = {
 };
 
 constexpr Linha<TItemServicoCollectionItem> kItem[] = {
-    {"DiscriminacaoServico", Em<&TItemServicoCollectionItem::Descricao>},
+    {"DiscriminacaoServico", EmAte<&TItemServicoCollectionItem::Descricao, 80>},
     {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
     {"ValorUnitario", Em<&TItemServicoCollectionItem::ValorUnitario>},
     {"ValorTotal", Em<&TItemServicoCollectionItem::ValorTotal>},
@@ -223,7 +223,7 @@ bool TNFSeR::LerNFSe_ISSDSF()
             NaturezaDeC(nota, o, t);
         }
         AplicarOperacaoETributacao(nota, o, t);
-        nota.Servico.Discriminacao = Texto(grupo, "DescricaoRPS");
+        nota.Servico.Discriminacao = grupo.Campo("DescricaoRPS").Texto(1500);
         nota.Servico.CodigoTributacaoMunicipio = nota.Servico.CodigoCnae;
         nota.IntermediarioServico.CpfCnpj = Texto(grupo, "CPFCNPJIntermediario");
         LerItensEDeducoesISSDSF(true);

@@ -67,6 +67,14 @@ void Em(const Conteudo& conteudo, ClasseDe<membro>& destino)
     destino.*membro = Valor<typename Membro<decltype(membro)>::Tipo>(conteudo);
 }
 
+/// A text of `maximo` characters at most, as the family's layout allows: a longer one refuses the note at its
+/// element.
+template <auto membro, int maximo>
+void EmAte(const Conteudo& conteudo, ClasseDe<membro>& destino)
+{
+    destino.*membro = conteudo.Texto(maximo);
+}
+
 /// A date without its time, into a moment.
 template <auto membro>
 void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
@@ -76,8 +84,6 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
 
 /// Today at midnight.
 QDateTime Hoje();
-/// A date written day first ("05/03/2017"); not set for an empty text, and ErroDeConversao for any other.
-QDate DataDiaPrimeiro(const QString& texto);
 
 /// A due date, written day first.
 template <auto membro>
