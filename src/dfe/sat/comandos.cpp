@@ -45,7 +45,7 @@ void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype c
         resposta.RecusarIncompleta();
     if constexpr (requires { recebido.infCFe.chCanc; }) {
         const QString cancelada = SomenteNumeros(recebido.infCFe.chCanc);
-        if (!chave.isEmpty() && cancelada != SomenteNumeros(chave))
+        if (!chave.isEmpty() && (cancelada.isEmpty() || cancelada != SomenteNumeros(chave)))
             resposta.RecusarDocumento(
                 cancelada.isEmpty()
                     ? QString(

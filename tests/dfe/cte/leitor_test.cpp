@@ -69,7 +69,8 @@ TEST(LeitorDoCTe, TheModeGroupIsTheOneThatTheModeNamesAndEachValueIsOfItsKind)
         ASSERT_GT(onde, 0);
         QByteArray xml = rodo;
         xml.replace(onde + abre.size(), xml.indexOf("</" + QByteArray(campo) + ">", onde) - onde - abre.size(), outro);
-        EXPECT_THAT(Recusa(xml), Contem(LugarNoTexto(xml, onde) + ", o elemento " + abre + " não tem um valor do seu tipo"));
+        EXPECT_THAT(Recusa(xml),
+                    Contem(LugarNoTexto(xml, onde) + ", o elemento " + abre + " não tem um valor do seu tipo"));
     }
 }
 

@@ -330,7 +330,8 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
         {"<nNF>1</nNF>", "<nNF></nNF>", "está vazio"},
         {"<modFrete>9</modFrete>", "<modFrete>x</modFrete>", "modFrete"},
         {"<xProd>PARAFUSO</xProd>", "<xProd>PARAFUSO<b>LONGO</b></xProd>", "tem elementos dentro"},
-        {"<xProd>PARAFUSO</xProd>", "<xProd>" + QByteArray(121, 'A') + "</xProd>", "tem 121 caracteres, e o máximo é 120"},
+        {"<xProd>PARAFUSO</xProd>", "<xProd>" + QByteArray(121, 'A') + "</xProd>",
+         "tem 121 caracteres, e o máximo é 120"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.outro.left(60).toStdString());
