@@ -392,16 +392,12 @@ void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
     gerador_->IDNivel = std::move(idExterno);
 }
 
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro, int maximo)
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro)
 {
-    if (tipo == tcEsp) {
-        membro = lido.Bruto();
-        return;
-    }
-    membro = maximo > 0 ? lido.Texto(maximo) : lido.Texto();
+    membro = tipo == tcEsp ? lido.Bruto() : lido.Texto();
 }
 
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro, int)
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro)
 {
     const bool soData = tipo == tcDat || tipo == tcDatCFe || tipo == tcDatVcto;
     membro = soData ? lido.Data(tipo).startOfDay() : lido.DataHora();

@@ -224,7 +224,7 @@ public:
             // A number that the layout requires is a number: an empty element is none.
             if (ocorrencia == Obrigatorio && (CasasDecimais(tipo) > 0 || tipo == tcInt) && !std::is_same_v<T, QString>)
                 lido.ExigirValor();
-            Conferir(lido, tags, [&] { Converter(lido, tipo, membro, lidos_ ? maximo : 0); });
+            Conferir(lido, tags, [&] { Converter(lido, tipo, membro); });
         } else
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -248,7 +248,7 @@ public:
             if (lido.Vazio())
                 membro.reset();
             else {
-                Conferir(lido, tags, [&] { Converter(lido, tipo, membro.emplace(), lidos_ ? maximo : 0); });
+                Conferir(lido, tags, [&] { Converter(lido, tipo, membro.emplace()); });
             }
         } else if (!gerador_)
             Conhecer(tags);
@@ -431,20 +431,19 @@ private:
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
     void Fechar(QByteArrayView tag, std::string idExterno) const;
 
-    // Each value by its kind (Conteudo); a text of a description read whole by its length as well, of `maximo`
-    // characters at most.
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro, int maximo = 0);
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro, int = 0);
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDate& membro, int = 0) { membro = lido.Data(tipo); }
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QTime& membro, int = 0) { membro = lido.Hora(tipo); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, int& membro, int = 0) { membro = lido.Inteiro(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro, int = 0) { membro = lido.Longo(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, double& membro, int = 0) { membro = lido.Real(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro, int = 0) { membro = lido.Moeda(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro, int = 0) { membro = lido.Exato(); }
+    // Each value by its kind (Conteudo).
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro);
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro);
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDate& membro) { membro = lido.Data(tipo); }
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QTime& membro) { membro = lido.Hora(tipo); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, int& membro) { membro = lido.Inteiro(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro) { membro = lido.Longo(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, double& membro) { membro = lido.Real(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro) { membro = lido.Moeda(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro) { membro = lido.Exato(); }
 
     template <ComCodigo E>
-    static void Converter(Conteudo lido, TdfeTipoCampo, E& membro, int = 0)
+    static void Converter(Conteudo lido, TdfeTipoCampo, E& membro)
     {
         membro = lido.Codigo<E>();
     }

@@ -307,9 +307,8 @@ TEST(LeitorNFe, AnElementThatTheLayoutDoesNotHaveWhereItStandsIsRefusedAtItsPlac
 }
 
 /// A value that is not of its kind (text, an empty element, a comma, a thousands separator, an exponent in a
-/// decimal; a letter in a whole number; a code out of its table; a value that holds an element or is longer than its
-/// layout allows) refuses the note at its element's line and column, whatever the schemas; the layout's own form is
-/// read exactly.
+/// decimal; a letter in a whole number; a code out of its table; a value that holds an element) refuses the note at
+/// its element's line and column, whatever the schemas; the layout's own form is read exactly.
 TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
 {
     const struct {
@@ -330,8 +329,6 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
         {"<nNF>1</nNF>", "<nNF></nNF>", "está vazio"},
         {"<modFrete>9</modFrete>", "<modFrete>x</modFrete>", "modFrete"},
         {"<xProd>PARAFUSO</xProd>", "<xProd>PARAFUSO<b>LONGO</b></xProd>", "tem elementos dentro"},
-        {"<xProd>PARAFUSO</xProd>", "<xProd>" + QByteArray(121, 'A') + "</xProd>",
-         "tem 121 caracteres, e o máximo é 120"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.outro.left(60).toStdString());

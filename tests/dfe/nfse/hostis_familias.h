@@ -708,7 +708,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
         // The note of another RPS answers what was not asked, naming both.
         {"the note of another RPS",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.rps = "102"; })))); },
-         Desfecho::Nada, "RPS 101", LinhaHostil::Rps},
+         Desfecho::Nada, "para o RPS 102", LinhaHostil::Rps},
         {"another issuer's municipal registration",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.im = "99999"; })))); },
          Desfecho::Nada,

@@ -190,9 +190,6 @@ TEST(LeituraDoCFe, EachClassOfTextReadsAsXmlSaysOrIsRefusedAtItsPlace)
              "o elemento <nCFe> não tem um valor do seu tipo: \"abc\" não é um número inteiro", "<nCFe>"},
             {"código fora da tabela", "<indRegra>A</indRegra>", "<indRegra>Z</indRegra>",
              "o elemento <indRegra> tem o código \"Z\"", "<indRegra>"},
-            {"texto longo demais", "<xProd>Pão</xProd>", "<xProd>" + QByteArray(121, 'P') + "</xProd>",
-             "o elemento <xProd> não tem um valor do seu tipo: o valor tem 121 caracteres, e o máximo é 120",
-             "<xProd>"},
             // Nested names.
             {"campo do total no grupo do ICMS", "<ICMSTot>", "<ICMSTot><vCFe>9.00</vCFe>",
              "o elemento <vCFe> não é nenhum dos que o leiaute tem em <ICMSTot>", "<vCFe>"},
