@@ -874,8 +874,8 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
                                             DocumentoXml::DeCampo(tagParada, !semCaixa)) != campo.primeira_))
             return {};
         // A field read once is one child of its group, in whatever case a second one is written: of this element,
-        // of the group below it where the field was found, or of the group that holds it in the whole text.
-        if (documento_->camposUnicos_ && campo.primeira_ != primeira_)
+        // or of the group below it where the field was found.
+        if (documento_->camposUnicos_ && ProfundidadeDosFilhos() != 0 && campo.primeira_ != primeira_)
             documento_->ConferirUnico(campo.primeira_, tag, fim_);
         // Sought in the whole text, the first of the name is the field, and a child of its group of the name in
         // another case is none that the layout has there.

@@ -184,7 +184,14 @@ bool TNFSeR::LerNFSe_ISSDSF()
     Leitor.Grupo = Leitor.Tudo();
     if (TemElemento(Leitor.Grupo, {"Notas", "Nota", "ConsultaNFSe"})) {
         VersaoNFSe = ve100;
-        const Trecho grupo = Leitor.Grupo;
+        // Read from the note's own element, so that a field that it holds twice is refused as every family
+        // refuses it.
+        Trecho grupo = Leitor.Grupo;
+        for (const char* nome : {"ConsultaNFSe", "Nota", "Notas"})
+            if (const Trecho achado = Leitor.Tudo().Grupo(nome); achado) {
+                grupo = achado;
+                break;
+            }
         nota.Numero = Texto(grupo, "NumeroNota");
         if (nota.Numero.isEmpty())
             nota.Numero = Texto(grupo, "NumeroNFe");
