@@ -35,7 +35,9 @@ TEST(Gerador, FormatsAndChecksEachKindOfField)
         {tcInt, 3, 3, Obrigatorio, 0, "<x>000</x>"},
         {tcInt, 3, 3, Opcional, 0, ""},
         {tcInt, 3, 3, Opcional, doze, "<x>012</x>"},
-        {tcInt, 1, 3, Obrigatorio, "abc", "<x>0</x>"},
+        // A text that is no number is written as it is, and said to be wrong, never as a 0.
+        {tcInt, 1, 3, Obrigatorio, "abc", "<x>abc</x>", "Conteúdo inválido"},
+        {tcDe2, 1, 15, Opcional, "1x", "<x>1x</x>", "Conteúdo inválido"},
         {tcEsp, 1, 5, Obrigatorio, "1a", "<x>1a</x>", "Conteúdo inválido"},
         {tcEsp, 1, 5, Opcional, "", ""},
         {tcDe2, 5, 5, Obrigatorio, 5, "<x>005.00</x>"},

@@ -89,14 +89,16 @@ TEST(Leitor, ReadsFieldsAndAttributes)
     EXPECT_EQ(leitor.rCampo("a").Texto(), "oculto");
     EXPECT_TRUE(leitor.rCampo("CPF", "cep").Vazio());
     EXPECT_EQ(leitor.rCampoCNPJCPF(), "191");
-    EXPECT_EQ(leitor.rCampo("cep").Inteiro(), 1310100);
+    EXPECT_THROW(leitor.rCampo("cep").Inteiro(), EVEVaDFeErro);
     EXPECT_EQ(leitor.rCampo("nsu").Longo(), 123456789012);
-    EXPECT_EQ(leitor.rCampo("v1").Moeda(), Currency(10.5));
-    EXPECT_EQ(leitor.rCampo("v1").Real(), 10.5);
-    EXPECT_EQ(leitor.rCampo("v2").Moeda(), 0);
+    // A decimal is written with the point, unless the reader asks for the comma that its layout writes.
+    EXPECT_THROW(leitor.rCampo("v1").Moeda(), EVEVaDFeErro);
+    EXPECT_EQ(leitor.rCampo("v1").Moeda(','), Currency(10.5));
+    EXPECT_EQ(leitor.rCampo("v1").Real(','), 10.5);
+    EXPECT_THROW(leitor.rCampo("v2").Moeda(), EVEVaDFeErro);
     EXPECT_EQ(leitor.rCampo("v3").Moeda(), Currency(-3.1235));
     EXPECT_EQ(leitor.rCampo("v3").Real(), -3.12345678);
-    EXPECT_EQ(leitor.rCampo("v4").Real(), 0);
+    EXPECT_THROW(leitor.rCampo("v4").Real(), EVEVaDFeErro);
     EXPECT_EQ(leitor.rCampo("dh").DataHora(), QDateTime({2017, 11, 30}, {10, 20, 30}, Qt::OffsetFromUTC, -7200));
     EXPECT_EQ(leitor.rCampo("d").Data(tcDatCFe), QDate(2017, 11, 30));
     EXPECT_FALSE(leitor.rCampo("ausente").DataHora().isValid());

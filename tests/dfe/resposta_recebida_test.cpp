@@ -1,6 +1,8 @@
 #include "dfe/resposta_recebida.h"
 
 #include "base/pagina_de_codigo.h"
+#include "dfe/erro.h"
+#include "dfe/mensagens/gzip.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/soap.h"
 #include "dfe/texto_de_documentos.h"
@@ -11,6 +13,18 @@
 
 namespace velvora::dfe {
 namespace {
+
+// A compressed document of several gzip members is the text of them all, as gzip reads it; what follows the last
+// member that is none, or a member cut short, is refused.
+TEST(DocumentoCompactado, EveryMemberOfTheGzipIsRead)
+{
+    const QByteArray um = test::Executar("gzip", {"-c"}, "<resNFe>um").saida;
+    const QByteArray dois = test::Executar("gzip", {"-c"}, "dois</resNFe>").saida;
+    EXPECT_EQ(Descompactar((um + dois).toBase64()), "<resNFe>umdois</resNFe>");
+    EXPECT_EQ(Descompactar(um.toBase64()), "<resNFe>um");
+    EXPECT_THROW(Descompactar((um + "lixo").toBase64()), EVEVaDFeErro);
+    EXPECT_THROW(Descompactar((um + dois.left(dois.size() - 6)).toBase64()), EVEVaDFeErro);
+}
 
 using test::Contem;
 using test::MensagemLancada;
@@ -28,6 +42,10 @@ TEST(Declaracao, IsReadByXmlsGrammarAndRefusedAtItsPlace)
         {R"(<!-- antes --><?xml version="1.0"?><a/>)",
          "Linha 1, coluna 15: a declaração <?xml ?> só pode estar no começo"},
         {"<?x?>\n<?xml version=\"1.0\"?><a/>", "Linha 2, coluna 1: a declaração <?xml ?> só pode estar no começo"},
+        {"<?xml version=\"1.0\"?>\n<?xml version=\"1.0\"?><a/>",
+         "Linha 2, coluna 1: o texto tem uma segunda declaração <?xml ?>"},
+        {"<?xml version=\"1.0\"?><!-- x --><?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>",
+         "Linha 1, coluna 32: o texto tem uma segunda declaração <?xml ?>"},
         {R"(<?xml encoding="UTF-8"?><a/>)", "não começa pela versão"},
         {R"(<?xml version="1.0" standalone="talvez"?><a/>)", R"(o standalone "talvez")"},
         {R"(<?xml version="2.0"?><a/>)", R"(a versão "2.0")"},
@@ -244,6 +262,7 @@ TEST(Resposta, HostileAnswersAreRefusedSayingWhere)
         {"", "vazia"},
         {"<a>\xE7</a>", "o byte 0xE7"},
         {R"(<!-- x --><?xml version="1.0"?><a/>)", "só pode estar no começo"},
+        {R"(<?xml version="1.0"?><?xml version="1.0"?><a/>)", "uma segunda declaração"},
         {QByteArray(300, '<').replace('<', "<a>"), "XML inválido"},
     };
     for (const auto& [texto, motivo] : casos) {

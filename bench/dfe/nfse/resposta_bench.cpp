@@ -1,12 +1,13 @@
 // The memory that a provider's SOAP answer of 20 MB costs to read, as the services read it: the answer, which carries
 // the provider's document as escaped text, read once through the gate of answers and then the carried document once,
-// and every note of it through its family's reader. Two answers: one note whose description is 20 MB, and 13,400
-// notes. The floor is libxml2's SAX parser alone, with no tree: a pass over the envelope that gathers the carried
-// document, and a pass over that document that counts the notes and the letters of their descriptions, checked equal
-// to what ours read; each pass is given its text in pieces, and holds only what the job cannot do without, the carried
-// document. The figure is the heap held at most, beyond what was in use before, counted at every block given and
-// taken back: a sampler missed, in one run and caught in the next, the moment that the floor's growing document is
-// copied to a larger block, and the floor's figure moved between 33 and 49 MB.
+// and every note of it through its family's reader. Two answers: one note whose description is 20 MB, which its
+// reader refuses at that element (the layout allows 2,000 letters), and 13,400 notes. The floor is libxml2's SAX parser
+// alone, with no tree: a pass over the envelope that gathers the carried document, and a pass over that document that
+// counts the notes and the letters of their descriptions, checked equal to what ours read; each pass is given its text
+// in pieces, and holds only what the job cannot do without, the carried document. The figure is the heap held at most,
+// beyond what was in use before, counted at every block given and taken back: a sampler missed, in one run and caught
+// in the next, the moment that the floor's growing document is copied to a larger block, and the floor's figure moved
+// between 33 and 49 MB.
 #include "base/texto.h"
 #include "dfe/nfse/respostas.h"
 #include "dfe/nfse/retornos.h"
@@ -96,6 +97,7 @@ void Nossa(benchmark::State& state, const QByteArray& envelope, int notas)
 {
     double pico = 0;
     Lido lido;
+    QString recusa;
     for (auto _ : state) {
         pico = std::max(pico, bench::PicoContadoDoHeap([&] {
                             const dfe::RespostaDoServico resposta =
@@ -104,6 +106,7 @@ void Nossa(benchmark::State& state, const QByteArray& envelope, int notas)
                             retorno.Provedor = proABRASFv2;
                             retorno.Leitor.DefinirDocumento(resposta.documento);
                             retorno.LerXml();
+                            recusa = retorno.Recusa;
                             lido = {};
                             for (const TLerListaNFSeItem& item : retorno.ListaNFSe.CompNFSe) {
                                 ++lido.notas;
@@ -111,7 +114,11 @@ void Nossa(benchmark::State& state, const QByteArray& envelope, int notas)
                             }
                         }));
     }
-    Conferir(state, lido, DoPiso(envelope), notas);
+    // A description longer than the layout's 2,000 letters refuses the note at its element, and nothing is kept.
+    if (notas == 1 && (lido.notas != 0 || !recusa.contains("<Discriminacao>")))
+        state.SkipWithError("the note whose description is too long was not refused at it");
+    else if (notas > 1)
+        Conferir(state, lido, DoPiso(envelope), notas);
     state.counters["figure"] = pico;
 }
 

@@ -6,6 +6,7 @@
 // names the element, its line and its column.
 #pragma once
 
+#include "dfe/erro.h"
 #include "dfe/familia.h"
 #include "dfe/xml/leiaute.h"
 
@@ -60,7 +61,13 @@ private:
     T Ler(TdfeTipoCampo tipo, const char* tag) const
     {
         T valor{};
-        Leiaute::CampoACampo(leitor_).SoFilhos().Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        try {
+            Leiaute::CampoACampo(leitor_).SoFilhos().Campo(tipo, {}, tag, 0, 0, Opcional, valor);
+        } catch (const EVEVaDFeErro&) {
+            // An empty first that is no value of its kind, before a second: the second is what is wrong first.
+            RecusarSegundo(tag);
+            throw;
+        }
         // The layout refuses a second after a first that has a value; one after an empty first is refused here.
         if (valor == T{})
             RecusarSegundo(tag);

@@ -41,6 +41,13 @@ QByteArray Descompactar(const QByteArray& base64)
         documento.append(bloco.data(), static_cast<qsizetype>(bloco.size() - fluxo.avail_out));
         if (documento.size() > kMaiorDocumento)
             Falhar("ele é grande demais.");
+        // A gzip file may be made of several members, which are one text together: each is read, never the first
+        // alone; whatever follows the last that is no member is refused.
+        if (situacao == Z_STREAM_END && fluxo.avail_in > 0) {
+            if (inflateReset(&fluxo) != Z_OK)
+                Falhar("falta de memória.");
+            situacao = Z_OK;
+        }
     }
     return documento;
 }

@@ -405,6 +405,21 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
         Msg = QString("O recibo da resposta é do lote %1, e não do lote %2 enviado.").arg(recebido, enviado);
         return recusar();
     }
+    // A receipt that names the note of each RPS names the batch's RPS alone.
+    const bool notasNoRecibo = Perfil(Provedor).Transacoes.NotasNoRecibo && Layout() == LayNfseRecepcaoLote;
+    for (const TChaveNFeRPS& chave : notasNoRecibo ? recibo.ListaChaveNFeRPS : std::vector<TChaveNFeRPS>()) {
+        if (std::ranges::none_of(Notas, [&](const NotaFiscal& nota) {
+                return MesmoNumero(nota.NFSe.IdentificacaoRps.Numero, chave.NumeroRPS);
+            })) {
+            QStringList enviados;
+            for (const NotaFiscal& nota : Notas)
+                enviados << nota.NFSe.IdentificacaoRps.Numero;
+            Msg = QString("O recibo traz a NFS-e %1 para o RPS %2, e o lote enviado é do RPS %3; nenhuma NFS-e foi "
+                          "aceita.")
+                      .arg(chave.Numero, chave.NumeroRPS, enviados.join(", "));
+            return recusar();
+        }
+    }
     RetWS = ExtrairGrupoResposta(Grupo());
     DataRecebimento = recibo.DataRecebimento;
     Protocolo = recibo.Protocolo;
@@ -418,7 +433,7 @@ bool TNFSeEnviarLoteRPS::LerRecibo()
             nota.NFSe.dhRecebimento = DataRecebimento;
         }
         // Governa answers with the note that each RPS became, by the RPS's number.
-        if (Perfil(Provedor).Transacoes.NotasNoRecibo && Layout() == LayNfseRecepcaoLote)
+        if (notasNoRecibo)
             for (const TChaveNFeRPS& chave : recibo.ListaChaveNFeRPS)
                 for (NotaFiscal& nota : Notas)
                     if (MesmoNumero(nota.NFSe.IdentificacaoRps.Numero, chave.NumeroRPS))

@@ -7,6 +7,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace velvora::nfse {
 
 void ColetarMensagens(const dfe::Trecho& grupo, const FormaDeMensagem& forma, std::vector<TMsgRetorno>& mensagens)
@@ -209,6 +212,29 @@ bool RaizEnvolve(const dfe::Trecho& tudo)
     const std::vector<dfe::Trecho> raizes = tudo.Elementos();
     return raizes.size() != 1 ||
            Envoltorio(NomeLocal(QString::fromUtf8(raizes[0].Nome().data(), qsizetype(raizes[0].Nome().size()))));
+}
+
+/// Refuses an answer whose root, inside the wrappers alone, is the answer of another service than `esperadas` name
+/// (a consult's `ConsultarLoteRpsResposta` where the receipt of a batch was asked for): its values are not the ones
+/// asked for.
+void RecusarOutraResposta(const dfe::Trecho& tudo, std::initializer_list<QStringView> esperadas)
+{
+    for (dfe::Trecho raiz = tudo.PrimeiroFilho(); raiz; raiz = raiz.PrimeiroFilho()) {
+        const QString escrito = QString::fromUtf8(raiz.Nome().data(), qsizetype(raiz.Nome().size()));
+        const QString nome = NomeLocal(escrito).toString();
+        if (std::ranges::find(esperadas, QStringView(nome)) != esperadas.end())
+            return;
+        if (nome.endsWith(u"Resposta")) {
+            const dfe::Posicao onde = raiz.Lugar();
+            throw dfe::EVEVaDFeErro(
+                QString("na linha %1, coluna %2, a resposta é <%3>, e não <%4>, a do serviço pedido.")
+                    .arg(onde.linha)
+                    .arg(onde.coluna)
+                    .arg(nome, esperadas.begin()->toString()));
+        }
+        if (!Envoltorio(nome))
+            return;
+    }
 }
 
 /// The name as Governa's answer writes it: with the "tc" of its groups or the "ts" of its fields before it (`nome`),
@@ -655,6 +681,8 @@ bool TretEnvLote::LerXml_ABRASF()
 {
     const dfe::Trecho tudo = Leitor.Tudo();
     Reconhecida = bool(GrupoDaResposta(Leitor, {"EnviarLoteRpsResposta", "EnviarLoteRpsSincronoResposta"}));
+    if (!Reconhecida)
+        RecusarOutraResposta(tudo, {u"EnviarLoteRpsResposta", u"EnviarLoteRpsSincronoResposta"});
     // A receipt comes in its group or in a wrapper of the service; another document's values are no receipt.
     if (Reconhecida || RaizEnvolve(tudo)) {
         InfRec.NumeroLote = tudo.Campo("NumeroLote").Texto();

@@ -1087,16 +1087,19 @@ bool Numerico(const QString& texto)
 }
 
 /// Whether an NFS-e read answers a note's RPS. A value that identifies nothing (an RPS number that is empty or no
-/// number, an empty identifier) counts only where one note is answered by one NFS-e; an identifier that an earlier
-/// NFS-e of the same answer gave the note counts no more, so that two NFS-e with one identifier never land on one
-/// note.
+/// number, an empty identifier) counts only where one note is answered by one NFS-e, and an empty identifier only
+/// where the NFS-e names no RPS: one that names another RPS answers another; an identifier that an earlier NFS-e of
+/// the same answer gave the note counts no more, so that two NFS-e with one identifier never land on one note.
 bool Responde(const TNFSe& rps, const TNFSe& lida, const PedidosNFSe& regras, bool unica, bool jaRespondida)
 {
     const TIdentificacaoRps &a = rps.IdentificacaoRps, &b = lida.IdentificacaoRps;
     const bool numeros = unica || (Numerico(a.Numero) && Numerico(b.Numero));
     const bool mesmoNumero = a.Numero.toLongLong() == b.Numero.toLongLong();
-    const bool porRps = numeros && mesmoNumero && (regras.RpsPeloNumero || (a.Serie == b.Serie && a.Tipo == b.Tipo));
-    const bool porId = !jaRespondida && (unica || !rps.InfID.ID.isEmpty()) && rps.InfID.ID == lida.InfID.ID;
+    // A layout whose answer gives the RPS's number alone names it by that number.
+    const bool mesmaSerie = a.Serie == b.Serie || b.Serie.trimmed().isEmpty();
+    const bool porRps = numeros && mesmoNumero && (regras.RpsPeloNumero || (mesmaSerie && a.Tipo == b.Tipo));
+    const bool identifica = !rps.InfID.ID.isEmpty() || (unica && b.Numero.trimmed().isEmpty());
+    const bool porId = !jaRespondida && identifica && rps.InfID.ID == lida.InfID.ID;
     return porRps || porId;
 }
 
@@ -1178,7 +1181,7 @@ void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, const Ped
     prestador.IdentificacaoPrestador.Cnpj = lida.PrestadorServico.IdentificacaoPrestador.Cnpj;
     prestador.IdentificacaoPrestador.InscricaoMunicipal =
         lida.PrestadorServico.IdentificacaoPrestador.InscricaoMunicipal;
-    nota.IdentificacaoRps = lida.IdentificacaoRps;
+    // The note stays the one of its own RPS: the answer was matched to it, and never renames it.
     const TEndereco& endereco = lida.PrestadorServico.Endereco;
     prestador.Endereco.Endereco = endereco.Endereco;
     prestador.Endereco.Numero = endereco.Numero;
@@ -1321,6 +1324,17 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             // Nor is one that lands on no RPS: every request names the issuer, whose notes alone it is answered.
             if (destinos.back() == kNenhuma && !DoEmitente(item.NFSe, emitente))
                 return deOutroPrestador(item.NFSe, item.NFSe.IdentificacaoRps.Numero);
+            // An answer about the RPS asked for, generated or sent gives notes of those RPS alone.
+            if (destinos.back() == kNenhuma && dosRps && !notas.empty()) {
+                QStringList pedidos;
+                for (const NotaFiscal& nota : notas)
+                    pedidos << nota.NFSe.IdentificacaoRps.Numero;
+                const RpsDaNota rps(item.NFSe);
+                Msg = QString("A resposta traz a NFS-e %1 para o RPS %2, e o pedido foi o do RPS %3; nenhuma NFS-e foi "
+                              "aceita.")
+                          .arg(item.NFSe.Numero, rps.nome.isEmpty() ? "que ela não diz" : rps.nome, pedidos.join(", "));
+                return recusar();
+            }
         }
         for (size_t indice = 0; indice < itens.size(); ++indice) {
             const TLerListaNFSeItem& item = itens[indice];

@@ -27,9 +27,10 @@ QByteArray Anexado(const TVEVaSATResposta& resposta, qsizetype campo)
 }
 
 /// Leaves the document as it was unless the answer holds a whole, readable one: a field that holds no XML is an
-/// answer cut short, and XML that the document's reader refuses is refused naming its place.
+/// answer cut short, and XML that the document's reader refuses is refused naming its place. A cancellation is of
+/// the sale whose key was asked for (`chave`, where one was): one of another sale, or of none, is refused naming both.
 template <class Documento>
-void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype campo)
+void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype campo, const QString& chave = {})
 {
     const QByteArray xml = Anexado(resposta, campo);
     if (!xml.contains('<'))
@@ -42,6 +43,18 @@ void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype c
     }
     if (recebido.infCFe.ID.isEmpty())
         resposta.RecusarIncompleta();
+    if constexpr (requires { recebido.infCFe.chCanc; }) {
+        const QString cancelada = SomenteNumeros(recebido.infCFe.chCanc);
+        if (!chave.isEmpty() && (cancelada.isEmpty() || cancelada != SomenteNumeros(chave)))
+            resposta.RecusarDocumento(
+                cancelada.isEmpty()
+                    ? QString(
+                          "O cancelamento não diz de que venda é (chCanc vazio), e o pedido foi o da venda de chave "
+                          "%1.")
+                          .arg(chave)
+                    : QString("O cancelamento é o da venda de chave %1, e o pedido foi o da venda de chave %2.")
+                          .arg(recebido.infCFe.chCanc, chave));
+    }
     documento = std::move(recebido);
 }
 
@@ -110,11 +123,11 @@ void TVEVaSAT::DecodificaRetorno6000()
         Guardar(CFe, CalcCFeNomeArq(Pasta(&Arquivos::PastaCFeVenda)), "  Gravando XML Venda recebido: ");
 }
 
-void TVEVaSAT::DecodificaRetorno7000()
+void TVEVaSAT::DecodificaRetorno7000(const QString& chave)
 {
     if (Resposta.codigoDeRetorno != kVendaCancelada)
         return;
-    Receber(CFeCanc, Resposta, kCampoDoDocumento);
+    Receber(CFeCanc, Resposta, kCampoDoDocumento, chave);
     if (ConfigArquivos.SalvarCFeCanc)
         Guardar(CFeCanc, CalcCFeCancNomeArq(Pasta(&Arquivos::PastaCFeCancelamento)),
                 "  Gravando XML Cancelamento recebido: ");
@@ -156,7 +169,7 @@ QString TVEVaSAT::CancelarUltimaVenda(const QString& chave, const QByteArray& da
     IniciaComando("CancelarUltimaVenda( " + chave + ", " + DecodificarDetectando(dadosCancelamento) + " )");
     if (!RespondidoPor(OnCancelarUltimaVenda, xml))
         Chamar(biblioteca_->CancelarUltimaVenda, Codificar(chave), xml);
-    DecodificaRetorno7000();
+    DecodificaRetorno7000(chave);
     return Resposta.RetornoStr;
 }
 

@@ -123,7 +123,8 @@ private:
     bool RespondidoPor(const auto& evento, const auto&... argumentos);
 
     void DecodificaRetorno6000();
-    void DecodificaRetorno7000();
+    /// With the key of the sale whose cancellation was asked for, where one was.
+    void DecodificaRetorno7000(const QString& chave = {});
     void GuardarVendaEnviada(const QByteArray& xml, const QString& sufixo, const QString& rotulo) const;
     void Guardar(DocumentoSAT& documento, const QString& arquivo, const QString& rotulo) const;
     QString Pasta(QString TVEVaSATConfigArquivos::*qual) const;

@@ -43,6 +43,9 @@ std::optional<Currency> MoedaSimples(std::string_view texto)
         if (depoisDoPonto)
             escala /= 10;
     }
+    // A point must stand between digits.
+    if (texto.empty() || texto.front() == '.' || texto.back() == '.')
+        return std::nullopt;
     return Currency::DeBruto(digitos * escala);
 }
 
@@ -61,31 +64,92 @@ int NumeroEm(std::string_view texto, std::string_view mascara, std::string_view 
     return numero;
 }
 
+/// Whether the text holds, at each place of `mascara` that is no letter of a part, the character written there.
+bool SeparadoresDe(std::string_view texto, std::string_view mascara)
+{
+    for (size_t i = 0; i < mascara.size() && i < texto.size(); ++i) {
+        const char m = mascara[i];
+        if (m != 'y' && m != 'm' && m != 'd' && m != 'h' && m != 'n' && m != 's' && texto[i] != m)
+            return false;
+    }
+    return texto.size() >= mascara.size();
+}
+
 QDate DataPor(const Conteudo& conteudo, std::string_view mascara)
 {
     const std::string_view texto = conteudo.Bytes();
     const int ano = NumeroEm(texto, mascara, "yyyy");
     const QDate data(ano, NumeroEm(texto, mascara, "mm"), NumeroEm(texto, mascara, "dd"));
-    if (ano < 0 || !data.isValid())
-        throw EVEVaDFeErro(QString("\"%1\" não é uma data válida.").arg(conteudo.Bruto()));
+    // The date of a moment is its own date.
+    const bool inteira =
+        texto.size() == mascara.size() || (mascara.size() == 10 && texto.size() > 10 && texto[10] == 'T');
+    if (ano < 0 || !data.isValid() || !inteira || !SeparadoresDe(texto, mascara))
+        conteudo.Recusar(QString("\"%1\" não é uma data válida.").arg(conteudo.Bruto()));
     return data;
 }
 
 [[noreturn]] void GrandeDemais(const Conteudo& conteudo)
 {
-    throw EVEVaDFeErro(QString("O número \"%1\" é grande demais para o seu campo.").arg(conteudo.Bruto()));
+    conteudo.Recusar(QString("o número \"%1\" é grande demais para o seu campo.").arg(conteudo.Bruto()));
 }
 
-/// Digits with at most one separator and a sign: a number in any writing, whatever its size.
-bool EscritoComoNumero(std::string_view texto)
+/// A decimal as the layouts write it: digits with one `separador` between them, and a minus sign before them at
+/// most; nothing for any other text. Up to 37 digits, and GrandeDemais beyond.
+std::optional<Decimal> DecimalEscrito(const Conteudo& conteudo, std::string_view texto, char separador)
 {
-    if (texto.starts_with('-'))
+    constexpr int kMaisDigitos = 37;
+    const bool negativo = texto.starts_with('-');
+    if (negativo)
         texto.remove_prefix(1);
-    const size_t separador = texto.find_first_of(".,");
-    const auto soDigitos = [](std::string_view parte) { return std::ranges::all_of(parte, Digito); };
-    if (separador == std::string_view::npos)
-        return !texto.empty() && soDigitos(texto);
-    return separador > 0 && soDigitos(texto.substr(0, separador)) && soDigitos(texto.substr(separador + 1));
+    __int128 digitos = 0;
+    int significativos = 0, casas = 0;
+    bool depoisDoSeparador = false, antes = false, depois = false;
+    for (const char c : texto) {
+        if (c == separador && !depoisDoSeparador && antes) {
+            depoisDoSeparador = true;
+            continue;
+        }
+        if (!Digito(c))
+            return std::nullopt;
+        digitos = digitos * 10 + (c - '0');
+        if (digitos != 0 && ++significativos > kMaisDigitos)
+            GrandeDemais(conteudo);
+        (depoisDoSeparador ? depois : antes) = true;
+        casas += depoisDoSeparador;
+    }
+    if (!antes || (depoisDoSeparador && !depois))
+        return std::nullopt;
+    return Decimal(negativo ? -digitos : digitos, -casas);
+}
+
+/// A whole number as the layouts write it: digits, with a minus sign before them at most.
+std::optional<qint64> InteiroEscrito(const Conteudo& conteudo, std::string_view texto)
+{
+    const bool negativo = texto.starts_with('-');
+    if (negativo)
+        texto.remove_prefix(1);
+    if (texto.empty())
+        return std::nullopt;
+    qint64 numero = 0;
+    for (const char c : texto) {
+        if (!Digito(c))
+            return std::nullopt;
+        if (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, c - '0', &numero))
+            GrandeDemais(conteudo);
+    }
+    return negativo ? -numero : numero;
+}
+
+QString Separado(char separador)
+{
+    return separador == ',' ? "uma vírgula" : "um ponto";
+}
+
+[[noreturn]] void NaoEhDecimal(const Conteudo& conteudo, char separador)
+{
+    conteudo.Recusar(QString("\"%1\" não é um número escrito com algarismos e, nos decimais, %2, sem separador de "
+                             "milhar nem expoente.")
+                         .arg(conteudo.Texto(), Separado(separador)));
 }
 
 QString Decodificado(std::string_view bytes)
@@ -155,14 +219,20 @@ QTime HoraPor(const Conteudo& conteudo, std::string_view mascara)
 {
     const std::string_view texto = conteudo.Bytes();
     const QTime hora(NumeroEm(texto, mascara, "hh"), NumeroEm(texto, mascara, "nn"), NumeroEm(texto, mascara, "ss"));
-    if (!hora.isValid())
-        throw EVEVaDFeErro(QString("\"%1\" não é uma hora válida.").arg(conteudo.Bruto()));
+    if (!hora.isValid() || !SeparadoresDe(texto, mascara))
+        conteudo.Recusar(QString("\"%1\" não é uma hora válida.").arg(conteudo.Bruto()));
     return hora;
 }
 
 } // namespace
 
-Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes)
+Conteudo::Conteudo(std::string_view bytes, const DocumentoXml* documento, uint32_t marca) : Conteudo(bytes)
+{
+    documento_ = documento;
+    marca_ = marca;
+}
+
+Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes), presente_(true)
 {
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.front()) <= ' ')
         bytes_.remove_prefix(1);
@@ -214,56 +284,124 @@ QString Conteudo::Texto() const
     return bytes_.find('&') == std::string_view::npos ? bruto : ResolverReferencias(bruto);
 }
 
+/// Plain digits, as nearly every value is written, are read from the bytes; a value with a reference or a CDATA
+/// section is read from its text.
+template <class Ler>
+auto Conteudo::PeloTexto(Ler ler) const
+{
+    if (bytes_.find_first_of("&<") == std::string_view::npos)
+        return ler(bytes_);
+    const QByteArray texto = Texto().toUtf8();
+    return ler(std::string_view(texto.constData(), size_t(texto.size())));
+}
+
 qint64 Conteudo::Longo() const
 {
-    qint64 numero = 0;
-    for (const char c : bytes_) {
-        if (Digito(c) &&
-            (__builtin_mul_overflow(numero, 10, &numero) || __builtin_add_overflow(numero, c - '0', &numero)))
-            GrandeDemais(*this);
-    }
-    return numero;
+    ExigirValor();
+    if (Vazio())
+        return 0;
+    const std::optional<qint64> numero =
+        PeloTexto([&](std::string_view texto) { return InteiroEscrito(*this, texto); });
+    if (!numero)
+        Recusar(QString("\"%1\" não é um número inteiro.").arg(Texto()));
+    return *numero;
 }
 
 int Conteudo::Inteiro() const
 {
     const qint64 numero = Longo();
-    if (numero > std::numeric_limits<int>::max())
+    if (!std::in_range<int>(numero))
         GrandeDemais(*this);
     return static_cast<int>(numero);
 }
 
-double Conteudo::Real() const
+Decimal Conteudo::Exato(char separador) const
 {
-    double numero = 0;
-    const char* fim = bytes_.data() + bytes_.size();
-    if (Vazio() || (std::from_chars(bytes_.data(), fim, numero).ptr == fim && std::isfinite(numero)))
+    ExigirValor();
+    if (Vazio())
+        return 0;
+    const std::optional<Decimal> numero =
+        PeloTexto([&](std::string_view texto) { return DecimalEscrito(*this, texto, separador); });
+    if (!numero)
+        NaoEhDecimal(*this, separador);
+    return *numero;
+}
+
+double Conteudo::Real(char separador) const
+{
+    ExigirValor();
+    if (Vazio())
+        return 0;
+    return PeloTexto([&](std::string_view texto) {
+        if (!DecimalEscrito(*this, texto, separador))
+            NaoEhDecimal(*this, separador);
+        double numero = 0;
+        if (separador == '.')
+            std::from_chars(texto.data(), texto.data() + texto.size(), numero);
+        else {
+            std::string escrito(texto);
+            std::ranges::replace(escrito, separador, '.');
+            std::from_chars(escrito.data(), escrito.data() + escrito.size(), numero);
+        }
+        if (!std::isfinite(numero))
+            GrandeDemais(*this);
         return numero;
-    const std::optional<double> lido = LerDouble(Bruto());
-    if (!lido && EscritoComoNumero(bytes_))
-        GrandeDemais(*this);
-    return lido.value_or(0);
+    });
 }
 
 std::optional<double> Conteudo::Numero() const
 {
-    // Plain digits with a point, as a layout's version is written, are read without the general parser.
-    double numero = 0;
-    const char* fim = bytes_.data() + bytes_.size();
-    if (const auto lido = std::from_chars(bytes_.data(), fim, numero);
-        !Vazio() && lido.ec == std::errc() && lido.ptr == fim && std::isfinite(numero))
-        return numero;
-    return LerDouble(Texto());
+    if (Vazio() || !PeloTexto([&](std::string_view texto) { return DecimalEscrito(*this, texto, '.').has_value(); }))
+        return std::nullopt;
+    return Real();
 }
 
-Currency Conteudo::Moeda() const
+Currency Conteudo::Moeda(char separador) const
 {
-    if (const auto simples = MoedaSimples(bytes_))
-        return *simples;
-    const std::optional<Currency> lida = LerCurrency(Bruto());
-    if (!lida && EscritoComoNumero(bytes_))
+    ExigirValor();
+    if (separador == '.') {
+        if (const auto simples = MoedaSimples(bytes_))
+            return *simples;
+    }
+    const __int128 bruto = Exato(separador).Escalado(Currency::casas, Arredondamento::MeioPar);
+    if (bruto < std::numeric_limits<qint64>::min() || bruto > std::numeric_limits<qint64>::max())
         GrandeDemais(*this);
-    return lida.value_or(0);
+    return Currency::DeBruto(qint64(bruto));
+}
+
+QString Conteudo::Texto(int maximo) const
+{
+    QString texto = Texto();
+    if (texto.size() > maximo)
+        Recusar(QString("o valor tem %1 caracteres, e o máximo é %2.").arg(texto.size()).arg(maximo));
+    return texto;
+}
+
+Posicao Conteudo::Lugar() const
+{
+    return documento_ ? documento_->LugarDa(marca_) : Posicao{0, 0};
+}
+
+void Conteudo::Recusar(const QString& motivo) const
+{
+    const Posicao onde = Lugar();
+    if (!documento_)
+        throw EVEVaDFeErro(motivo.left(1).toUpper() + motivo.mid(1));
+    const std::string_view nome = documento_->NomeDa(marca_);
+    if (onde.linha == 0)
+        throw EVEVaDFeErro(QString("O elemento <%1> não tem um valor do seu tipo: %2")
+                               .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo));
+    throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, o elemento <%3> não tem um valor do seu "
+                               "tipo: %4")
+                           .arg(onde.linha)
+                           .arg(onde.coluna)
+                           .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo));
+}
+
+void Conteudo::ExigirValor() const
+{
+    if (presente_ && Vazio())
+        Recusar("está vazio, e o leiaute tem ali um valor.");
 }
 
 QDate Conteudo::Data(TdfeTipoCampo tipo) const
@@ -276,7 +414,12 @@ QDate Conteudo::Data(TdfeTipoCampo tipo) const
 
 QTime Conteudo::Hora(TdfeTipoCampo tipo) const
 {
-    return Vazio() ? QTime() : HoraPor(*this, tipo == tcHorCFe ? "hhnnss" : "hh:nn:ss");
+    if (Vazio())
+        return {};
+    const std::string_view mascara = tipo == tcHorCFe ? "hhnnss" : "hh:nn:ss";
+    if (bytes_.size() != mascara.size())
+        Recusar(QString("\"%1\" não é uma hora válida.").arg(Bruto()));
+    return HoraPor(*this, mascara);
 }
 
 QDateTime Conteudo::DataHora() const
@@ -286,12 +429,42 @@ QDateTime Conteudo::DataHora() const
     const QDate data = Data();
     const QTime hora = HoraPor(*this, "yyyy-mm-ddThh:nn:ss");
     const std::optional<Fuso> fuso = FusoEscrito(bytes_);
-    if (!fuso)
+    if (!fuso) {
+        // Seconds and their fraction alone, or else a text that is no moment.
+        std::string_view resto = bytes_.substr(std::min<size_t>(bytes_.size(), 19));
+        if (resto.starts_with('.') && resto.size() > 1)
+            resto.remove_prefix(std::min(resto.find_first_not_of("0123456789", 1), resto.size()));
+        if (!resto.empty())
+            Recusar(QString("\"%1\" não é uma data e hora válida.").arg(Bruto()));
         return QDateTime(data, hora);
+    }
     // Qt holds an offset of zero as UTC, which is written "+00:00"; "-00:00" keeps its sign in a zone of its own.
     if (fuso->segundos == 0 && fuso->negativo)
         return QDateTime(data, hora, QTimeZone(kZonaSemFusoConhecido));
     return QDateTime(data, hora, Qt::OffsetFromUTC, fuso->segundos);
+}
+
+QDateTime Conteudo::DataHoraDiaPrimeiro() const
+{
+    if (Vazio())
+        return {};
+    constexpr std::string_view mascara = "dd/mm/yyyy hh:nn:ss";
+    if (bytes_.size() != mascara.size())
+        Recusar(QString("\"%1\" não é uma data e hora válida.").arg(Bruto()));
+    return QDateTime(DataPor(*this, mascara), HoraPor(*this, mascara));
+}
+
+QTime Conteudo::HoraEMinuto() const
+{
+    if (Vazio())
+        return {};
+    constexpr std::string_view mascara = "hh:nn";
+    const QTime hora(NumeroEm(bytes_, mascara, "hh"), NumeroEm(bytes_, mascara, "nn"));
+    const bool segundos =
+        bytes_.size() == 5 || (bytes_.size() == 8 && bytes_[5] == ':' && Digito(bytes_[6]) && Digito(bytes_[7]));
+    if (!hora.isValid() || !segundos || !SeparadoresDe(bytes_, mascara))
+        Recusar(QString("\"%1\" não é uma hora válida.").arg(Bruto()));
+    return hora;
 }
 
 } // namespace velvora::dfe

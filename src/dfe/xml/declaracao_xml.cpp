@@ -332,8 +332,13 @@ DeclaracaoXml LerDeclaracao(QByteArrayView texto)
     qsizetype inicio = marca;
     while (inicio < texto.size() && Branco(texto[inicio]))
         ++inicio;
-    if (EhDeclaracao(texto, inicio))
-        return Gramatica(texto, inicio).Ler();
+    if (EhDeclaracao(texto, inicio)) {
+        const DeclaracaoXml declaracao = Gramatica(texto, inicio).Ler();
+        // A text has one declaration, before everything else.
+        if (const qsizetype segunda = DeclaracaoForaDoLugar(texto, declaracao.fim); segunda >= 0)
+            Recusar(texto, segunda, "o texto tem uma segunda declaração <?xml ?>; o XML só admite uma, no começo.");
+        return declaracao;
+    }
     if (const qsizetype fora = DeclaracaoForaDoLugar(texto, inicio); fora >= 0)
         Recusar(texto, fora,
                 "a declaração <?xml ?> só pode estar no começo do documento, e há antes dela um comentário ou uma "

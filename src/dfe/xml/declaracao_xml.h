@@ -19,8 +19,8 @@ struct DeclaracaoXml {
 
 /// The declaration at the head of the text, after a UTF-8 byte-order mark and blank lines at most. Throws, naming its
 /// place, for one out of XML's grammar (no `version`, a `standalone` that is neither "yes" nor "no", attributes out
-/// of order, a value without quotes) and for a declaration that something other than blanks stands before (a
-/// comment, an instruction), which XML takes only at the very start.
+/// of order, a value without quotes), for a declaration that something other than blanks stands before (a
+/// comment, an instruction), which XML takes only at the very start, and for a second one before the root.
 DeclaracaoXml LerDeclaracao(QByteArrayView texto);
 
 /// Bytes received, decided once: the same text in UTF-8, each letter on the line and at the column where it came,

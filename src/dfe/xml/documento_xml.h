@@ -7,7 +7,7 @@
 //         total += item.Grupo("prod").Campo("vProd").Moeda();
 #pragma once
 
-#include "base/currency.h"
+#include "base/arredondamento.h"
 #include "dfe/codigos/conversao.h"
 #include "dfe/xml/tipo_campo.h"
 
@@ -33,32 +33,62 @@ struct Posicao {
 };
 
 /// The trimmed content of an element or attribute. An absent one gives the empty value of every kind.
+///
+/// Each value is read by its kind, as the layouts write it, and a text that is not of that kind refuses the document:
+/// at its element's line and column where the document knows its places ("O XML não é lido: na linha 7, coluna 9, o
+/// elemento <vNF> não tem um valor do seu tipo: ..."), and naming the text alone elsewhere.
+class DocumentoXml;
+
 class Conteudo {
 public:
     Conteudo() = default;
     explicit Conteudo(std::string_view bytes);
+    /// The content of the element whose start tag is the `marca`-th of `documento`, or of one of its attributes.
+    Conteudo(std::string_view bytes, const DocumentoXml* documento, uint32_t marca);
 
     bool Vazio() const { return bytes_.empty(); }
+    /// Whether an element or attribute was there, empty or not.
+    bool Presente() const { return presente_; }
     std::string_view Bytes() const { return bytes_; }
 
     /// A CDATA section counts as the text that it holds.
     QString Texto() const; ///< With character references resolved, once.
     QString Bruto() const; ///< As written.
-    int Inteiro() const;   ///< From the digits alone.
-    qint64 Longo() const;  ///< The same, for up to 18 digits.
-    double Real() const;   ///< With "." or ","; 0 when it is not a number.
-    /// The same, nothing when it is not a number.
+    /// The text, of `maximo` characters at most: a longer one refuses the document.
+    QString Texto(int maximo) const;
+    /// Digits, with a minus sign before them at most; 0 when absent. An element that is there and empty holds no
+    /// number, and refuses the document as any other text that is none.
+    int Inteiro() const;
+    qint64 Longo() const; ///< The same, for up to 18 digits.
+    /// Digits with one `separador` between them and a minus sign before them at most, as the layouts' decimals are
+    /// written ("1234.56"): neither a thousands separator nor an exponent. 0 when absent.
+    double Real(char separador = '.') const;
+    Currency Moeda(char separador = '.') const; ///< The same, rounded to four places.
+    /// The same with every digit as written, however many more than a double holds (37 at most).
+    Decimal Exato(char separador = '.') const;
+    /// The same as Real, nothing when it is empty or not such a number.
     std::optional<double> Numero() const;
-    Currency Moeda() const; ///< The same, rounded to four places.
     // A number too big for its kind throws, rather than pass for another.
+
+    /// Refuses the document for this value, at its element's place where that is known: "o elemento <x> não tem um
+    /// valor do seu tipo: " and `motivo`.
+    [[noreturn]] void Recusar(const QString& motivo) const;
+    /// Refuses an element that is there and empty, where the layout requires a value; nothing for one that holds a
+    /// value, or that is absent.
+    void ExigirValor() const;
+    /// Where the element's start tag lies in the file; line 0 when that is not known.
+    Posicao Lugar() const;
 
     /// By character position. A moment keeps the offset from UTC that it was written with. A text that is no date or
     /// time throws.
     QDate Data(TdfeTipoCampo tipo = tcDat) const;
     QTime Hora(TdfeTipoCampo tipo = tcHor) const;
     QDateTime DataHora() const;
+    /// A moment written day first, "dd/mm/yyyy hh:nn:ss", as some providers write it.
+    QDateTime DataHoraDiaPrimeiro() const;
+    /// "hh:nn", with any seconds after it passed over, as some providers write a time.
+    QTime HoraEMinuto() const;
 
-    /// The first value of the code table when the code is not in it.
     template <ComCodigo E>
     E Codigo() const
     {
@@ -84,8 +114,14 @@ private:
     /// `ascii` tells whether the content is, known once for a whole table.
     bool EhOCodigo(const char* codigo, bool ascii) const;
     bool Ascii() const;
+    /// `ler` of the text as written, or as resolved where it has a reference or a CDATA section.
+    template <class Ler>
+    auto PeloTexto(Ler ler) const;
 
     std::string_view bytes_;
+    const DocumentoXml* documento_ = nullptr;
+    uint32_t marca_ = 0;
+    bool presente_ = false;
 };
 
 class DocumentoXml;
@@ -108,6 +144,9 @@ public:
     /// The text exactly as received, with the element's own tags or without them.
     QByteArray Xml() const;
     Conteudo Interior() const;
+    /// The same, read as a value: in a document from the gate, an element that holds elements refuses the document at
+    /// its place, for a value is text.
+    Conteudo Valor() const;
 
     /// The element that ends at the first closing tag of `tagFim` (by default `tag`). Names match with their case;
     /// `tag` may be followed by attribute text, or be a namespace prefix.
@@ -420,6 +459,7 @@ public:
 private:
     friend class Trecho;
     friend class FilhosDosGrupos;
+    friend class Conteudo;
 
     struct Faixa {
         uint32_t primeira, fim;
@@ -613,7 +653,9 @@ inline Conteudo Trecho::Interior() const
 {
     if (fim_ - primeira_ < 2)
         return {};
-    return Conteudo(documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio));
+    const std::string_view miolo =
+        documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio);
+    return elemento_ ? Conteudo(miolo, documento_, primeira_) : Conteudo(miolo);
 }
 
 inline bool Trecho::Estruturado() const

@@ -163,7 +163,11 @@ void TGerador::wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag,
     }
     // A number is looked at up to three times, and made from a double or a text only once.
     const Valor conteudo = casas > 0 || tipo == tcInt ? valor.ComoNumero() : valor;
-    Formatar(tipo, minimo, ocorrencia, conteudo);
+    // A text that is no number is written as it is, and said to be wrong, never written as a 0.
+    const bool naoNumerico = (casas > 0 || tipo == tcInt) && conteudo.NaoNumerico();
+    Formatar(naoNumerico ? tcStr : tipo, minimo, ocorrencia, conteudo);
+    if (naoNumerico)
+        wAlerta(rotulo, alerta::kInvalido);
     const bool simples = DispensaFiltro(texto_);
 
     const bool presente = !texto_.isEmpty() || ocorrencia == Obrigatorio;
@@ -174,7 +178,7 @@ void TGerador::wCampo(TdfeTipoCampo tipo, QByteArrayView id, QByteArrayView tag,
         const QString problema = ProblemaDeTamanho(caracteres, minimo, maximo, ocorrencia);
         if (!problema.isEmpty())
             wAlerta(rotulo, problema);
-        else if (casas > 0 && conteudo.TemMaisCasasQue(casas))
+        else if (casas > 0 && !naoNumerico && conteudo.TemMaisCasasQue(casas))
             wAlerta(rotulo, alerta::kCasasDemais + QString::number(casas));
     }
 

@@ -176,20 +176,22 @@ Conteudo Leiaute::Ler(const Tags& tags) const
             continue;
         if (grupo_->Estruturado()) {
             const auto [campo, outro] = grupo_->ElementoERepetido(Vista(tag), filhos_);
-            const Conteudo conteudo = campo.Interior();
+            const Conteudo conteudo = campo.Valor();
             if (!conteudo.Vazio()) {
                 if (outro)
                     RecusarRepetido(outro);
                 achado = conteudo;
                 lido = true;
-            }
+            } else if (!achado.Presente())
+                achado = conteudo;
             continue;
         }
         const Conteudo conteudo = filhos_ ? grupo_->CampoFilho(Vista(tag)) : grupo_->Campo(Vista(tag));
         if (!conteudo.Vazio()) {
             achado = conteudo;
             lido = true;
-        }
+        } else if (!achado.Presente())
+            achado = conteudo;
     }
     return achado;
 }
@@ -217,16 +219,20 @@ std::pair<Trecho, Trecho> Leiaute::PrimeiroDaTabela(const Tags& tags, Serve serv
 
 Conteudo Leiaute::LerDaTabela(const Tags& tags) const
 {
-    Conteudo lido;
+    Conteudo lido, vazio;
     PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
-        lido = campo.Interior();
-        if (lido.Vazio())
+        lido = campo.Valor();
+        if (lido.Vazio()) {
+            if (!vazio.Presente())
+                vazio = lido;
             return false;
+        }
         if (outro)
             RecusarRepetido(outro);
         return true;
     });
-    return lido;
+    // An element that stands empty is there, though it holds no value.
+    return lido.Vazio() ? vazio : lido;
 }
 
 void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const
@@ -389,14 +395,6 @@ void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
 void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro)
 {
     membro = tipo == tcEsp ? lido.Bruto() : lido.Texto();
-}
-
-// A number keeps every digit, however many more than a double holds. Any other text, no number or one of more
-// digits than any kind allows, reads as it would into a double.
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro)
-{
-    const std::optional<Decimal> exato = LerDecimal(lido.Texto());
-    membro = exato ? *exato : Decimal(lido.Real());
 }
 
 void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro)

@@ -221,12 +221,10 @@ public:
             const Conteudo lido = Ler(tags);
             if constexpr (ComCodigo<T>)
                 ConferirCodigo<T>(lido, tags);
-            try {
-                Converter(lido, tipo, membro);
-            } catch (const Erro& erro) {
-                RecusarConversao(tags, erro);
-                throw;
-            }
+            // A number that the layout requires is a number: an empty element is none.
+            if (ocorrencia == Obrigatorio && (CasasDecimais(tipo) > 0 || tipo == tcInt) && !std::is_same_v<T, QString>)
+                lido.ExigirValor();
+            Conferir(lido, tags, [&] { Converter(lido, tipo, membro); });
         } else
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -250,12 +248,7 @@ public:
             if (lido.Vazio())
                 membro.reset();
             else {
-                try {
-                    Converter(lido, tipo, membro.emplace());
-                } catch (const Erro& erro) {
-                    RecusarConversao(tags, erro);
-                    throw;
-                }
+                Conferir(lido, tags, [&] { Converter(lido, tipo, membro.emplace()); });
             }
         } else if (!gerador_)
             Conhecer(tags);
@@ -417,6 +410,18 @@ private:
     /// A value that is not of its kind (no date, a number too big) refuses the document at its element, where the
     /// document knows its places; elsewhere this returns, and the error stands as it was.
     void RecusarConversao(const Tags& tags, const Erro& erro) const;
+    /// Runs `converter`, whose failure refuses the document at the element read: the value says where it stood, when
+    /// it knows; else the group's element of the tags.
+    void Conferir(const Conteudo& lido, const Tags& tags, std::invocable auto converter) const
+    {
+        try {
+            converter();
+        } catch (const Erro& erro) {
+            if (lido.Lugar().linha == 0)
+                RecusarConversao(tags, erro);
+            throw;
+        }
+    }
     /// The group under the first of the tags that is there.
     Trecho Achar(const Tags& tags) const;
     /// Of a choice's groups, the one that the current group holds; nothing when it holds none.
@@ -426,6 +431,7 @@ private:
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
     void Fechar(QByteArrayView tag, std::string idExterno) const;
 
+    // Each value by its kind (Conteudo).
     static void Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro);
     static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro);
     static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDate& membro) { membro = lido.Data(tipo); }
@@ -434,7 +440,7 @@ private:
     static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro) { membro = lido.Longo(); }
     static void Converter(Conteudo lido, TdfeTipoCampo, double& membro) { membro = lido.Real(); }
     static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro) { membro = lido.Moeda(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro);
+    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro) { membro = lido.Exato(); }
 
     template <ComCodigo E>
     static void Converter(Conteudo lido, TdfeTipoCampo, E& membro)

@@ -2,6 +2,7 @@
 
 #include "base/acrescentar_bytes.h"
 #include "base/datas.h"
+#include "base/erro.h"
 #include "base/numeros.h"
 #include "base/pagina_de_codigo.h"
 
@@ -38,9 +39,23 @@ Decimal Valor::Numero() const
         return *real != 0 && std::abs(*real) < kGrandeDemais ? Decimal(*real) : Decimal(0);
     }
     const QString texto = Texto();
+    if (texto.isEmpty())
+        return Decimal(0);
     if (const auto inteiro = LerInteiro(texto))
         return Decimal(*inteiro);
-    return Valor(LerDouble(texto).value_or(0)).Numero();
+    if (const auto exato = LerDecimal(texto))
+        return *exato;
+    if (const auto real = LerDouble(texto))
+        return Valor(*real).Numero();
+    throw ErroDeConversao(QString("\"%1\" não é um número.").arg(texto));
+}
+
+bool Valor::NaoNumerico() const
+{
+    if (!std::holds_alternative<QStringView>(valor_) && !std::holds_alternative<std::string_view>(valor_))
+        return false;
+    const QString texto = Texto();
+    return !texto.isEmpty() && !LerInteiro(texto) && !LerDecimal(texto) && !LerDouble(texto);
 }
 
 QString Valor::Texto() const

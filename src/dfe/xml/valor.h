@@ -15,8 +15,9 @@ namespace velvora::dfe {
 /// How many decimals the kind has; 0 for one that is not decimal.
 int CasasDecimais(TdfeTipoCampo tipo);
 
-/// An argument type: it views a text and does not keep it. Kinds convert, so a text may fill an integer field
-/// (counting as 0 when it is no number) and a number may fill a text field.
+/// An argument type: it views a text and does not keep it. Kinds convert, so a text may fill a numeric field (an
+/// empty one counting as 0) and a number may fill a text field; a text that is no number is none (NaoNumerico), and
+/// its writer says so rather than write a 0 for it.
 class Valor {
 public:
     Valor(const QString& texto) : valor_(QStringView(texto)) {}
@@ -35,13 +36,16 @@ public:
     void AcrescentarTexto(QByteArray& destino) const;
     /// Nothing for an absent date and, in a time field, for midnight.
     void AcrescentarDataOuHora(QByteArray& destino, TdfeTipoCampo tipo) const;
-    /// Rounded half away from zero; 0 when it is no number.
+    /// Rounded half away from zero; 0 for an empty text.
     void AcrescentarNumero(QByteArray& destino, int casas, char separador) const;
 
     bool Zero() const;
     bool TemMaisCasasQue(int casas) const;
-    /// The number that the calls above take, held as a Decimal so that they need not convert it again.
-    Valor ComoNumero() const { return Numero(); }
+    /// The number that the calls above take, held as a Decimal so that they need not convert it again; a text
+    /// that is no number stays as it is.
+    Valor ComoNumero() const { return NaoNumerico() ? *this : Valor(Numero()); }
+    /// Whether it is a text that holds something other than a number.
+    bool NaoNumerico() const;
 
 private:
     struct Momento {

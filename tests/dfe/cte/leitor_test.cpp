@@ -32,6 +32,48 @@ TCTe Ler(const QByteArray& xml)
 
 const QByteArray kChave = kChaveDoCTe400;
 
+/// The reading of a refused text, with what it says.
+QString Recusa(const QByteArray& xml)
+{
+    TCTe cte;
+    TCTeR leitor(cte);
+    return MensagemLancada<EVEVaDFeErro>([&] {
+        leitor.Leitor.DefinirArquivo(xml);
+        leitor.LerXml();
+    });
+}
+
+/// The transport mode's group is the one that ide/modal names, and the only one, without any schema to say so; and
+/// a value not of its kind is refused at its element.
+TEST(LeitorDoCTe, TheModeGroupIsTheOneThatTheModeNamesAndEachValueIsOfItsKind)
+{
+    const QByteArray rodo = Escrever(CTeDeExemplo(mdRodoviario));
+    const QByteArray aereo = Escrever(CTeDeExemplo(mdAereo));
+    ASSERT_THAT(rodo, Contem("<modal>01</modal>"));
+    const qsizetype inicio = aereo.indexOf("<aereo>"), fim = aereo.indexOf("</aereo>") + 8;
+    ASSERT_GT(inicio, 0);
+
+    const QByteArray outroModal = QByteArray(rodo).replace("<modal>01</modal>", "<modal>02</modal>");
+    EXPECT_THAT(Recusa(outroModal), Contem(LugarNoTexto(outroModal, outroModal.indexOf("<rodo>")) +
+                                           ", o modal é <rodo>, e <ide><modal> diz 02 (<aereo>)."));
+    QByteArray doisModais = rodo;
+    doisModais.insert(doisModais.indexOf("</rodo>") + 7, aereo.mid(inicio, fim - inicio));
+    EXPECT_THAT(Recusa(doisModais), Contem(LugarNoTexto(doisModais, doisModais.indexOf("<aereo>")) +
+                                           ", <aereo> é um segundo modal em <infModal>"));
+
+    for (const auto& [campo, outro] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"vTPrest", "abc"}, {"vTPrest", ""}, {"vTPrest", "1,5"}, {"vTPrest", "1E2"}, {"nCT", "x520"}}) {
+        SCOPED_TRACE(std::string(campo) + "=" + outro);
+        const QByteArray abre = "<" + QByteArray(campo) + ">";
+        const qsizetype onde = rodo.indexOf(abre);
+        ASSERT_GT(onde, 0);
+        QByteArray xml = rodo;
+        xml.replace(onde + abre.size(), xml.indexOf("</" + QByteArray(campo) + ">", onde) - onde - abre.size(), outro);
+        EXPECT_THAT(Recusa(xml),
+                    Contem(LugarNoTexto(xml, onde) + ", o elemento " + abre + " não tem um valor do seu tipo"));
+    }
+}
+
 /// The description that writes a document reads it back, signature included, so that it is written the same.
 TEST(LeitorDoCTe, WritingReadingAndWritingAgainGivesTheSameBytes)
 {
@@ -111,7 +153,7 @@ TEST(LeitorDoCTe, NestedGroupsKeepTheirOwnElements)
     nota.infUnidCarga = {{.tpUnidCarga = ucContainer, .idUnidCarga = "C1"}};
     QByteArray xml = Escrever(carga);
     ASSERT_THAT(xml, Contem("<qtdRat>4.500</qtdRat>"));
-    xml.replace("<qtdRat>4.500</qtdRat>", "<qtdRat>4,50</qtdRat>");
+    xml.replace("<qtdRat>4.500</qtdRat>", "<qtdRat>4.50</qtdRat>");
     const TInfNFe lida = Ler(xml).infCTeNorm.infDoc.infNFe.at(0);
     ASSERT_EQ(lida.infUnidTransp.size(), 1U);
     EXPECT_EQ(lida.infUnidTransp[0].qtdRat, 4.5);

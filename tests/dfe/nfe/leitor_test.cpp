@@ -198,7 +198,7 @@ TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
 
 TEST(LeitorNFe, ToleratesWhatOtherSoftwareWrites)
 {
-    const TNFe nota = Ler("<ide><tpNF>1</tpNF></ide><det nItem='7'><prod><xProd>&amp;lt;a&gt;</xProd><qCom>10,5</qCom>"
+    const TNFe nota = Ler("<ide><tpNF>1</tpNF></ide><det nItem='7'><prod><xProd>&amp;lt;a&gt;</xProd><qCom>10.5</qCom>"
                           "<comb><qMixGN>3</qMixGN></comb></prod><imposto><IPI></IPI></imposto></det>");
     ASSERT_EQ(nota.Det.size(), 1u);
     EXPECT_EQ(nota.Det[0].Prod.nItem, 1);
@@ -303,6 +303,61 @@ TEST(LeitorNFe, AnElementThatTheLayoutDoesNotHaveWhereItStandsIsRefusedAtItsPlac
         const QString recusa = test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); });
         EXPECT_THAT(recusa, Contem(test::LugarNoTexto(xml, onde) + ", "));
         EXPECT_THAT(recusa, Contem(caso.recusa));
+    }
+}
+
+/// A value that is not of its kind (text, an empty element, a comma, a thousands separator, an exponent in a
+/// decimal; a letter in a whole number; a code out of its table; a value that holds an element) refuses the note at
+/// its element's line and column, whatever the schemas; the layout's own form is read exactly.
+TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
+{
+    const struct {
+        const char* escrito;
+        QByteArray outro;
+        const char* recusa;
+    } casos[] = {
+        {"<vNF>10.00</vNF>", "<vNF>abc</vNF>", "\"abc\" não é um número"},
+        {"<vNF>10.00</vNF>", "<vNF></vNF>", "está vazio"},
+        {"<vNF>10.00</vNF>", "<vNF>1,000</vNF>", "\"1,000\" não é um número"},
+        {"<vNF>10.00</vNF>", "<vNF>1,000.00</vNF>", "\"1,000.00\" não é um número"},
+        {"<vNF>10.00</vNF>", "<vNF>180,00</vNF>", "\"180,00\" não é um número"},
+        {"<vNF>10.00</vNF>", "<vNF>1.3E2</vNF>", "\"1.3E2\" não é um número"},
+        {"<vProd>10.00</vProd>", "<vProd>2E0</vProd>", "\"2E0\" não é um número"},
+        {"<vProd>10.00</vProd>", "<vProd>.5</vProd>", "\".5\" não é um número"},
+        {"<nNF>1</nNF>", "<nNF>abc</nNF>", "\"abc\" não é um número inteiro"},
+        {"<nNF>1</nNF>", "<nNF>x520</nNF>", "\"x520\" não é um número inteiro"},
+        {"<nNF>1</nNF>", "<nNF></nNF>", "está vazio"},
+        {"<modFrete>9</modFrete>", "<modFrete>x</modFrete>", "modFrete"},
+        {"<xProd>PARAFUSO</xProd>", "<xProd>PARAFUSO<b>LONGO</b></xProd>", "tem elementos dentro"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.outro.left(60).toStdString());
+        const qsizetype onde = kNotaEmLinhas.indexOf(caso.escrito);
+        ASSERT_GT(onde, 0);
+        const QByteArray xml = QByteArray(kNotaEmLinhas).replace(caso.escrito, caso.outro);
+        TNFe nota;
+        const QString recusa = test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); });
+        EXPECT_THAT(recusa, Contem(test::LugarNoTexto(xml, onde) + ", "));
+        EXPECT_THAT(recusa, Contem(caso.recusa));
+    }
+
+    const struct {
+        const char* escrito;
+        const char* valido;
+        Currency vNF;
+        int nNF;
+    } validos[] = {
+        {"<vNF>10.00</vNF>", "<vNF>1000</vNF>", 1000, 1},
+        {"<vNF>10.00</vNF>", "<vNF> 0.5 </vNF>", Currency(0.5), 1},
+        {"<vNF>10.00</vNF>", "<vNF>1234567890123.99</vNF>", Currency::DeBruto(12345678901239900), 1},
+        {"<nNF>1</nNF>", "<nNF>000000520</nNF>", 10, 520},
+    };
+    for (const auto& caso : validos) {
+        SCOPED_TRACE(caso.valido);
+        TNFe nota;
+        TNFeR(nota).LerXml(QByteArray(kNotaEmLinhas).replace(caso.escrito, caso.valido));
+        EXPECT_EQ(nota.Total.ICMSTot.vNF, caso.vNF);
+        EXPECT_EQ(nota.Ide.nNF, caso.nNF);
     }
 }
 

@@ -173,6 +173,123 @@ TEST(CaixaDasFamilias, EachFamilyReadsItsNamesInTheirOwnCaseAndRefusesAnotherAtI
     }
 }
 
+// A field that the family's layout has once, given twice as the family writes it, or holding an element, is refused
+// at its place by every family's reader.
+TEST(CaixaDasFamilias, EachFamilyRefusesADoubledFieldAndAValueThatHoldsAnElement)
+{
+    for (const CampoDaFamilia& campo : CamposDasFamilias()) {
+        const QByteArray documento = campo.documento();
+        const qsizetype inicio = documento.indexOf("<" + campo.nome + ">");
+        const qsizetype fim = documento.indexOf("</" + campo.nome + ">", inicio) + campo.nome.size() + 3;
+        const QByteArray certo = documento.mid(inicio, fim - inicio);
+        const struct {
+            const char* caso;
+            QByteArray mudado;
+            qsizetype onde; ///< in `mudado`
+            const char* recusa;
+        } casos[] = {
+            {"doubled", certo + Elemento(campo.nome, "7777"), certo.size(), "aparece outra vez"},
+            {"holding an element", Elemento(campo.nome, "7777<b>1</b>"), 0, "tem elementos dentro"},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(campo.familia) + ", <" + campo.nome.constData() + "> " + caso.caso);
+            const QByteArray xml = documento.left(inicio) + caso.mudado + documento.mid(fim);
+            const Leitura lida = campo.ler(xml, campo.provedor, campo.valor);
+            const QString onde = QString("na linha %1, coluna").arg(LinhaDe(xml, inicio + caso.onde));
+            EXPECT_TRUE(lida.recusa.contains(onde)) << onde.toStdString() << " | " << lida.recusa.toStdString();
+            EXPECT_TRUE(lida.recusa.contains(caso.recusa)) << lida.recusa.toStdString();
+            EXPECT_NE(lida.valor, "7777");
+        }
+    }
+}
+
+/// A family's value of the service, by its element and the separator of its layout's decimals.
+struct ValorDaFamilia {
+    const char* familia;
+    TnfseProvedor provedor;
+    const char* arquivo;
+    QByteArray nome;
+    char separador = '.';
+};
+
+// The service's value in every family's note: text, empty, the other separator, a thousands separator and an
+// exponent are refused at the element; the layout's own form is read as written. A description longer than the
+// layout allows is refused at its element too.
+TEST(CaixaDasFamilias, EachFamilysValuesAreReadByTheirKindAndTheirLength)
+{
+    const ValorDaFamilia valores[] = {
+        {"ABRASF 1", proGINFES, "abrasf_v1.xml", "ValorServicos"},
+        {"ABRASF 2", proFiorilli, "abrasf_v2.xml", "ValorServicos"},
+        {"SP", proSP, "sp.xml", "ValorServicos"},
+        {"ISSDSF", proIssDSF, "issdsf.xml", "ValorTotal"},
+        {"Agili", proAgili, "agili.xml", "ValorServico"},
+        {"CONAM", proCONAM, "conam.xml", "VlNFS"},
+        {"Governa", proGoverna, "governa.xml", "VlrUnt", ','},
+        {"Infisc 1.0", proInfisc, "infisc_v10.xml", "vServ"},
+        {"Infisc 1.1", proInfiscv11, "infisc_v11.xml", "vServ"},
+    };
+    for (const ValorDaFamilia& familia : valores) {
+        const QByteArray documento = test::Nota(familia.arquivo);
+        const qsizetype inicio = documento.indexOf("<" + familia.nome + ">");
+        ASSERT_GE(inicio, 0) << familia.familia;
+        const qsizetype fim = documento.indexOf("</" + familia.nome + ">", inicio) + familia.nome.size() + 3;
+        const QByteArray outro = familia.separador == '.' ? "1,5" : "1.5";
+        for (const QByteArray& texto :
+             {QByteArray("abc"), QByteArray(), outro, QByteArray("1.000,00"), QByteArray("1,000.00"), QByteArray("1E2"),
+              QByteArray("1") + familia.separador + "3E2"}) {
+            SCOPED_TRACE(std::string(familia.familia) + ", <" + familia.nome.constData() + ">" + texto.constData());
+            const QByteArray xml = documento.left(inicio) + Elemento(familia.nome, texto) + documento.mid(fim);
+            QString recusa;
+            try {
+                test::Ler(xml, familia.provedor);
+            } catch (const dfe::EVEVaDFeErro& erro) {
+                recusa = erro.Mensagem();
+            }
+            const QString onde = QString("na linha %1, coluna").arg(LinhaDe(xml, inicio));
+            EXPECT_TRUE(recusa.contains(onde + " ")) << onde.toStdString() << " | " << recusa.toStdString();
+            EXPECT_TRUE(recusa.contains("<" + familia.nome + "> não tem um valor do seu tipo")) << recusa.toStdString();
+        }
+        const QByteArray escrito = QByteArray("1234") + familia.separador + "56";
+        const test::Lido lido =
+            test::Ler(documento.left(inicio) + Elemento(familia.nome, escrito) + documento.mid(fim), familia.provedor);
+        EXPECT_TRUE(lido.ok) << familia.familia;
+    }
+
+    const struct {
+        const char* familia;
+        TnfseProvedor provedor;
+        const char* arquivo;
+        QByteArray nome;
+        int maximo;
+    } descricoes[] = {
+        {"ABRASF 2", proFiorilli, "abrasf_v2.xml", "Discriminacao", 2000},
+        {"SP", proSP, "sp.xml", "Discriminacao", 2000},
+        {"Agili", proAgili, "agili.xml", "Discriminacao", 2000},
+        {"CONAM", proCONAM, "conam.xml", "DiscrSrv", 4000},
+        {"Governa", proGoverna, "governa.xml", "DesSvc", 100},
+        {"ISSDSF", proIssDSF, "issdsf.xml", "DescricaoRPS", 1500},
+        {"Infisc 1.1", proInfiscv11, "infisc_v11.xml", "xServ", 120},
+    };
+    for (const auto& familia : descricoes) {
+        SCOPED_TRACE(familia.familia);
+        const QByteArray documento = test::Nota(familia.arquivo);
+        const qsizetype inicio = documento.indexOf("<" + familia.nome + ">");
+        ASSERT_GE(inicio, 0);
+        const qsizetype fim = documento.indexOf("</" + familia.nome + ">", inicio) + familia.nome.size() + 3;
+        const auto com = [&](int letras) {
+            return documento.left(inicio) + Elemento(familia.nome, QByteArray(letras, 'a')) + documento.mid(fim);
+        };
+        EXPECT_TRUE(test::Ler(com(familia.maximo), familia.provedor).ok);
+        const QString recusa = velvora::test::MensagemLancada<dfe::EVEVaDFeErro>(
+            [&] { test::Ler(com(familia.maximo + 1), familia.provedor); });
+        EXPECT_TRUE(recusa.contains(QString("na linha %1, coluna").arg(LinhaDe(com(1), inicio))))
+            << recusa.toStdString();
+        EXPECT_TRUE(recusa.contains(
+            QString("o valor tem %1 caracteres, e o máximo é %2.").arg(familia.maximo + 1).arg(familia.maximo)))
+            << recusa.toStdString();
+    }
+}
+
 // Infisc's notes give their remarks as `xInf`, its writer as `xinf`: both are the one field, and any other case, or
 // the two spellings side by side, is refused.
 TEST(CaixaDasFamilias, InfiscsRemarksReadInBothOfTheirSpellingsAndNoOther)

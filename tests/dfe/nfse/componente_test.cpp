@@ -289,22 +289,31 @@ TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
         EXPECT_FALSE(nome.endsWith("A-nfse.xml")) << nome.toStdString();
 }
 
-TEST_F(ComponenteNFSe, AnNFSeForAnotherRpsIsAddedWholeAndItsFileStaysInItsFolder)
+// An NFS-e for another RPS than the one generated answers what was not asked: refused naming both, nothing kept.
+// One for its own RPS is kept whole, its file inside its folder whatever its number holds.
+TEST_F(ComponenteNFSe, AnNFSeIsKeptOnlyForItsOwnRpsAndItsFileStaysInItsFolder)
 {
     UsarProvedor("Fiorilli", kProvedorV2);
     Nova().NFSe.IdentificacaoRps.Numero = "999";
     sefaz.Responder(RespostaComNFSe("../x"));
-    ASSERT_TRUE(componente.Gerar(15));
+    const std::string outro = Falha([&] { componente.Gerar(15); });
+    EXPECT_NE(outro.find("a NFS-e ../x para o RPS 123 da série \"A\", e o pedido foi o do RPS 999"), std::string::npos)
+        << outro;
     TNotasFiscais& notas = componente.NotasFiscais;
-    ASSERT_EQ(notas.size(), 2u);
+    ASSERT_EQ(notas.size(), 1u);
     EXPECT_FALSE(notas[0].Confirmada);
-    EXPECT_TRUE(notas[1].Confirmada);
-    EXPECT_EQ(notas[1].NFSe.IdentificacaoRps.Numero, "123");
-    EXPECT_EQ(notas[1].NFSe.Tomador.RazaoSocial, "A & B Ltda");
-    EXPECT_EQ(notas[1].NFSe.Servico.Discriminacao, "Placa: ABC R$ 10");
-    EXPECT_TRUE(notas[1].NomeArq.endsWith("/.._xA-nfse.xml")) << notas[1].NomeArq.toStdString();
-    EXPECT_TRUE(notas[1].NomeArq.startsWith(pasta.Caminho()));
-    EXPECT_TRUE(QFile::exists(notas[1].NomeArq));
+    EXPECT_EQ(notas[0].NFSe.IdentificacaoRps.Numero, "999");
+    EXPECT_TRUE(QDir(pasta.Caminho()).entryList({"*-nfse.xml"}, QDir::Files).isEmpty());
+
+    notas[0].NFSe.IdentificacaoRps.Numero = "123";
+    sefaz.Responder(RespostaComNFSe("../x"));
+    ASSERT_TRUE(componente.Gerar(16));
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_TRUE(notas[0].Confirmada);
+    EXPECT_EQ(notas[0].NFSe.Tomador.RazaoSocial, "A & B Ltda");
+    EXPECT_TRUE(notas[0].NomeArq.endsWith("/.._xA-nfse.xml")) << notas[0].NomeArq.toStdString();
+    EXPECT_TRUE(notas[0].NomeArq.startsWith(pasta.Caminho()));
+    EXPECT_TRUE(QFile::exists(notas[0].NomeArq));
 }
 
 // A request that its receiver's parser would refuse is refused before it is sent, naming what to change in the

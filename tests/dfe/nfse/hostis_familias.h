@@ -503,7 +503,7 @@ struct LinhaHostil {
     QString naMensagem = {};
     /// What the family's answer must have for the row to have a place: the note's CNPJ, its registration,
     /// a list round the notes, a note whose elements are in the default namespace of its answer.
-    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao } requer = Sempre;
+    enum Requer { Sempre, Cnpj, Im, Lista, NameSpacePadrao, Rps } requer = Sempre;
     /// For an answer that the layout refuses, the element that the refusal names, with its line and column.
     std::function<QByteArray(const FamiliaHostil&)> elemento = {};
 
@@ -514,6 +514,7 @@ struct LinhaHostil {
         case Cnpj: return familia.temCnpj;
         case Im: return familia.temIm;
         case Lista: return !ListaDe(familia).isEmpty();
+        case Rps: return familia.nomeiaORps && familia.nota({}).contains(">101<");
         case NameSpacePadrao:
             return !familia.nameSpace.isEmpty() &&
                    familia.documento(familia.nota({})).contains(" xmlns=\"" + familia.nameSpace + "\"");
@@ -704,6 +705,10 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          Desfecho::Nada,
          {},
          LinhaHostil::Cnpj},
+        // The note of another RPS answers what was not asked, naming both.
+        {"the note of another RPS",
+         [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.rps = "102"; })))); },
+         Desfecho::Nada, "para o RPS 102", LinhaHostil::Rps},
         {"another issuer's municipal registration",
          [=](F f, C c) { return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.im = "99999"; })))); },
          Desfecho::Nada,

@@ -146,6 +146,21 @@ TEST(RetornosNFSe, TheCommonBatchReceiptGivesTheProtocolTheMomentAndEveryMessage
     EXPECT_EQ(Recibo(proGINFES, QByteArray(recebido).replace("%1", "2026-12-28")).DataRecebimento,
               QDate(2026, 12, 28).startOfDay());
     EXPECT_FALSE(Recibo(proGINFES, "<EnviarLoteRpsResposta/>").DataRecebimento.isValid());
+    // Another service's answer, in its envelope or alone, gives the batch no protocol.
+    for (const QByteArray& outra :
+         {QByteArray("<ConsultarLoteRpsResposta><NumeroLote>45</NumeroLote><Protocolo>PR-9</Protocolo>"
+                     "</ConsultarLoteRpsResposta>"),
+          QByteArray("<s:Envelope xmlns:s=\"urn:s\"><s:Body><RecepcionarLoteRpsResponse><ConsultarLoteRpsResposta>"
+                     "<Protocolo>PR-9</Protocolo></ConsultarLoteRpsResposta></RecepcionarLoteRpsResponse></s:Body>"
+                     "</s:Envelope>")}) {
+        TretEnvLote recibo;
+        recibo.Provedor = proGINFES;
+        recibo.Leitor.DefinirArquivo(outra);
+        recibo.LerXml();
+        EXPECT_EQ(recibo.InfRec.Protocolo, "");
+        EXPECT_TRUE(recibo.Recusa.contains("a resposta é <ConsultarLoteRpsResposta>, e não <EnviarLoteRpsResposta>"))
+            << recibo.Recusa.toStdString();
+    }
     const TInfRec ruim = Recibo(proGINFES, QByteArray(recebido).replace("%1", "2026-13-45T99:00:00"), false);
     EXPECT_EQ(ruim.Protocolo, "PR-9");
 

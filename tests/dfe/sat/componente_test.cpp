@@ -163,6 +163,16 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
         {"1|07000|0000|Cancelado|||" + QByteArray("<CFe><infCFe Id='CFe1'/></CFe>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
+        // A cancellation is the one of the sale asked for.
+        {"1|07000|0000|Cancelado|||" +
+             QByteArray("<CFeCanc><infCFe Id='CFe1' chCanc='CFe35999999999999999999999999999999999999999999'/>"
+                        "</CFeCanc>")
+                 .toBase64(),
+         [&] { sat.CancelarUltimaVenda(); },
+         "O cancelamento é o da venda de chave CFe35999999999999999999999999999999999999999999, e o pedido foi o da "
+         "venda de chave CFe"},
+        {"1|07000|0000|Cancelado|||" + QByteArray("<CFeCanc><infCFe Id='CFe1'/></CFeCanc>").toBase64(),
+         [&] { sat.CancelarUltimaVenda(); }, "O cancelamento não diz de que venda é (chCanc vazio)"},
         {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }, "Resposta incompleta"},
         {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }, "Resposta incompleta"},
     };

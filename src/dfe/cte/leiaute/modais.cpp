@@ -1,8 +1,57 @@
 // The groups of the transport modes inside infModal. Each numbers its fields from #01.
 #include "dfe/cte/leiaute/leiaute_cte.h"
+#include "dfe/erro.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace velvora::cte {
 namespace {
+
+/// The group of each transport mode, as `ide/modal` names it; a CT-e OS has the road's alone.
+std::string_view GrupoDoModal(TcteModal modal, bool cte)
+{
+    switch (modal) {
+    case mdRodoviario: return cte ? "rodo" : "rodoOS";
+    case mdAereo: return cte ? "aereo" : "";
+    case mdAquaviario: return cte ? "aquav" : "";
+    case mdFerroviario: return cte ? "ferrov" : "";
+    case mdDutoviario: return cte ? "duto" : "";
+    case mdMultimodal: return cte ? "multimodal" : "";
+    }
+    return {};
+}
+
+/// `infModal` holds one group of a mode, the one that `ide/modal` names: another, or a second, refuses the document
+/// at its place, whether or not the schemas are there to say so.
+void ConferirModal(const Trecho& infModal, TcteModal modal, bool cte)
+{
+    constexpr std::string_view kModais[] = {"rodo", "rodoOS", "aereo", "aquav", "ferrov", "duto", "multimodal"};
+    const std::string_view esperado = GrupoDoModal(modal, cte);
+    Trecho achado;
+    for (const Trecho& filho : infModal.Elementos()) {
+        if (std::ranges::find(kModais, filho.Nome()) == std::end(kModais))
+            continue;
+        const Posicao onde = filho.Lugar();
+        const QString nome = QString::fromUtf8(filho.Nome().data(), qsizetype(filho.Nome().size()));
+        if (achado)
+            throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, <%3> é um segundo modal em "
+                                       "<infModal>, que tem um só.")
+                                   .arg(onde.linha)
+                                   .arg(onde.coluna)
+                                   .arg(nome));
+        if (filho.Nome() != esperado)
+            throw EVEVaDFeErro(
+                QString("O XML não é lido: na linha %1, coluna %2, o modal é <%3>, e <ide><modal> diz %4%5.")
+                    .arg(onde.linha)
+                    .arg(onde.coluna)
+                    .arg(nome, QString::fromLatin1(dfe::ParaCodigo(modal)),
+                         esperado.empty()
+                             ? QString(", que não tem grupo ali")
+                             : QString(" (<%1>)").arg(QLatin1StringView(esperado.data(), qsizetype(esperado.size())))));
+        achado = filho;
+    }
+}
 
 constexpr const char* kRNTRC = "Registro Nacional de Transportadores Rodoviários de Carga";
 constexpr const char* kCodigoDaUF = "Código do UF (Unidade da Federação)";
@@ -340,6 +389,8 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
 void DescreverModal(const LeiauteCTe& xml, TInfCTeNorm& normal)
 {
     const TcteModal modal = xml.CTe.ide.modal;
+    if (xml.Lendo())
+        ConferirModal(xml.GrupoLido(), modal, xml.EhCTe());
     xml.Se(modal == mdRodoviario && xml.EhCTe()).Grupo("rodo", Id(1), [&] { DescreverRodo(xml, normal.rodo); });
     xml.Se(modal == mdRodoviario && !xml.EhCTe()).SeTiver().Grupo("rodoOS", Id(1), [&] {
         DescreverRodoOS(xml, normal.rodoOS);

@@ -14,7 +14,7 @@ inline constexpr Linha<TIdentificacaoRps> kIdentificacao[] = {
 inline constexpr Linha<TDadosServico> kServicoV1[] = {
     {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
     {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
-    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
+    {"Discriminacao", EmAte<&TDadosServico::Discriminacao, 2000>},
 };
 
 inline constexpr Linha<TValores> kValoresV1[] = {

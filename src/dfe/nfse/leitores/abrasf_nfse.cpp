@@ -27,7 +27,7 @@ constexpr Linha<TDadosServico> kServicoV2[] = {
     {"ResponsavelRetencao", Em<&TDadosServico::ResponsavelRetencao>},
     {"CodigoCnae", Em<&TDadosServico::CodigoCnae>},
     {"CodigoTributacaoMunicipio", Em<&TDadosServico::CodigoTributacaoMunicipio>},
-    {"Discriminacao", Em<&TDadosServico::Discriminacao>},
+    {"Discriminacao", EmAte<&TDadosServico::Discriminacao, 2000>},
     {"CodigoMunicipio", Em<&TDadosServico::CodigoMunicipio>},
     {"CodigoPais", Em<&TDadosServico::CodigoPais>},
     {"MunicipioIncidencia", Em<&TDadosServico::MunicipioIncidencia>},

@@ -125,7 +125,7 @@ bool TNFSeR::LerRPS_Agili()
     if (Leitor.rExtrai(1, "ListaServico")) {
         for (int i = 1; Leitor.rExtrai(2, "DadosServico", "DadosServico", i); ++i) {
             TItemServicoCollectionItem& linha = servico.ItemServico.emplace_back();
-            linha.Descricao = linha.Discriminacao = Texto(Leitor.Grupo, "Discriminacao");
+            linha.Descricao = linha.Discriminacao = Leitor.rCampo("Discriminacao").Texto(2000);
             linha.ValorServicos = Leitor.rCampo("ValorServico").Moeda();
             linha.DescontoIncondicionado = Leitor.rCampo("ValorDesconto").Moeda();
             linha.Quantidade = Leitor.rCampo("Quantidade").Moeda();
@@ -209,7 +209,7 @@ bool TNFSeR::LerNFSe_Agili()
     if (Leitor.rExtrai(1, "ListaServico")) {
         for (int i = 1; Leitor.rExtrai(2, "DadosServico", "DadosServico", i); ++i) {
             TItemServicoCollectionItem& linha = servico.ItemServico.emplace_back();
-            linha.Descricao = linha.Discriminacao = Texto(Leitor.Grupo, "Discriminacao");
+            linha.Descricao = linha.Discriminacao = Leitor.rCampo("Discriminacao").Texto(2000);
             linha.ValorUnitario = Leitor.rCampo("ValorServico").Moeda();
             linha.DescontoIncondicionado = Leitor.rCampo("ValorDesconto").Moeda();
             linha.Quantidade = Leitor.rCampo("Quantidade").Moeda();

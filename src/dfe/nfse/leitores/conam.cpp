@@ -46,7 +46,7 @@ constexpr Linha<TNFSe> kNota[] = {
     {"CepTom", [](const Conteudo& c, TNFSe& n) { n.Tomador.Endereco.CEP = c.Texto(); }},
     {"NumEndTom", [](const Conteudo& c, TNFSe& n) { n.Tomador.Endereco.Numero = c.Texto(); }},
     {"CodSrv", [](const Conteudo& c, TNFSe& n) { n.Servico.CodigoTributacaoMunicipio = c.Texto(); }},
-    {"DiscrSrv", [](const Conteudo& c, TNFSe& n) { n.Servico.Discriminacao = c.Texto(); }},
+    {"DiscrSrv", [](const Conteudo& c, TNFSe& n) { n.Servico.Discriminacao = c.Texto(4000); }},
     {"SitNf", Em<&TNFSe::Situacao>},
     {"MotivoCncNf", Em<&TNFSe::MotivoCancelamento>},
 };
@@ -75,16 +75,16 @@ bool TNFSeR::LerNFSe_CONAM()
         return true;
     const Trecho grupo = Leitor.Grupo;
     Ler(grupo, kNota, nota);
-    QString emissao = Texto(grupo, "DtEmi");
-    if (emissao.isEmpty())
-        emissao = Texto(grupo, "DtEmiNf");
-    if (!emissao.isEmpty()) {
-        const QDate data = DataDiaPrimeiro(emissao);
+    Conteudo emissao = grupo.Campo("DtEmi");
+    if (emissao.Vazio())
+        emissao = grupo.Campo("DtEmiNf");
+    if (!emissao.Vazio()) {
+        const QDate data = emissao.Data(dfe::tcDatVcto);
         nota.DataEmissao = QDateTime(data, QTime(0, 0));
         nota.Competencia = data.toString(u"MM/yyyy");
     }
-    if (const QString adesao = Texto(grupo, "DtAdeSN"); !adesao.isEmpty() && adesao != "/  /")
-        nota.DataOptanteSimplesNacional = QDateTime(DataDiaPrimeiro(adesao), QTime(0, 0));
+    if (const Conteudo adesao = grupo.Campo("DtAdeSN"); !adesao.Vazio() && adesao.Bytes() != "/  /")
+        nota.DataOptanteSimplesNacional = QDateTime(adesao.Data(dfe::tcDatVcto), QTime(0, 0));
 
     TValores& valores = nota.Servico.Valores;
     const Currency retido = grupo.Campo("VlIssRet").Moeda();

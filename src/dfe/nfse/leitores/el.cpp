@@ -37,7 +37,7 @@ constexpr Linha<TItemServicoCollectionItem> kItem[] = {
     {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
     {"Unidade", Em<&TItemServicoCollectionItem::Unidade>},
     {"ValorUnitario", Em<&TItemServicoCollectionItem::ValorUnitario>},
-    {"Descricao", Em<&TItemServicoCollectionItem::Descricao>},
+    {"Descricao", EmAte<&TItemServicoCollectionItem::Descricao, 255>},
     {"Aliquota", Em<&TItemServicoCollectionItem::Aliquota>},
     {"ValorServico", Em<&TItemServicoCollectionItem::ValorServicos>},
     {"ValorIssqn", Em<&TItemServicoCollectionItem::ValorIss>},

@@ -79,7 +79,7 @@ bool TNFSeR::LerRPS_Equiplano()
                                                DoisDigitos(Texto(Leitor.Grupo, "nrServicoSubItem")));
         servico.xItemListaServico = DescricaoDoServico(SomenteNumeros(servico.ItemListaServico));
         Ler(Leitor.Grupo, kServico, servico.Valores);
-        servico.Discriminacao = Texto(Leitor.Grupo, "dsDiscriminacaoServico");
+        servico.Discriminacao = Leitor.Grupo.Campo("dsDiscriminacaoServico").Texto(1024);
     }
     if (Leitor.rExtrai(2, "retencoes"))
         Ler(Leitor.Grupo, kRetencoes, nota.Servico.Valores);
@@ -89,9 +89,11 @@ bool TNFSeR::LerRPS_Equiplano()
 bool TNFSeR::LerNFSe_Equiplano()
 {
     TNFSe& nota = Nota();
-    Leitor.Grupo = Leitor.Tudo();
-    if (!TemElemento(Leitor.Grupo, {"nfse"}))
+    // Read from the note's own element, so that a field that it holds twice is refused as every family refuses it.
+    const Trecho nfse = Leitor.Tudo().Grupo("nfse");
+    if (!nfse)
         return false;
+    Leitor.Grupo = nfse;
     nota.Numero = Texto(Leitor.Grupo, "nrNfse");
     nota.CodigoVerificacao = Texto(Leitor.Grupo, "cdAutenticacao");
     nota.DataEmissao = Leitor.rCampo("dtEmissaoNfs").DataHora();

@@ -26,11 +26,11 @@ constexpr Linha<TNFSe> kNfse[] = {
     {"EndCidadePr", [](const Conteudo& c, TNFSe& n) { n.PrestadorServico.Endereco.xMunicipio = c.Texto(); }},
     {"EndCEPPr", [](const Conteudo& c, TNFSe& n) { n.PrestadorServico.Endereco.CEP = c.Texto(); }},
     {"EndUFPr", [](const Conteudo& c, TNFSe& n) { n.PrestadorServico.Endereco.UF = c.Texto(); }},
-    {"VlrUnt", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorServicos = c.Moeda(); }},
-    {"VlrPIS", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorPis = c.Moeda(); }},
-    {"VlrCofins", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorCofins = c.Moeda(); }},
-    {"VlrINSS", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorInss = c.Moeda(); }},
-    {"VlrIR", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorIr = c.Moeda(); }},
+    {"VlrUnt", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorServicos = c.Moeda(kVirgula); }},
+    {"VlrPIS", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorPis = c.Moeda(kVirgula); }},
+    {"VlrCofins", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorCofins = c.Moeda(kVirgula); }},
+    {"VlrINSS", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorInss = c.Moeda(kVirgula); }},
+    {"VlrIR", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorIr = c.Moeda(kVirgula); }},
     {"DtemiNfse", EmDia<&TNFSe::DataEmissao>},
     {"NomTmd", [](const Conteudo& c, TNFSe& n) { n.Tomador.RazaoSocial = c.Texto(); }},
     {"NumDocTmd", [](const Conteudo& c, TNFSe& n) { n.Tomador.IdentificacaoTomador.CpfCnpj = c.Texto(); }},
@@ -45,7 +45,7 @@ constexpr Linha<TNFSe> kNfse[] = {
     {"CEPTmd", [](const Conteudo& c, TNFSe& n) { n.Tomador.Endereco.CEP = c.Texto(); }},
     {"DtemiNfse", Em<&TNFSe::Competencia>},
     {"CodAti", [](const Conteudo& c, TNFSe& n) { n.Servico.CodigoCnae = c.Texto(); }},
-    {"DesSvc", [](const Conteudo& c, TNFSe& n) { n.Servico.Discriminacao = c.Texto(); }},
+    {"DesSvc", [](const Conteudo& c, TNFSe& n) { n.Servico.Discriminacao = c.Texto(100); }},
     {"DescricaoServ", [](const Conteudo& c, TNFSe& n) { n.Servico.Descricao = c.Texto(); }},
 };
 
@@ -85,8 +85,8 @@ bool TNFSeR::LerNFSe_Governa()
     for (int i = 1; Leitor.rExtrai(1, "ItemNfse", "ItemNfse", i); ++i) {
         TItemServicoCollectionItem& item = nota.Servico.ItemServico.emplace_back();
         item.Descricao = Texto(Leitor.Grupo, "DesSvc");
-        item.Quantidade = Leitor.rCampo("QdeSvc").Moeda();
-        item.ValorUnitario = Leitor.rCampo("VlrUnt").Moeda();
+        item.Quantidade = Leitor.rCampo("QdeSvc").Moeda(kVirgula);
+        item.ValorUnitario = Leitor.rCampo("VlrUnt").Moeda(kVirgula);
         item.ValorTotal = item.Quantidade * item.ValorUnitario;
     }
     // The service is worth its lines, not the first line's unit price.

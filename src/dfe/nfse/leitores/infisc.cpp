@@ -10,16 +10,6 @@ using namespace leitura;
 
 namespace {
 
-/// The moment of a date written "YYYY-MM-DD" and a time "hh:mm" (seconds are ignored).
-QDateTime Emissao(const QString& data, const QString& hora)
-{
-    const QDate dia(data.mid(0, 4).toInt(), data.mid(5, 2).toInt(), data.mid(8, 2).toInt());
-    const QTime horario(hora.mid(0, 2).toInt(), hora.mid(3, 2).toInt());
-    if (!dia.isValid() || !horario.isValid() || hora.size() < 5)
-        throw ErroDeConversao("'" + data + ' ' + hora + "' is not a valid date and time");
-    return QDateTime(dia, horario);
-}
-
 /// An annulled note is a cancelled one.
 void Anulada(const Conteudo& conteudo, TNFSe& nota)
 {
@@ -43,7 +33,7 @@ constexpr Linha<TEndereco> kEndereco[] = {
 
 constexpr Linha<TItemServicoCollectionItem> kItemV10[] = {
     {"cServ", Em<&TItemServicoCollectionItem::Codigo>},
-    {"xServ", Em<&TItemServicoCollectionItem::Descricao>},
+    {"xServ", EmAte<&TItemServicoCollectionItem::Descricao, 120>},
     {"qTrib", Em<&TItemServicoCollectionItem::Quantidade>},
     {"vUnit", Em<&TItemServicoCollectionItem::ValorUnitario>},
     {"vServ", Em<&TItemServicoCollectionItem::ValorServicos>},
@@ -61,7 +51,7 @@ constexpr Linha<TItemServicoCollectionItem> kItemV10[] = {
 constexpr Linha<TItemServicoCollectionItem> kItemV11[] = {
     {"cServ", Em<&TItemServicoCollectionItem::Codigo>},
     {"cLCServ", Em<&TItemServicoCollectionItem::CodLCServ>},
-    {"xServ", Em<&TItemServicoCollectionItem::Descricao>},
+    {"xServ", EmAte<&TItemServicoCollectionItem::Descricao, 120>},
     {"qTrib", Em<&TItemServicoCollectionItem::Quantidade>},
     {"vUnit", Em<&TItemServicoCollectionItem::ValorUnitario>},
     {"vServ", Em<&TItemServicoCollectionItem::ValorTotal>},
@@ -83,14 +73,12 @@ constexpr Linha<TValores> kRetencoes[] = {
     {"vRetINSS", Em<&TValores::ValorInss>},
 };
 
-/// A whole number that must be one.
+/// A whole number that must be one: an empty or absent element is refused as well.
 int Inteiro(const Conteudo& conteudo)
 {
-    bool ok = false;
-    const int valor = conteudo.Texto().toInt(&ok);
-    if (!ok)
-        throw ErroDeConversao("'" + conteudo.Texto() + "' is not a valid integer value");
-    return valor;
+    if (conteudo.Vazio())
+        conteudo.Recusar("está vazio, e o leiaute tem ali um número inteiro.");
+    return conteudo.Inteiro();
 }
 
 } // namespace
@@ -157,8 +145,15 @@ void TNFSeR::LerPartesInfisc(bool v11)
         nota.Numero = Texto(id, "nNFS-e");
         nota.CodigoVerificacao = Texto(id, "cNFS-e");
         nota.SeriePrestacao = Texto(id, "serie");
-        nota.Competencia = Texto(id, "dEmi");
-        nota.DataEmissao = Emissao(nota.Competencia, Texto(id, "hEmi"));
+        const Conteudo dia = id.Campo("dEmi");
+        nota.Competencia = dia.Texto();
+        // The date and the time of the issue, each in an element of its own; both are required.
+        const Conteudo hora = id.Campo("hEmi");
+        dia.ExigirValor();
+        hora.ExigirValor();
+        nota.DataEmissao = QDateTime(dia.Data(), hora.HoraEMinuto());
+        if (!nota.DataEmissao.isValid())
+            (dia.Vazio() ? dia : hora).Recusar("falta a data ou a hora da emissão.");
         nota.ChaveNFSe = Texto(id, "refNF");
         Anulada(id.Campo("anulada"), nota);
         if (v11) {

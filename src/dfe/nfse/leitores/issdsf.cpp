@@ -34,7 +34,7 @@ constexpr Linha<TDadosTomador> kTomador[] = {
 };
 
 constexpr Linha<TItemServicoCollectionItem> kItem[] = {
-    {"DiscriminacaoServico", Em<&TItemServicoCollectionItem::Descricao>},
+    {"DiscriminacaoServico", EmAte<&TItemServicoCollectionItem::Descricao, 80>},
     {"Quantidade", Em<&TItemServicoCollectionItem::Quantidade>},
     {"ValorUnitario", Em<&TItemServicoCollectionItem::ValorUnitario>},
     {"ValorTotal", Em<&TItemServicoCollectionItem::ValorTotal>},
@@ -184,7 +184,14 @@ bool TNFSeR::LerNFSe_ISSDSF()
     Leitor.Grupo = Leitor.Tudo();
     if (TemElemento(Leitor.Grupo, {"Notas", "Nota", "ConsultaNFSe"})) {
         VersaoNFSe = ve100;
-        const Trecho grupo = Leitor.Grupo;
+        // Read from the note's own element, so that a field that it holds twice is refused as every family
+        // refuses it.
+        Trecho grupo = Leitor.Grupo;
+        for (const char* nome : {"ConsultaNFSe", "Nota", "Notas"})
+            if (const Trecho achado = Leitor.Tudo().Grupo(nome); achado) {
+                grupo = achado;
+                break;
+            }
         nota.Numero = Texto(grupo, "NumeroNota");
         if (nota.Numero.isEmpty())
             nota.Numero = Texto(grupo, "NumeroNFe");
@@ -223,7 +230,7 @@ bool TNFSeR::LerNFSe_ISSDSF()
             NaturezaDeC(nota, o, t);
         }
         AplicarOperacaoETributacao(nota, o, t);
-        nota.Servico.Discriminacao = Texto(grupo, "DescricaoRPS");
+        nota.Servico.Discriminacao = grupo.Campo("DescricaoRPS").Texto(1500);
         nota.Servico.CodigoTributacaoMunicipio = nota.Servico.CodigoCnae;
         nota.IntermediarioServico.CpfCnpj = Texto(grupo, "CPFCNPJIntermediario");
         LerItensEDeducoesISSDSF(true);

@@ -18,16 +18,6 @@ QDateTime Hoje()
     return QDateTime(QDate::currentDate(), QTime(0, 0));
 }
 
-QDate DataDiaPrimeiro(const QString& texto)
-{
-    if (texto.isEmpty())
-        return {};
-    const QDate data = QDate::fromString(texto, u"dd/MM/yyyy");
-    if (!data.isValid())
-        throw ErroDeConversao("'" + texto + "' is not a valid date");
-    return data;
-}
-
 bool Igual(const Conteudo& conteudo, std::string_view codigo)
 {
     return conteudo.Texto().compare(QLatin1StringView(codigo.data(), qsizetype(codigo.size())), Qt::CaseInsensitive) ==

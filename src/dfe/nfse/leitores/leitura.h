@@ -51,6 +51,10 @@ T Valor(const Conteudo& conteudo)
         return conteudo.template Codigo<T>();
 }
 
+/// The decimal separator of the families whose layouts write their values with a comma (Governa), the
+/// only form that their readers take.
+inline constexpr char kVirgula = ',';
+
 /// How a competence read as a moment is kept as text.
 inline constexpr QStringView kFormatoDataHora = u"dd/MM/yyyy HH:mm:ss";
 
@@ -63,6 +67,14 @@ void Em(const Conteudo& conteudo, ClasseDe<membro>& destino)
     destino.*membro = Valor<typename Membro<decltype(membro)>::Tipo>(conteudo);
 }
 
+/// A text of `maximo` characters at most, as the family's layout allows: a longer one refuses the note at its
+/// element.
+template <auto membro, int maximo>
+void EmAte(const Conteudo& conteudo, ClasseDe<membro>& destino)
+{
+    destino.*membro = conteudo.Texto(maximo);
+}
+
 /// A date without its time, into a moment.
 template <auto membro>
 void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
@@ -72,8 +84,6 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
 
 /// Today at midnight.
 QDateTime Hoje();
-/// A date written day first ("05/03/2017"); not set for an empty text, and ErroDeConversao for any other.
-QDate DataDiaPrimeiro(const QString& texto);
 
 /// A due date, written day first.
 template <auto membro>

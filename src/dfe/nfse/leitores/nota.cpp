@@ -10,15 +10,12 @@ using namespace leitura;
 
 namespace {
 
-/// A moment written day first, as one provider does; empty or "0" for none.
-QDateTime DataDiaPrimeiro(const QString& texto, QStringView formato)
+/// A moment written day first, as one provider does, or its date alone; empty or "0" for none.
+QDateTime DiaPrimeiro(const Conteudo& conteudo, bool comHora)
 {
-    if (texto.isEmpty() || texto == "0")
+    if (conteudo.Vazio() || conteudo.Bytes() == "0")
         return {};
-    const QDateTime lida = QDateTime::fromString(texto, formato);
-    if (!lida.isValid())
-        throw ErroDeConversao("'" + texto + "' is not a valid date");
-    return lida;
+    return comHora ? conteudo.DataHoraDiaPrimeiro() : conteudo.Data(dfe::tcDatVcto).startOfDay();
 }
 
 constexpr Linha<TNFSe> kInfNfse[] = {
@@ -64,15 +61,14 @@ void TNFSeR::LerInfNfse()
     if (perfil.Datas == DatasDaNota::Dia)
         nota.DataEmissao = Dia(emissao);
     else if (perfil.Datas == DatasDaNota::DiaPrimeiro)
-        nota.DataEmissao = DataDiaPrimeiro(emissao.Texto(), u"dd/MM/yyyy HH:mm:ss");
+        nota.DataEmissao = DiaPrimeiro(emissao, true);
     else
         nota.DataEmissao = emissao.DataHora();
 
     const Conteudo emissaoRps = Leitor.rCampo("DataEmissaoRps");
     if (emissaoRps.Bytes() != "0000-00-00")
-        nota.DataEmissaoRps = perfil.Datas == DatasDaNota::DiaPrimeiro
-                                  ? DataDiaPrimeiro(emissaoRps.Texto(), u"dd/MM/yyyy")
-                                  : Dia(emissaoRps);
+        nota.DataEmissaoRps =
+            perfil.Datas == DatasDaNota::DiaPrimeiro ? DiaPrimeiro(emissaoRps, false) : Dia(emissaoRps);
     nota.Competencia = LerCompetencia();
     nota.IncentivadorCultural =
         Leitor.rCampo(perfil.IncentivoFiscal ? "IncentivoFiscal" : "IncentivadorCultural").Codigo<TnfseSimNao>();

@@ -18,7 +18,7 @@ constexpr Linha<TNFSe> kRps[] = {
     {"DataEmissao", EmDia<&TNFSe::DataEmissaoRps>},
     {"StatusRPS", StatusDoRps},
     {"TributacaoRPS", Em<&TNFSe::TipoTributacaoRPS>},
-    {"Discriminacao", Em<&TNFSe::OutrasInformacoes>},
+    {"Discriminacao", EmAte<&TNFSe::OutrasInformacoes, 2000>},
 };
 
 constexpr Linha<TValores> kValores[] = {
@@ -106,7 +106,7 @@ bool TNFSeR::LerNFSe_SP()
     valores.ValorDeducoes = grupo.Campo("ValorDeducoes").Moeda();
     Ler(grupo, kRetencoesFederais, valores);
     nota.Servico.ItemListaServico = Texto(grupo, "CodigoServico");
-    nota.Servico.Discriminacao = Texto(grupo, "Discriminacao");
+    nota.Servico.Discriminacao = grupo.Campo("Discriminacao").Texto(2000);
     nota.PrestadorServico.RazaoSocial = Texto(grupo, "RazaoSocialPrestador");
     nota.PrestadorServico.Contato.Email = Texto(grupo, "EmailPrestador");
     nota.Tomador.RazaoSocial = Texto(grupo, "RazaoSocialTomador");

@@ -431,14 +431,15 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     EXPECT_THAT(operador.Ok(), AllOf(Contem("O RPS 501 desta OS já foi enviado, e não se sabe"),
                                      Contem("Falha na comunicação com 127.0.0.1")));
 
-    // An NFS-e for another RPS is kept as the component keeps it, but it is not this order's.
+    // An NFS-e for another RPS answers what was not asked: the component refuses it naming both.
     sefaz.ResponderSempreCom([](const PedidoHttp& pedido) {
         if (!pedido.Corpo.contains("GerarNfseEnvio"))
             return RespostaRoteirizada{SemNotaDoRps()};
         return RespostaRoteirizada{NFSeDaGeracao(QByteArray(pedido.Corpo).replace("<Numero>501<", "<Numero>502<"))};
     });
     EmiteDeNovo();
-    EXPECT_EQ(operador.Ok(), "O provedor não devolveu a NFS-e do RPS 501.");
+    EXPECT_THAT(operador.Ok(), Contem("para o RPS 502 da série \"UNICA\", e o pedido foi o do RPS 501; nenhuma NFS-e "
+                                      "foi aceita."));
 
     // No certificate to sign the RPS with; a wrong password for it, which stops the consult too.
     certificado = [](dfe::TCertificadosConf& conf) { conf.DadosPFX.clear(); };
