@@ -110,7 +110,8 @@ void Gerar(benchmark::State& estado)
 // registers, are left out.
 constexpr const char* consultasDoPiso[] = {
     "select id, idfornecedor, nota, data_compra, chave_nfe, valor_total, desconto, valor, valor_frete, valor_seguro, "
-    "valor_outros, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi, valor_pis, valor_cofins from compras "
+    "valor_outros, outras_despesas, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi, valor_pis, "
+    "valor_cofins from compras "
     "where data_compra between '2024-02-01' and '2024-02-29' and idempresa = 1 and cancelado = 'N' "
     "and nota is not null",
     "select idcompra, idproduto, quantidade, valor_total, desconto, cst, cfop, base_icms, aliq_icms, valor_icms, "
@@ -118,7 +119,7 @@ constexpr const char* consultasDoPiso[] = {
     "valor_pis, cst_cofins, base_cofins, aliq_cofins, valor_cofins, descricao from compras_itens",
     "select id, idcliente, numero_doc, data_entrega, coo, caixa, cnpjcpf, cliente, chave_nfe, valor_total, desconto, "
     "valor, valor_frete, valor_seguro, valor_outros, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi, "
-    "valor_pis, valor_cofins, acrescimo from pedido "
+    "valor_pis, valor_cofins, acrescimo, outras_despesas from pedido "
     "where data_entrega between '2024-02-01' and '2024-02-29' and idempresa = 1 and cancelado = 'N'",
     "select idpedido, idproduto, quantidade, valor_total, cst, cfop, aliq_icms, base_icms, valor_icms, base_icms_st, "
     "valor_icms_st, valor_ipi, valor_pis, valor_cofins, descricao, desconto from pedido_itens",

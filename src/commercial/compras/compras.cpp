@@ -83,7 +83,15 @@ Params Compras::ColunasDoFornecedor(int idContato) const
 
 void Compras::CalculaTotalCompra()
 {
-    if (!Importada() || CdsCompras.State() == DataSetState::Insert)
+    if (!Importada()) {
+        // The supplier charges the IPI and the substitution on top of the goods: the note's total, and what is owed,
+        // has them.
+        CalculaTotal();
+        CdsCompras.Set("VALOR_TOTAL", CdsCompras["VALOR_TOTAL"].Money() + CdsCompras["VALOR_IPI"].Money() +
+                                          CdsCompras["VALOR_ICMS_ST"].Money());
+        return;
+    }
+    if (CdsCompras.State() == DataSetState::Insert)
         return CalculaTotal();
 
     // An imported total already has the note's discount taken off, so only what the user changed may count.

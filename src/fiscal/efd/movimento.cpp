@@ -183,6 +183,8 @@ constexpr ColunaDoDocumento acrescimo{"d.acrescimo", [](Leitor& l, Documento& d)
 constexpr ColunaDoDocumento frete{"d.valor_frete", [](Leitor& l, Documento& d) { d.frete = l.Moeda(); }};
 constexpr ColunaDoDocumento seguro{"d.valor_seguro", [](Leitor& l, Documento& d) { d.seguro = l.Moeda(); }};
 constexpr ColunaDoDocumento outros{"d.valor_outros", [](Leitor& l, Documento& d) { d.outros = l.Moeda(); }};
+constexpr ColunaDoDocumento outrasDespesas{"d.outras_despesas",
+                                           [](Leitor& l, Documento& d) { d.outrasDespesas = l.Moeda(); }};
 constexpr ColunaDoDocumento total{"d.valor_total", [](Leitor& l, Documento& d) { d.total = l.Moeda(); }};
 constexpr ColunaDoDocumento baseIcms{"d.base_icms", [](Leitor& l, Documento& d) { d.icms.base = l.Moeda(); }};
 constexpr ColunaDoDocumento icms{"d.valor_icms", [](Leitor& l, Documento& d) { d.icms.valor = l.Moeda(); }};
@@ -200,9 +202,9 @@ constexpr ColunaDoDocumento classificacao{"d.id_classificacao", [](Leitor& l, Do
                                           }};
 
 /// A note's amounts, its taxes and its classification, which every walk of notes reads in this order.
-constexpr ColunaDoDocumento valoresDaNota[] = {valor,  desconto, acrescimo, frete,  seguro,
-                                               outros, total,    baseIcms,  icms,   baseSt,
-                                               st,     ipi,      pis,       cofins, classificacao};
+constexpr ColunaDoDocumento valoresDaNota[] = {valor,  desconto,     acrescimo, frete,  seguro, outros, outrasDespesas,
+                                               total,  baseIcms,     icms,      baseSt, st,     ipi,    pis,
+                                               cofins, classificacao};
 
 constexpr ColunaDoDocumento compraAntes[] = {
     id,
@@ -289,8 +291,8 @@ constexpr auto doPedidoSemCupons = Juntas(pedidoNoArquivoAntes, valoresDaNota, p
 
 /// What a C460 takes of a coupon, and a coupon's items' declaration, with its cash desk, which with its COO tells
 /// which coupon it is.
-constexpr ColunaDoDocumento doCupom[] = {id,        diaDoPedido, coo,    caixa, total,     desconto,
-                                         acrescimo, pis,         cofins, cpf,   consumidor};
+constexpr ColunaDoDocumento doCupom[] = {id,        diaDoPedido,    coo, caixa,  total, desconto,
+                                         acrescimo, outrasDespesas, pis, cofins, cpf,   consumidor};
 
 // The items' columns.
 constexpr ColunaDoItem descricao{"i.descricao", [](Leitor& l, Item& i) { i.descricao = l.Comum(); }};
@@ -1048,7 +1050,8 @@ void Rateia(Documento& documento)
         {documento.desconto == descontos ? Currency() : documento.desconto, &Rateio::desconto},
         {Positivo(documento.frete), &Rateio::frete},
         {Positivo(documento.seguro), &Rateio::seguro},
-        {Positivo(documento.outros) + Positivo(documento.acrescimo), &Rateio::outros},
+        {Positivo(documento.outros) + Positivo(documento.outrasDespesas) + Positivo(documento.acrescimo),
+         &Rateio::outros},
         {ipi == 0 ? documento.ipi.valor : Currency(), &Rateio::ipi},
         {semSt ? documento.st.valor : Currency(), &Rateio::st},
         {semSt ? documento.st.base : Currency(), &Rateio::baseSt}};

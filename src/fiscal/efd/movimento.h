@@ -47,7 +47,7 @@ struct Rateio {
     /// The document's discount beyond its items' own.
     Currency desconto;
     Currency frete, seguro;
-    /// The other expenses, with an order's addition.
+    /// The other expenses, those typed on the document too, with its addition.
     Currency outros;
     /// The document's IPI and ST, when none of its items holds any.
     Currency ipi, st, baseSt;
@@ -119,7 +119,9 @@ struct Documento {
     struct {
         QString modelo, serie;
     } classificacao;
-    Currency valor, desconto, acrescimo, frete, seguro, outros, total;
+    Currency valor, desconto, acrescimo, frete, seguro, total;
+    /// The note's other expenses, and those typed on the document ("Outras Despesas"), which its total adds.
+    Currency outros, outrasDespesas;
     Tributo icms, st, ipi, iss, pis, cofins;
     std::vector<Item> itens;
 
@@ -196,8 +198,9 @@ public:
                                        const PorDocumento& cupomAvulso) const;
     /// The coupons of one cash desk, with a fiscal coupon counter, whose COOs lie in [primeiro, ultimo], in the order
     /// of their COOs. They hold only what a reduction's registers take: the id, day, COO, cash desk, total, discount,
-    /// addition, PIS and COFINS and the consumer's CPF and name, no participant, and of their items the product, the
-    /// description, the CFOP, the quantity, the total, the ICMS's situation and rate, and the values of PIS and COFINS.
+    /// addition, other expenses, PIS and COFINS and the consumer's CPF and name, no participant, and of their items the
+    /// product, the description, the CFOP, the quantity, the total, the ICMS's situation and rate, and the values of
+    /// PIS and COFINS.
     void PercorreCupons(const Periodo& periodo, const QString& caixa, int primeiro, int ultimo,
                         const PorDocumento& cupom) const;
 

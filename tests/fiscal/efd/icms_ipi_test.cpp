@@ -95,7 +95,8 @@ TEST_F(EfdIcmsIpi, EachPrinterHasItsOwnCouponsWithTheDiscountSpread)
 
     ajustes.sPERFIL = 1;
     const EfdLida perfilB = IcmsIpi();
-    EXPECT_THAT(perfilB.Campos("C425", {2, 5}), ElementsAre("2 10,00", "1 30,00", "1 10,00"));
+    // Its items at their share of the coupon, as the totalizer has them.
+    EXPECT_THAT(perfilB.Campos("C425", {2, 5}), ElementsAre("2 10,00", "1 29,00", "1 10,00"));
     EXPECT_THAT(perfilB.Linhas("C460"), IsEmpty());
     EXPECT_EQ(perfilB.Campos("C490", {2, 3, 5, 6, 7}), analiticos);
     EXPECT_DOUBLE_EQ(perfilB.Soma("E110", 2), 7.02);

@@ -106,9 +106,10 @@ protected:
         return fornecedor;
     }
 
-    // An order of the company, on a day of February, finished as an authorised NF-e, as the shop does.
-    void Fatura(int empresa, QDate dia, int cliente, int classificacao,
-                const std::vector<std::pair<int, double>>& itens)
+    // An order of the company, on a day of February, finished as an authorised NF-e, as the shop does, with the
+    // amounts of `valores` typed on its header.
+    int Fatura(int empresa, QDate dia, int cliente, int classificacao, const std::vector<std::pair<int, double>>& itens,
+               const Params& valores = {})
     {
         RelogioFixo naqueleDia(QDateTime(dia, QTime(15, 0)));
         Contexto contexto(ctx.instalacao, db, naqueleDia, ctx.prompts);
@@ -136,7 +137,22 @@ protected:
              {"NUMERO_DOC", QString::number(numero).rightJustified(6, '0')},
              {"CHAVE_NFE", Chave("35", emitente["CNPJ_CPF"].Text().remove(QRegularExpression("\\D")), "55", 1, numero)},
              {"STATUS_NFE", "100"}});
+        pedidos.CdsPedidos.Set(valores);
+        pedidos.CalculaTotalPedido();
         pedidos.Finalizar();
+        return pedidos.Id();
+    }
+
+    // The shop's own NF-e to a customer in Minas Gerais: goods that bear IPI, goods under ST (CST 010 there), and
+    // a note of both with other expenses and a discount on its header, which it gives.
+    int VendeParaMinas()
+    {
+        const int mineiro = db.Scalar("select id from contato where cnpj_cpf = '19131243000197'").Int();
+        const int vinho = Produto("VINHO TINTO SECO 750ML"), guarana = Produto("REFRIGERANTE DE GUARANÁ 2L");
+        Fatura(1, {2024, 2, 21}, mineiro, amostraDeVenda, {{vinho, 3}});
+        Fatura(1, {2024, 2, 22}, mineiro, amostraDeVenda, {{guarana, 12}});
+        return Fatura(1, {2024, 2, 23}, mineiro, amostraDeVenda, {{vinho, 2}, {guarana, 5}},
+                      {{"OUTRAS_DESPESAS", 7.35}, {"DESCONTO", 2.5}});
     }
 
     // Part of the imported goods sent back to the supplier, under a return classification.
@@ -243,11 +259,39 @@ TEST_F(LivrosDoMes, EveryFileAddsUpInEveryProfileForEveryCompany)
 {
     amostra::CriaMesFiscal(ctx);
     DevolveAoFornecedor(ImportaNotaDoFornecedor());
+    const int comDespesas = VendeParaMinas();
     const int simples = EmpresaDoSimples();
 
     const QString perfilA = Efd(1, 0), perfilB = Efd(1, 1);
     Conferir(Leiaute::EfdIcmsIpi, perfilA, "EFD ICMS/IPI, perfil A");
     Conferir(Leiaute::EfdIcmsIpi, perfilB, "EFD ICMS/IPI, perfil B");
+    // The month holds what the rules are about: own notes with IPI, with ST and with other expenses, coupons with a
+    // discount, and profile B's items of the totalizers.
+    const auto registros = [&](const QString& caminho, const QString& codigo) {
+        return QString::fromLatin1(Conteudo(caminho)).split("\r\n").filter(QRegularExpression('^' + codigo));
+    };
+    const auto valor = [](const QString& linha, int campo) {
+        return linha.section('|', campo, campo).replace(',', '.').toDouble();
+    };
+    const auto algumCom = [&](const QStringList& linhas, int campo) {
+        return std::ranges::any_of(linhas, [&](const QString& linha) { return valor(linha, campo) > 0; });
+    };
+    const QStringList vendas = registros(perfilA, "\\|C100\\|1\\|0\\|");
+    EXPECT_TRUE(algumCom(vendas, 25)) << "NF-e própria com IPI";
+    EXPECT_TRUE(algumCom(vendas, 24)) << "NF-e própria com ST";
+    // The note with other expenses declares the whole of what the order charged, with its IPI and ST.
+    const Row pedido = db.SelectRow("select numero_doc, valor_total + valor_ipi + valor_icms_st total, outras_despesas "
+                                    "from pedido where id = :id",
+                                    {{"id", comDespesas}});
+    const QStringList nota =
+        vendas.filter(QRegularExpression("^(\\|[^|]*){7}\\|" + QString::number(pedido["NUMERO_DOC"].Int()) + "\\|"));
+    ASSERT_EQ(nota.size(), 1);
+    EXPECT_EQ(Currency(valor(nota[0], 12)), pedido["TOTAL"].Money()) << nota[0].toStdString();
+    EXPECT_EQ(Currency(valor(nota[0], 20)), pedido["OUTRAS_DESPESAS"].Money()) << nota[0].toStdString();
+    EXPECT_TRUE(db.Exists("select 1 from pedido where coo > 0 and desconto > 0 and cancelado = 'N' and "
+                          "data_entrega between '2024-02-01' and '2024-02-29'"))
+        << "cupons com desconto";
+    EXPECT_FALSE(registros(perfilB, "\\|C425\\|").isEmpty());
     // The supplier's note is bought for resale, its ST item under the entry CFOP of goods already taxed by
     // substitution, and the goods returned to the supplier go back as a return of a purchase, not as a sale.
     EXPECT_THAT(DoFornecedor(perfilA, "C190", {2, 3}, "0"), testing::UnorderedElementsAre("000 2102", "010 2403"));

@@ -6,8 +6,8 @@ namespace velvora::test::regras {
 namespace {
 
 // A month in a few registers: an own NF-e of a taxed and an ST item, a supplier's note from another state with IPI,
-// ST, freight, insurance and a discount spread over two items, a reduction with taxed, ST and exempt totalizers, and
-// the assessments that they give.
+// ST, freight, insurance and a discount spread over two items, a reduction with taxed, ST and exempt totalizers and
+// the items of its taxed one, and the assessments that they give.
 const QByteArray icmsIpi =
     "|0000|017|0|01022024|29022024|LOJA EXEMPLO LTDA|11222333000181||SP|111111111111|3550308|||A|1|\r\n"
     "|0150|F1|FORNECEDOR DE MINAS|1058|22333444000106||0011111111|3106200||RUA A||||\r\n"
@@ -26,6 +26,8 @@ const QByteArray icmsIpi =
     "|C400|2D|ECF-IF|MODELO|FAB0001|1|\r\n"
     "|C405|10022024|1|101|500|10000,00|117,90|\r\n"
     "|C420|01T1800|100,00|01||\r\n"
+    "|C425|P1|4|UN|60,00|0,00|0,00|\r\n"
+    "|C425|P3|2|UN|40,00|0,00|0,00|\r\n"
     "|C420|F1|10,00|||\r\n"
     "|C420|I1|7,90|||\r\n"
     "|C490|000|5102|18,00|100,00|100,00|18,00||\r\n"
@@ -153,6 +155,7 @@ TEST(RegrasFiscais, EachRuleFailsOnAFileBrokenForIt)
         {"C190_SOMA_C170", Leiaute::EfdIcmsIpi, "|200,00|12,00|24,00|", "|200,00|12,00|23,00|"},
         {"C100_CHAVE", Leiaute::EfdIcmsIpi, "|00|2|4321|", "|00||4321|"},
         {"C490_TOTALIZADORES", Leiaute::EfdIcmsIpi, "|C490|060|5405|0,00|10,00|0,00|0,00||\r\n", ""},
+        {"C425_SOMA_C420", Leiaute::EfdIcmsIpi, "|C425|P3|2|UN|40,00|", "|C425|P3|2|UN|41,00|"},
         {"E110_DEBITOS", Leiaute::EfdIcmsIpi, "|100,00|100,00|18,00||", "|100,00|100,00|18,10||"},
         {"E110_CREDITOS", Leiaute::EfdIcmsIpi, "|0,00|36,00|0,00|0,00|0,00|0,00|18,00|",
          "|0,00|35,00|0,00|0,00|0,00|0,00|18,00|"},
@@ -217,7 +220,7 @@ TEST(RegrasFiscais, TwoProfilesOfOneMonthGiveOneAssessment)
     const std::vector<Violacao> diferencas = CompararE110(icmsIpi, semCupons);
     ASSERT_EQ(diferencas.size(), 1u) << Relatar(diferencas).toStdString();
     EXPECT_EQ(diferencas[0].regra, "E110_PERFIS");
-    EXPECT_EQ(diferencas[0].detalhe, "VL_TOT_DEBITOS: 54,00 no primeiro, 36,00 (linha 20) no segundo");
+    EXPECT_EQ(diferencas[0].detalhe, "VL_TOT_DEBITOS: 54,00 no primeiro, 36,00 (linha 22) no segundo");
 }
 
 TEST(RegrasFiscais, TheTableKnowsTheOperationsInForce)

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 namespace velvora::test::regras {
 namespace {
@@ -24,6 +25,16 @@ QString ComparaCampos(const Registro& r, const std::vector<std::tuple<const char
         if (!Igual(r.Valor(campo), soma))
             diferencas << QStringLiteral("%1 %2 ≠ %3").arg(nome, Dinheiro(r.Valor(campo)), Dinheiro(soma));
     return diferencas.join(", ");
+}
+
+/// The sum of a field of the parent's children of one register, none when it has none.
+std::optional<double> SomaDosFilhos(const Arquivo& a, int pai, const QString& codigo, int campo)
+{
+    std::optional<double> soma;
+    for (int f : a.Filhos(pai))
+        if (a.registros[f].Codigo() == codigo)
+            soma = soma.value_or(0) + a.registros[f].Valor(campo);
+    return soma;
 }
 
 // C100: VL_DOC, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_ST and VL_IPI are the sums of its C190s.
@@ -76,16 +87,10 @@ void C100Total(const Arquivo& a, const Saida& saida)
                   QStringLiteral("documento %1: VL_DOC %2 ≠ VL_MERC − VL_DESC − VL_ABAT_NT + VL_FRT + VL_SEG + "
                                  "VL_OUT_DA + VL_ICMS_ST + VL_IPI = %3")
                       .arg(r.Campo(8), Dinheiro(r.Valor(12)), Dinheiro(total)));
-        double itens = 0;
-        bool temItens = false;
-        for (int f : a.Filhos(i))
-            if (a.registros[f].Codigo() == "C170") {
-                itens += a.registros[f].Valor(7);
-                temItens = true;
-            }
-        if (temItens && !Igual(r.Valor(16), itens))
+        const std::optional<double> itens = SomaDosFilhos(a, i, "C170", 7);
+        if (itens && !Igual(r.Valor(16), *itens))
             saida(r.linha, QStringLiteral("documento %1: VL_MERC %2 ≠ Σ VL_ITEM das C170 %3")
-                               .arg(r.Campo(8), Dinheiro(r.Valor(16)), Dinheiro(itens)));
+                               .arg(r.Campo(8), Dinheiro(r.Valor(16)), Dinheiro(*itens)));
     }
 }
 
@@ -215,6 +220,17 @@ void C490Totalizadores(const Arquivo& a, const Saida& saida)
             saida(a.registros[i].linha,
                   QStringLiteral("redução %1 de %2: %3")
                       .arg(a.registros[i].Campo(4), a.registros[i].Campo(2), diferencas.join("; ")));
+    }
+}
+
+// The items that a partial totalizer lists (C425) add up to what it accumulated.
+void C425SomaC420(const Arquivo& a, const Saida& saida)
+{
+    for (int i : a.De("C420")) {
+        const Registro& r = a.registros[i];
+        if (const std::optional<double> itens = SomaDosFilhos(a, i, "C425", 5); itens && !Igual(r.Valor(3), *itens))
+            saida(r.linha, QStringLiteral("totalizador %1: VLR_ACUM_TOT %2 ≠ Σ VL_ITEM das C425 %3")
+                               .arg(r.Campo(2), Dinheiro(r.Valor(3)), Dinheiro(*itens)));
     }
 }
 
@@ -498,6 +514,7 @@ std::vector<Regra> RegrasDeIcmsIpi()
         {"C190_SOMA_C170", efd, C190SomaC170},
         {"C100_CHAVE", efd, C100Chave},
         {"C490_TOTALIZADORES", efd, C490Totalizadores},
+        {"C425_SOMA_C420", efd, C425SomaC420},
         {"E110_DEBITOS", efd, E110Debitos},
         {"E110_CREDITOS", efd, E110Creditos},
         {"E110_SALDO", efd, E110Saldo},

@@ -131,17 +131,15 @@ void TSPED_EFD::Impressoras()
     });
 }
 
-/// Profile B lists the items sold on the reduction's day by its cash desk, summed by product and unit.
+/// Profile B lists the items sold on the reduction's day by its cash desk, summed by product and unit. C425 and C490
+/// take the fiscal coupons, as profile A's C460 do: an NFC-e that a desk issued is its own C100's.
 void TSPED_EFD::SomaDoDia(const Documento& cupom)
 {
-    if (!cupom.Cupom())
+    if (!cupom.Cupom() || cupom.ccf <= 0)
         return;
     auto& vendidos = vendidosNoDia_[{cupom.caixa, cupom.data}];
     for (const Item& item : cupom.itens)
         SomaEm(vendidos, std::tie(item.icms.cst, item.icms.aliquota, item.produto->id, item.unidade), item);
-    // C490 takes the fiscal coupons, as profile A's C460 do.
-    if (cupom.ccf <= 0)
-        return;
     auto& analitico = analiticoDoDia_[{cupom.caixa, cupom.data}];
     for (const Item& item : cupom.itens)
         SomaEm(analitico, PorTributacao(item), item);
@@ -160,7 +158,7 @@ void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& to
         if (perfil_ != TVEVaIndPerfil::pfPerfilB || totalizador.cst.isEmpty())
             continue;
 
-        // In the order of the products and units.
+        // In the order of the products and units, at their value in the coupons, as the totalizer has them.
         for (const auto& [chave, soma] : vendidos) {
             if (std::get<0>(chave) != totalizador.cst || std::get<1>(chave) != totalizador.aliquota)
                 continue;
@@ -168,7 +166,7 @@ void TSPED_EFD::Totalizadores(TRegistroC405& reducao, const std::vector<Row>& to
             resumo.COD_ITEM = cadastros_.DeclaraItemSemBarras(soma);
             resumo.QTD = soma.quantidade;
             resumo.UNID = cadastros_.DeclaraUnidade(soma.unidade);
-            resumo.VL_ITEM = soma.total;
+            resumo.VL_ITEM = ValorNoCupom(soma);
             resumo.VL_PIS = soma.pis.valor;
             resumo.VL_COFINS = soma.cofins.valor;
         }

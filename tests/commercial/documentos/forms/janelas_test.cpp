@@ -115,7 +115,8 @@ TEST_F(Documentos, BuySellOnTermsReopenAndCancel)
 }
 
 // A purchase typed by hand: each tax has a base only where the line charges it, the header declares what its lines
-// charge, the line is booked under the entry that answers the product's sale CFOP, and a cash purchase says so.
+// charge, the line is booked under the entry that answers the product's sale CFOP, a cash purchase says so, and its
+// total is the note's, with the IPI that the supplier charges on top of the goods.
 TEST_F(Documentos, ATypedPurchaseDeclaresTheTaxesOfItsLinesAndItsCashPayment)
 {
     operador.Abre<TFrmLancCompras>(dados, saida);
@@ -132,18 +133,23 @@ TEST_F(Documentos, ATypedPurchaseDeclaresTheTaxesOfItsLinesAndItsCashPayment)
         EXPECT_EQ(operador.Le(base), "0,00") << base;
     operador.Preenche("Alíq. ICMS", "18");
     operador.Preenche("Alíq. PIS", "1,65");
+    operador.Preenche("Alíq. IPI", "5");
     operador.Tecla(Qt::Key_Return);
     EXPECT_EQ(operador.Le("Base PIS"), "200,00") << "a rate typed where there was none gives its tax the base";
     operador.Tecla(Qt::Key_F2);
+    EXPECT_EQ(operador.Le("Valor Total (=)"), "210,00");
+    operador.Preenche("Outras Despesas (+)", "4");
+    operador.Tecla(Qt::Key_Return);
+    EXPECT_EQ(operador.Le("Valor Total (=)"), "214,00");
     operador.Tecla(Qt::Key_F8);
     EXPECT_EQ(Confirma(), "Lançamento fechado com sucesso!!!");
 
     EXPECT_THAT(Linhas(db, "select cfop, base_icms, valor_icms, base_icms_st, base_ipi, base_pis, valor_pis, "
                            "base_cofins from compras_itens"),
-                ElementsAre("1102 200 36 0 0 200 3,3 0"));
+                ElementsAre("1102 200 36 0 200 200 3,3 0"));
     EXPECT_THAT(Linhas(db, "select ind_pag, base_icms, valor_icms, base_icms_st, valor_icms_st, valor_ipi, valor_pis, "
-                           "valor_total from compras"),
-                ElementsAre("0 200 36 0 0 0 3,3 200"));
+                           "valor, valor_total from compras"),
+                ElementsAre("0 200 36 0 0 10 3,3 200 214"));
     EXPECT_EQ(operador.Le("Valor ICMS"), "36,00");
 }
 
