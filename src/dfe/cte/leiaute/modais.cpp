@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace velvora::cte {
 namespace {
@@ -28,13 +29,19 @@ void ConferirModal(const Trecho& infModal, TcteModal modal, bool cte)
 {
     constexpr std::string_view kModais[] = {"rodo", "rodoOS", "aereo", "aquav", "ferrov", "duto", "multimodal"};
     const std::string_view esperado = GrupoDoModal(modal, cte);
-    Trecho achado;
-    for (const Trecho& filho : infModal.Elementos()) {
-        if (std::ranges::find(kModais, filho.Nome()) == std::end(kModais))
-            continue;
+    // The group's own children, in order, in one walk over its tags.
+    std::vector<Trecho> achados;
+    for (const Trecho& filho : infModal.Elementos())
+        if (std::ranges::find(kModais, filho.Nome()) != std::end(kModais))
+            achados.push_back(filho);
+    // A place is worked out only for a refusal: in a file of many documents it costs a walk over the file.
+    if (achados.empty() || (achados.size() == 1 && achados[0].Nome() == esperado))
+        return;
+    for (size_t i = 0; i < achados.size(); ++i) {
+        const Trecho& filho = achados[i];
         const Posicao onde = filho.Lugar();
         const QString nome = QString::fromUtf8(filho.Nome().data(), qsizetype(filho.Nome().size()));
-        if (achado)
+        if (i > 0)
             throw EVEVaDFeErro(QString("O XML não é lido: na linha %1, coluna %2, <%3> é um segundo modal em "
                                        "<infModal>, que tem um só.")
                                    .arg(onde.linha)
@@ -46,10 +53,9 @@ void ConferirModal(const Trecho& infModal, TcteModal modal, bool cte)
                     .arg(onde.linha)
                     .arg(onde.coluna)
                     .arg(nome, QString::fromLatin1(dfe::ParaCodigo(modal)),
-                         esperado.empty()
-                             ? QString(", que não tem grupo ali")
-                             : QString(" (<%1>)").arg(QLatin1StringView(esperado.data(), qsizetype(esperado.size())))));
-        achado = filho;
+                         esperado.empty() ? QString(", que não tem grupo ali")
+                                          : QString(" (<%1>)").arg(QLatin1StringView(esperado.data(),
+                                                                                     qsizetype(esperado.size())))));
     }
 }
 
