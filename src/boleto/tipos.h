@@ -19,6 +19,7 @@ enum class Ajuste {
     CodigoCedente,
     Convenio,
     Modalidade,
+    NossoNumero, // the bank's counter, from which each charge takes its number
     PastaDaRemessa,
 };
 

@@ -40,7 +40,7 @@ void TVEVaTitulo::SetNossoNumero(const QString& numero)
     const QString digitos = SomenteNumeros(numero);
     const int maximo = boleto_->Banco->CalcularTamMaximoNossoNumero(carteira_, digitos);
     if (digitos.size() > maximo)
-        throw ErroDeBoleto("Tamanho Máximo do Nosso Número é: " + QString::number(maximo));
+        throw ErroDeBoleto("Tamanho Máximo do Nosso Número é: " + QString::number(maximo), {Ajuste::NossoNumero});
     nossoNumero_ = ZerosEsquerda(digitos, maximo);
 }
 

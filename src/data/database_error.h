@@ -12,6 +12,8 @@ public:
         Other,
         DiskFull,
         WriteFailed, // the disk refused a write: what was being saved is not in the file, which is otherwise whole
+        ReadFailed,  // the system refused a read or an opening (the disk failed, no file could be opened): the file
+                     // was only read, and nothing was done
         InUse,       // an object that another connection uses, which the engine will not change meanwhile
     };
 

@@ -559,16 +559,23 @@ DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSetting
                                        "nele: feche o programa nas outras estações e abra-o de novo.",
                              error.Causa(), error.Engine());
     case DatabaseError::Cause::WriteFailed:
+    case DatabaseError::Cause::ReadFailed: {
         if (MensagemDe(error).startsWith(Failure(file)))
             return error;
-        // A database changed in place has the transaction that could not be written undone.
-        if (!onACopy)
+        const bool written = error.Causa() == DatabaseError::Cause::WriteFailed;
+        // A database changed in place has the transaction that could not be written undone; one that could not be
+        // read there is told as the engine found it.
+        if (!onACopy && written)
             return DatabaseError(failure + ". " + MensagemDe(error), error.Causa(), error.Engine());
-        return DatabaseError(failure +
-                                 ". A cópia em que o banco de dados é atualizado não pôde ser gravada no disco (os "
-                                 "detalhes estão no registro do programa). Verifique o disco e a sua conexão (o "
-                                 "cabo, ou a rede quando a pasta é de outro computador) e abra o programa de novo.",
+        if (!onACopy)
+            break;
+        // On a copy the engine reads and writes only the copy and the files that it makes beside it.
+        return DatabaseError(QString("%1. A cópia em que o banco de dados é atualizado não pôde ser %2 (os detalhes "
+                                     "estão no registro do programa). Verifique o disco e a sua conexão (o cabo, ou a "
+                                     "rede quando a pasta é de outro computador) e abra o programa de novo.")
+                                 .arg(failure, written ? "gravada no disco" : "lida do disco"),
                              error.Causa(), error.Engine());
+    }
     case DatabaseError::Cause::Other: break;
     }
     if (MensagemDe(error).startsWith(Failure(file)))

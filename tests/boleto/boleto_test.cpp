@@ -140,6 +140,12 @@ TEST_F(Boleto, ARefusalOfWhatTheUserSetsUpNamesIt)
     EXPECT_EQ(ajustes([&] { cobranca.Banco->MontarCodigoBarras(NovoTitulo("1", "RG")); }),
               (std::vector{Ajuste::Carteira, Ajuste::Agencia, Ajuste::Conta, Ajuste::Convenio}));
     EXPECT_TRUE(ajustes([&] { NovoTitulo("1").SetCodigoMora("4"); }).empty()) << "a title's own value";
+    cobranca.Cedente.Convenio = "123456";
+    EXPECT_EQ(ajustes([&] { cobranca.Banco->MontarCodigoBarras(NovoTitulo("100042", "11")); }),
+              std::vector{Ajuste::Convenio})
+        << "a number longer than the agreement's";
+    EXPECT_EQ(ajustes([&] { NovoTitulo("1").SetNossoNumero("12345678901"); }), std::vector{Ajuste::NossoNumero})
+        << "a number longer than the bank's";
 
     cobranca.Cedente.Nome.clear();
     EXPECT_EQ(ajustes([&] { cobranca.ChecarDadosObrigatorios(); }), std::vector{Ajuste::Cedente});

@@ -76,6 +76,11 @@ TEST_F(HSBC, EachCollectionHasItsOwnNumberAndFreeField)
 
     cobranca.Cedente.CodigoCedente = "12A";
     EXPECT_THAT(MensagemLancada([&] { cobranca.Banco->MontarCampoNossoNumero(livre); }), Contem("12A"));
+    try {
+        cobranca.Banco->MontarCampoNossoNumero(livre);
+    } catch (const ErroDeBoleto& erro) {
+        EXPECT_EQ(erro.Ajustes(), std::vector{Ajuste::CodigoCedente}) << "so that the program says where it is set";
+    }
 }
 
 // A carteira given as a digit is held in three, and still names its collection; the maximum is the title's own.

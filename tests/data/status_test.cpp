@@ -71,7 +71,7 @@ TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
 }
 
 // A write that the disk refused leaves the database whole, and the same action may be tried again; only a file that
-// cannot be read is damaged.
+// cannot be read is damaged, and none is for a system that has no file left to open.
 TEST(Status, AWriteThatTheDiskRefusedIsToldAsSuchAndAReadThatFailedAsDamage)
 {
     const ISC_STATUS file = Text("/loja/Dados/DADOS.GDB");
@@ -87,8 +87,17 @@ TEST(Status, AWriteThatTheDiskRefusedIsToldAsSuchAndAReadThatFailedAsDamage)
          "gravada. Verifique o disco do banco de dados e a sua conexão",
          DatabaseError::Cause::WriteFailed},
         {"write", isc_io_write_err, ENOSPC, "O disco do banco de dados está cheio.", DatabaseError::Cause::DiskFull},
-        {"read", isc_io_read_err, EIO, "O arquivo do banco de dados está danificado", DatabaseError::Cause::Other},
-        {"open", isc_io_open_err, EIO, "O arquivo do banco de dados está danificado", DatabaseError::Cause::Other},
+        {"read", isc_io_read_err, EIO, "O arquivo do banco de dados está danificado", DatabaseError::Cause::ReadFailed},
+        {"open", isc_io_open_err, EIO, "O arquivo do banco de dados está danificado", DatabaseError::Cause::ReadFailed},
+        // A read that the system did not refuse, of a file cut short.
+        {"read", isc_io_read_err, 0, "O arquivo do banco de dados está danificado", DatabaseError::Cause::Other},
+        // No file left to open is nothing wrong with the database.
+        {"open", isc_io_open_err, EMFILE, "Feche outros programas e tente novamente.",
+         DatabaseError::Cause::ReadFailed},
+        {"read", isc_io_read_err, ENFILE, "Feche outros programas e tente novamente.",
+         DatabaseError::Cause::ReadFailed},
+        {"write", isc_io_write_err, EMFILE, "Feche outros programas e tente novamente.",
+         DatabaseError::Cause::WriteFailed},
     };
     for (const auto& c : cases) {
         Status status;
@@ -102,7 +111,9 @@ TEST(Status, AWriteThatTheDiskRefusedIsToldAsSuchAndAReadThatFailedAsDamage)
         } catch (const DatabaseError& error) {
             EXPECT_THAT(MensagemDe(error), Contem(c.message)) << c.operation;
             EXPECT_EQ(error.Causa(), c.kind) << c.operation;
-            EXPECT_EQ(MensagemDe(error).contains("Restaure"), c.code != isc_io_write_err) << c.operation;
+            EXPECT_EQ(MensagemDe(error).contains("Restaure"), QString(c.message).contains("danificado")) << c.operation;
+            EXPECT_THAT(MensagemDe(error).toStdString(), testing::Not(testing::ContainsRegex("[Ee]rror|[Ff]iles")))
+                << c.operation;
             EXPECT_THAT(error.Engine(), Contem(c.operation));
         }
     }

@@ -296,12 +296,13 @@ TEST(UpgradeFile, AGroupThatTheUpgradingUserIsNotOfIsToldAndTheFileKept)
 struct Step {
     Chamada call;
     const char* file;
-    int spared = 0; // calls of it that go through first
-    int times = 1;  // that it fails: the engine writes a page again when a write of it failed once
+    int spared = 0;    // calls of it that go through first
+    int times = 1;     // that it fails: the engine writes a page again when a write of it failed once
+    bool read = false; // a read, which a link across disks never refuses
 };
 
 // Each step of the upgrade's copy that a system call makes, on the database, on its work folder and on the copy, the
-// engine's own writes to the copy among them.
+// engine's own reads and writes of the copy among them.
 constexpr Step steps[] = {
     {Chamada::CriacaoDePasta, "atualizando-"},
     {Chamada::Abertura, "velvora-trabalho"},
@@ -311,6 +312,7 @@ constexpr Step steps[] = {
     {Chamada::Abertura, "novo.fdb"},
     {Chamada::Escrita, "novo.fdb"},
     {Chamada::EscritaDePagina, "novo.fdb", 0, 1 << 30},
+    {Chamada::LeituraDePagina, "novo.fdb", 0, 1 << 30, true},
     {Chamada::Atributo, "novo.fdb"},
     {Chamada::Modo, "novo.fdb"},
     {Chamada::Sincronia, "novo.fdb"},
@@ -324,6 +326,8 @@ void FailEachStep(int cause, const char* toldToDo)
     const PastaTemporaria folder;
     const QString path = folder.Caminho("loja.fdb");
     for (const Step& step : steps) {
+        if (step.read && cause == EXDEV)
+            continue;
         QFile::remove(path);
         CopyOfLastWeeks(path);
         // An attribute for the copy to take.

@@ -111,7 +111,8 @@ QString TVEVaBancoBrasil::NossoNumeroComposto(const TVEVaTitulo& titulo) const
     const QStringView frente = QStringView(completo).chopped(sequencia);
     if (frente != prefixo && frente.count(u'0') != frente.size()) {
         throw ErroDeBoleto(QString("O Nosso Número %1 excede os %2 dígitos que o convênio %3 permite.")
-                               .arg(numero, QString::number(sequencia), convenio));
+                               .arg(numero, QString::number(sequencia), convenio),
+                           {Ajuste::Convenio});
     }
     return prefixo.append(QStringView(completo).right(sequencia));
 }

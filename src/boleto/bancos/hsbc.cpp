@@ -29,11 +29,12 @@ QString DataJuliana(QDate data)
     return ZerosEsquerda(data.dayOfYear(), 3) + QString::number(data.year() % 10);
 }
 
-qint64 ComoNumero(const QString& texto, const char* campo)
+// A setting of the bank's register, `ajuste`, that the slip takes as a number.
+qint64 ComoNumero(const QString& texto, const char* campo, Ajuste ajuste)
 {
     const std::optional<qint64> numero = LerInteiro(texto.trimmed());
     if (!numero)
-        throw ErroDeBoleto(QString("O %1 \"%2\" não é um número.").arg(campo, texto));
+        throw ErroDeBoleto(QString("O %1 \"%2\" não é um número.").arg(campo, texto), {ajuste});
     return *numero;
 }
 
@@ -76,7 +77,7 @@ QString TVEVaBancoHSBC::CalcularDigitoVerificador(const TVEVaTitulo& titulo) con
     const QString numero = AjustarZeros(Ultimos(titulo.NossoNumero(), digitosNaoRegistrados), digitosNaoRegistrados);
     const QString primeiro = Modulo11(numero);
     const qint64 soma = QString(numero + primeiro + "4").toLongLong() +
-                        ComoNumero(Cedente().CodigoCedente, "código do cedente") +
+                        ComoNumero(Cedente().CodigoCedente, "código do cedente", Ajuste::CodigoCedente) +
                         FormatarData(titulo.Vencimento, u"ddmmyy").toLongLong();
     return primeiro + "4" + Modulo11(QString::number(soma));
 }

@@ -52,6 +52,21 @@ bool WriteFailed(const ISC_STATUS* vector)
            Mentions(vector, isc_arg_gds, {isc_io_write_err, isc_io_create_err, isc_io_32bit_exceeded_err});
 }
 
+// The system had no file left to give the engine: ERROR_TOO_MANY_OPEN_FILES on Windows.
+bool OutOfFiles(const ISC_STATUS* vector)
+{
+    return Mentions(vector, isc_arg_unix, {EMFILE, ENFILE}) || Mentions(vector, isc_arg_win32, {4});
+}
+
+// A read or an opening of the file that the system refused: the disk or its connection failed, or no file could be
+// opened. The file may be whole; a file cut short or spoiled is read without such a refusal, and is told as damage.
+bool ReadFailed(const ISC_STATUS* vector)
+{
+    return Mentions(vector, isc_arg_gds, {isc_io_error}) &&
+           Mentions(vector, isc_arg_gds, {isc_io_read_err, isc_io_open_err}) &&
+           (Mentions(vector, isc_arg_unix, {EIO}) || OutOfFiles(vector));
+}
+
 // What is wrong with the file itself, as the engine found it when opening or reading it.
 QString FileExplanation(const ISC_STATUS* vector)
 {
@@ -66,6 +81,9 @@ QString FileExplanation(const ISC_STATUS* vector)
     // ERROR_FILE_NOT_FOUND and ERROR_PATH_NOT_FOUND on Windows: a server's file that is not there.
     if (Mentions(vector, isc_arg_unix, {ENOENT}) || Mentions(vector, isc_arg_win32, {2, 3}))
         return "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini.";
+    if (Mentions(vector, isc_arg_gds, {isc_io_error}) && OutOfFiles(vector))
+        return "O sistema não deixou o banco de dados abrir mais um arquivo, porque já há tantos abertos quantos ele "
+               "permite, e a última operação não foi feita. Feche outros programas e tente novamente.";
     // The disk or its connection refused a write of the engine's, which undid what it was saving: the file holds all
     // that was saved before, and the same action may be tried again. A read that fails is a file that cannot be read.
     if (WriteFailed(vector))
@@ -142,6 +160,8 @@ DatabaseError::Cause CauseOf(const ISC_STATUS* vector)
         return DatabaseError::Cause::InUse;
     if (WriteFailed(vector))
         return DatabaseError::Cause::WriteFailed;
+    if (ReadFailed(vector))
+        return DatabaseError::Cause::ReadFailed;
     return DatabaseError::Cause::Other;
 }
 

@@ -72,6 +72,7 @@ constexpr OndeSeAjusta ondeSeAjusta[] = {
     {Ajuste::CodigoCedente, nullptr, "\"Cód. Cedente\""},
     {Ajuste::Convenio, nullptr, "\"Convênio\" (vazio, vale o \"Cód. Cedente\")"},
     {Ajuste::Modalidade, nullptr, "\"Modalidade\""},
+    {Ajuste::NossoNumero, nullptr, "\"Nosso número\", o último número dado pelo banco às cobranças"},
     {Ajuste::PastaDaRemessa, configuracaoDoBoleto, "\"Caminho para arquivo de remessa\""},
 };
 
