@@ -898,7 +898,8 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
                              DocumentoXml::Simples(tag, Forma::Fechamento));
     if (!fechamento)
         return {};
-    return Conteudo(documento_->Entre(documento_->marcas_[*abertura].fim, documento_->marcas_[*fechamento].inicio));
+    return Conteudo(documento_->Entre(documento_->marcas_[*abertura].fim, documento_->marcas_[*fechamento].inicio),
+                    documento_, *abertura);
 }
 
 QString Trecho::CampoCNPJCPF(std::string_view tagParada) const
