@@ -410,12 +410,6 @@ void Conteudo::Recusar(const QString& motivo) const
                            .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo));
 }
 
-void Conteudo::ExigirValor() const
-{
-    if (presente_ && Vazio())
-        Recusar("está vazio, e o leiaute tem ali um valor.");
-}
-
 QDate Conteudo::Data(TdfeTipoCampo tipo) const
 {
     return Vazio() ? QDate()

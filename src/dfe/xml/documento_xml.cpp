@@ -839,13 +839,6 @@ std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
     return filhos;
 }
 
-Conteudo Trecho::Valor() const
-{
-    if (Estruturado() && elemento_ && fim_ - primeira_ > 2)
-        documento_->RecusarGrupoComoValor(primeira_);
-    return Interior();
-}
-
 Conteudo Trecho::CampoFilho(std::string_view tag) const
 {
     if (Estruturado())
