@@ -108,6 +108,95 @@ TEST(Leitor, ReadsFieldsAndAttributes)
     EXPECT_EQ(leitor.rAtributo("Id="), "");
 }
 
+// Each kind takes its layout's form and no other; an absent element is the empty value, an empty one holds no number.
+TEST(Leitor, EachKindReadsItsOwnFormAndRefusesAnyOther)
+{
+    const auto conteudo = [](const QByteArray& texto) {
+        static std::vector<std::unique_ptr<DocumentoXml>> documentos;
+        documentos.push_back(std::make_unique<DocumentoXml>("<v>" + texto + "</v>"));
+        return documentos.back()->Tudo().Campo("v");
+    };
+    const struct {
+        QByteArray texto;
+        std::optional<double> decimal; ///< Moeda, Real and Exato; nothing when refused
+        std::optional<qint64> inteiro; ///< Inteiro and Longo
+    } casos[] = {
+        {"1234.56", 1234.56, {}},
+        {"-0.5", -0.5, {}},
+        {"000120", 120, 120},
+        {" 7 ", 7, 7},
+        {"-3", -3, -3},
+        {"abc", {}, {}},
+        {"", {}, {}},
+        {"1,000", {}, {}},
+        {"1,000.00", {}, {}},
+        {"180,00", {}, {}},
+        {"1.3E2", {}, {}},
+        {"2E0", {}, {}},
+        {".5", {}, {}},
+        {"5.", {}, {}},
+        {"1.2.3", {}, {}},
+        {"+1", {}, {}},
+        {"x520", {}, {}},
+        {"1 000", {}, {}},
+        {"R$ 10.00", {}, {}},
+        {"nan", {}, {}},
+        {"&#49;2.5", 12.5, {}},
+        {"<![CDATA[42]]>", 42, 42},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        const Conteudo valor = conteudo(caso.texto);
+        if (caso.decimal) {
+            EXPECT_EQ(valor.Moeda(), Currency(*caso.decimal));
+            EXPECT_EQ(valor.Real(), *caso.decimal);
+            EXPECT_EQ(valor.Numero(), caso.decimal);
+        } else {
+            EXPECT_THROW(valor.Moeda(), EVEVaDFeErro);
+            EXPECT_THROW(valor.Real(), EVEVaDFeErro);
+            EXPECT_THROW(valor.Exato(), EVEVaDFeErro);
+            EXPECT_EQ(valor.Numero(), std::nullopt);
+        }
+        if (caso.inteiro)
+            EXPECT_EQ(valor.Longo(), *caso.inteiro);
+        else
+            EXPECT_THROW(valor.Inteiro(), EVEVaDFeErro);
+    }
+    // A layout that writes the comma takes it, and nothing else.
+    EXPECT_EQ(conteudo("1234,56").Moeda(','), Currency(1234.56));
+    EXPECT_THROW(conteudo("1234.56").Moeda(','), EVEVaDFeErro);
+    EXPECT_THROW(conteudo("1.234,56").Moeda(','), EVEVaDFeErro);
+    EXPECT_EQ(Conteudo().Moeda(), 0);
+    EXPECT_EQ(Conteudo().Inteiro(), 0);
+    EXPECT_THROW(conteudo("99999999999999999999").Inteiro(), EVEVaDFeErro);
+    EXPECT_EQ(conteudo("98765432.7283950474").Exato().Escalado(10, Arredondamento::Truncar),
+              __int128(987654327283950474));
+
+    // Dates and times by their layout's form, each in Portuguese when refused.
+    EXPECT_EQ(conteudo("2026-02-10").Data(), QDate(2026, 2, 10));
+    EXPECT_EQ(conteudo("2026-02-10T14:05:00-03:00").Data(), QDate(2026, 2, 10));
+    EXPECT_EQ(conteudo("10/02/2026").Data(tcDatVcto), QDate(2026, 2, 10));
+    EXPECT_EQ(conteudo("2026-02-10T14:05:00.123").DataHora(), QDateTime(QDate(2026, 2, 10), QTime(14, 5)));
+    EXPECT_EQ(conteudo("10/02/2026 14:05:30").DataHoraDiaPrimeiro(), QDateTime(QDate(2026, 2, 10), QTime(14, 5, 30)));
+    EXPECT_EQ(conteudo("14:05").HoraEMinuto(), QTime(14, 5));
+    EXPECT_EQ(conteudo("14:05:59").HoraEMinuto(), QTime(14, 5));
+    for (const auto& [texto, ler] : std::initializer_list<std::pair<QByteArray, std::function<void(const Conteudo&)>>>{
+             {"2026/02/10", [](const Conteudo& c) { c.Data(); }},
+             {"2026-02-10abc", [](const Conteudo& c) { c.Data(); }},
+             {"30/02/2026", [](const Conteudo& c) { c.Data(tcDatVcto); }},
+             {"2026-02-30T14:05:00", [](const Conteudo& c) { c.DataHora(); }},
+             {"2026-02-10T14:05:00xyz", [](const Conteudo& c) { c.DataHora(); }},
+             {"2026-02-30 14:05", [](const Conteudo& c) { c.DataHoraDiaPrimeiro(); }},
+             {"10:20:30x", [](const Conteudo& c) { c.Hora(); }},
+             {"14h05", [](const Conteudo& c) { c.HoraEMinuto(); }},
+         }) {
+        SCOPED_TRACE(texto.toStdString());
+        const QString recusa = test::MensagemLancada<EVEVaDFeErro>([&] { ler(conteudo(texto)); });
+        EXPECT_TRUE(recusa.contains("não é uma data") || recusa.contains("não é uma hora")) << recusa.toStdString();
+        EXPECT_TRUE(recusa.contains("<v>")) << recusa.toStdString();
+    }
+}
+
 TEST(Leitor, DirectChildrenPassOverNestedElementsOfTheSameName)
 {
     const DocumentoXml documento(

@@ -122,6 +122,17 @@ std::optional<Decimal> DecimalEscrito(const Conteudo& conteudo, std::string_view
     return Decimal(negativo ? -digitos : digitos, -casas);
 }
 
+/// Whether the text is a decimal as DecimalEscrito reads one, told without working the number out.
+bool FormaDecimal(std::string_view texto, char separador)
+{
+    if (texto.starts_with('-'))
+        texto.remove_prefix(1);
+    const size_t lugar = texto.find(separador);
+    const auto digitos = [](std::string_view parte) { return !parte.empty() && std::ranges::all_of(parte, Digito); };
+    return lugar == std::string_view::npos ? digitos(texto)
+                                           : digitos(texto.substr(0, lugar)) && digitos(texto.substr(lugar + 1));
+}
+
 /// A whole number as the layouts write it: digits, with a minus sign before them at most.
 std::optional<qint64> InteiroEscrito(const Conteudo& conteudo, std::string_view texto)
 {
@@ -333,17 +344,18 @@ double Conteudo::Real(char separador) const
     if (Vazio())
         return 0;
     return PeloTexto([&](std::string_view texto) {
-        if (!DecimalEscrito(*this, texto, separador))
+        if (!FormaDecimal(texto, separador))
             NaoEhDecimal(*this, separador);
         double numero = 0;
+        std::from_chars_result lido{};
         if (separador == '.')
-            std::from_chars(texto.data(), texto.data() + texto.size(), numero);
+            lido = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
         else {
             std::string escrito(texto);
             std::ranges::replace(escrito, separador, '.');
-            std::from_chars(escrito.data(), escrito.data() + escrito.size(), numero);
+            lido = std::from_chars(escrito.data(), escrito.data() + escrito.size(), numero);
         }
-        if (!std::isfinite(numero))
+        if (lido.ec != std::errc() || !std::isfinite(numero))
             GrandeDemais(*this);
         return numero;
     });
@@ -351,7 +363,7 @@ double Conteudo::Real(char separador) const
 
 std::optional<double> Conteudo::Numero() const
 {
-    if (Vazio() || !PeloTexto([&](std::string_view texto) { return DecimalEscrito(*this, texto, '.').has_value(); }))
+    if (Vazio() || !PeloTexto([&](std::string_view texto) { return FormaDecimal(texto, '.'); }))
         return std::nullopt;
     return Real();
 }
@@ -396,12 +408,6 @@ void Conteudo::Recusar(const QString& motivo) const
                            .arg(onde.linha)
                            .arg(onde.coluna)
                            .arg(QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo));
-}
-
-void Conteudo::ExigirValor() const
-{
-    if (presente_ && Vazio())
-        Recusar("está vazio, e o leiaute tem ali um valor.");
 }
 
 QDate Conteudo::Data(TdfeTipoCampo tipo) const

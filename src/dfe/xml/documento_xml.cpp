@@ -839,13 +839,6 @@ std::vector<Trecho> Trecho::Filhos(std::string_view tag) const
     return filhos;
 }
 
-Conteudo Trecho::Valor() const
-{
-    if (Estruturado() && elemento_ && fim_ - primeira_ > 2)
-        documento_->RecusarGrupoComoValor(primeira_);
-    return Interior();
-}
-
 Conteudo Trecho::CampoFilho(std::string_view tag) const
 {
     if (Estruturado())
@@ -898,7 +891,8 @@ Conteudo Trecho::Campo(std::string_view tag, std::string_view tagParada) const
                              DocumentoXml::Simples(tag, Forma::Fechamento));
     if (!fechamento)
         return {};
-    return Conteudo(documento_->Entre(documento_->marcas_[*abertura].fim, documento_->marcas_[*fechamento].inicio));
+    return Conteudo(documento_->Entre(documento_->marcas_[*abertura].fim, documento_->marcas_[*fechamento].inicio),
+                    documento_, *abertura);
 }
 
 QString Trecho::CampoCNPJCPF(std::string_view tagParada) const

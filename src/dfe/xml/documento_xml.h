@@ -75,7 +75,11 @@ public:
     [[noreturn]] void Recusar(const QString& motivo) const;
     /// Refuses an element that is there and empty, where the layout requires a value; nothing for one that holds a
     /// value, or that is absent.
-    void ExigirValor() const;
+    void ExigirValor() const
+    {
+        if (presente_ && bytes_.empty())
+            Recusar("está vazio, e o leiaute tem ali um valor.");
+    }
     /// Where the element's start tag lies in the file; line 0 when that is not known.
     Posicao Lugar() const;
 
@@ -661,6 +665,13 @@ inline Conteudo Trecho::Interior() const
 inline bool Trecho::Estruturado() const
 {
     return documento_ && documento_->estruturado_;
+}
+
+inline Conteudo Trecho::Valor() const
+{
+    if (elemento_ && fim_ - primeira_ > 2 && documento_->estruturado_)
+        documento_->RecusarGrupoComoValor(primeira_);
+    return Interior();
 }
 
 inline unsigned Trecho::ProfundidadeDosFilhos() const

@@ -223,7 +223,7 @@ Conteudo Leiaute::LerDaTabela(const Tags& tags) const
     PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
         lido = campo.Valor();
         if (lido.Vazio()) {
-            if (!vazio.Presente())
+            if (lido.Presente() && !vazio.Presente())
                 vazio = lido;
             return false;
         }
@@ -231,8 +231,10 @@ Conteudo Leiaute::LerDaTabela(const Tags& tags) const
             RecusarRepetido(outro);
         return true;
     });
-    // An element that stands empty is there, though it holds no value.
-    return lido.Vazio() ? vazio : lido;
+    // An element that stands empty is there, though it holds no value. One name returned, built in its place.
+    if (lido.Vazio() && vazio.Presente())
+        lido = vazio;
+    return lido;
 }
 
 void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const

@@ -53,9 +53,9 @@ void ConferirModal(const Trecho& infModal, TcteModal modal, bool cte)
                     .arg(onde.linha)
                     .arg(onde.coluna)
                     .arg(nome, QString::fromLatin1(dfe::ParaCodigo(modal)),
-                         esperado.empty() ? QString(", que não tem grupo ali")
-                                          : QString(" (<%1>)").arg(QLatin1StringView(esperado.data(),
-                                                                                     qsizetype(esperado.size())))));
+                         esperado.empty()
+                             ? QString(", que não tem grupo ali")
+                             : QString(" (<%1>)").arg(QLatin1StringView(esperado.data(), qsizetype(esperado.size())))));
     }
 }
 
