@@ -55,7 +55,8 @@ struct TCertificadosConf {
     QString ArquivoPFX;
     QString NumeroSerie;
     QString Senha;
-    QString Pasta; ///< Where NumeroSerie is looked for; by default "Certificados" in the program's folder.
+    QString Pasta;        ///< Where NumeroSerie is looked for; by default "Certificados" in the program's folder.
+    QString OndeEscolher; ///< Told after a message that asks for the certificate: where the user chooses it.
     bool VerificarValidade = true;
 
     bool operator==(const TCertificadosConf&) const = default;

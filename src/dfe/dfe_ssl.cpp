@@ -31,13 +31,14 @@ QString TDFeSSL::PastaDosCertificados() const
 Certificado TDFeSSL::AbrirOConfigurado() const
 {
     if (!TemCertificado())
-        throw EVEVaDFeErro("Nenhum Certificado Digital foi configurado.");
+        throw EVEVaDFeErro(QString("Nenhum Certificado Digital foi configurado.") +
+                           (certificados_.OndeEscolher.isEmpty() ? QString() : ' ' + certificados_.OndeEscolher));
     if (!certificados_.DadosPFX.isEmpty())
         return Certificado::Abrir(certificados_.DadosPFX, certificados_.Senha);
     if (const QString arquivo = certificados_.ArquivoPFX.trimmed(); !arquivo.isEmpty())
         return Certificado::Abrir(LerArquivo(JuntarCaminho(entorno_.pasta, arquivo)), certificados_.Senha);
     return RepositorioDeCertificados(PastaDosCertificados(), certificados_.Senha, entorno_.prompts)
-        .Procurar(certificados_.NumeroSerie);
+        .Procurar(certificados_.NumeroSerie, certificados_.OndeEscolher);
 }
 
 const Certificado& TDFeSSL::CarregarCertificado()

@@ -18,10 +18,15 @@
 namespace velvora {
 namespace {
 
-constexpr char ondeSeConfigura[] =
-    "Em Utilitarios > Geral > Configuração, aba \"Config. Geral\" > \"NFSe\": escolha a \"Cidade\" do prestador em "
-    "\"Emitente\", indique em \"Certificado e arquivos\" a pasta \"Arquivos INI:\" que tem o arquivo das cidades e o "
-    "do provedor dela, e clique em \"Salvar Configurações\".";
+constexpr char paginaDaNFSe[] = "Utilitarios > Geral > Configuração, aba \"Config. Geral\" > \"NFSe\"";
+
+QString OndeSeConfigura()
+{
+    return QString("Em %1: escolha a \"Cidade\" do prestador em \"Emitente\", indique em \"Certificado e arquivos\" a "
+                   "pasta \"Arquivos INI:\" que tem o arquivo das cidades e o do provedor dela, e clique em \"Salvar "
+                   "Configurações\".")
+        .arg(paginaDaNFSe);
+}
 
 bool MesmoTexto(const QString& a, const QString& b)
 {
@@ -137,14 +142,13 @@ std::optional<NotaDoRps> ConsultaPorRps(nfse::TVEVaNFSe& componente, const nfse:
     } catch (const Recusa&) {
         throw;
     } catch (const Erro& erro) {
+        // The answer was read, and its note could not be saved: the provider's word is known.
+        if (!notas.empty())
+            ExigeArquivoDaNota(notas[0], erro.Mensagem().trimmed());
         throw Recusa(QString(falhou).arg(rps.IdentificacaoRps.Numero, erro.Mensagem().trimmed()));
     }
+    ExigeArquivoDaNota(notas[0]);
     const QString arquivo = notas[0].NomeArq;
-    if (arquivo.isEmpty() || !QFileInfo::exists(arquivo))
-        throw Recusa(QString("O provedor respondeu com a NFS-e do RPS %1, mas ela não foi salva em arquivo: ative "
-                             "\"Salvar Arquivos de Envio e Resposta\" na configuração da NFS-e e emita a NFS-e da OS "
-                             "de novo.")
-                         .arg(rps.IdentificacaoRps.Numero));
     // The note list holds only what the answer copies over the RPS; the file holds the whole note.
     notas.Clear();
     if (!notas.LoadFromFile(arquivo))
@@ -389,11 +393,36 @@ void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente)
 {
     const nfse::TGeralConfNFSe& geral = componente.Configuracoes.Geral;
     if (geral.CodigoMunicipio() == 0)
-        throw Recusa(QString("A NFS-e não está configurada: falta a cidade do prestador. ") + ondeSeConfigura);
+        throw Recusa(QString("A NFS-e não está configurada: falta a cidade do prestador. ") + OndeSeConfigura());
     if (geral.Provedor() == nfse::proNenhum)
         throw Recusa(QString("A NFS-e não está configurada: a cidade %1 não tem provedor de NFS-e nos arquivos INI. ")
                          .arg(geral.CodigoMunicipio()) +
-                     ondeSeConfigura);
+                     OndeSeConfigura());
+}
+
+void DizOndeSeEscolheOCertificado(nfse::TVEVaNFSe& componente)
+{
+    componente.Configuracoes.Certificados.OndeEscolher =
+        QString("Escolha o certificado da NFS-e em %1 > \"Certificado e arquivos\", no botão ao lado de \"Número de "
+                "Série\" (\"Selecionar o certificado da NFSe\"), e clique em \"Salvar Configurações\".")
+            .arg(paginaDaNFSe);
+}
+
+void ExigeArquivoDaNota(const nfse::NotaFiscal& nota, const QString& falha)
+{
+    if (!nota.Confirmada || (!nota.NomeArq.isEmpty() && QFileInfo(nota.NomeArq).isFile()))
+        return;
+    const QString rps = nota.NFSe.IdentificacaoRps.Numero;
+    if (!falha.isEmpty())
+        throw Recusa(QString("O provedor emitiu a NFS-e do RPS %1, mas ela não pôde ser salva em arquivo (%2). A OS "
+                             "guarda a NFS-e pelo arquivo dela: confira a pasta %3, onde as NFS-e são salvas, e clique "
+                             "em \"Emitir NFS-e\" de novo, que busca a NFS-e no provedor.")
+                         .arg(rps, falha,
+                              QString("\"Pasta dos arquivos de envio e resposta\", em %1 > \"Certificado e arquivos\"")
+                                  .arg(paginaDaNFSe)));
+    throw Recusa(QString("O provedor emitiu a NFS-e do RPS %1, mas o arquivo dela%2 não foi gravado, e a OS guarda a "
+                         "NFS-e pelo arquivo: clique em \"Emitir NFS-e\" de novo, que busca a NFS-e no provedor.")
+                     .arg(rps, nota.NomeArq.isEmpty() ? QString() : " (" + nota.NomeArq + ')'));
 }
 
 std::optional<NotaDoRps> ProcuraNotaDoRps(nfse::TVEVaNFSe& componente, Connection& db, const nfse::TNFSe& rps,

@@ -21,6 +21,7 @@
 namespace velvora {
 
 namespace nfse {
+class NotaFiscal;
 class TVEVaNFSe;
 } // namespace nfse
 
@@ -103,6 +104,13 @@ void GuardaChaveDaNota(ClientDataSet& ordem, const QString& chave);
 
 /// Throws Recusa, saying what to set and where, when the component has no city or no provider to issue with.
 void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente);
+
+/// Has the component say, after a message that asks for the NFS-e's certificate, where the user chooses it.
+void DizOndeSeEscolheOCertificado(nfse::TVEVaNFSe& componente);
+
+/// Throws Recusa when the provider confirmed `nota` and its file is not where the component names it, since the order
+/// keeps its note by that file: `falha` is the error that stopped the saving, empty when none was told.
+void ExigeArquivoDaNota(const nfse::NotaFiscal& nota, const QString& falha = {});
 
 /// An NFS-e found for an RPS: its file, the note as the file holds it, and whether it is the order's.
 struct NotaDoRps {

@@ -70,7 +70,7 @@ std::optional<Certificado> RepositorioDeCertificados::Abrir(const ArquivoDeCerti
     return senha ? std::optional(Certificado::Abrir(LerArquivo(arquivo.Caminho), *senha)) : std::nullopt;
 }
 
-Certificado RepositorioDeCertificados::Procurar(const QString& numeroSerie) const
+Certificado RepositorioDeCertificados::Procurar(const QString& numeroSerie, const QString& ondeEscolher) const
 {
     std::vector<ArquivoDeCertificado> arquivos = Listar();
     // Nothing is asked while a file that is already open may be the one.
@@ -81,8 +81,8 @@ Certificado RepositorioDeCertificados::Procurar(const QString& numeroSerie) cons
             return *certificado;
     }
     throw EVEVaDFeErro(QString("O Certificado Digital de número de série %1 não foi encontrado na pasta %2, ou a sua "
-                               "senha não foi informada.")
-                           .arg(numeroSerie, pasta_));
+                               "senha não foi informada.%3")
+                           .arg(numeroSerie, pasta_, ondeEscolher.isEmpty() ? QString() : ' ' + ondeEscolher));
 }
 
 } // namespace velvora::dfe

@@ -29,8 +29,8 @@ public:
     /// Asks for the password when needed. Nothing when the user cancels; throws when the password is wrong.
     std::optional<Certificado> Abrir(const ArquivoDeCertificado& arquivo) const;
 
-    /// Throws when no file that could be opened has that number.
-    Certificado Procurar(const QString& numeroSerie) const;
+    /// Throws when no file that could be opened has that number, saying `ondeEscolher` after why.
+    Certificado Procurar(const QString& numeroSerie, const QString& ondeEscolher = {}) const;
 
 private:
     QString pasta_;

@@ -185,6 +185,7 @@ void TFrmCadOS::EmiteNFSe()
     if (DataWork.State() == DataSetState::Insert)
         throw Recusa("É necessário confirmar a OS antes de emitir a NFS-e.");
     nfse_.configura();
+    DizOndeSeEscolheOCertificado(nfse_.componente);
     ExigeProvedorDeNFSe(nfse_.componente);
     // The RPS says what the stored order says: an edit of that is saved first, which its save refuses while the
     // order has an RPS out or keeps a note. Any other edit is saved with the note's key.
@@ -235,12 +236,19 @@ void TFrmCadOS::EmiteNFSe()
         GuardaRpsEnviado(db, ordem, {identificacao.Numero, *digitado, dados_.ctx.relogio.Agora()});
     }
     // Printed below, once, as the file holds it and after the order has kept it.
-    nfse_.componente.Gerar(*digitado, 1, false);
+    try {
+        nfse_.componente.Gerar(*digitado, 1, false);
+    } catch (const Erro& erro) {
+        if (!notas.empty())
+            ExigeArquivoDaNota(notas[0], erro.Mensagem().trimmed());
+        throw;
+    }
 
     // An answer that issued no NFS-e for this RPS leaves nothing to keep.
-    const QString arquivo = notas[0].NomeArq;
-    if (!notas[0].Confirmada || arquivo.isEmpty())
+    if (!notas[0].Confirmada)
         throw Erro(QString("O provedor não devolveu a NFS-e do RPS %1.").arg(*digitado));
+    ExigeArquivoDaNota(notas[0]);
+    const QString arquivo = notas[0].NomeArq; // the list that holds it is cleared to read it
     GuardaNota(arquivo);
 }
 

@@ -441,13 +441,30 @@ TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
     EXPECT_THAT(operador.Ok(), Contem("para o RPS 502 da série \"UNICA\", e o pedido foi o do RPS 501; nenhuma NFS-e "
                                       "foi aceita."));
 
-    // No certificate to sign the RPS with; a wrong password for it, which stops the consult too.
-    certificado = [](dfe::TCertificadosConf& conf) { conf.DadosPFX.clear(); };
-    EmiteDeNovo();
-    // The message names the setting that asked for the signature, after the cause.
-    const QString semCertificado = operador.Ok();
-    EXPECT_TRUE(semCertificado.startsWith(QString("Nenhum Certificado Digital foi configurado."))) << semCertificado;
-    EXPECT_TRUE(semCertificado.contains("RpsGerar=1, em [Assinar] do arquivo Fiorilli.ini")) << semCertificado;
+    // No certificate to sign the RPS with, or one that the folder lacks, which stops the consult already: the message
+    // says where the NFS-e's certificate is chosen, and, for the signature, the setting that asked for it. A wrong
+    // password for it stops the consult too.
+    const QString ondeEscolher =
+        "Escolha o certificado da NFS-e em Utilitarios > Geral > Configuração, aba \"Config. "
+        "Geral\" > \"NFSe\" > \"Certificado e arquivos\", no botão ao lado de \"Número de "
+        "Série\" (\"Selecionar o certificado da NFSe\"), e clique em \"Salvar Configurações\".";
+    for (const auto& [numeroDeSerie, mensagem] : std::initializer_list<std::pair<QString, QString>>{
+             {"", "Nenhum Certificado Digital foi configurado. " + ondeEscolher +
+                      "\r\nA assinatura foi pedida por RpsGerar=1, em [Assinar] do arquivo Fiorilli.ini"},
+             {"99", "a consulta falhou (O Certificado Digital de número de série 99 não foi encontrado na pasta " +
+                        instalacao.Caminho("Certificados") + ", ou a sua senha não foi informada. " + ondeEscolher +
+                        ")"}}) {
+        certificado = [numeroDeSerie](dfe::TCertificadosConf& conf) {
+            conf.DadosPFX.clear();
+            conf.NumeroSerie = numeroDeSerie;
+        };
+        operador.Clica("Emitir NFS-e");
+        if (numeroDeSerie.isEmpty()) {
+            operador.Cancela();
+            operador.Informa("0107");
+        }
+        EXPECT_THAT(operador.Ok(), Contem(mensagem));
+    }
     certificado = [](dfe::TCertificadosConf& conf) { conf.Senha = "errada"; };
     operador.Clica("Emitir NFS-e");
     EXPECT_THAT(operador.Ok(), AllOf(Contem("não se sabe se o provedor emitiu"),
@@ -515,6 +532,37 @@ TEST_F(NFSeDaOS, ANoteIssuedButNotKeptIsFoundAgainAndNeverIssuedTwice)
                              "emitida. Para emitir outra, cancele esta no provedor primeiro.");
     EXPECT_EQ(Geracoes(), 1);
     operador.FechaJanela(); // before its component goes
+}
+
+TEST_F(NFSeDaOS, ANoteThatCannotBeSavedSaysWhereTheNotesGoAndIsKeptOnceItIs)
+{
+    LancaOrdem();
+    AtendeComoProvedor();
+    // A folder where the note's file goes.
+    const QString arquivo = instalacao.Caminho("Docs/501UNICA-nfse.xml");
+    ASSERT_TRUE(QDir().mkpath(arquivo));
+    const auto naoSalva = [](const QString& mensagem) {
+        EXPECT_THAT(mensagem,
+                    AllOf(Contem("O provedor emitiu a NFS-e do RPS 501, mas ela não pôde ser salva em arquivo ("),
+                          Contem("501UNICA-nfse.xml"),
+                          Contem("confira a pasta \"Pasta dos arquivos de envio e resposta\", em Utilitarios > Geral "
+                                 "> Configuração, aba \"Config. Geral\" > \"NFSe\" > \"Certificado e arquivos\", "
+                                 "onde as NFS-e são salvas, e clique em \"Emitir NFS-e\" de novo")));
+    };
+    // Neither when it is issued nor when the next issue finds it at the provider.
+    Emite();
+    naoSalva(operador.Ok());
+    operador.Clica("Emitir NFS-e");
+    naoSalva(operador.Ok());
+    EXPECT_EQ(Isql("select chave_nfse, rps_nfse from ord_servico;"), "CHAVE_NFSE <null>\nRPS_NFSE 501");
+
+    ASSERT_TRUE(QDir(arquivo).removeRecursively());
+    operador.Clica("Emitir NFS-e");
+    EXPECT_EQ(operador.Ok(), "A NFS-e do RPS 501 desta OS já tinha sido emitida, mas a OS não a guardara. Ela foi "
+                             "guardada agora, e nenhuma outra foi emitida.");
+    EXPECT_EQ(Geracoes(), 1);
+    EXPECT_EQ(Isql("select chave_nfse from ord_servico;"), "CHAVE_NFSE nfse501");
+    EXPECT_TRUE(QFileInfo(arquivo).isFile());
 }
 
 /// Starts emissor_de_nfse on the order, with the loopback provider and the certificate written in the folder; the
