@@ -321,10 +321,10 @@ void Piso(benchmark::State& state, Carga carga)
     state.counters["figure"] = pico;
 }
 
-const bench::Goal descricaoLonga{"os.nfse.issue.memory", 4,
+const bench::Goal descricaoLonga{"os.nfse.issue.memory", 2,
                                  [](benchmark::State& s) { Nossa(s, Carga::DescricaoLonga); },
                                  [](benchmark::State& s) { Piso(s, Carga::DescricaoLonga); }};
-const bench::Goal alertas{"os.nfse.issue.memory.alerts", 4, [](benchmark::State& s) { Nossa(s, Carga::Alertas); },
+const bench::Goal alertas{"os.nfse.issue.memory.alerts", 2, [](benchmark::State& s) { Nossa(s, Carga::Alertas); },
                           [](benchmark::State& s) { Piso(s, Carga::Alertas); }};
 
 } // namespace
