@@ -19,12 +19,9 @@
 #include "support/goal.h"
 #include "support/nfse/provedor.h"
 #include "support/pico_do_heap.h"
-
-#include <libxml/parser.h>
+#include "support/sax_em_pedacos.h"
 
 #include <QDirIterator>
-
-#include <cstring>
 
 namespace velvora {
 namespace {
@@ -241,10 +238,8 @@ void Nossa(benchmark::State& state, Carga carga)
     state.counters["figure"] = pico;
 }
 
-/// libxml2's SAX pass: of the envelope, gathering the text of `return`; of that document, counting.
+/// libxml2's SAX pass over the carried document, counting.
 struct Passo {
-    bool dentro = false;
-    QByteArray documento;
     Lido lido;
     bool contando = false; ///< inside a description
 };
@@ -254,46 +249,12 @@ Passo& De(void* contexto)
     return *static_cast<Passo*>(contexto);
 }
 
-xmlSAXHandler Tratador(startElementNsSAX2Func abrir, endElementNsSAX2Func fechar, charactersSAXFunc texto)
-{
-    xmlSAXHandler sax;
-    std::memset(&sax, 0, sizeof sax);
-    sax.initialized = XML_SAX2_MAGIC;
-    sax.startElementNs = abrir;
-    sax.endElementNs = fechar;
-    sax.characters = texto;
-    return sax;
-}
-
-/// The text given to a push parser in pieces, so that the parser never holds a copy of it.
-void PassarPor(xmlSAXHandler& sax, Passo& passo, const QByteArray& texto)
-{
-    constexpr qsizetype kPedaco = 64 * 1024;
-    xmlParserCtxtPtr contexto = xmlCreatePushParserCtxt(&sax, &passo, nullptr, 0, nullptr);
-    xmlCtxtUseOptions(contexto, XML_PARSE_NONET | XML_PARSE_HUGE);
-    for (qsizetype lugar = 0; lugar < texto.size(); lugar += kPedaco) {
-        const qsizetype tamanho = std::min(kPedaco, texto.size() - lugar);
-        xmlParseChunk(contexto, texto.constData() + lugar, int(tamanho), lugar + tamanho >= texto.size());
-    }
-    xmlFreeParserCtxt(contexto);
-}
-
 /// What libxml2 reads of `resposta`, as the floor reads it.
 Lido LidoPorLibxml(const QByteArray& resposta)
 {
     Passo passo;
-    xmlSAXHandler envoltorio =
-        Tratador([](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
-                    const xmlChar**) { De(c).dentro = De(c).dentro || xmlStrEqual(nome, BAD_CAST "return"); },
-                 [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*) {
-                     De(c).dentro = De(c).dentro && !xmlStrEqual(nome, BAD_CAST "return");
-                 },
-                 [](void* c, const xmlChar* texto, int tamanho) {
-                     if (De(c).dentro)
-                         De(c).documento.append(reinterpret_cast<const char*>(texto), tamanho);
-                 });
-    PassarPor(envoltorio, passo, resposta);
-    xmlSAXHandler documento = Tratador(
+    const QByteArray carregado = bench::TextoDoRetorno(resposta);
+    xmlSAXHandler documento = bench::TratadorSax(
         [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
            const xmlChar**) {
             De(c).lido.notas += xmlStrEqual(nome, BAD_CAST "CompNfse");
@@ -305,7 +266,7 @@ Lido LidoPorLibxml(const QByteArray& resposta)
             if (De(c).contando)
                 De(c).lido.letras += QString::fromUtf8(reinterpret_cast<const char*>(texto), tamanho).size();
         });
-    PassarPor(documento, passo, passo.documento);
+    bench::PassarEmPedacos(documento, &passo, carregado);
     return passo.lido;
 }
 
