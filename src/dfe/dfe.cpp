@@ -97,7 +97,13 @@ QString TVEVaDFe::GetPath(const QString& APath, const QString& ALiteral, const Q
 
 bool TVEVaDFe::Gravar(const QString& NomeArquivo, const QByteArray& ConteudoXML, const QString& aPath) const
 {
-    return GravarTexto(NomeArquivo, ComDeclaracaoUtf8(QByteArray(ConteudoXML).replace("<-><->", "")), aPath);
+    // A text is copied only where it holds the marker: a replace that finds nothing still copies a shared text, and
+    // the declaration put before it copies it once more, which an answer of some MB feels.
+    constexpr char marca[] = "<-><->";
+    return GravarTexto(
+        NomeArquivo,
+        ComDeclaracaoUtf8(ConteudoXML.contains(marca) ? QByteArray(ConteudoXML).replace(marca, "") : ConteudoXML),
+        aPath);
 }
 
 bool TVEVaDFe::GravarTexto(const QString& NomeArquivo, const QByteArray& conteudo, const QString& aPath) const

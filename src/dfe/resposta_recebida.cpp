@@ -91,9 +91,11 @@ public:
             AbrirParserSax(texto_.constData(), texto_.size(),
                            {&Portao::Abrir, &Portao::Fechar, &Portao::Texto, &Portao::Doctype}, this);
         contexto_ = contexto.get();
-        // Where a result is sought at once, what is kept is reserved when it starts: its elements, or its text.
+        // Where a result is sought at once, what is kept is reserved when it starts: its elements, or its text. An
+        // empty element is written with both its tags, which a signature's few lengthen by some bytes: the room for
+        // them spares a text of some MB its copy to a larger block at its end.
         if (!unico_)
-            lido_.reserve(texto_.size());
+            lido_.reserve(texto_.size() + 4096);
         xmlParseDocument(contexto.get());
         contexto_ = nullptr;
         if (doctype_)

@@ -13,11 +13,7 @@
 #include "dfe/nfse/retornos.h"
 #include "support/goal.h"
 #include "support/pico_do_heap.h"
-
-#include <libxml/parser.h>
-#include <libxml/parserInternals.h>
-
-#include <cstring>
+#include "support/sax_em_pedacos.h"
 
 namespace velvora::nfse {
 namespace {
@@ -122,41 +118,15 @@ void Nossa(benchmark::State& state, const QByteArray& envelope, int notas)
     state.counters["figure"] = pico;
 }
 
-/// libxml2's SAX pass: of the envelope, gathering the text of `return`; of that document, counting.
+/// libxml2's SAX pass over the carried document, counting.
 struct Passo {
-    bool dentro = false;
-    QByteArray documento;
     Lido lido;
     int contando = 0; ///< the depth of the description being counted, 0 outside one
 };
 
-xmlSAXHandler Tratador(startElementNsSAX2Func abrir, endElementNsSAX2Func fechar, charactersSAXFunc texto)
-{
-    xmlSAXHandler sax;
-    std::memset(&sax, 0, sizeof sax);
-    sax.initialized = XML_SAX2_MAGIC;
-    sax.startElementNs = abrir;
-    sax.endElementNs = fechar;
-    sax.characters = texto;
-    return sax;
-}
-
 Passo& De(void* contexto)
 {
     return *static_cast<Passo*>(contexto);
-}
-
-/// The text given to a push parser in pieces, so that the parser never holds a copy of it.
-void PassarPor(xmlSAXHandler& sax, Passo& passo, const QByteArray& texto)
-{
-    constexpr qsizetype kPedaco = 64 * 1024;
-    xmlParserCtxtPtr contexto = xmlCreatePushParserCtxt(&sax, &passo, nullptr, 0, nullptr);
-    xmlCtxtUseOptions(contexto, XML_PARSE_NONET | XML_PARSE_HUGE);
-    for (qsizetype lugar = 0; lugar < texto.size(); lugar += kPedaco) {
-        const qsizetype tamanho = std::min(kPedaco, texto.size() - lugar);
-        xmlParseChunk(contexto, texto.constData() + lugar, int(tamanho), lugar + tamanho >= texto.size());
-    }
-    xmlFreeParserCtxt(contexto);
 }
 
 void Piso(benchmark::State& state, const QByteArray& envelope, int notas)
@@ -164,35 +134,24 @@ void Piso(benchmark::State& state, const QByteArray& envelope, int notas)
     double pico = 0;
     Lido lido;
     for (auto _ : state) {
-        pico = std::max(
-            pico, bench::PicoContadoDoHeap([&] {
-                Passo passo;
-                xmlSAXHandler envoltorio = Tratador(
-                    [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
-                       const xmlChar**) { De(c).dentro = De(c).dentro || xmlStrEqual(nome, BAD_CAST "return"); },
-                    [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*) {
-                        De(c).dentro = De(c).dentro && !xmlStrEqual(nome, BAD_CAST "return");
-                    },
-                    [](void* c, const xmlChar* texto, int tamanho) {
-                        if (De(c).dentro)
-                            De(c).documento.append(reinterpret_cast<const char*>(texto), tamanho);
-                    });
-                PassarPor(envoltorio, passo, envelope);
-                xmlSAXHandler documento = Tratador(
-                    [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
-                       const xmlChar**) {
-                        De(c).lido.notas += xmlStrEqual(nome, BAD_CAST "CompNfse");
-                        De(c).contando = xmlStrEqual(nome, BAD_CAST "Discriminacao");
-                    },
-                    [](void* c, const xmlChar*, const xmlChar*, const xmlChar*) { De(c).contando = 0; },
-                    [](void* c, const xmlChar* texto, int tamanho) {
-                        if (De(c).contando)
-                            De(c).lido.letras +=
-                                QString::fromUtf8(reinterpret_cast<const char*>(texto), tamanho).size();
-                    });
-                PassarPor(documento, passo, passo.documento);
-                lido = passo.lido;
-            }));
+        pico = std::max(pico, bench::PicoContadoDoHeap([&] {
+                            Passo passo;
+                            const QByteArray carregado = bench::TextoDoRetorno(envelope);
+                            xmlSAXHandler documento = bench::TratadorSax(
+                                [](void* c, const xmlChar* nome, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                                   int, int, const xmlChar**) {
+                                    De(c).lido.notas += xmlStrEqual(nome, BAD_CAST "CompNfse");
+                                    De(c).contando = xmlStrEqual(nome, BAD_CAST "Discriminacao");
+                                },
+                                [](void* c, const xmlChar*, const xmlChar*, const xmlChar*) { De(c).contando = 0; },
+                                [](void* c, const xmlChar* texto, int tamanho) {
+                                    if (De(c).contando)
+                                        De(c).lido.letras +=
+                                            QString::fromUtf8(reinterpret_cast<const char*>(texto), tamanho).size();
+                                });
+                            bench::PassarEmPedacos(documento, &passo, carregado);
+                            lido = passo.lido;
+                        }));
     }
     DoPiso(envelope) = lido;
     Conferir(state, lido, lido, notas);
