@@ -384,9 +384,16 @@ Currency Conteudo::Moeda(char separador) const
 QString Conteudo::Texto(int maximo) const
 {
     QString texto = Texto();
-    if (texto.size() > maximo)
-        Recusar(QString("o valor tem %1 caracteres, e o máximo é %2.").arg(texto.size()).arg(maximo));
+    ConferirComprimento(texto, maximo);
     return texto;
+}
+
+void Conteudo::RecusarComprimento(const QString& texto, int maximo) const
+{
+    // A character beyond the first plane takes two units of the text.
+    const auto caracteres = texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
+    if (caracteres > maximo)
+        Recusar(QString("o valor tem %1 caracteres, e o máximo é %2.").arg(caracteres).arg(maximo));
 }
 
 Posicao Conteudo::Lugar() const

@@ -56,6 +56,13 @@ public:
     QString Bruto() const; ///< As written.
     /// The text, of `maximo` characters at most: a longer one refuses the document.
     QString Texto(int maximo) const;
+    /// Refuses the document when `texto`, read from this value, has more than `maximo` characters (no limit for 0).
+    /// Its length is known: only one longer in UTF-16 units is counted by character.
+    void ConferirComprimento(const QString& texto, int maximo) const
+    {
+        if (maximo > 0 && texto.size() > maximo)
+            RecusarComprimento(texto, maximo);
+    }
     /// Digits, with a minus sign before them at most; 0 when absent. An element that is there and empty holds no
     /// number, and refuses the document as any other text that is none.
     int Inteiro() const;
@@ -113,6 +120,7 @@ public:
     }
 
 private:
+    void RecusarComprimento(const QString& texto, int maximo) const;
     bool TemCData() const;
     /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
     /// `ascii` tells whether the content is, known once for a whole table.

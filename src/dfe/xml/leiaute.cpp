@@ -394,12 +394,13 @@ void Leiaute::Fechar(QByteArrayView tag, std::string idExterno) const
     gerador_->IDNivel = std::move(idExterno);
 }
 
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro)
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro, int maximo)
 {
     membro = tipo == tcEsp ? lido.Bruto() : lido.Texto();
+    lido.ConferirComprimento(membro, maximo);
 }
 
-void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro)
+void Leiaute::Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro, int)
 {
     const bool soData = tipo == tcDat || tipo == tcDatCFe || tipo == tcDatVcto;
     membro = soData ? lido.Data(tipo).startOfDay() : lido.DataHora();

@@ -224,7 +224,7 @@ public:
             // A number that the layout requires is a number: an empty element is none.
             if (ocorrencia == Obrigatorio && (CasasDecimais(tipo) > 0 || tipo == tcInt) && !std::is_same_v<T, QString>)
                 lido.ExigirValor();
-            Conferir(lido, tags, [&] { Converter(lido, tipo, membro); });
+            Conferir(lido, tags, [&] { Converter(lido, tipo, membro, lidos_ ? maximo : 0); });
         } else
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -248,7 +248,7 @@ public:
             if (lido.Vazio())
                 membro.reset();
             else {
-                Conferir(lido, tags, [&] { Converter(lido, tipo, membro.emplace()); });
+                Conferir(lido, tags, [&] { Converter(lido, tipo, membro.emplace(), lidos_ ? maximo : 0); });
             }
         } else if (!gerador_)
             Conhecer(tags);
@@ -279,7 +279,7 @@ public:
         if (gerador_)
             gerador_->wAtributo(nome, membro);
         else if (grupo_)
-            Converter(grupo_->Atributo(Vista(nome)), tcStr, membro);
+            Converter(grupo_->Atributo(Vista(nome)), tcStr, membro, 0);
     }
 
     /// Runs `campos` inside the group, and tells whether the group was written or found.
@@ -431,19 +431,20 @@ private:
     std::string Abrir(QByteArrayView tag, QByteArrayView id) const;
     void Fechar(QByteArrayView tag, std::string idExterno) const;
 
-    // Each value by its kind (Conteudo).
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro);
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro);
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDate& membro) { membro = lido.Data(tipo); }
-    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QTime& membro) { membro = lido.Hora(tipo); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, int& membro) { membro = lido.Inteiro(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro) { membro = lido.Longo(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, double& membro) { membro = lido.Real(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro) { membro = lido.Moeda(); }
-    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro) { membro = lido.Exato(); }
+    // Each value by its kind (Conteudo); a text by its length as well, of `maximo` characters at most where that is
+    // given, as a description read whole gives its layout's.
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QString& membro, int maximo);
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDateTime& membro, int);
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QDate& membro, int) { membro = lido.Data(tipo); }
+    static void Converter(Conteudo lido, TdfeTipoCampo tipo, QTime& membro, int) { membro = lido.Hora(tipo); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, int& membro, int) { membro = lido.Inteiro(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, qint64& membro, int) { membro = lido.Longo(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, double& membro, int) { membro = lido.Real(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, Currency& membro, int) { membro = lido.Moeda(); }
+    static void Converter(Conteudo lido, TdfeTipoCampo, Decimal& membro, int) { membro = lido.Exato(); }
 
     template <ComCodigo E>
-    static void Converter(Conteudo lido, TdfeTipoCampo, E& membro)
+    static void Converter(Conteudo lido, TdfeTipoCampo, E& membro, int)
     {
         membro = lido.Codigo<E>();
     }

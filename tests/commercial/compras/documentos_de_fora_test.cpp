@@ -429,14 +429,17 @@ TEST_F(DocumentosDeFora, AnNFeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
     casos.push_back({"CDATA holding the end of an item",
                      Trocar(base, xProd, "<xProd><![CDATA[</prod></det><det nItem=\"9\">]]></xProd>"),
                      Le(b, ComTexto("</prod></det><det nItem=\"9\">"))});
+    // As much of a protocol as a product's name may hold.
+    const QByteArray protNaCData =
+        "<protNFe><infProt><nProt>135240000000077</nProt><cStat>100</cStat></infProt></protNFe>";
     casos.push_back({"a note without protocol with one in CDATA",
-                     Trocar(Trocar(base, prot, ""), natOp, "<natOp><![CDATA[" + prot + "]]></natOp>"),
+                     Trocar(Trocar(base, prot, ""), xProd, "<xProd><![CDATA[" + protNaCData + "]]></xProd>"),
                      Le(b, [&](auto& l) {
                          l[0] = {.chave = l[0].chave,
                                  .emitente = l[0].emitente,
                                  .destinatario = l[0].destinatario,
-                                 .natOp = QString(prot),
-                                 .xProd = l[0].xProd,
+                                 .natOp = l[0].natOp,
+                                 .xProd = QString(protNaCData),
                                  .vProd = l[0].vProd,
                                  .total = l[0].total,
                                  .itens = 2};
@@ -1145,6 +1148,11 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
             {"a kind of note out of its table", texto, RecusaDoSchema(Depois(FimDe(texto, "</tpNF>")), "tpNF")});
     }
     {
+        const QByteArray texto = Trocar(nota, "<xProd>", "<xProd>" + QByteArray(120, 'A'));
+        notas.push_back({"a product's name longer than its layout allows", texto,
+                         RecusaDoSchema(Depois(FimDe(texto, "</xProd>")), "xProd")});
+    }
+    {
         const QByteArray segunda = Trocar(NFeProc(NFeAssinada(2)), "<xProd>", "<XPROD>FALSO</XPROD><xProd>");
         const QByteArray texto = nota + segunda;
         notas.push_back(
@@ -1197,6 +1205,11 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
         const QByteArray texto = Trocar(cte, "<RNTRC>", "<RNTRC>X");
         ctes.push_back({"a road CT-e with an RNTRC out of its pattern", texto,
                         RecusaDoSchema(Depois(FimDe(texto, "</RNTRC>")), "RNTRC")});
+    }
+    {
+        const QByteArray texto = Trocar(cte, "<xNome>", "<xNome>" + QByteArray(60, 'A'));
+        ctes.push_back(
+            {"a name longer than its layout allows", texto, RecusaDoSchema(Depois(FimDe(texto, "</xNome>")), "xNome")});
     }
     ctes.push_back({"a transport mode of layout 3.01", Trocar(cte, "versaoModal=\"3.00\"", "versaoModal=\"3.01\""),
                     RecusaNaVersao(3, "3.01")});

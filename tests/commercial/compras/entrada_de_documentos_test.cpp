@@ -143,12 +143,10 @@ std::vector<Caso> Casos()
         {"markup of an issuer in CDATA",
          [&](const Familia& f) {
              return Arquivo(Trocado(f.autorizado, ">" + f.natOp + "<",
-                                    ">" + f.natOp + cdata("<emit><CNPJ>00000000000000</CNPJ></emit>") + "<"));
+                                    ">" + cdata("<emit><CNPJ>00000000000000</CNPJ></emit>") + "<"));
          },
          {},
-         [](const Familia& f, std::vector<Lido>& l) {
-             l[0].natOp = f.natOp + "<emit><CNPJ>00000000000000</CNPJ></emit>";
-         }},
+         [](const Familia&, std::vector<Lido>& l) { l[0].natOp = "<emit><CNPJ>00000000000000</CNPJ></emit>"; }},
         {"a protocol in CDATA of a document without one",
          [&](const Familia& f) {
              const QByteArray protocolo =

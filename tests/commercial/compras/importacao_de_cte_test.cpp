@@ -10,6 +10,8 @@
 #include "support/dfe/juizes.h"
 #include "support/net/certificados_de_teste.h"
 
+#include <functional>
+
 namespace velvora {
 namespace {
 
@@ -134,9 +136,9 @@ TEST_F(ImportacaoDeCTe, ACarrierThatIsAPersonImportsByItsCPF)
     EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), "12345678909");
 }
 
-/// Every text of the carrier as long as the CT-e's schema lets it be is stored whole; one longer than that, which only
-/// a file beyond the schema brings, is named before it is stored.
-TEST_F(ImportacaoDeCTe, TheCarrierIsStoredAsLongAsItsSchemaAllowsAndWhatIsLongerIsNamedFirst)
+/// Every text of the carrier as long as the CT-e's layout lets it be is stored whole, for the purchase's columns are as
+/// wide; a file with one longer than that is refused at its element, and nothing of it is stored.
+TEST_F(ImportacaoDeCTe, TheCarrierIsStoredAsLongAsItsLayoutAllowsAndALongerTextRefusesTheFile)
 {
     const auto longo = [](const char* inicio) { return QString(inicio).leftJustified(60, 'X'); };
     cte::TCTe cte = test::CTeDeExemplo();
@@ -172,12 +174,21 @@ TEST_F(ImportacaoDeCTe, TheCarrierIsStoredAsLongAsItsSchemaAllowsAndWhatIsLonger
         EXPECT_EQ(compra[coluna].Text(), esperado) << coluna;
     }
 
-    cte::TCTe alem = lidos[0];
-    alem.emit.xNome += "ZZ";
-    alem.emit.enderEmit.fone += "9";
-    EXPECT_THAT(ColunasCortadasDoConhecimento(alem),
-                ElementsAre(AllOf(Contem("TRANSP_NOME"), Contem("62 caracteres"), Contem("os 60 primeiros")),
-                            AllOf(Contem("TRANSP_TELEFONE: \"551133334444559\""), Contem("os 14 primeiros"))));
+    const int lancadas = Lancadas();
+    for (const auto& [campo, mudar] : std::initializer_list<std::pair<const char*, std::function<void(cte::TCTe&)>>>{
+             {"xNome", [](cte::TCTe& alem) { alem.emit.xNome += "ZZ"; }},
+             {"fone", [](cte::TCTe& alem) { alem.emit.enderEmit.fone += "9"; }},
+         }) {
+        SCOPED_TRACE(campo);
+        cte::TCTe alem = lidos[0];
+        mudar(alem);
+        cte::TCTeW alemEscrito(alem);
+        alemEscrito.GerarXml();
+        EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(alemEscrito.Gerador.ArquivoFormatoXML); }),
+                    AllOf(Contem("O arquivo selecionado é inválido"), Contem(QString("o elemento <%1>").arg(campo)),
+                          Contem("e o máximo é")));
+    }
+    EXPECT_EQ(Lancadas(), lancadas);
 }
 
 /// A file of several CT-e leaves the purchase that was open alone: the import names the one that it stored.

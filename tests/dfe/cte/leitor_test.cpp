@@ -8,6 +8,8 @@
 #include "support/fixtures.h"
 #include "support/net/certificados_de_teste.h"
 
+#include <functional>
+
 namespace velvora::cte {
 namespace {
 
@@ -71,6 +73,38 @@ TEST(LeitorDoCTe, TheModeGroupIsTheOneThatTheModeNamesAndEachValueIsOfItsKind)
         xml.replace(onde + abre.size(), xml.indexOf("</" + QByteArray(campo) + ">", onde) - onde - abre.size(), outro);
         EXPECT_THAT(Recusa(xml),
                     Contem(LugarNoTexto(xml, onde) + ", o elemento " + abre + " não tem um valor do seu tipo"));
+    }
+}
+
+/// A text longer than its layout allows refuses the CT-e and the CT-e OS at its element, and one of as many characters
+/// as the layout allows, a reference and a letter beyond the first plane among them, is read whole.
+TEST(LeitorDoCTe, ATextLongerThanItsLayoutAllowsIsRefusedAtItsElement)
+{
+    const struct {
+        QByteArray documento, tag, texto;
+        int maximo;
+        std::function<QString(const TCTe&)> lido;
+    } casos[] = {
+        {Escrever(CTeDeExemplo(mdRodoviario)), "xNome", "TRANSPORTES EXEMPLO LTDA", 60,
+         [](const TCTe& cte) { return cte.emit.xNome; }},
+        {Escrever(CTeOSDeExemplo()), "xDescServ", "FRETAMENTO DE ONIBUS", 30,
+         [](const TCTe& cte) { return cte.infCTeNorm.infServico.xDescServ; }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tag.toStdString());
+        const QByteArray abre = "<" + caso.tag + ">" + caso.texto + "<";
+        const qsizetype onde = caso.documento.indexOf(abre);
+        ASSERT_GT(onde, 0);
+        const auto com = [&](const QByteArray& texto) {
+            return QByteArray(caso.documento).replace(abre, "<" + caso.tag + ">" + texto + "<");
+        };
+        const QByteArray cheio = QByteArray(caso.maximo - 2, 'A') + "&amp;\xF0\x9F\x98\x80";
+        EXPECT_EQ(caso.lido(Ler(com(cheio))), QString(caso.maximo - 2, 'A') + "&😀");
+        const QByteArray xml = com("B" + cheio);
+        EXPECT_THAT(Recusa(xml),
+                    Contem(LugarNoTexto(xml, onde) + ", o elemento <" + caso.tag +
+                           "> não tem um valor do seu tipo: o valor tem " + QString::number(caso.maximo + 1) +
+                           " caracteres, e o máximo é " + QString::number(caso.maximo) + "."));
     }
 }
 

@@ -307,8 +307,9 @@ TEST(LeitorNFe, AnElementThatTheLayoutDoesNotHaveWhereItStandsIsRefusedAtItsPlac
 }
 
 /// A value that is not of its kind (text, an empty element, a comma, a thousands separator, an exponent in a
-/// decimal; a letter in a whole number; a code out of its table; a value that holds an element) refuses the note at
-/// its element's line and column, whatever the schemas; the layout's own form is read exactly.
+/// decimal; a letter in a whole number; a code out of its table; a value that holds an element or is longer than its
+/// layout allows) refuses the note at its element's line and column, whatever the schemas; the layout's own form is
+/// read exactly, and a text of as many characters as its layout allows whole.
 TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
 {
     const struct {
@@ -329,6 +330,10 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
         {"<nNF>1</nNF>", "<nNF></nNF>", "está vazio"},
         {"<modFrete>9</modFrete>", "<modFrete>x</modFrete>", "modFrete"},
         {"<xProd>PARAFUSO</xProd>", "<xProd>PARAFUSO<b>LONGO</b></xProd>", "tem elementos dentro"},
+        {"<xProd>PARAFUSO</xProd>", "<xProd>" + QByteArray(121, 'A') + "</xProd>",
+         "tem 121 caracteres, e o máximo é 120"},
+        {"<xNome>EMITENTE</xNome>", "<xNome>" + QByteArray(59, 'E') + "&amp;Ç</xNome>",
+         "tem 61 caracteres, e o máximo é 60"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.outro.left(60).toStdString());
@@ -359,6 +364,27 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
         EXPECT_EQ(nota.Total.ICMSTot.vNF, caso.vNF);
         EXPECT_EQ(nota.Ide.nNF, caso.nNF);
     }
+
+    // 120 characters, one of them beyond the first plane and written in four bytes, one a reference.
+    const QString nome = QString(117, 'A') + "Ç&😀";
+    TNFe nota;
+    TNFeR(nota).LerXml(
+        QByteArray(kNotaEmLinhas)
+            .replace("<xProd>PARAFUSO</xProd>", "<xProd>" + QString(nome).replace("&", "&amp;").toUtf8() + "</xProd>"));
+    EXPECT_EQ(nota.Det.at(0).Prod.xProd, nome);
+
+    // An NFC-e is held to the same description.
+    const QByteArray nfce = QByteArray(kNotaEmLinhas)
+                                .replace("<nNF>1</nNF>", "<mod>65</mod><nNF>1</nNF>")
+                                .replace("<xProd>PARAFUSO</xProd>", "<xProd>" + QByteArray(120, 'A') + "</xProd>");
+    TNFe nfceLida;
+    TNFeR(nfceLida).LerXml(nfce);
+    EXPECT_EQ(nfceLida.Ide.modelo, 65);
+    EXPECT_EQ(nfceLida.Det.at(0).Prod.xProd, QString(120, 'A'));
+    const QByteArray longa = QByteArray(nfce).replace("<xProd>", "<xProd>B");
+    EXPECT_THAT(test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nfceLida).LerXml(longa); }),
+                Contem(test::LugarNoTexto(longa, longa.indexOf("<xProd>")) +
+                       ", o elemento <xProd> não tem um valor do seu tipo: o valor tem 121 caracteres"));
 }
 
 constexpr const char* kNameSpace = "http://www.portalfiscal.inf.br/nfe";

@@ -22,7 +22,8 @@ std::vector<cte::TCTe> LerConhecimentosDoTransportadorComSchemas(const QString& 
 // number.
 void RecusaConhecimentoJaLancado(const Compras& compras, const cte::TCTe& cte);
 
-// What of the CT-e would be cut to the purchase's columns (ColunasCortadas): empty for a CT-e that its schema accepts.
+// What of the CT-e would be cut to the purchase's columns (ColunasCortadas): empty for any CT-e that its reader takes,
+// for the columns are as wide as the layout's fields.
 QStringList ColunasCortadasDoConhecimento(const cte::TCTe& cte);
 
 // Stores the CT-e of one file as new purchases, each in one insert. What they share is looked up once: the columns that

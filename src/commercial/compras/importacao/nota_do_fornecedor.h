@@ -25,7 +25,8 @@ QString CodigoDeBarrasDoItem(const nfe::TDet& item);
 QString CstDoItem(const nfe::TDet& item);
 
 // What of the note and of the items that it keeps would be cut to the purchase's columns (ColunasCortadas): empty for
-// a note that its schema accepts. `produtos` as ImportaNota takes it.
+// any note that its reader takes, for the columns are as wide as the layout's fields. `produtos` as ImportaNota takes
+// it.
 QStringList ColunasCortadasDaNota(const nfe::TNFe& nota, const std::vector<int>& produtos);
 
 // One transaction, after which the purchase is the current one. `produtos` holds the product of each of the note's

@@ -186,8 +186,9 @@ TEST_F(Importacao, EachLineIsTheNotesOwnTotalLessItsDiscount)
     EXPECT_THAT(Linhas(db, "select valor_total from compras_itens"), ElementsAre("2345,17"));
 }
 
-/// What the note's schema allows is stored whole; a text beyond it is named before the purchase is stored.
-TEST_F(Importacao, TheNoteIsStoredAsLongAsItsSchemaAllowsAndWhatIsLongerIsNamedFirst)
+/// What the note's layout allows is stored whole, for the purchase's columns are as wide as the note's fields; a text
+/// longer than the layout allows refuses the note at its element, and nothing of it is stored.
+TEST_F(Importacao, TheNoteIsStoredAsLongAsItsLayoutAllowsAndALongerTextRefusesIt)
 {
     const QByteArray transportadora = "<transporta><xNome>" + QByteArray("TRANSPORTADORA ").leftJustified(60, 'X') +
                                       "</xNome><xEnder>" + QByteArray("RODOVIA ").leftJustified(60, 'Y') +
@@ -206,10 +207,10 @@ TEST_F(Importacao, TheNoteIsStoredAsLongAsItsSchemaAllowsAndWhatIsLongerIsNamedF
     nota = Nota(10, {tributado});
     nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(6) + "</xProd>");
     Importa(nota);
-    EXPECT_THAT(operador.Ok(), Contem("Existe um registro aberto"));
-    EXPECT_THAT(operador.Ok(), AllOf(Contem("serão gravados cortados"), Contem("Item 1 - DESCRICAO: \"FEIJÃO CARIOCA"),
-                                     Contem("131 caracteres, e serão guardados os 120 primeiros")));
-    EXPECT_THAT(Linhas(db, "select char_length(descricao) from compras_itens order by id"), ElementsAre("109", "120"));
+    EXPECT_THAT(operador.Ok(), AllOf(Contem("O arquivo selecionado é inválido"), Contem("o elemento <xProd>"),
+                                     Contem("o valor tem 131 caracteres, e o máximo é 120.")));
+    EXPECT_THAT(Linhas(db, "select nota from compras"), ElementsAre("000009"));
+    EXPECT_THAT(Linhas(db, "select char_length(descricao) from compras_itens"), ElementsAre("109"));
 }
 
 TEST_F(Importacao, ANoteWithoutEmitterOrWithAnItemOfNothingIsRefused)
