@@ -18,6 +18,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -187,6 +189,162 @@ TEST(UpgradeFile, ACatalogueIndexDamageIsNotCarriedIntoTheUpgradedFile)
     EXPECT_EQ(WorkFolders(folder.Caminho()), QStringList());
 }
 
+// The file's pages, as the engine writes them: each starts with its type, and an index page (7) names its table at
+// byte 28 and its index at byte 32; a data page (5) names its table at byte 20 and lists its records from byte 24.
+constexpr char indexPage = 7, dataPage = 5;
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+qint64 PageSize(const QByteArray& file)
+{
+    return qFromLittleEndian<quint16>(file.constData() + 16);
+}
+
+int TableNumber(const QString& path, const QString& table)
+{
+    return test::IsqlInBlocks(path, QString("select rdb$relation_id as numero from rdb$relations where "
+                                            "rdb$relation_name = '%1'")
+                                        .arg(table))
+        .section(' ', 1)
+        .toInt();
+}
+
+// Runs `sql`, and then writes back each index page of `table` that it changed as it was before, as a disk that lost
+// those writes leaves them: the index lacks what `sql` added.
+void LoseIndexWrites(const QString& path, const QString& table, const QString& sql)
+{
+    const int number = TableNumber(path, table);
+    ASSERT_GT(number, 0);
+    const QByteArray before = Bytes(path);
+    test::IsqlInBlocks(path, sql);
+    const QByteArray after = Bytes(path);
+    const qint64 size = PageSize(before);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    int lost = 0;
+    for (qint64 at = 0; at + size <= before.size(); at += size) {
+        const QByteArray old = before.mid(at, size);
+        if (old[0] != indexPage || qFromLittleEndian<quint16>(old.constData() + 28) != number ||
+            after.mid(at, size) == old)
+            continue;
+        ASSERT_TRUE(file.seek(at));
+        ASSERT_EQ(file.write(old), size);
+        ++lost;
+    }
+    ASSERT_GT(lost, 0) << "no index page of " << table.toStdString() << " changed";
+}
+
+// Spoils every record of the data pages of `table`: their packed bytes then unpack to more than a record holds.
+void SpoilRecords(const QString& path, const QString& table)
+{
+    const int number = TableNumber(path, table);
+    QByteArray bytes = Bytes(path);
+    const qint64 size = PageSize(bytes);
+    int spoiled = 0;
+    for (qint64 at = 0; at + size <= bytes.size(); at += size) {
+        char* page = bytes.data() + at;
+        if (page[0] != dataPage || qFromLittleEndian<quint16>(page + 20) != number)
+            continue;
+        const int records = qFromLittleEndian<quint16>(page + 22);
+        for (int record = 0; record < records; ++record) {
+            const quint16 offset = qFromLittleEndian<quint16>(page + 24 + record * 4);
+            const quint16 length = qFromLittleEndian<quint16>(page + 26 + record * 4);
+            // The record's header takes its first 13 bytes.
+            if (offset == 0 || length <= 16)
+                continue;
+            std::memset(page + offset + 13, 0x7F, length - 13);
+            ++spoiled;
+        }
+    }
+    ASSERT_GT(spoiled, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// What the engine's light validation, without records, finds wrong with the file.
+QString LightValidationOf(const QString& path)
+{
+    const test::Execucao run = test::Executar("gfix", {"-v", "-n", "-user", "SYSDBA", path});
+    return QString::fromUtf8(run.saida + run.erros).trimmed();
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* told; // what the user is told of it
+    bool rebuilt;     // or refused, the file kept as it was
+};
+
+// Damages that only the full validation finds: each is found, and the file rebuilt with every row and the user told,
+// the damaged file kept beside it; or, when not even its backup can read it, refused naming the table and the page.
+TEST(UpgradeFile, EachDamageThatOnlyTheFullValidationFindsIsRebuiltOrRefusedAndTold)
+{
+    const Damage damages[] = {
+        {"lost entries of the dependencies' index",
+         [](const QString& path) {
+             LoseIndexWrites(path, "RDB$DEPENDENCIES",
+                             "create view v_grupos as select id, descricao from grupo^\n"
+                             "create view v_produtos as select id, descricao from produtos");
+         },
+         "tinha erros nas tabelas do próprio motor do banco de dados", true},
+        {"a lost write of a system index's leaf page",
+         [](const QString& path) {
+             LoseIndexWrites(path, "RDB$RELATION_FIELDS",
+                             "alter table grupo add extra integer^\nalter table produtos add extra integer");
+         },
+         "tinha erros nas tabelas do próprio motor do banco de dados", true},
+        {"a lost write of a key index",
+         [](const QString& path) {
+             LoseIndexWrites(path, "PRODUTOS",
+                             "insert into produtos (id, descricao) values (8, 'PORCA')^\n"
+                             "insert into produtos (id, descricao) values (9, 'ARRUELA')^\n"
+                             "insert into produtos (id, descricao) values (10, 'PREGO')");
+         },
+         "tinha erros nas tabelas PRODUTOS (6 erros)", true},
+        {"a data page of spoiled records", [](const QString& path) { SpoilRecords(path, "GRUPO"); },
+         "a tabela GRUPO tem linhas danificadas (o registro 0 dela)", false},
+    };
+    const PastaTemporaria folder;
+    for (const Damage& damage : damages) {
+        const QString path = folder.Caminho(QString("%1/loja.fdb").arg(&damage - damages));
+        CopyOfLastWeeks(path);
+        damage.make(path);
+        ASSERT_EQ(LightValidationOf(path), "") << damage.name;
+        ASSERT_NE(ValidationOf(path), "") << damage.name;
+        const QString rowsBefore = damage.rebuilt ? Read(path) : test::IsqlInBlocks(path, versionRead);
+
+        QString told;
+        try {
+            Connection db({path});
+            told = UpgradeSchema(db).rebuilt;
+        } catch (const DatabaseError& error) {
+            told = MensagemDe(error);
+        }
+        EXPECT_THAT(told, Contem(damage.told)) << damage.name;
+        EXPECT_EQ(WorkFolders(QFileInfo(path).absolutePath()), QStringList()) << damage.name;
+        const QStringList kept = QDir(QFileInfo(path).absolutePath()).entryList({"loja.fdb.danificado-*"});
+        if (damage.rebuilt) {
+            EXPECT_EQ(ValidationOf(path), "") << damage.name;
+            EXPECT_EQ(Read(path).section('\n', 0, -2), rowsBefore.section('\n', 0, -2)) << damage.name;
+            EXPECT_THAT(Read(path), Contem(Today())) << damage.name;
+            ASSERT_EQ(kept.size(), 1) << damage.name;
+            EXPECT_THAT(told, Contem("ficou guardado como " + QFileInfo(path).absolutePath() + "/" + kept[0]));
+            EXPECT_NE(ValidationOf(QFileInfo(path).absolutePath() + "/" + kept[0]), "") << damage.name;
+        } else {
+            EXPECT_THAT(told, Contem("nada dele foi alterado")) << damage.name;
+            EXPECT_THAT(told, Contem("ainda podem ser salvas")) << damage.name;
+            EXPECT_EQ(test::IsqlInBlocks(path, versionRead), rowsBefore) << damage.name;
+            EXPECT_EQ(kept, QStringList()) << damage.name;
+        }
+    }
+}
+
 // The system's own words for `cause`, which the user must never be shown.
 std::string SystemWords(int cause)
 {
@@ -291,6 +449,54 @@ TEST(UpgradeFile, AGroupThatTheUpgradingUserIsNotOfIsToldAndTheFileKept)
     EXPECT_THAT(QString::fromUtf8(refused.erros), Contem("Abra o programa com um usuário do grupo"));
     EXPECT_EQ(Read(path), before);
     EXPECT_EQ(WorkFolders(shared), QStringList());
+}
+
+// A file of a user outside its group, shared through the owner's own permissions, upgraded by a user of the group:
+// the new file would be the upgrader's, and its owner would be shut out, so the upgrade is refused naming the owner,
+// and nothing changes. Given an ACL entry, the owner reaches the file as another, and the upgrade is made; both open
+// it.
+TEST(UpgradeFile, AnOwnerOutsideTheGroupIsNotShutOutOfTheFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the system's administrator can be a second user here";
+    const passwd* account = getpwnam("nobody");
+    if (!account)
+        GTEST_SKIP() << "this system has no user of its own outside every group of the test";
+    const uid_t owner = account->pw_uid, upgrader = 4102;
+    const gid_t shop = 4100;
+    const PastaTemporaria folder;
+    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
+    const QString shared = folder.Caminho("loja");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 02770), 0);
+    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QString before = Read(path);
+
+    const test::Execucao refused = OpenAs(upgrader, shop, path);
+    EXPECT_NE(refused.codigo, 0);
+    EXPECT_THAT(QString::fromUtf8(refused.erros), Contem("e nada dele foi alterado"));
+    EXPECT_THAT(QString::fromUtf8(refused.erros),
+                Contem(QString("o usuário %1, que o grupo %2 e as permissões do arquivo não deixam ler e gravar")
+                           .arg(account->pw_name)
+                           .arg(shop)));
+    EXPECT_THAT(QString::fromUtf8(refused.erros),
+                Contem(QString("Abra o programa uma vez com o usuário %1").arg(account->pw_name)));
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(WorkFolders(shared), QStringList());
+
+    const test::Execucao acl = test::Executar("setfacl", {"-m", QString("u:%1:rw").arg(owner), path});
+    if (acl.codigo != 0)
+        GTEST_SKIP() << "no ACL here: " << acl.erros.toStdString();
+    const test::Execucao upgraded = OpenAs(upgrader, shop, path);
+    ASSERT_EQ(upgraded.codigo, 0) << upgraded.erros.toStdString();
+    EXPECT_THAT(Read(path), Contem(Today()));
+    // The owner's station, with the groups that the system gives it.
+    const test::Execucao byOwner = OpenAs(owner, account->pw_gid, path);
+    EXPECT_EQ(byOwner.codigo, 0) << byOwner.erros.toStdString();
+    EXPECT_EQ(OpenAs(upgrader, shop, path).codigo, 0);
 }
 
 struct Step {
