@@ -692,15 +692,18 @@ QString Megabytes(qint64 bytes)
     return QString::number(bytes / (1024 * 1024) + 1);
 }
 
-// What tells the user that the disk has no room for the rebuild of `work`'s file `name`.
+// What tells the user that the disk has no room for the rebuild of `work`'s file `name`: the room that the whole
+// upgrade takes, the copy with it, for the copy goes as the refusal is told.
 NoRoomForRebuild NoRoomToRebuild(const WorkFolder& work, const QString& name, const QString& failure)
 {
     const QString folder = QFileInfo(work.FilePath(name)).absoluteDir().absolutePath().section('/', 0, -2);
-    return NoRoomForRebuild(QString("%1: o banco de dados tem erros nas suas páginas, e a atualização o refaz pela sua "
-                                    "cópia de segurança, o que precisa de cerca de %2 MB livres na pasta %3, além do "
-                                    "que ele já ocupa; libere esse espaço e abra o programa de novo.")
-                                .arg(failure, Megabytes(RebuildRoom(work, name)), folder),
-                            DatabaseError::Cause::DiskFull);
+    return NoRoomForRebuild(
+        QString(
+            "%1: o banco de dados tem erros, que a atualização corrige refazendo-o pela sua cópia de segurança, e o "
+            "disco não tem espaço para isso: a atualização precisa de cerca de %2 MB livres na pasta %3. Libere "
+            "esse espaço e abra o programa de novo.")
+            .arg(failure, Megabytes(QFileInfo(work.FilePath(name)).size() + RebuildRoom(work, name)), folder),
+        DatabaseError::Cause::DiskFull);
 }
 
 // What tells the user that the rows of `table` cannot be read, where the engine found them so, and what can still be

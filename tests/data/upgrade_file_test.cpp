@@ -4,6 +4,7 @@
 #include "data/firebird/services.h"
 #include "data/schema/schema.h"
 #include "data/schema_upgrade.h"
+#include "data/work_folder.h"
 #include "support/database/historia_do_esquema.h"
 #include "support/falhas/falhas.h"
 #include "support/fixtures.h"
@@ -13,13 +14,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
 #include <pwd.h>
+#include <set>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -343,6 +349,211 @@ TEST(UpgradeFile, EachDamageThatOnlyTheFullValidationFindsIsRebuiltOrRefusedAndT
             EXPECT_EQ(kept, QStringList()) << damage.name;
         }
     }
+}
+
+// Opens `database` as the program's start does, in a process of its own with `environment` added to its own; true
+// when the process was killed.
+bool OpenIn(const QString& database, const QStringList& environment = {})
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(QCoreApplication::applicationDirPath() + "/atualizador_de_teste", {database});
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished(-1);
+        ADD_FAILURE() << "the opening of " << database.toStdString() << " never ended";
+        return false;
+    }
+    if (process.exitStatus() == QProcess::CrashExit)
+        return true;
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return false;
+}
+
+// A database whose key index lost the writes of three rows, which the upgrade rebuilds, leaving the copy that it
+// upgraded first in its work folder until it removes it.
+QString CopyToRebuild(const QString& path)
+{
+    CopyOfLastWeeks(path);
+    LoseIndexWrites(path, "PRODUTOS",
+                    "insert into produtos (id, descricao) values (8, 'PORCA')^\n"
+                    "insert into produtos (id, descricao) values (9, 'ARRUELA')^\n"
+                    "insert into produtos (id, descricao) values (10, 'PREGO')");
+    return path;
+}
+
+struct Kill {
+    const char* call;
+    const char* file;
+    int spared;
+    const char* when; // "antes" or "depois" the call
+    bool rebuilt;     // on a database that the upgrade rebuilds
+};
+
+// A start killed as it writes the work folder's mark, after the copy and between the steps of the clean-up: the next
+// start upgrades the database and leaves no work folder behind.
+TEST(UpgradeKills, AStartKilledAtEachStepOfTheWorkFolderLeavesNoFolderAfterTheNext)
+{
+    constexpr Kill kills[] = {
+        {"write", "velvora-trabalho", 0, "antes", false},
+        {"write", "velvora-trabalho", 0, "depois", false},
+        {"fsync", "velvora-trabalho", 0, "antes", false},
+        {"open", "novo.fdb", 1, "antes", false}, // the engine's, once the copy is made
+        {"unlink", "velvora-trabalho", 0, "antes", false},
+        {"unlink", "novo.fdb", 0, "antes", true},
+        {"unlink", "novo.fdb", 0, "depois", true},
+        {"unlink", "velvora-trabalho", 0, "antes", true},
+    };
+    const PastaTemporaria folder;
+    for (const Kill& kill : kills) {
+        const QString at = QString("%1 %2 of %3 after %4%5")
+                               .arg(kill.when, kill.call, kill.file)
+                               .arg(kill.spared)
+                               .arg(kill.rebuilt ? ", rebuilt" : "");
+        const QString path = folder.Caminho(QString("%1/loja.fdb").arg(&kill - kills));
+        if (kill.rebuilt)
+            CopyToRebuild(path);
+        else
+            CopyOfLastWeeks(path);
+        EXPECT_TRUE(OpenIn(
+            path, {QString("VELVORA_MORTE=%1;%2;%3;%4").arg(kill.call, kill.file).arg(kill.spared).arg(kill.when)}))
+            << at.toStdString();
+        EXPECT_FALSE(OpenIn(path)) << at.toStdString();
+        EXPECT_THAT(Read(path), Contem(Today())) << at.toStdString();
+        EXPECT_EQ(WorkFolders(QFileInfo(path).absolutePath()), QStringList()) << at.toStdString();
+    }
+}
+
+// What a power cut can leave of the work folder `folder` at step `cut` of `steps`: an entry whose making or removal
+// the folder has not synced since may be there or not, and a file holds what was synced of it. Each state is a list
+// of the files there, each with what it holds.
+std::vector<std::map<QString, QByteArray>> LeftByACut(const std::vector<test::Passo>& steps, size_t cut,
+                                                      const QString& folder)
+{
+    const auto inFolder = [&](const QString& path) { return QFileInfo(path).absolutePath() == folder; };
+    const auto folderSyncedBetween = [&](size_t from, size_t to) {
+        for (size_t i = from + 1; i < to; ++i)
+            if (steps[i].chamada == "fsync" && steps[i].caminho == folder)
+                return true;
+        return false;
+    };
+    std::map<QString, QByteArray> sure;
+    std::vector<std::pair<QString, QByteArray>> maybe;
+    std::map<QString, std::pair<size_t, size_t>> lives; // when each entry was made and removed
+    for (size_t i = 0; i < cut; ++i) {
+        const test::Passo& step = steps[i];
+        if ((step.chamada == "create" || step.chamada == "mkdir") && inFolder(step.caminho))
+            lives[QFileInfo(step.caminho).fileName()] = {i, cut};
+        if (step.chamada == "rename" && inFolder(step.destino))
+            lives[QFileInfo(step.destino).fileName()] = {i, cut};
+        if ((step.chamada == "unlink" || step.chamada == "rename") && inFolder(step.caminho))
+            lives[QFileInfo(step.caminho).fileName()].second = i;
+    }
+    for (const auto& [name, life] : lives) {
+        // What the file held when it was last synced.
+        QByteArray held;
+        const QString path = folder + "/" + name;
+        QByteArray written;
+        for (size_t i = 0; i < std::min(cut, life.second); ++i) {
+            if (steps[i].caminho != path)
+                continue;
+            if (steps[i].chamada == "write")
+                written += steps[i].dados;
+            if (steps[i].chamada == "fsync")
+                held = steps[i].dados.isEmpty() && !written.isEmpty() ? written : QByteArray(steps[i].tamanho, '\0');
+        }
+        const bool made = folderSyncedBetween(life.first, cut);
+        const bool removed = life.second < cut && folderSyncedBetween(life.second, cut);
+        if (made && !removed && life.second == cut)
+            sure[name] = held;
+        else if (!removed)
+            maybe.emplace_back(name, held);
+    }
+    std::vector<std::map<QString, QByteArray>> states;
+    for (size_t chosen = 0; chosen < (size_t(1) << maybe.size()); ++chosen) {
+        std::map<QString, QByteArray> state = sure;
+        for (size_t i = 0; i < maybe.size(); ++i)
+            if (chosen & (size_t(1) << i))
+                state.insert(maybe[i]);
+        states.push_back(state);
+    }
+    return states;
+}
+
+// A power cut at each step of an upgrade, of one that delivers its copy and of one that rebuilds it: whatever the
+// disk kept of the work folder, the next start tells it for the program's and removes it.
+TEST(UpgradeKills, APowerCutAtEachStepLeavesNoFolderAfterTheNextStart)
+{
+    const PastaTemporaria folder;
+    for (const bool rebuilt : {false, true}) {
+        const QString path = folder.Caminho(QString("%1/loja.fdb").arg(rebuilt));
+        if (rebuilt)
+            CopyToRebuild(path);
+        else
+            CopyOfLastWeeks(path);
+        const QString journal = folder.Caminho(QString("diario-%1").arg(rebuilt));
+        EXPECT_FALSE(OpenIn(path, {"VELVORA_DIARIO=" + journal, "VELVORA_DIARIO_TRECHO=atualizando-"}));
+        const std::vector<test::Passo> steps = test::LeDiario(journal);
+        const auto made = std::ranges::find(steps, QString("mkdir"), &test::Passo::chamada);
+        ASSERT_NE(made, steps.end());
+        const QString work = made->caminho;
+        std::set<std::map<QString, QByteArray>> seen;
+        for (size_t cut = 0; cut <= steps.size(); ++cut) {
+            for (const std::map<QString, QByteArray>& state : LeftByACut(steps, cut, work)) {
+                if (!seen.insert(state).second)
+                    continue;
+                const PastaTemporaria next;
+                QDir().mkpath(next.Caminho(QFileInfo(work).fileName()));
+                for (const auto& [name, held] : state)
+                    next.Gravar(
+                        QFileInfo(work).fileName() + "/" + name,
+                        QByteArray(held).replace(QFileInfo(path).absolutePath().toUtf8(), next.Caminho().toUtf8()));
+                WorkFolder::RemoveAbandoned(next.Caminho(), "atualizando-");
+                QStringList names;
+                for (const auto& [name, held] : state)
+                    names << name + "(" + QString::number(held.size()) + ")";
+                EXPECT_EQ(WorkFolders(next.Caminho()), QStringList())
+                    << "cut at step " << cut << " of " << steps.size() << (rebuilt ? ", rebuilt" : "")
+                    << ", left: " << names.join(", ").toStdString();
+            }
+        }
+        EXPECT_GT(seen.size(), 3u);
+    }
+}
+
+// A disk with room for the copy but not for the rebuild is refused before the rebuild begins, asking for the room that
+// the whole upgrade takes; with that much free, the next start upgrades the database.
+TEST(UpgradeDisk, ARebuildAsksForTheRoomItTakesBeforeItBegins)
+{
+    const std::optional<QString> disk = test::DiscoPequeno(96 * 1024);
+    if (!disk)
+        return;
+    const QString path = CopyToRebuild(*disk + "/loja.fdb");
+    const qint64 size = QFileInfo(path).size();
+    const QString filler = *disk + "/ocupado";
+    const auto leaveFree = [&](qint64 bytes) {
+        QFile::remove(filler);
+        const qint64 taken = QStorageInfo(*disk).bytesAvailable() - bytes;
+        ASSERT_GT(taken, 0);
+        ASSERT_EQ(test::Executar("fallocate", {"-l", QString::number(taken), filler}).codigo, 0);
+    };
+    leaveFree(size * 3 / 2);
+    const QString before = test::IsqlInBlocks(path, versionRead);
+    const QString told = test::MensagemLancada<DatabaseError>([&] { Upgrade(path); });
+    EXPECT_THAT(told, Contem("Não foi possível atualizar o banco de dados loja.fdb para esta versão do programa, e "
+                             "nada dele foi alterado: o banco de dados tem erros"));
+    const QRegularExpressionMatch asked = QRegularExpression("precisa de cerca de (\\d+) MB livres").match(told);
+    ASSERT_TRUE(asked.hasMatch()) << told.toStdString();
+    EXPECT_EQ(test::IsqlInBlocks(path, versionRead), before);
+    EXPECT_EQ(WorkFolders(*disk), QStringList());
+
+    leaveFree(asked.captured(1).toLongLong() * 1024 * 1024);
+    Upgrade(path);
+    EXPECT_THAT(Read(path), Contem(Today()));
+    EXPECT_EQ(WorkFolders(*disk), QStringList());
 }
 
 // The system's own words for `cause`, which the user must never be shown.
