@@ -10,34 +10,56 @@ protected:
     /// Three units at 10.00, less 1.00.
     static Params Linha(const char* cst, double aliquota)
     {
-        return {{"QUANTIDADE", 3},   {"DESCONTO", 1},        {"VALOR_TOTAL", 29}, {"CST_PIS", cst},
-                {"CST_COFINS", cst}, {"ALIQ_PIS", aliquota}, {"ALIQ_COFINS", 7.6}};
+        return {{"QUANTIDADE", 3},    {"DESCONTO", 1},     {"VALOR_TOTAL", 29},
+                {"CST_PIS", cst},     {"CST_COFINS", cst}, {"ALIQ_PIS", aliquota},
+                {"ALIQ_COFINS", 7.6}, {"BASE_PIS", 29},    {"BASE_COFINS", 29}};
+    }
+    static Params Comprada(const char* cst, double aliquota)
+    {
+        Params linha = Linha(cst, aliquota);
+        linha.push_back({"CFOP", "1102"});
+        return linha;
     }
 };
 
-TEST_F(EfdContribuicoes, TheDetailedCriterionListsNotesAndConsolidatesThemByRate)
+// Under C010's consolidated criterion the NF-e stand in their consolidations; a typed note and an NFC-e, which no
+// consolidation takes, are listed with their items; by document, every note is listed and none consolidated.
+TEST_F(EfdContribuicoes, EachNoteStandsOnceUnderEitherCriterionOfC010)
 {
     // Both regimes, so that each basic rate keeps its lines.
     ajustes.sIncidencia = 2;
     db.Insert("contato", {{"ID", 43}, {"NOME", "ATACADO"}, {"CNPJ_CPF", "45.723.174/0001-10"}, {"INSC_RG", "ISENTO"}});
-    Compra({}, {Linha("67", 1.65)});
-    Compra({{"IDFORNECEDOR", 43}}, {Linha("", 1.65)});
-    NotaDeVenda({{"CHAVE_NFE", Chave("65")}}, {Linha("01", 1.65), Linha("01", 0.65)});
+    Compra({{"CHAVE_NFE", Chave("55")}}, {Comprada("67", 1.65)});
+    Compra({{"IDFORNECEDOR", 43}, {"NOTA", "6"}}, {Comprada("50", 1.65)});
+    NotaDeVenda({{"CHAVE_NFE", Chave("55")}}, {Linha("01", 1.65), Linha("01", 0.65)});
+    NotaDeVenda({{"NUMERO_DOC", "8"}, {"CHAVE_NFE", Chave("65")}}, {Linha("01", 1.65)});
+
+    ajustes.sIndEscri = 1;
+    const EfdLida porDocumento = Contribuicoes();
+    EXPECT_THAT(porDocumento.Campos("C010", {3}), ElementsAre("2"));
+    EXPECT_THAT(porDocumento.Campos("C100", {5, 8}), ElementsAre("55 5", "01 6", "55 7", "65 8"));
+    EXPECT_THAT(porDocumento.Campos("C170", {7, 25}),
+                ElementsAre("30,00 67", "30,00 50", "30,00 01", "30,00 01", "30,00 01"));
+    EXPECT_THAT(porDocumento.Linhas("C180"), testing::IsEmpty());
+    EXPECT_THAT(porDocumento.Linhas("C190"), testing::IsEmpty());
+    EXPECT_THAT(porDocumento.Campos("M210", {2, 4}), ElementsAre("01 58,00", "51 29,00"));
+    EXPECT_THAT(porDocumento.Campos("M105", {3, 4}), ElementsAre("50 29,00"));
+
     // Ordered in January, delivered in February.
     Venda({{"COO", 5}, {"DATA_PEDIDO", QDate(2024, 1, 31)}},
           {{{"IDPRODUTO", cafe}, {"QUANTIDADE", 3}, {"DESCONTO", 1}}});
-
-    const EfdLida efd = Contribuicoes();
-    EXPECT_THAT(efd.Campos("0150", {2, 5, 7}), testing::Contains("F00043 45723174000110 "));
-    EXPECT_THAT(efd.Campos("C100", {5}), ElementsAre("01", "01", "65"));
-    EXPECT_THAT(efd.Campos("C170", {7, 25}), ElementsAre("30,00 67", "30,00 99", "30,00 01", "30,00 01"));
-    EXPECT_THAT(efd.Campos("C180", {8}), ElementsAre("58,00"));
-    EXPECT_THAT(efd.Campos("C181", {4, 7}), ElementsAre("29,00 0,6500", "29,00 1,6500"));
-    EXPECT_THAT(efd.Campos("C185", {4}), ElementsAre("58,00"));
-    EXPECT_THAT(efd.Campos("C191", {2, 3}), ElementsAre(" 67", "45723174000110 50"));
-    EXPECT_THAT(efd.Campos("C491", {2, 3, 5}), ElementsAre("2 99 29,00"));
-    EXPECT_THAT(efd.Campos("C495", {2, 3, 5}), ElementsAre("2 50 29,00"));
-    EXPECT_EQ(efd.Codigos("F") + ' ' + efd.Codigos("1"), "F001 F990 1001 1990");
+    ajustes.sIndEscri = 0;
+    const EfdLida consolidada = Contribuicoes();
+    EXPECT_THAT(consolidada.Campos("C010", {3}), ElementsAre("1"));
+    EXPECT_THAT(consolidada.Campos("0150", {2, 5, 7}), testing::Contains("F00043 45723174000110 "));
+    EXPECT_THAT(consolidada.Campos("C100", {5, 8}), ElementsAre("01 6", "65 8"));
+    EXPECT_THAT(consolidada.Campos("C170", {7, 25}), ElementsAre("30,00 50", "30,00 01"));
+    EXPECT_THAT(consolidada.Campos("C180", {2, 8}), ElementsAre("55 58,00"));
+    EXPECT_THAT(consolidada.Campos("C181", {4, 7}), ElementsAre("29,00 0,6500", "29,00 1,6500"));
+    EXPECT_THAT(consolidada.Campos("C191", {3}), ElementsAre("67"));
+    EXPECT_THAT(consolidada.Campos("C491", {2, 3, 5}), ElementsAre("2 99 29,00"));
+    EXPECT_THAT(consolidada.Campos("M210", {2, 4}), ElementsAre("01 58,00", "51 29,00"));
+    EXPECT_EQ(consolidada.Codigos("F") + ' ' + consolidada.Codigos("1"), "F001 F990 1001 1990");
 }
 
 TEST_F(EfdContribuicoes, TheConsolidatedCriteriaCountDocumentsAndNotLines)
@@ -48,6 +70,8 @@ TEST_F(EfdContribuicoes, TheConsolidatedCriteriaCountDocumentsAndNotLines)
     const int outra = db.Insert("empresa", {{"RAZAO_SOCIAL", "OUTRA"}, {"CNPJ_CPF", "45723174000110"}});
     NotaDeVenda({{"IDEMPRESA", outra}, {"VALOR_TOTAL", 58}}, {Linha("01", 0.65)});
 
+    // The consolidated criteria are the cumulative regime's (Lucro Presumido).
+    ajustes.sIncidencia = 1;
     ajustes.sEscrApur = 0;
     const EfdLida caixa = Contribuicoes();
     EXPECT_EQ(caixa.Codigos("C") + ' ' + caixa.Codigos("F"), "C001 C990 F001 F010 F500 F525 F525 F990");
@@ -59,24 +83,27 @@ TEST_F(EfdContribuicoes, TheConsolidatedCriteriaCountDocumentsAndNotLines)
 // The stored values, rounded item by item, add up to 19,17 and 88,55; the file takes the base times the rate.
 TEST_F(EfdContribuicoes, EachContributionIsItsBaseTimesItsRate)
 {
-    NotaDeVenda({}, {{{"QUANTIDADE", 3},
-                      {"VALOR", 388.5},
-                      {"VALOR_TOTAL", 1165.5},
-                      {"CST_PIS", "01"},
-                      {"CST_COFINS", "01"},
-                      {"BASE_PIS", 1165.5},
-                      {"BASE_COFINS", 1165.5},
-                      {"ALIQ_PIS", 1.65},
-                      {"ALIQ_COFINS", 7.6},
-                      {"VALOR_PIS", 19.17},
-                      {"VALOR_COFINS", 88.55}}});
+    NotaDeVenda({{"CHAVE_NFE", Chave("55")}}, {{{"QUANTIDADE", 3},
+                                                {"VALOR", 388.5},
+                                                {"VALOR_TOTAL", 1165.5},
+                                                {"CST_PIS", "01"},
+                                                {"CST_COFINS", "01"},
+                                                {"BASE_PIS", 1165.5},
+                                                {"BASE_COFINS", 1165.5},
+                                                {"ALIQ_PIS", 1.65},
+                                                {"ALIQ_COFINS", 7.6},
+                                                {"VALOR_PIS", 19.17},
+                                                {"VALOR_COFINS", 88.55}}});
 
-    const EfdLida detalhada = Contribuicoes();
-    EXPECT_THAT(detalhada.Campos("C181", {6, 7, 10}), ElementsAre("1165,50 1,6500 19,23"));
-    EXPECT_THAT(detalhada.Campos("C185", {6, 7, 10}), ElementsAre("1165,50 7,6000 88,58"));
-    EXPECT_THAT(detalhada.Campos("C170", {26, 27, 30, 32, 33, 36}),
+    const EfdLida consolidada = Contribuicoes();
+    EXPECT_THAT(consolidada.Campos("C181", {6, 7, 10}), ElementsAre("1165,50 1,6500 19,23"));
+    EXPECT_THAT(consolidada.Campos("C185", {6, 7, 10}), ElementsAre("1165,50 7,6000 88,58"));
+    ajustes.sIndEscri = 1;
+    const EfdLida porDocumento = Contribuicoes();
+    EXPECT_THAT(porDocumento.Campos("C170", {26, 27, 30, 32, 33, 36}),
                 ElementsAre("1165,50 1,6500 19,23 1165,50 7,6000 88,58"));
-    EXPECT_THAT(detalhada.Campos("C100", {26, 27}), ElementsAre("19,23 88,58"));
+    EXPECT_THAT(porDocumento.Campos("C100", {26, 27}), ElementsAre("19,23 88,58"));
+    EXPECT_THAT(porDocumento.Campos("M210", {4, 8}), ElementsAre("1165,50 19,23"));
 
     // The consolidated criteria are the cumulative regime's, with its rates.
     ajustes.sIncidencia = 1;
@@ -92,7 +119,7 @@ protected:
     {
         const Params tributos{{"CST_PIS", "01"},  {"CST_COFINS", "01"},  {"ALIQ_PIS", 1.65},    {"ALIQ_COFINS", 7.6},
                               {"BASE_PIS", 1000}, {"BASE_COFINS", 1000}, {"VALOR_TOTAL", 1000}, {"VALOR", 1000}};
-        NotaDeVenda({{"VALOR_TOTAL", 1000}}, {tributos});
+        NotaDeVenda({{"VALOR_TOTAL", 1000}, {"CHAVE_NFE", Chave("55")}}, {tributos});
         Params comprado = tributos;
         comprado.insert(comprado.end(), {{"VALOR_TOTAL", 60},
                                          {"VALOR", 60},
@@ -100,7 +127,7 @@ protected:
                                          {"BASE_COFINS", 60},
                                          {"VALOR_PIS", 0.99},
                                          {"CFOP", "1102"}});
-        Compra({{"VALOR_TOTAL", 60}}, {comprado});
+        Compra({{"VALOR_TOTAL", 60}, {"CHAVE_NFE", Chave("55")}}, {comprado});
         ajustes.sIncidencia = GetParam();
     }
 };
@@ -112,7 +139,6 @@ TEST_P(BlocoM, AssessesEachContributionFromTheLinesOfTheFile)
     const EfdLida efd = Contribuicoes();
     EXPECT_THAT(efd.Campos("C191", {3, 7, 8, 11}),
                 ElementsAre(cumulativo ? "70 60,00 0,0000 0,00" : "50 60,00 1,6500 0,99"));
-    EXPECT_THAT(efd.Campos("C170", {25}), ElementsAre(cumulativo ? "70" : "50", "01"));
     if (cumulativo) {
         EXPECT_THAT(efd.Campos("M210", {2, 3, 4, 5, 8, 13}), ElementsAre("51 1000,00 1000,00 0,6500 6,50 6,50"));
         EXPECT_THAT(efd.Campos("M610", {2, 5, 8, 13}), ElementsAre("51 3,0000 30,00 30,00"));

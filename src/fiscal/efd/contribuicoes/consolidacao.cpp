@@ -84,7 +84,8 @@ void TSPED_PC::ConsolidaSaidas()
         linha.CFOP = soma.cfop;
         linha.VL_DESC = soma.desconto;
     };
-    const auto produtos = Agrupa(ItensDe(pedidos_, &Documento::NotaDeMercadoria), PorProduto);
+    const auto consolidada = [this](const Documento& nota) { return Consolidada(nota); };
+    const auto produtos = Agrupa(ItensDe(pedidos_, consolidada), PorProduto);
     escrituracao_.Percorre("Consolidação de saídas", produtos, [&](const Itens& itens) {
         auto& produto = efd_.Bloco_C.New<TRegistroC180>();
         PreencheProduto(produto, cadastros_.DeclaraItemSemBarras(*itens.front()), itens);
@@ -107,7 +108,8 @@ void TSPED_PC::ConsolidaEntradas()
         linha.CFOP = soma.cfop.toInt();
         linha.VL_DESC = soma.desconto;
     };
-    const auto produtos = Agrupa(ItensDe(compras_, &Documento::NotaDeMercadoria), PorProduto);
+    const auto consolidada = [this](const Documento& nota) { return Consolidada(nota); };
+    const auto produtos = Agrupa(ItensDe(compras_, consolidada), PorProduto);
     escrituracao_.Percorre("Consolidação de entradas", produtos, [&](const Itens& itens) {
         auto& produto = efd_.Bloco_C.New<TRegistroC190>();
         PreencheProduto(produto, cadastros_.DeclaraItem(*itens.front()), itens);
@@ -133,7 +135,7 @@ void TSPED_PC::ConsolidaEntradas()
 
 void TSPED_PC::ConsolidaCupons()
 {
-    if (std::ranges::none_of(pedidos_, &Documento::Cupom))
+    if (std::ranges::none_of(pedidos_, &CupomDeMercadoria))
         return;
     auto& cupons = efd_.Bloco_C.New<TRegistroC490>();
     cupons.DT_DOC_INI = periodo_.inicio;
@@ -144,8 +146,7 @@ void TSPED_PC::ConsolidaCupons()
         linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(soma);
         linha.CFOP = soma.cfop.toInt();
     };
-    const Itens vendidos =
-        ItensDe(pedidos_, [](const Documento& pedido) { return pedido.Cupom() && pedido.mercadoria; });
+    const Itens vendidos = ItensDe(pedidos_, &CupomDeMercadoria);
     for (const Itens& itens : Agrupa(vendidos, PorProduto)) {
         Detalha(cupons.RegistroC491, itens, Classificacao(Contribuicao::Pis, SemSituacao::OutrasOperacoes),
                 &Item::Liquido, Receita(Contribuicao::Pis), completa);
