@@ -1,5 +1,10 @@
 #include "lancamentos.h"
 
+#include "base/erro.h"
+#include "fiscal/efd/dm_sped.h"
+
+#include <QDir>
+
 namespace velvora::test {
 namespace {
 
@@ -173,6 +178,161 @@ TEST_F(EfdContribuicoes, AServiceKeepsItsOrdersIss)
     EXPECT_THAT(efd.Campos("A100", {4, 21}), ElementsAre("C00042 2,90"));
     EXPECT_THAT(efd.Campos("A170", {5, 6}), ElementsAre("58,00 2,00"));
     EXPECT_THAT(efd.Campos("0200", {6, 7}), ElementsAre(" 09"));
+}
+
+/// A month of every kind of document that the file books: a sale NF-e and its twin cancelled at the authority, a
+/// purchase NF-e, a service order's NFS-e and one whose note was cancelled at the provider, and a freight bill.
+class MesDeContribuicoes : public EfdContribuicoes {
+protected:
+    MesDeContribuicoes()
+    {
+        const Params tributos{{"CST_PIS", "01"},  {"CST_COFINS", "01"},  {"ALIQ_PIS", 1.65},    {"ALIQ_COFINS", 7.6},
+                              {"BASE_PIS", 1000}, {"BASE_COFINS", 1000}, {"VALOR_TOTAL", 1000}, {"VALOR", 1000}};
+        NotaDeVenda({{"VALOR_TOTAL", 1000}, {"CHAVE_NFE", Chave("55")}}, {tributos});
+        Params cancelada = tributos;
+        for (Param& campo : cancelada)
+            if (campo.name.startsWith("BASE") || campo.name.startsWith("VALOR"))
+                campo.value = 3200;
+        NotaDeVenda({{"NUMERO_DOC", "8"}, {"VALOR_TOTAL", 3200}, {"STATUS_NFE", "101"}, {"CHAVE_NFE", Chave("55")}},
+                    {cancelada});
+        Compra({{"VALOR_TOTAL", 60}, {"CHAVE_NFE", Chave("55")}}, {{{"CST_PIS", "50"},
+                                                                    {"CST_COFINS", "50"},
+                                                                    {"ALIQ_PIS", 1.65},
+                                                                    {"ALIQ_COFINS", 7.6},
+                                                                    {"BASE_PIS", 60},
+                                                                    {"BASE_COFINS", 60},
+                                                                    {"VALOR_TOTAL", 60},
+                                                                    {"VALOR", 60},
+                                                                    {"CFOP", "1102"}}});
+
+        db.Update("config", {{"ID_EMPRESA", 1}}, {{"ALIQ_ISS", 5}});
+        Ordem("nfse123", 150);
+        Ordem({}, 90); // its note was cancelled at the provider
+        db.Insert("contato", {{"ID", 44}, {"NOME", "TRANSPORTADORA"}, {"CNPJ_CPF", "22.333.444/0001-06"}});
+        // The freight bill of a purchase, with its own base and ICMS.
+        const QString cte = QString(20, '3') + "57" + QString(22, '0');
+        Compra({{"IDFORNECEDOR", 44}, {"NOTA", "321"}, {"VALOR_TOTAL", 150}, {"CHAVE_NFE", cte}},
+               {{{"CFOP", "1353"},
+                 {"VALOR", 150},
+                 {"VALOR_TOTAL", 150},
+                 {"BASE_ICMS", 150},
+                 {"ALIQ_ICMS", 12},
+                 {"VALOR_ICMS", 18},
+                 {"CST", "000"}}});
+    }
+
+    void Ordem(const QString& chave, double valor)
+    {
+        db.Insert("ord_servico", {{"IDEMPRESA", 1},
+                                  {"ID_CONTATO", 42},
+                                  {"N_CONTROLE", "501"},
+                                  {"RPS_NFSE", chave.isEmpty() ? Value() : Value("501")},
+                                  {"CHAVE_NFSE", chave.isEmpty() ? Value() : Value(chave)},
+                                  {"DATA_OS", dia},
+                                  {"VALOR_COBRADO", valor}});
+    }
+};
+
+// The cancelled note is in no register, and its 3200,00 in no assessment, whichever criterion writes the sales.
+TEST_F(MesDeContribuicoes, ACancelledNoteIsNeverAssessed)
+{
+    for (int porDocumento : {0, 1}) {
+        ajustes.sIndEscri = porDocumento;
+        const EfdLida efd = Contribuicoes();
+        const QStringList listadas = porDocumento ? QStringList{"5", "7"} : QStringList{};
+        const QStringList consolidadas = porDocumento ? QStringList{} : QStringList{"1000,00"};
+        EXPECT_EQ(efd.Campos("C100", {8}), listadas) << porDocumento;
+        EXPECT_EQ(efd.Campos("C180", {8}), consolidadas);
+        // The sale and the service.
+        EXPECT_THAT(efd.Campos("M210", {2, 4}), ElementsAre("01 1150,00"));
+    }
+    ajustes.sIncidencia = 1;
+    for (int criterio : {0, 1}) {
+        ajustes.sEscrApur = criterio;
+        const EfdLida efd = Contribuicoes();
+        EXPECT_NEAR(efd.Soma(criterio ? "F550" : "F500", 2), 1150, 0.001);
+        EXPECT_THAT(efd.Campos("M210", {2, 4}), ElementsAre("51 1150,00"));
+        EXPECT_THAT(efd.Campos("1900", {3, 7, 8}), ElementsAre("55 1000,00 1"));
+    }
+}
+
+// The order's NFS-e, not its cancelled one, is in block A with its PIS and COFINS at the regime's rates; under the
+// cumulative regime's consolidation, in F500. The freight bill gives its credit in block D, and block C has it not.
+TEST_F(MesDeContribuicoes, ServiceNotesAndFreightBillsReachTheirBlocks)
+{
+    const EfdLida efd = Contribuicoes();
+    EXPECT_THAT(efd.Campos("A100", {4, 8, 9, 12, 16, 18, 21}),
+                ElementsAre("C00042 501 nfse123 150,00 2,48 11,40 7,50"));
+    EXPECT_THAT(efd.Campos("A170", {3, 5, 9, 10, 11, 12}), ElementsAre("OS 150,00 01 150,00 1,65 2,48"));
+    EXPECT_THAT(efd.Campos("0200", {2, 7}), testing::Contains("OS 09"));
+    EXPECT_THAT(efd.Campos("D100", {2, 3, 4, 5, 9, 15, 18, 19, 20}),
+                ElementsAre("0 1 F00044 57 321 150,00 150,00 150,00 18,00"));
+    EXPECT_THAT(efd.Campos("D101", {2, 3, 4, 5, 6, 7, 8}), ElementsAre("2 150,00 50 01 150,00 1,6500 2,48"));
+    EXPECT_THAT(efd.Campos("D105", {4, 6, 7, 8}), ElementsAre("50 150,00 7,6000 11,40"));
+    EXPECT_THAT(efd.Campos("C190", {5}), ElementsAre(testing::Not("")));
+    EXPECT_THAT(efd.Campos("C191", {7}), ElementsAre("60,00"));
+    // The purchase's and the freight's credits.
+    EXPECT_THAT(efd.Campos("M100", {2, 4, 8}), ElementsAre("101 210,00 3,47"));
+
+    ajustes.sIncidencia = 1;
+    ajustes.sEscrApur = 0;
+    const EfdLida caixa = Contribuicoes();
+    EXPECT_THAT(caixa.Linhas("A100"), testing::IsEmpty());
+    EXPECT_THAT(caixa.Linhas("D100"), testing::IsEmpty());
+    EXPECT_THAT(caixa.Campos("F500", {2, 6, 7}), ElementsAre("150,00 0,6500 0,98", "1000,00 0,6500 6,50"));
+    EXPECT_THAT(caixa.Campos("F525", {6}), testing::UnorderedElementsAre("1", "OS"));
+    // Only what F525 names: no participant, and the items sold.
+    EXPECT_THAT(caixa.Linhas("0150"), testing::IsEmpty());
+    EXPECT_EQ(caixa.Linhas("0200").size(), 2);
+}
+
+// A new installation has never saved the settings: its file holds the month's documents, by the detailed criterion.
+TEST_F(MesDeContribuicoes, ANewInstallationsSettingsWriteTheMonthsDocuments)
+{
+    fiscal::TDmSPED novos(ctx);
+    novos.LeIni();
+    novos.sPATH = destino.Caminho();
+    novos.sCOD_VERPC = ajustes.sCOD_VERPC;
+    ajustes = novos;
+    const EfdLida efd = Contribuicoes();
+    EXPECT_THAT(efd.Campos("0110", {2, 5}), ElementsAre("1 "));
+    EXPECT_THAT(efd.Campos("C180", {8}), ElementsAre("1000,00"));
+    EXPECT_THAT(efd.Campos("C191", {7}), ElementsAre("60,00"));
+    EXPECT_THAT(efd.Linhas("A100").size(), 1);
+    EXPECT_THAT(efd.Linhas("M200").size(), 1);
+}
+
+// A consolidated criterion belongs to the cumulative regime alone: under another, nothing is read or written.
+TEST_F(MesDeContribuicoes, AConsolidatedCriterionOutsideTheCumulativeRegimeIsRefused)
+{
+    for (int incidencia : {0, 2})
+        for (int criterio : {0, 1}) {
+            ajustes.sIncidencia = incidencia;
+            ajustes.sEscrApur = criterio;
+            try {
+                fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes);
+                ADD_FAILURE() << incidencia << criterio;
+            } catch (const Recusa& recusa) {
+                EXPECT_THAT(recusa.what(), testing::HasSubstr(criterio ? "(Registro F550)" : "(Registro F500)"));
+                EXPECT_THAT(recusa.what(), testing::HasSubstr("Regime Apuração Contr."));
+            }
+        }
+    EXPECT_THAT(QDir(destino.Caminho()).entryList(QDir::Files), testing::IsEmpty());
+}
+
+// A purchase whose situation gives a credit at no rate gives none: block M writes no line of nothing.
+TEST_F(EfdContribuicoes, ACreditOfNothingIsNotWritten)
+{
+    NotaDeVenda({{"CHAVE_NFE", Chave("55")}}, {Linha("01", 1.65)});
+    Params semAliquota = Comprada("50", 0);
+    for (Param& campo : semAliquota)
+        if (campo.name == "ALIQ_COFINS")
+            campo.value = 0;
+    Compra({{"CHAVE_NFE", Chave("55")}}, {semAliquota});
+    const EfdLida efd = Contribuicoes();
+    EXPECT_THAT(efd.Campos("C191", {3, 8}), ElementsAre("50 0,0000"));
+    EXPECT_THAT(efd.Linhas("M100"), testing::IsEmpty());
+    EXPECT_THAT(efd.Linhas("M500"), testing::IsEmpty());
 }
 
 } // namespace
