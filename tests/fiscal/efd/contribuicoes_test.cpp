@@ -39,7 +39,18 @@ TEST_F(EfdContribuicoes, EachNoteStandsOnceUnderEitherCriterionOfC010)
     NotaDeVenda({{"CHAVE_NFE", Chave("55")}}, {Linha("01", 1.65), Linha("01", 0.65)});
     NotaDeVenda({{"NUMERO_DOC", "8"}, {"CHAVE_NFE", Chave("65")}}, {Linha("01", 1.65)});
 
+    // Ordered in January, delivered in February, at desk 1.
+    Venda({{"COO", 5}, {"CAIXA", "1"}, {"DATA_PEDIDO", QDate(2024, 1, 31)}},
+          {{{"IDPRODUTO", cafe}, {"QUANTIDADE", 3}, {"DESCONTO", 1}}});
     ajustes.sIndEscri = 1;
+    // By document a coupon stands in its reduction: without one, the file is refused, naming the desk and day.
+    try {
+        fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes);
+        ADD_FAILURE() << "a coupon without its reduction";
+    } catch (const Recusa& recusa) {
+        EXPECT_THAT(recusa.what(), testing::HasSubstr("caixa 1 em 10/02/2024"));
+    }
+    Reducao("1", {});
     const EfdLida porDocumento = Contribuicoes();
     EXPECT_THAT(porDocumento.Campos("C010", {3}), ElementsAre("2"));
     EXPECT_THAT(porDocumento.Campos("C100", {5, 8}), ElementsAre("55 5", "01 6", "55 7", "65 8"));
@@ -49,10 +60,12 @@ TEST_F(EfdContribuicoes, EachNoteStandsOnceUnderEitherCriterionOfC010)
     EXPECT_THAT(porDocumento.Linhas("C190"), testing::IsEmpty());
     EXPECT_THAT(porDocumento.Campos("M210", {2, 4}), ElementsAre("01 58,00", "51 29,00"));
     EXPECT_THAT(porDocumento.Campos("M105", {3, 4}), ElementsAre("50 29,00"));
+    EXPECT_THAT(porDocumento.Campos("C400", {2, 4, 5}), ElementsAre("2D ECF1 001"));
+    EXPECT_THAT(porDocumento.Campos("C405", {2, 5}), ElementsAre("10022024 000009"));
+    EXPECT_THAT(porDocumento.Campos("C481", {2, 3, 9}), ElementsAre("99 29,00 2"));
+    EXPECT_THAT(porDocumento.Campos("C485", {2, 3, 9}), ElementsAre("50 29,00 2"));
+    EXPECT_THAT(porDocumento.Linhas("C490"), testing::IsEmpty());
 
-    // Ordered in January, delivered in February.
-    Venda({{"COO", 5}, {"DATA_PEDIDO", QDate(2024, 1, 31)}},
-          {{{"IDPRODUTO", cafe}, {"QUANTIDADE", 3}, {"DESCONTO", 1}}});
     ajustes.sIndEscri = 0;
     const EfdLida consolidada = Contribuicoes();
     EXPECT_THAT(consolidada.Campos("C010", {3}), ElementsAre("1"));

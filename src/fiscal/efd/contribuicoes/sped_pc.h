@@ -84,6 +84,9 @@ private:
     void ConsolidaSaidas();
     void ConsolidaEntradas();
     void ConsolidaCupons();
+    void CuponsPorReducao();
+    /// The PIS and COFINS lines of coupons' items of one product, by situation and rate.
+    void DetalhaCupons(auto& pis, auto& cofins, const Itens& itens, const auto& completa);
 
     // apuracao.cpp
     /// Under which regime a line of blocks A and C falls, by the file's incidence and the line's rate.
