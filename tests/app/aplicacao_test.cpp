@@ -386,8 +386,10 @@ TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
                   1)
             << item.toStdString();
     };
-    const auto recusada = [this](const QString& como) {
-        EXPECT_EQ(operador.Ok(), "Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!")
+    const auto recusada = [this](const QString& como, const QString& item) {
+        EXPECT_EQ(
+            operador.Ok(),
+            QString("Usuário não tem permissão nesse ponto do aplicativo (%1). Verifique!!!").arg(LegendaDe(item)))
             << como.toStdString();
         EXPECT_TRUE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo())) << como.toStdString();
     };
@@ -399,11 +401,11 @@ TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
         nega(atalho.item, "N");
         if (atalho.icone) {
             operador.Clica(atalho.legenda);
-            recusada(atalho.legenda);
+            recusada(atalho.legenda, atalho.item);
         }
         if (*atalho.tecla) {
             operador.Tecla(QKeySequence(atalho.tecla)[0]);
-            recusada(atalho.tecla);
+            recusada(atalho.tecla, atalho.item);
         }
         nega(atalho.item, "S");
         ++vistos;
