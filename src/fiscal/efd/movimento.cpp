@@ -84,7 +84,8 @@ Produto LeProduto(const Row& linha)
             .bemDeConsumo = linha["BENS_CONSUMO"].Flag(),
             .produtoPrincipal = linha["IDPRODPRINCIPAL"].Int(),
             .vidaUtil = linha["VIDAUTIL_MESES"].Int(),
-            .finalidade = linha["PROD_FINALIDADE"].Text()};
+            .finalidade = linha["PROD_FINALIDADE"].Text(),
+            .csosn = Aparado(linha["CSOSN_INTERNO"])};
 }
 
 /// A row's columns read one after another, each by the reader of its description.
@@ -498,7 +499,7 @@ Movimento::Movimento(Connection& db, int empresa, bool comRegime) : db_(db), emp
     uf_ = daEmpresa["UF"].Text().trimmed();
     for (const Row& linha :
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
-                   "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
+                   "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade, csosn_interno from produtos"))
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
     for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo, modelo, serie, cfop from classificacao"))
         classificacoes_.insert(linha.At(0).Int(),
@@ -575,12 +576,26 @@ void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) co
     }
 }
 
+/// A sale of the Simples Nacional is declared under its CSOSN, which no other code stands for: the line's, or else
+/// its product's.
+QString Movimento::CsosnDoItem(const Documento& documento, const Item& item)
+{
+    if (!item.csosn.trimmed().isEmpty())
+        return item.csosn.trimmed();
+    if (!item.produto->csosn.isEmpty())
+        return item.produto->csosn;
+    const QString venda = documento.Numerado() ? "no documento " + documento.numero.Text() + " de " : "na venda de ";
+    throw Recusa(QString("O produto %1 - %2 não tem CSOSN %3%4, e a empresa é do Simples Nacional. Informe o CSOSN no "
+                         "cadastro do produto.")
+                     .arg(item.produto->codigo, item.produto->descricao, venda, FormatarData(documento.data)));
+}
+
 void Movimento::Conclui(Documento& documento) const
 {
     if (simplesNacional_) {
         for (Item& item : documento.itens) {
-            if (!documento.Entrada() && !item.csosn.isEmpty())
-                item.icms.cst = item.csosn;
+            if (!documento.Entrada() && !documento.davDeServico)
+                item.icms.cst = CsosnDoItem(documento, item);
             item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
         }
     }

@@ -27,6 +27,7 @@ struct Produto {
     bool bemDeConsumo = false;
     int produtoPrincipal = 0, vidaUtil = 0;
     QString finalidade;
+    QString csosn; ///< of a sale inside the state, for a line that keeps none
 };
 
 struct Participante {
@@ -239,6 +240,7 @@ public:
     /// takes the place of their ICMS situation, and its documents without ICMS of their own, which it neither charges
     /// nor credits.
     bool SimplesNacional() const { return simplesNacional_; }
+    static QString CsosnDoItem(const Documento& documento, const Item& item);
 
     class Textos;
     /// What the EFD takes from an order's classification.

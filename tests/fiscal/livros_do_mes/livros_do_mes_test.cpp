@@ -180,9 +180,11 @@ protected:
         const int primeira = ctx.IdEmpresaAtual;
         const int simples = CriarEmpresa(
             {{"RAZAO_SOCIAL", "MERCEARIA DO SIMPLES LTDA"}, {"CNPJ_CPF", "33.444.555/0001-81"}, {"CRT", 0}});
-        // Its goods are registered under the Simples Nacional's CSOSN.
-        for (const int produto : {1, 2})
-            InsereAliquotaProduto(ctx, produto, {"SP", "", "5102", 18, 0, "102"});
+        // Its goods are registered under the Simples Nacional's CSOSN, on the rate rows that they have.
+        for (const int produto : {1, 2}) {
+            if (db.Update("produto_aliquota", {{"IDPRODUTO", produto}, {"UF", "SP"}}, {{"CSOSN", "102"}}) == 0)
+                InsereAliquotaProduto(ctx, produto, {"SP", "", "5102", 18, 0, "102"});
+        }
         ctx.IdEmpresaAtual = primeira;
         Fatura(simples, {2024, 2, 12}, 1, amostraDeVenda, {{1, 5}, {2, 1}});
         return simples;

@@ -45,7 +45,20 @@ const QByteArray icmsIpi =
     "|E500|0|01022024|29022024|\r\n"
     "|E510|2102|49|225,00|200,00|20,00|\r\n"
     "|E510|2403|49|128,00|100,00|5,00|\r\n"
-    "|E520|0,00|0,00|25,00|0,00|0,00|25,00|0,00|\r\n";
+    "|E520|0,00|0,00|25,00|0,00|0,00|25,00|0,00|\r\n"
+    "|1001|0|\r\n"
+    "|1010|N|N|S|N|N|N|N|N|N|\r\n"
+    "|1300|P9|10022024|1000,000|0,000|1000,000|60,000|940,000|0,000|0,000|940,000|\r\n"
+    "|1310|1|1000,000|0,000|1000,000|60,000|940,000|0,000|0,000|940,000|\r\n"
+    "|1320|01||||||1100,000|1050,000|0,000|50,000|\r\n"
+    "|1320|02||||||510,000|500,000|0,000|10,000|\r\n"
+    "|1300|P9|11022024|940,000|0,000|940,000|20,000|920,000|0,000|0,000|920,000|\r\n"
+    "|1310|1|940,000|0,000|940,000|20,000|920,000|0,000|0,000|920,000|\r\n"
+    "|1320|01||||||1125,000|1100,000|5,000|20,000|\r\n"
+    "|1320|02||||||510,000|510,000|0,000|0,000|\r\n"
+    "|1350|SERIE1|FABRICANTE|MODELO|1|\r\n"
+    "|1370|01|P9|1|\r\n"
+    "|1370|02|P9|1|\r\n";
 
 // The same sale and purchase under the non-cumulative regime, with a reduction's items consolidated.
 const QByteArray contribuicoes =
@@ -195,6 +208,13 @@ TEST(RegrasFiscais, EachRuleFailsOnAFileBrokenForIt)
         {"CST60_SEM_ST", Leiaute::EfdIcmsIpi, "|060|5405|0,00|100,00|0,00|0,00|0,00|0,00|",
          "|060|5405|0,00|100,00|0,00|0,00|10,00|1,80|"},
         {"CFOP_TABELA", Leiaute::EfdIcmsIpi, "|010|2403|", "|010|2405|"},
+        {"1310_SOMA_1320", Leiaute::EfdIcmsIpi, "|1320|02||||||510,000|500,000|0,000|10,000|\r\n", ""},
+        {"1320_ENCERRANTES", Leiaute::EfdIcmsIpi, "|1125,000|1100,000|5,000|20,000|",
+         "|1125,000|1100,000|0,000|20,000|"},
+        {"1320_BOMBA", Leiaute::EfdIcmsIpi, "|1370|02|P9|1|\r\n", ""},
+        {"1320_BOMBA", Leiaute::EfdIcmsIpi, "|1370|02|P9|1|", "|1370|02|P9|2|"},
+        {"1320_ENCADEADO", Leiaute::EfdIcmsIpi, "|1320|02||||||510,000|510,000|0,000|0,000|",
+         "|1320|02||||||515,000|515,000|0,000|0,000|"},
         {"CFOP_SENTIDO", Leiaute::EfdIcmsIpi, "|C190|000|5102|18,00|200,00|", "|C190|000|1102|18,00|200,00|"},
         {"PIS_COFINS_BASE_ALIQUOTA", Leiaute::EfdIcmsIpi, "|1,65|||3,14|", "|1,65|||4,13|"},
         {"PIS_COFINS_BASE_ALIQUOTA", Leiaute::EfdContribuicoes, "|100,00|100,00|1,65|||1,65||",
@@ -206,6 +226,16 @@ TEST(RegrasFiscais, EachRuleFailsOnAFileBrokenForIt)
         {"M210_BASES", Leiaute::EfdContribuicoes, "|M210|01|300,00|300,00|", "|M210|01|300,00|250,00|"},
         {"M610_BASES", Leiaute::EfdContribuicoes, "|M610|01|300,00|300,00|", "|M610|01|300,00|250,00|"},
         {"ALIQUOTAS_DO_REGIME", Leiaute::EfdContribuicoes, "|0110|1|", "|0110|2|"},
+        {"C010_CRITERIO", Leiaute::EfdContribuicoes, "|C100|1|0||55|00|1|100|",
+         "|C010|11222333000181|1|\r\n|C100|1|0||55|00|1|100|"},
+        {"C010_CRITERIO", Leiaute::EfdContribuicoes, "|C490|", "|C010|11222333000181|2|\r\n|C490|"},
+        {"CANCELADO_SEM_APURACAO", Leiaute::EfdContribuicoes, "|C100|1|0||55|00|1|100|", "|C100|1|0||55|02|1|100|"},
+        {"A100_A170", Leiaute::EfdContribuicoes, "|M001|0|",
+         "|A100|1|0||00|1||77||10022024|10022024|100,00|1|0,00|100,00|1,65|100,00|7,60|0,00|0,00|5,00|\r\n|M001|0|"},
+        {"CADASTROS_USADOS", Leiaute::EfdContribuicoes, "|0110|1|1|1||\r\n",
+         "|0110|1|1|1||\r\n|0200|P9|ITEM|||UN|00|||||18,00|\r\n"},
+        {"CREDITO_SEM_VALOR", Leiaute::EfdContribuicoes, "|M200|4,95|",
+         "|M100|102|0|0,00|0,0000|||0,00|0,00|0,00|0,00|0|0,00|0,00|\r\n|M200|4,95|"},
         {"CFOP_TABELA", Leiaute::EfdContribuicoes, "|01|5102|100,00|100,00|1,65|", "|01|5199|100,00|100,00|1,65|"},
         {"CFOP_SENTIDO", Leiaute::EfdContribuicoes, "|000|2102|", "|000|5102|"},
         {"SEF2_E020_E025", Leiaute::Sef2, "|E025|200,00|", "|E025|190,00|"},
@@ -254,6 +284,38 @@ TEST(RegrasFiscais, TwoProfilesOfOneMonthGiveOneAssessment)
     ASSERT_EQ(diferencas.size(), 1u) << Relatar(diferencas).toStdString();
     EXPECT_EQ(diferencas[0].regra, "E110_PERFIS");
     EXPECT_EQ(diferencas[0].detalhe.toStdString(), "VL_TOT_DEBITOS: 54,00 no primeiro, 36,00 (linha 25) no segundo");
+}
+
+// What February carries forward is what March opens with: the ICMS and IPI balances, each state's ST, and each
+// nozzle's totalizer.
+TEST(RegrasFiscais, AMonthOpensWhereTheOneBeforeClosed)
+{
+    const QByteArray fevereiro =
+        "|E110|10,00|0,00|0,00|0,00|40,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|30,00|0,00|\r\n"
+        "|E200|SP|01022024|29022024|\r\n"
+        "|E210|1|0,00|5,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,00|0,00|\r\n"
+        "|E520|0,00|0,00|25,00|0,00|0,00|25,00|0,00|\r\n"
+        "|1320|01||||||1120,000|1100,000|0,000|20,000|\r\n";
+    const QByteArray marco = "|E110|50,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|30,00|20,00|0,00|20,00|0,00|0,00|\r\n"
+                             "|E200|SP|01032024|31032024|\r\n"
+                             "|E210|0|5,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|5,00|0,00|\r\n"
+                             "|E520|25,00|0,00|0,00|0,00|0,00|25,00|0,00|\r\n"
+                             "|1320|01||||||1130,000|1120,000|0,000|10,000|\r\n";
+    EXPECT_EQ(Relatar(CompararMeses(fevereiro, marco)).toStdString(), "");
+    const std::vector<std::tuple<const char*, const char*, const char*>> quebras{
+        {"SALDOS_ENCADEADOS", "|0,00|0,00|30,00|20,00|", "|0,00|0,00|0,00|50,00|"},
+        {"SALDOS_ENCADEADOS", "|E210|0|5,00|", "|E210|0|0,00|"},
+        {"SALDOS_ENCADEADOS", "|E200|SP|01032024|31032024|", "|E200|RJ|01032024|31032024|"},
+        {"SALDOS_ENCADEADOS", "|E520|25,00|", "|E520|0,00|"},
+        {"ENCERRANTES_ENCADEADOS", "|1130,000|1120,000|0,000|10,000|", "|1130,000|1110,000|0,000|20,000|"},
+    };
+    for (const auto& [regra, de, para] : quebras) {
+        QByteArray quebrado = marco;
+        ASSERT_TRUE(quebrado.contains(de)) << de;
+        quebrado.replace(de, para);
+        const std::vector<Violacao> violacoes = CompararMeses(fevereiro, quebrado);
+        EXPECT_FALSE(Da(violacoes, regra).empty()) << regra << " " << para << "\n" << Relatar(violacoes).toStdString();
+    }
 }
 
 TEST(RegrasFiscais, TheTableKnowsTheOperationsInForce)
