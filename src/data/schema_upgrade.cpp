@@ -812,7 +812,7 @@ QString DamagedTablesText(const std::vector<firebird::DamagedTable>& damaged)
                       .arg(table.errors.size())
                       .arg(table.errors.size() == 1 ? "erro" : "erros");
     return tables.isEmpty() ? QString("nas tabelas do próprio motor do banco de dados, que descrevem as outras")
-                            : "nas tabelas " + tables.join(", ");
+                            : (tables.size() == 1 ? "na tabela " : "nas tabelas ") + tables.join(", ");
 }
 
 // Whether the validation's summary `found` tells of records, or pages of them, that the engine cannot read: a backup
