@@ -250,17 +250,13 @@ TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
     }
     EXPECT_TRUE(copia.Retendo());
 
-    // The engine opens the copy to change it once the rest of the file is copied, which takes far longer than the
-    // hold takes to be set.
-    copia.Solta();
-    test::Retencao mudancas(test::Chamada::Abertura, "novo.fdb", 0, std::chrono::seconds(30));
-    operador.AguardaAte([&] { return mudancas.Retendo(); });
+    // The engine reads the copy's first page as it opens it to change it, once the rest of the file is copied.
+    test::Retencao mudancas(test::Chamada::LeituraDePagina, "novo.fdb", 0, std::chrono::seconds(30));
     operador.AguardaAte([&] {
-        return Splash() && TextosDe(*Splash()) == "Atualizando o banco de dados: aplicando as mudanças";
+        return mudancas.Retendo() && Splash() &&
+               TextosDe(*Splash()) == "Atualizando o banco de dados: aplicando as mudanças";
     });
     EXPECT_TRUE(cabe());
-    if (const QString foto = qEnvironmentVariable("VELVORA_FOTO_SPLASH"); !foto.isEmpty())
-        splash.grab().save(foto);
 
     mudancas.Solta();
     aguardaAbertura = true;
