@@ -18,6 +18,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -161,6 +165,91 @@ TEST_F(Partida, ADamagedOrForeignDatabaseIsToldBeforeAnyWindowOpens)
         EXPECT_THAT(mensagem, Contem(caso.mensagem));
         EXPECT_THAT(mensagem, testing::AnyOf(Contem("Restaure a última cópia"), Contem("restaure a última cópia"),
                                              Contem("Verifique se a linha PATH= de " + pasta.Caminho("config.ini"))));
+        EXPECT_EQ(operador.Titulo(), "");
+    }
+}
+
+// Every refusal of the database's file, read in the box that the start shows: the file, that nothing in it changed, the
+// cause as the file itself shows it, and what to check. No case is told as another's missing permission.
+TEST_F(Partida, EachRefusalOfTheDatabasesFileNamesTheFileItsCauseAndWhatToCheck)
+{
+    Instala();
+    const QString banco = pasta.Caminho("Dados/DADOS.GDB");
+    const auto executa = [](const QString& programa, const QStringList& argumentos) {
+        return test::Executar(programa, argumentos).codigo == 0;
+    };
+    QProcess dono;
+    std::optional<test::FalhaDoSistema> recusa;
+    const struct {
+        const char* nome;
+        std::function<bool()> prepara;
+        std::function<void()> desfaz;
+        QString causa, verifique;
+    } casos[] = {
+        {"immutable",
+         [&] {
+             return executa("chattr", {"+i", banco});
+         },
+         [&] {
+             executa("chattr", {"-i", banco});
+         },
+         "o arquivo está marcado no sistema como imutável", "chattr -i \"" + banco + '"'},
+        {"append-only",
+         [&] {
+             return executa("chattr", {"+a", banco});
+         },
+         [&] {
+             executa("chattr", {"-a", banco});
+         },
+         "o arquivo está marcado no sistema para só receber acréscimos", "chattr -a \"" + banco + '"'},
+        // As a user who is not the system's administrator finds it.
+        {"read-only for its owner",
+         [&] {
+             QFile::setPermissions(banco, QFile::ReadOwner | QFile::ReadGroup);
+             recusa.emplace(test::Chamada::Abertura, EACCES, banco, 0, 1000);
+             return true;
+         },
+         [&] {
+             recusa.reset();
+             QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+         },
+         "as permissões do arquivo (r--r-----) não deixam gravá-lo nem o seu dono", "chmod u+w \"" + banco + '"'},
+        {"the engine's read-only mode",
+         [&] {
+             return executa("gfix", {"-mode", "read_only", "-user", "SYSDBA", banco});
+         },
+         [&] {
+             executa("gfix", {"-mode", "read_write", "-user", "SYSDBA", banco});
+         },
+         "o motor do banco de dados o guarda no modo só de leitura", "gfix -mode read_write \"" + banco + '"'},
+        {"held by another engine",
+         [&] {
+             dono.start("flock", {"--close", banco, "sleep", "60"});
+             const auto preso = [&] { return test::Executar("flock", {"--nonblock", banco, "true"}).codigo != 0; };
+             for (int vez = 0; vez < 100 && !preso(); ++vez)
+                 QThread::msleep(20);
+             return preso();
+         },
+         [&] {
+             dono.kill();
+             dono.waitForFinished();
+         },
+         "ele já está aberto em outro programa", "Feche o outro programa e abra este de novo."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (!caso.prepara()) {
+            caso.desfaz();
+            ADD_FAILURE() << "could not be brought about here";
+            continue;
+        }
+        Inicia();
+        const QString mensagem = operador.Ok();
+        caso.desfaz();
+        EXPECT_THAT(mensagem, Contem("O banco de dados \"" + banco + "\" não pode ser "));
+        EXPECT_THAT(mensagem, Contem(", e nada nele foi alterado: " + caso.causa));
+        EXPECT_THAT(mensagem, Contem(caso.verifique));
+        EXPECT_THAT(mensagem.toStdString(), testing::Not(testing::HasSubstr("não tem permissão")));
         EXPECT_EQ(operador.Titulo(), "");
     }
 }
