@@ -169,6 +169,16 @@ TEST_F(Partida, ADamagedOrForeignDatabaseIsToldBeforeAnyWindowOpens)
     }
 }
 
+// What every refusal of the database's file says: the file, that nothing in it changed, the cause and what to check,
+// and never a missing permission where the cause is another.
+void ConfereRecusa(const QString& mensagem, const QString& banco, const QString& causa, const QString& verifique)
+{
+    EXPECT_THAT(mensagem, Contem("O banco de dados \"" + banco + "\" não pode ser "));
+    EXPECT_THAT(mensagem, Contem(", e nada nele foi alterado: " + causa));
+    EXPECT_THAT(mensagem, Contem(verifique));
+    EXPECT_THAT(mensagem.toStdString(), testing::Not(testing::HasSubstr("não tem permissão")));
+}
+
 // Every refusal of the database's file, read in the box that the start shows: the file, that nothing in it changed, the
 // cause as the file itself shows it, and what to check. No case is told as another's missing permission.
 TEST_F(Partida, EachRefusalOfTheDatabasesFileNamesTheFileItsCauseAndWhatToCheck)
@@ -246,12 +256,25 @@ TEST_F(Partida, EachRefusalOfTheDatabasesFileNamesTheFileItsCauseAndWhatToCheck)
         Inicia();
         const QString mensagem = operador.Ok();
         caso.desfaz();
-        EXPECT_THAT(mensagem, Contem("O banco de dados \"" + banco + "\" não pode ser "));
-        EXPECT_THAT(mensagem, Contem(", e nada nele foi alterado: " + caso.causa));
-        EXPECT_THAT(mensagem, Contem(caso.verifique));
-        EXPECT_THAT(mensagem.toStdString(), testing::Not(testing::HasSubstr("não tem permissão")));
+        ConfereRecusa(mensagem, banco, caso.causa, caso.verifique);
         EXPECT_EQ(operador.Titulo(), "");
     }
+}
+
+TEST_F(Partida, ADatabaseOnADiskOnlyReadIsRefusedInTheSameWords)
+{
+    const std::optional<QString> disco = test::DiscoPequeno(16 * 1024);
+    if (!disco)
+        return;
+    Instala();
+    const QString banco = *disco + "/DADOS.GDB";
+    ASSERT_TRUE(QFile::copy(pasta.Caminho("Dados/DADOS.GDB"), banco));
+    pasta.Gravar("config.ini", "[DADOS]\nPATH=" + banco.toUtf8() + "\n");
+    ASSERT_EQ(test::Executar("mount", {"-o", "remount,ro", *disco}).codigo, 0);
+    Inicia();
+    ConfereRecusa(operador.Ok(), banco, "o disco, ou a pasta compartilhada, em que ele está só permite leitura",
+                  "Verifique se o disco foi montado só para leitura");
+    EXPECT_EQ(operador.Titulo(), "");
 }
 
 // Drops the first index that `onde` picks, as a database of an earlier version lacks it.
