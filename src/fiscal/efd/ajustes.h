@@ -5,6 +5,9 @@
 
 namespace velvora::fiscal {
 
+/// The EFD ICMS/IPI layout in force in the period generated, rather than one fixed.
+inline constexpr int versaoDoPeriodo = -1;
+
 struct AjustesSPED {
     QString sPATH = {};
     QString sBUF_LINHA = "1000";
@@ -15,9 +18,9 @@ struct AjustesSPED {
     int sCOD_FIN = 0; ///< serves both files
 
     // EFD ICMS/IPI
-    int sCOD_VER = 0;
+    int sCOD_VER = versaoDoPeriodo; ///< a position in the list of layouts, or versaoDoPeriodo
     int sPERFIL = 0;
-    int sINDICADOR = 0;
+    int sINDICADOR = 1; ///< "1 - Outros", a shop; 0 is an industry, which assesses IPI
     QString sCodRec = {};
     bool sTruncado = false;
 

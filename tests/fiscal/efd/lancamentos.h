@@ -104,7 +104,8 @@ protected:
     const int arroz = db.Insert("produtos", {{"DESCRICAO", "ARROZ"}, {"UNIDADE", "UN"}, {"PRECO_COMPRA", 2.5}});
     const int cafe = db.Insert("produtos", {{"DESCRICAO", "CAFE"}, {"UNIDADE", "KG"}, {"PRECO_COMPRA", 8}});
     PastaTemporaria destino;
-    fiscal::AjustesSPED ajustes{.sPATH = destino.Caminho(), .sCOD_VER = 9, .sCOD_VERPC = 3, .sEscrApur = 2};
+    fiscal::AjustesSPED ajustes{
+        .sPATH = destino.Caminho(), .sCOD_VER = 9, .sINDICADOR = 0, .sCOD_VERPC = 3, .sEscrApur = 2};
     fiscal::OpcoesDaEfd opcoes{.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}};
 
 private:

@@ -34,10 +34,11 @@ void CamposDoSped::Descreve(ui::Painel& painel)
 
 void CamposDoSped::DescreveIcmsIpi(ui::Painel& pagina)
 {
-    QStringList versoes;
-    for (int versao = 0; versao <= 9; ++versao)
-        versoes << VersaoDoLeiaute(versao + 1, QString("1.%1").arg(versao, 2, 10, QChar('0')));
-    pagina.Lista("Versão EFD", espelho_(sped_.sCOD_VER), PorIndice(versoes)).Largura(larguraDaVersao);
+    // The layout in force in the period generated, unless one is chosen.
+    ui::Opcoes versoes{{"Em vigor no período", versaoDoPeriodo}};
+    for (int versao = 0; versao <= 10; ++versao)
+        versoes.push_back({VersaoDoLeiaute(versao + 1, QString("1.%1").arg(versao, 2, 10, QChar('0'))), versao});
+    pagina.Lista("Versão EFD", espelho_(sped_.sCOD_VER), versoes).Largura(larguraDaVersao);
     pagina.Campo("Cód.Receita", espelho_(sped_.sCodRec)).Largura(14).Linha();
     pagina.Radio("Perfil Apresenta", espelho_(sped_.sPERFIL),
                  PorIndice({"A - Perfil A", "B - Perfil B", "C - Perfil C"}), 0);
