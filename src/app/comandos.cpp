@@ -6,8 +6,15 @@ namespace velvora::app {
 
 void Comandos::Liga(const QString& item, ui::Tarefa tarefa)
 {
-    if (!EhComando(item) || !tarefas_.emplace(item, std::move(tarefa)).second)
-        throw std::logic_error("Unknown menu entry, or one wired twice: " + item.toStdString());
+    Confere(item);
+    if (!tarefas_.emplace(item, std::move(tarefa)).second)
+        throw std::logic_error("A menu entry wired twice: " + item.toStdString());
+}
+
+void Comandos::Confere(const QString& item)
+{
+    if (!EhComando(item))
+        throw std::logic_error("Unknown menu entry: " + item.toStdString());
 }
 
 ui::Tarefa Comandos::Procura(const QString& item) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/acao.h"
+#include "ui/frm_padrao.h"
 
 #include <map>
 
@@ -11,6 +12,20 @@ class Comandos {
 public:
     /// `item` is a name from menu.cpp. The main window tests the permission first and shows what the task throws.
     void Liga(const QString& item, ui::Tarefa tarefa);
+    /// Also holds the kind of window that the entry opens to the entry's permission, from wherever it is opened.
+    template <typename Janela>
+    void Liga(const QString& item, ui::Tarefa tarefa)
+    {
+        Liga(item, std::move(tarefa));
+        Exige<Janela>(item);
+    }
+    /// Holds a kind of window, which the entry's own window leads to, to the entry's permission.
+    template <typename Janela>
+    void Exige(const QString& item)
+    {
+        Confere(item);
+        ui::portaria::Exige(typeid(Janela), item);
+    }
     /// Empty for an entry without an action.
     ui::Tarefa Procura(const QString& item) const;
 
@@ -21,6 +36,8 @@ public:
     ui::Tarefa FechaSocket;
 
 private:
+    static void Confere(const QString& item);
+
     std::map<QString, ui::Tarefa> tarefas_;
 };
 

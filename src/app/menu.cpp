@@ -1,5 +1,8 @@
 #include "app/menu.h"
 
+#include "shell/contexto.h"
+#include "shell/permissoes.h"
+
 namespace velvora::app {
 namespace {
 
@@ -161,6 +164,23 @@ QStringList PermissoesExigidas(const QString& item)
         nomes << nivel->nome;
     // A name that no item records has no row, and so is refused.
     return nomes.isEmpty() ? QStringList{item} : nomes;
+}
+
+QString LegendaDe(const QString& item)
+{
+    const auto caminho = Caminho(ItensComPermissao(), item);
+    return caminho.empty() ? item : caminho.back()->legenda;
+}
+
+bool PermiteAlguma(Contexto& ctx, const QStringList& entradas)
+{
+    const auto concedida = [&ctx](const QString& nome) { return PermissaoConcedida(ctx, ctx.IdPerfilAtual, nome); };
+    for (const QString& entrada : entradas) {
+        if (std::ranges::all_of(PermissoesExigidas(entrada), concedida))
+            return true;
+    }
+    ctx.prompts.Avisar(MensagemSemPermissao(entradas.isEmpty() ? QString() : LegendaDe(entradas.front())));
+    return false;
 }
 
 } // namespace velvora::app

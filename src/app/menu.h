@@ -6,6 +6,10 @@
 
 #include <span>
 
+namespace velvora {
+struct Contexto;
+}
+
 namespace velvora::app {
 
 const std::vector<ItemDeMenu>& MenuPrincipal();
@@ -31,5 +35,12 @@ bool EhComando(const QString& item);
 
 /// The permission rows that must all allow a command: its own and those of the menus that hold it, at every level.
 QStringList PermissoesExigidas(const QString& item);
+
+/// The caption of an entry, as the menu or its button shows it; the name itself when none records it.
+QString LegendaDe(const QString& item);
+
+/// Whether the profile at work may choose one of the entries, by their rows and those of the menus above them. When
+/// none is permitted the user is told so, and which; "Troca de Usuarios" and "Sair" are always permitted.
+bool PermiteAlguma(Contexto& ctx, const QStringList& entradas);
 
 } // namespace velvora::app

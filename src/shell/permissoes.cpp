@@ -4,15 +4,26 @@
 
 namespace velvora {
 
-bool VerificaPermissao(Contexto& ctx, int idPerfil, const QString& itemDeMenu)
+bool PermissaoConcedida(Contexto& ctx, int idPerfil, const QString& itemDeMenu)
 {
     const Value permite =
         ctx.db.Scalar("select permite from usuarios_permissoes where menuitem = :item and id_perfil = :perfil"
                       " and upper(nome_app) = :aplicativo",
                       {{"item", itemDeMenu}, {"perfil", idPerfil}, {"aplicativo", ctx.NomeAplicativo.toUpper()}});
-    if (permite == "S")
+    return permite == "S";
+}
+
+QString MensagemSemPermissao(const QString& legenda)
+{
+    const QString ponto = legenda.isEmpty() ? QString() : QString(" (%1)").arg(legenda);
+    return "Usuário não tem permissão nesse ponto do aplicativo" + ponto + ". Verifique!!!";
+}
+
+bool VerificaPermissao(Contexto& ctx, int idPerfil, const QString& itemDeMenu)
+{
+    if (PermissaoConcedida(ctx, idPerfil, itemDeMenu))
         return true;
-    ctx.prompts.Avisar("Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!");
+    ctx.prompts.Avisar(MensagemSemPermissao());
     return false;
 }
 

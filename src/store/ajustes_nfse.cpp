@@ -25,6 +25,7 @@ void Descrever(const auto& ini, auto& ajustes)
     ini("Emitente", "CodCidade", ajustes.Emitente.CodCidade);
     ini("Emitente", "Cidade", ajustes.Emitente.Cidade);
     ini("Emitente", "UF", ajustes.Emitente.UF);
+    ini("Emitente", "RegimeEspecialTributacao", ajustes.Emitente.RegimeEspecial);
 
     ini("Certificado", "Caminho", ajustes.Certificado.Caminho);
     ini("Certificado", "Senha", ajustes.Certificado.Senha);
@@ -105,6 +106,11 @@ void ConfiguraComponenteNFSe(nfse::TVEVaNFSe& nfse, const AjustesNFSe& ajustes, 
     conf_geral.Emitente.WebUser = ajustes.WebService.UserWeb;
     conf_geral.Emitente.WebSenha = ajustes.WebService.SenhaWeb;
     conf_geral.Emitente.WebFraseSecr.clear();
+    // A code that no regime has is none, rather than a regime that the shop never chose.
+    const int regime = ajustes.Emitente.RegimeEspecial;
+    conf_geral.Emitente.RegimeEspecialTributacao = regime > nfse::retNenhum && regime <= nfse::retSimplesNacional
+                                                       ? nfse::TnfseRegimeEspecialTributacao(regime)
+                                                       : nfse::retNenhum;
 
     dfe::TWebServicesConf& servicos = conf.WebServices;
     servicos.Salvar = ajustes.WebService.SalvarSoap;

@@ -20,6 +20,7 @@ struct AjustesNFSe {
     struct {
         QString CNPJ, IM, RazaoSocial, Fantasia, Fone;
         QString CEP, Logradouro, Numero, Complemento, Bairro, CodCidade, Cidade, UF;
+        int RegimeEspecial = 0; ///< the code of the special regime of the ISSQN; 0 for none
     } Emitente;
 
     struct {

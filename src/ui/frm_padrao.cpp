@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include <map>
+#include <typeindex>
+
 namespace velvora::ui {
 namespace {
 
@@ -43,7 +46,48 @@ void ListaFocaveis(QWidget& widget, QWidgetList& focaveis)
     }
 }
 
+struct Portaria {
+    portaria::Teste teste;
+    std::map<std::type_index, QStringList> entradas;
+};
+
+Portaria& PortariaDoPrograma()
+{
+    static Portaria portaria;
+    return portaria;
+}
+
 } // namespace
+
+namespace portaria {
+
+void DefineTeste(Teste teste)
+{
+    PortariaDoPrograma().teste = std::move(teste);
+}
+
+void Exige(const std::type_info& janela, const QString& entrada)
+{
+    QStringList& entradas = PortariaDoPrograma().entradas[janela];
+    if (!entradas.contains(entrada))
+        entradas << entrada;
+}
+
+QStringList EntradasDe(const std::type_info& janela)
+{
+    const auto& todas = PortariaDoPrograma().entradas;
+    const auto achada = todas.find(janela);
+    return achada == todas.end() ? QStringList() : achada->second;
+}
+
+void Confere(const std::type_info& janela)
+{
+    const QStringList entradas = EntradasDe(janela);
+    if (const Teste& teste = PortariaDoPrograma().teste; teste && !entradas.isEmpty() && !teste(entradas))
+        throw Abortado();
+}
+
+} // namespace portaria
 
 TFrmPadrao::TFrmPadrao(Prompts& prompts, const QString& titulo)
     : prompts_(prompts), controlador_(std::make_unique<Controlador>(*this, prompts)),
@@ -66,6 +110,7 @@ TFrmPadrao::~TFrmPadrao() = default;
 
 void TFrmPadrao::ShowModal()
 {
+    portaria::Confere(typeid(*this));
     QWidget* chamadora = QApplication::activeWindow();
     controlador_->aberta = true;
     auto desiste = qScopeGuard([this] { controlador_->aberta = false; });

@@ -10,7 +10,9 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace velvora::ui {
 
@@ -19,7 +21,8 @@ public:
     TFrmPadrao(Prompts& prompts, const QString& titulo);
     ~TFrmPadrao() override;
 
-    /// Returns when the window has closed. What FormShow throws reaches the caller, and the window stays shut.
+    /// Returns when the window has closed. What FormShow throws reaches the caller, and the window stays shut; so does
+    /// Abortado when the profile at work is denied the window (portaria).
     void ShowModal();
     /// Answers false, having said why, when FormClose refuses.
     bool Close();
@@ -74,6 +77,24 @@ private:
     QSize tamanho_{0, 0};
     bool arrumada_ = false;
 };
+
+/// The permissions that windows are held to however they are opened: by a menu, a button, a key or a callback.
+/// The program's wiring names each kind of window that a menu entry leads to with that entry; such a window then
+/// opens only for a profile permitted one of the entries that name it.
+namespace portaria {
+
+/// Answers whether one of the entries is permitted, having told the user when none is.
+using Teste = std::function<bool(const QStringList& entradas)>;
+/// Unset, as before a login, every window opens.
+void DefineTeste(Teste teste);
+/// Adds an entry to those that lead to the kind of window.
+void Exige(const std::type_info& janela, const QString& entrada);
+/// Empty for a window that no entry names.
+QStringList EntradasDe(const std::type_info& janela);
+/// Throws Abortado, the user having been told why, unless the window may open.
+void Confere(const std::type_info& janela);
+
+} // namespace portaria
 
 /// Creates the window, shows it and frees it.
 template <typename Janela, typename... Argumentos>

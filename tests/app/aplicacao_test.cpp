@@ -219,7 +219,8 @@ QString TextosDe(const QWidget& janela)
 }
 
 // A database that lacks an index of this version is brought up to date on a copy; while the copy is made, held here
-// after its first part, the splash says so and how far it is, and is painted again whenever it is asked to be.
+// after its first part, the splash says so and how far it is, and is painted again whenever it is asked to be; while
+// the copy is changed, it says that step. Each text fits the splash whole.
 TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
 {
     Instala([](test::InstalacaoDeTeste& loja) {
@@ -230,9 +231,18 @@ TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
     Inicia();
     operador.AguardaAte([&] { return copia.Retendo(); });
     // A part of the file is copied, and what remains is not.
-    const QRegularExpression parte("Atualizando o banco de dados para esta versão do programa: cópia em [1-9]\\d?%");
+    const QRegularExpression parte("^Atualizando o banco de dados: copiando o arquivo \\([1-9]\\d?%\\)$");
     operador.AguardaAte([&] { return Splash() && parte.match(TextosDe(*Splash())).hasMatch(); });
     TFrmSplash& splash = *Splash();
+    const auto cabe = [&] {
+        for (const QLabel* rotulo : splash.findChildren<QLabel*>())
+            if (rotulo->isVisible() && rotulo->fontMetrics().horizontalAdvance(rotulo->text()) +
+                                               rotulo->contentsMargins().left() + rotulo->contentsMargins().right() >
+                                           splash.width())
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(cabe()) << TextosDe(splash).toStdString();
     for (int vez = 0; vez < 3; ++vez) {
         Pinturas pinturas(splash);
         splash.update();
@@ -240,7 +250,19 @@ TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
     }
     EXPECT_TRUE(copia.Retendo());
 
+    // The engine opens the copy to change it once the rest of the file is copied, which takes far longer than the
+    // hold takes to be set.
     copia.Solta();
+    test::Retencao mudancas(test::Chamada::Abertura, "novo.fdb", 0, std::chrono::seconds(30));
+    operador.AguardaAte([&] { return mudancas.Retendo(); });
+    operador.AguardaAte([&] {
+        return Splash() && TextosDe(*Splash()) == "Atualizando o banco de dados: aplicando as mudanças";
+    });
+    EXPECT_TRUE(cabe());
+    if (const QString foto = qEnvironmentVariable("VELVORA_FOTO_SPLASH"); !foto.isEmpty())
+        splash.grab().save(foto);
+
+    mudancas.Solta();
     aguardaAbertura = true;
     operador.Executa([] {});
     Entra();
@@ -364,8 +386,10 @@ TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
                   1)
             << item.toStdString();
     };
-    const auto recusada = [this](const QString& como) {
-        EXPECT_EQ(operador.Ok(), "Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!")
+    const auto recusada = [this](const QString& como, const QString& item) {
+        EXPECT_EQ(
+            operador.Ok(),
+            QString("Usuário não tem permissão nesse ponto do aplicativo (%1). Verifique!!!").arg(LegendaDe(item)))
             << como.toStdString();
         EXPECT_TRUE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo())) << como.toStdString();
     };
@@ -377,11 +401,11 @@ TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
         nega(atalho.item, "N");
         if (atalho.icone) {
             operador.Clica(atalho.legenda);
-            recusada(atalho.legenda);
+            recusada(atalho.legenda, atalho.item);
         }
         if (*atalho.tecla) {
             operador.Tecla(QKeySequence(atalho.tecla)[0]);
-            recusada(atalho.tecla);
+            recusada(atalho.tecla, atalho.item);
         }
         nega(atalho.item, "S");
         ++vistos;

@@ -145,11 +145,15 @@ TEST_F(ConfiguracoesFiscais, TheServiceInvoicesFileIsWrittenByItsButtonForItsOwn
     operador.Escolhe("Cidade", "ARIQUEMES/1100023/RO");
     operador.Escolhe("Selecione o Ambiente de Destino", "Homologação");
     operador.Preenche("Servidor SMTP", "smtp.exemplo.test");
+    // No special regime until the shop chooses one.
+    EXPECT_EQ(operador.Le("Regime Especial de Tributação"), "0 - Nenhum");
+    operador.Escolhe("Regime Especial de Tributação", "6 - Microempresário e Empresa de Pequeno Porte (ME EPP)");
     operador.Clica("Salvar Configurações");
 
     EXPECT_THAT(LerArquivo(arquivo), Contem("CodCidade=1100023\r\nCidade=ARIQUEMES\r\nUF=RO\r\n"));
     const Ini ini = Ini::Carregar(arquivo);
     EXPECT_EQ(ini.Ler("WebService", "Ambiente") + ini.Ler("Geral", "Salvar") + ini.Ler("Email", "TLS"), "110");
+    EXPECT_EQ(ini.Ler("Emitente", "RegimeEspecialTributacao"), "6");
     EXPECT_FALSE(QFile::permissions(arquivo) & (QFile::ReadGroup | QFile::ReadOther));
 
     operador.Preenche("Servidor SMTP", "descartado");

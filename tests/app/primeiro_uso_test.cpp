@@ -8,8 +8,6 @@ namespace {
 
 using test::Contem;
 
-constexpr auto semPermissao = "Usuário não tem permissão nesse ponto do aplicativo. Verifique!!!";
-
 // A new user's first hour, in an empty folder and through the real windows alone.
 class PrimeiroUso : public testing::Test, public test::ProgramaDeTeste {
 protected:
@@ -59,9 +57,10 @@ protected:
         operador.Tecla(Qt::Key_F10);
     }
 
-    void EsperaRecusa()
+    void EsperaRecusa(const QString& item)
     {
-        EXPECT_EQ(operador.Ok(), semPermissao);
+        EXPECT_EQ(operador.Ok(),
+                  QString("Usuário não tem permissão nesse ponto do aplicativo (%1). Verifique!!!").arg(item));
         EXPECT_TRUE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo()));
     }
 };
@@ -86,14 +85,14 @@ TEST_F(PrimeiroUso, FromAnEmptyFolderToARestrictedUser)
     EXPECT_TRUE(operador.Exibe("Joana"));
     for (const char* item : {"Cadastro de Funcionarios", "Agenda de Compromisso", "Cadastro de Usuarios"}) {
         operador.Menu(item);
-        EsperaRecusa();
+        EsperaRecusa(item);
     }
-    for (const char* botao : {"Funcionários", "Usuarios"}) {
-        operador.Clica(botao);
-        EsperaRecusa();
-    }
+    operador.Clica("Funcionários");
+    EsperaRecusa("Cadastro de Funcionarios");
+    operador.Clica("Usuarios");
+    EsperaRecusa("Cadastro de Usuarios");
     operador.Tecla(Qt::Key_F5);
-    EsperaRecusa();
+    EsperaRecusa("Agenda de Compromisso");
     operador.Menu("Cadastro de Pontos de Venda");
     EXPECT_EQ(operador.Titulo(), "Cadastro de Ponto de Vendas");
     operador.Tecla(Qt::Key_F10);

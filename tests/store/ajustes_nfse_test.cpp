@@ -69,5 +69,17 @@ TEST_F(AjustesDaNFSe, TheFileSetsTheComponentItsCityAndItsCertificate)
     EXPECT_EQ(std::tuple(mail.Host, mail.FromName), std::tuple(QString("smtp.example.invalid"), QString("Oficina")));
 }
 
+// The regime that the settings chose is the issuer's; a code of no regime is none, never another regime.
+TEST_F(AjustesDaNFSe, TheIssuersSpecialRegimeIsTheChosenOne)
+{
+    for (const auto& [codigo, regime] :
+         {std::pair{0, nfse::retNenhum}, std::pair{6, nfse::retMicroempresarioEmpresaPP},
+          std::pair{9, nfse::retSimplesNacional}, std::pair{10, nfse::retNenhum}, std::pair{-1, nfse::retNenhum}}) {
+        ajustes.Emitente.RegimeEspecial = codigo;
+        ConfiguraComponenteNFSe(componente, ajustes, ctx, mail);
+        EXPECT_EQ(componente.Configuracoes.Geral.Emitente.RegimeEspecialTributacao, regime) << codigo;
+    }
+}
+
 } // namespace
 } // namespace velvora

@@ -21,12 +21,15 @@ EmissorDeNFSe EmissorDaLoja(TDmVeVa& veva)
 void LigaDocumentos(Comandos& comandos, Servicos& servicos)
 {
     TDmViduDad& dados = *servicos.dados;
-    comandos.Liga("CadastrarClassificaodeSada1", [&] { ui::AbreFormModal<TFrmCadClassPedido>(dados); });
-    comandos.Liga("CadastrarFormasdePagamento1", [&] { ui::AbreFormModal<TFrmCadFormaPag>(dados); });
-    comandos.Liga("PedidoseOramentos1", [&] { ui::AbreFormModal<TFrmLancPedidos>(dados, servicos.saida); });
-    comandos.Liga("CompradeMercadorias1", [&] { ui::AbreFormModal<TFrmLancCompras>(dados, servicos.saida); });
-    comandos.Liga("OrdemdeServio1",
-                  [&] { ui::AbreFormModal<TFrmCadOS>(dados, servicos.saida, EmissorDaLoja(*servicos.veva)); });
+    comandos.Liga<TFrmCadClassPedido>("CadastrarClassificaodeSada1",
+                                      [&] { ui::AbreFormModal<TFrmCadClassPedido>(dados); });
+    comandos.Liga<TFrmCadFormaPag>("CadastrarFormasdePagamento1", [&] { ui::AbreFormModal<TFrmCadFormaPag>(dados); });
+    comandos.Liga<TFrmLancPedidos>("PedidoseOramentos1",
+                                   [&] { ui::AbreFormModal<TFrmLancPedidos>(dados, servicos.saida); });
+    comandos.Liga<TFrmLancCompras>("CompradeMercadorias1",
+                                   [&] { ui::AbreFormModal<TFrmLancCompras>(dados, servicos.saida); });
+    comandos.Liga<TFrmCadOS>(
+        "OrdemdeServio1", [&] { ui::AbreFormModal<TFrmCadOS>(dados, servicos.saida, EmissorDaLoja(*servicos.veva)); });
 }
 
 } // namespace velvora::app

@@ -35,12 +35,13 @@ void LigaEmpresa(Comandos& comandos, Servicos& servicos)
 {
     TDmViduDad& dados = *servicos.dados;
     comandos.AbreConfiguracoes = [&] { AbreConfiguracoes(servicos); };
-    comandos.Liga("CadastrodeFuncionarios1", [&] { ui::AbreFormModal<TFrmCadFunc>(dados); });
-    comandos.Liga("CadastrodeContabilidade1", [&] { ui::AbreFormModal<TFrmCadContabil>(dados); });
-    comandos.Liga("CadastrodePontosdeVenda1", [&] { ui::AbreFormModal<TFrmCadPDV>(dados); });
-    comandos.Liga("CentrodeCusto1", [&] { ui::AbreFormModal<TFrmCadCCusto>(dados); });
-    comandos.Liga("PlanosdeContas1", [&] { ui::AbreFormModal<TFrmCadPlanoConta>(dados); });
-    comandos.Liga("AgendadeCompromisso1", [&] { ui::AbreFormModal<TFrmAgendaCompromissos>(dados); });
+    comandos.Liga<TFrmCadFunc>("CadastrodeFuncionarios1", [&] { ui::AbreFormModal<TFrmCadFunc>(dados); });
+    comandos.Liga<TFrmCadContabil>("CadastrodeContabilidade1", [&] { ui::AbreFormModal<TFrmCadContabil>(dados); });
+    comandos.Liga<TFrmCadPDV>("CadastrodePontosdeVenda1", [&] { ui::AbreFormModal<TFrmCadPDV>(dados); });
+    comandos.Liga<TFrmCadCCusto>("CentrodeCusto1", [&] { ui::AbreFormModal<TFrmCadCCusto>(dados); });
+    comandos.Liga<TFrmCadPlanoConta>("PlanosdeContas1", [&] { ui::AbreFormModal<TFrmCadPlanoConta>(dados); });
+    comandos.Liga<TFrmAgendaCompromissos>("AgendadeCompromisso1",
+                                          [&] { ui::AbreFormModal<TFrmAgendaCompromissos>(dados); });
 }
 
 } // namespace velvora::app

@@ -2,6 +2,7 @@
 
 #include "commercial/financeiro/forms/frm_cad_bancos.h"
 #include "commercial/financeiro/forms/frm_cad_cheques.h"
+#include "commercial/financeiro/forms/frm_cad_contas.h"
 #include "commercial/financeiro/forms/frm_caixa_diario.h"
 #include "commercial/financeiro/forms/frm_contas.h"
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
@@ -12,13 +13,18 @@ void LigaFinanceiro(Comandos& comandos, Servicos& servicos)
 {
     TDmViduDad& dados = *servicos.dados;
     report::Output& saida = servicos.saida;
-    comandos.Liga("Cadastrodebancos1", [&] { ui::AbreFormModal<TFrmCadBancos>(dados); });
-    comandos.Liga("ContasaPagar1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Pagar); });
-    comandos.Liga("ContasaReceber1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Receber); });
-    comandos.Liga("MovimentodeCaixa1",
-                  [&] { ui::AbreFormModal<TFrmCaixaDiario>(dados, saida, [&] { AbreMenuFiscal(servicos); }); });
-    comandos.Liga("ControledeCheques1", [&] { ui::AbreFormModal<TFrmCadCheques>(dados, saida); });
-    comandos.Liga("Emissodeboletos1", [&] { ui::AbreFormModal<TFrmGerarFaturas>(dados, saida); });
+    comandos.Liga<TFrmCadBancos>("Cadastrodebancos1", [&] { ui::AbreFormModal<TFrmCadBancos>(dados); });
+    comandos.Liga<TFrmContas>("ContasaPagar1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Pagar); });
+    comandos.Liga<TFrmContas>("ContasaReceber1",
+                              [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Receber); });
+    // The cash window also leads to an account's window.
+    for (const char* item : {"ContasaPagar1", "ContasaReceber1"})
+        comandos.Exige<TFrmCadContas>(item);
+    comandos.Liga<TFrmCaixaDiario>("MovimentodeCaixa1", [&] {
+        ui::AbreFormModal<TFrmCaixaDiario>(dados, saida, [&] { AbreMenuFiscal(servicos); });
+    });
+    comandos.Liga<TFrmCadCheques>("ControledeCheques1", [&] { ui::AbreFormModal<TFrmCadCheques>(dados, saida); });
+    comandos.Liga<TFrmGerarFaturas>("Emissodeboletos1", [&] { ui::AbreFormModal<TFrmGerarFaturas>(dados, saida); });
 }
 
 } // namespace velvora::app

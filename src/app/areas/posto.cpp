@@ -19,16 +19,17 @@ void LigaPosto(Comandos& comandos, Servicos& servicos)
     TDmViduDad& dados = *servicos.dados;
     TDmPosto& posto = *servicos.posto;
 
-    comandos.Liga("CadastrodeTanque1", [&] { ui::AbreFormModal<TFrmCadTanques>(posto); });
-    comandos.Liga("CadastrodeBomba1", [&] { ui::AbreFormModal<TFrmCadBomba>(posto); });
-    comandos.Liga("CadastrodeCombustivel1", [&] { ui::AbreFormModal<TFrmCadBicos>(posto); });
-    comandos.Liga("OpesdePosto1", [&] { ui::AbreFormModal<TFrmConfigPosto>(posto); });
-    comandos.Liga("LivrodemovimentaodecombustvelLMC2", [&] { ui::AbreFormModal<TFrmLivroLMC>(dados, servicos.saida); });
-    comandos.Liga("EmissoSrieD11", [&] {
+    comandos.Liga<TFrmCadTanques>("CadastrodeTanque1", [&] { ui::AbreFormModal<TFrmCadTanques>(posto); });
+    comandos.Liga<TFrmCadBomba>("CadastrodeBomba1", [&] { ui::AbreFormModal<TFrmCadBomba>(posto); });
+    comandos.Liga<TFrmCadBicos>("CadastrodeCombustivel1", [&] { ui::AbreFormModal<TFrmCadBicos>(posto); });
+    comandos.Liga<TFrmConfigPosto>("OpesdePosto1", [&] { ui::AbreFormModal<TFrmConfigPosto>(posto); });
+    comandos.Liga<TFrmLivroLMC>("LivrodemovimentaodecombustvelLMC2",
+                                [&] { ui::AbreFormModal<TFrmLivroLMC>(dados, servicos.saida); });
+    comandos.Liga<TFrmCadReg61>("EmissoSrieD11", [&] {
         NotasManuais notas(ctx);
         ui::AbreFormModal<TFrmCadReg61>(dados, notas, servicos.saida);
     });
-    comandos.Liga("CadastrodeReduesZ1", [&] {
+    comandos.Liga<TFrmCadRegistro60>("CadastrodeReduesZ1", [&] {
         ReducoesZ reducoes(ctx);
         ui::AbreFormModal<TFrmCadRegistro60>(ctx.prompts, reducoes, ctx.relogio.DataAtual());
     });

@@ -2,6 +2,8 @@
 
 #include "app/rotinas_do_menu.h"
 #include "commercial/cadastros/forms/frm_cad_grupo.h"
+#include "commercial/cadastros/forms/frm_cad_produtos.h"
+#include "commercial/cadastros/forms/frm_cadastro_cliente.h"
 #include "commercial/cadastros/forms/frm_clientes.h"
 #include "commercial/cadastros/forms/frm_prod_composto.h"
 #include "commercial/cadastros/forms/frm_produtos.h"
@@ -40,17 +42,24 @@ void LigaProdutos(Comandos& comandos, Servicos& servicos)
     TDmViduDad& dados = *servicos.dados;
     report::Output& saida = servicos.saida;
 
-    for (const char* item : {"CadastrodeClientes1", "CadastrodeFornecedores1"})
+    // The lists of contacts and of products also serve to choose one, in the windows that need one: what changes
+    // the register is held to its entries, in its own window and in the lists' buttons.
+    for (const char* item : {"CadastrodeClientes1", "CadastrodeFornecedores1"}) {
         comandos.Liga(item, [&] { ui::AbreFormModal<TFrmClientes>(dados, saida); });
+        comandos.Exige<TFrmCadastroCliente>(item);
+    }
     comandos.Liga("CadastrodeProdutos2", [&] { ui::AbreFormModal<TFrmProdutos>(dados, saida); });
-    comandos.Liga("GruposeSubGrupos1", [&] { ui::AbreFormModal<TFrmCadGrupo>(dados); });
-    comandos.Liga("CadastrodeComposies1", [&] { ui::AbreFormModal<TFrmProdComposto>(dados); });
-    comandos.Liga("AtualizarTabeladePreos71", [&] { ui::AbreFormModal<TFrmTabPreco>(dados); });
-    comandos.Liga("actAjustePreco", [&] { ui::AbreFormModal<TfrmAjustePreco>(dados, saida); });
-    comandos.Liga("FechamentodeEstoque1", [&] { ui::AbreFormModal<TFrmFechamentoEstoque>(dados, saida); });
+    comandos.Exige<TFrmCadProdutos>("CadastrodeProdutos2");
+    comandos.Liga<TFrmCadGrupo>("GruposeSubGrupos1", [&] { ui::AbreFormModal<TFrmCadGrupo>(dados); });
+    comandos.Liga<TFrmProdComposto>("CadastrodeComposies1", [&] { ui::AbreFormModal<TFrmProdComposto>(dados); });
+    comandos.Liga<TFrmTabPreco>("AtualizarTabeladePreos71", [&] { ui::AbreFormModal<TFrmTabPreco>(dados); });
+    comandos.Liga<TfrmAjustePreco>("actAjustePreco", [&] { ui::AbreFormModal<TfrmAjustePreco>(dados, saida); });
+    comandos.Liga<TFrmFechamentoEstoque>("FechamentodeEstoque1",
+                                         [&] { ui::AbreFormModal<TFrmFechamentoEstoque>(dados, saida); });
     comandos.Liga("GravaFechamentoInicial1", [&] { FazFechamentoInicial(ctx); });
     comandos.Liga("ImportardadosV151", [&] { ImportaR15(ctx); });
-    comandos.Liga("Acompanhamentodevendas1", [&] { ui::AbreFormModal<TfrmAcompanhaVenda>(ctx, saida); });
+    comandos.Liga<TfrmAcompanhaVenda>("Acompanhamentodevendas1",
+                                      [&] { ui::AbreFormModal<TfrmAcompanhaVenda>(ctx, saida); });
 }
 
 } // namespace velvora::app

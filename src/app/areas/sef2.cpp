@@ -6,7 +6,7 @@ namespace velvora::app {
 
 void LigaSEF2(Comandos& comandos, Servicos& servicos)
 {
-    comandos.Liga("SEF21", [&] { ui::AbreFormModal<fiscal::TFrmSEF2>(servicos.ctx); });
+    comandos.Liga<fiscal::TFrmSEF2>("SEF21", [&] { ui::AbreFormModal<fiscal::TFrmSEF2>(servicos.ctx); });
 }
 
 } // namespace velvora::app

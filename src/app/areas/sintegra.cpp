@@ -6,7 +6,7 @@ namespace velvora::app {
 
 void LigaSintegra(Comandos& comandos, Servicos& servicos)
 {
-    comandos.Liga("Sintegra1", [&] { ui::AbreFormModal<fiscal::TFrmSintegra>(servicos.ctx); });
+    comandos.Liga<fiscal::TFrmSintegra>("Sintegra1", [&] { ui::AbreFormModal<fiscal::TFrmSintegra>(servicos.ctx); });
 }
 
 } // namespace velvora::app

@@ -6,7 +6,7 @@ namespace velvora::app {
 
 void LigaSped(Comandos& comandos, Servicos& servicos)
 {
-    comandos.Liga("GeradorSPEDFiscaleConstrinuies1", [&] {
+    comandos.Liga<fiscal::TFrmSPED>("GeradorSPEDFiscaleConstrinuies1", [&] {
         fiscal::TDmSPED sped(servicos.ctx);
         ui::AbreFormModal<fiscal::TFrmSPED>(sped, comandos.Procura("Sair1"));
     });

@@ -9,11 +9,11 @@ namespace velvora::app {
 
 void LigaUtilitarios(Comandos& comandos, Servicos& servicos)
 {
-    comandos.Liga("CadastrodeUsuarios1", [&] {
+    comandos.Liga<TFrmCadUsuarios>("CadastrodeUsuarios1", [&] {
         ui::AbreFormModal<TFrmCadUsuarios>(servicos.ctx, *servicos.usuarios, *servicos.dados->clientes);
     });
     comandos.Liga("Quillet1", [&] { AbreGeradorDeRelatorios(servicos.ctx); });
-    comandos.Liga("SobreoAplicativo1", [&] { ui::AbreFormModal<TFrmImforma>(servicos.ctx); });
+    comandos.Liga<TFrmImforma>("SobreoAplicativo1", [&] { ui::AbreFormModal<TFrmImforma>(servicos.ctx); });
 }
 
 } // namespace velvora::app

@@ -3,6 +3,7 @@
 #include "app/configuracoes/pagina_nfe.h"
 #include "dfe/dfe_ssl.h"
 #include "dfe/municipios/municipios.h"
+#include "dfe/nfse/codigos.h"
 #include "shell/contexto.h"
 #include "ui/tema.h"
 
@@ -23,6 +24,15 @@ ui::Opcoes Cidades()
     for (const municipios::Municipio& cidade : municipios::Municipios())
         itens << ItemDeCidade(QString(cidade.nome).toUpper(), QString::number(cidade.codigo), cidade.UF());
     return ui::PorTexto(itens);
+}
+
+/// Every special regime of the ISSQN by its code, none first.
+ui::Opcoes RegimesEspeciais()
+{
+    QStringList regimes;
+    for (int codigo = nfse::retNenhum; codigo <= nfse::retSimplesNacional; ++codigo)
+        regimes << nfse::RegimeEspecialTributacaoDescricao(nfse::TnfseRegimeEspecialTributacao(codigo));
+    return ui::PorIndice(regimes);
 }
 
 /// What the settings leave empty of the issuer is the company's, which the provider knows by the same data; the city
@@ -84,6 +94,7 @@ void PaginaNFSe::DescreveEmitente(ui::Painel& pagina)
     pagina.Lista("Cidade", cidades_, Cidades()).Estica(45).AoMudar([this] { AoEscolherCidade(); });
     pagina.Campo("UF", espelho_(emitente.UF)).Largura(4).Guarda(uf_);
     pagina.Campo("Cód. Cidade", espelho_(emitente.CodCidade)).Largura(10).Guarda(codigoDaCidade_);
+    pagina.Linha().Lista("Regime Especial de Tributação", espelho_(emitente.RegimeEspecial), RegimesEspeciais());
 }
 
 void PaginaNFSe::DescreveGeral(ui::Painel& pagina)

@@ -57,7 +57,11 @@ TFrmLancPermissoes::TFrmLancPermissoes(Prompts& prompts, Usuarios& usuarios, int
         GravaDados(usuarios_.CdsUsuariosPermissoes);
         Close();
     });
-    Rodape().Espaco().Botao(confirma.Tecla(Qt::Key_F2));
+    // Nobody may be locked in, nor kept from handing the station to another user.
+    Rodape()
+        .Rotulo("\"Troca de Usuarios\" e \"Sair\" são sempre permitidos.")
+        .Espaco()
+        .Botao(confirma.Tecla(Qt::Key_F2));
     Tamanho(620, 600);
 }
 

@@ -8,7 +8,6 @@
 #include "commercial/cadastros/empresas.h"
 #include "commercial/dm_vidu_dad.h"
 #include "shell/contexto.h"
-#include "shell/permissoes.h"
 #include "shell/usuarios.h"
 #include "ui/dialogos.h"
 #include "ui/sistema.h"
@@ -61,7 +60,10 @@ TFrmMenu::TFrmMenu(Servicos& servicos, Comandos& comandos, ui::Tarefa encerra)
     primeiroLogin_ = std::make_unique<TFrmLoginUsuario>(ctx_.prompts, *servicos_.usuarios, *servicos_.dados->empresas);
 }
 
-TFrmMenu::~TFrmMenu() = default;
+TFrmMenu::~TFrmMenu()
+{
+    ui::portaria::DefineTeste({});
+}
 
 void TFrmMenu::Abre()
 {
@@ -163,8 +165,7 @@ void TFrmMenu::Executa(const QString& item)
     if (!autenticado_)
         return;
     ui::Protegido(ctx_.prompts, [&] {
-        const auto permite = [this](const QString& nome) { return VerificaPermissao(ctx_, ctx_.IdPerfilAtual, nome); };
-        if (std::ranges::all_of(PermissoesExigidas(item), permite))
+        if (PermiteAlguma(ctx_, {item}))
             comandos_.Procura(item)();
     });
 }

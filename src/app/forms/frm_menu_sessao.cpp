@@ -11,6 +11,7 @@
 #include "shell/contexto.h"
 #include "shell/rotinas/expediente.h"
 #include "ui/dialogos.h"
+#include "ui/frm_padrao.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -21,6 +22,7 @@ void TFrmMenu::IniciaSessao()
 {
     // Whatever stops the login, an error included, ends the program: the menu is never left open to nobody.
     autenticado_ = false;
+    ui::portaria::DefineTeste({});
     ui::Protegido(ctx_.prompts, [this] {
         const bool entrou = Autentica();
         // What the context reads from the database, which the login window does not need.
@@ -32,6 +34,8 @@ void TFrmMenu::IniciaSessao()
         encerra_();
         return;
     }
+    // Every window that an entry leads to is held to the entry's permission, however it is opened.
+    ui::portaria::DefineTeste([this](const QStringList& entradas) { return PermiteAlguma(ctx_, entradas); });
     // Built once a user is in, so that the login window comes up sooner.
     if (!menuMontado_) {
         MontaMenu(*menuBar(), MenuPrincipal());

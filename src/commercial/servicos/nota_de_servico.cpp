@@ -92,7 +92,7 @@ TNFSe NotaDaOrdem(const Row& ordem, const Row& cliente, const Configuracao& conf
     nota.DataEmissao = agora;
     nota.DataEmissaoRps = agora;
     nota.NaturezaOperacao = no1;
-    nota.RegimeEspecialTributacao = retEstimativa;
+    nota.RegimeEspecialTributacao = emitente.RegimeEspecialTributacao;
     nota.OptanteSimplesNacional = snNao;
     nota.IncentivadorCultural = snNao;
     nota.Producao = snNao;

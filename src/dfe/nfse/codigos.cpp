@@ -51,7 +51,7 @@ QString RegimeEspecialTributacaoDescricao(TnfseRegimeEspecialTributacao valor)
         {retNenhum, "0 - Nenhum"},
         {retMicroempresaMunicipal, "1 - Microempresa municipal"},
         {retEstimativa, "2 - Estimativa"},
-        {retSociedadeProfissionais, "3 - Sociendade de profissionais"},
+        {retSociedadeProfissionais, "3 - Sociedade de profissionais"},
         {retCooperativa, "4 - Cooperativa"},
         {retMicroempresarioIndividual, "5 - Microempresário Individual (MEI)"},
         {retMicroempresarioEmpresaPP, "6 - Microempresário e Empresa de Pequeno Porte (ME EPP)"},

@@ -116,6 +116,8 @@ struct TMunicipioNFSe {
 /// The issuer at the city's portal.
 struct TEmitenteConfNFSe {
     QString CNPJ, InscMun, RazSocial, WebUser, WebSenha, WebFraseSecr, WebChaveAcesso;
+    /// The special regime of the ISSQN that the shop chose, which its notes declare; none unless it chose one.
+    TnfseRegimeEspecialTributacao RegimeEspecialTributacao = retNenhum;
 };
 
 class TGeralConfNFSe : public dfe::TGeralConf, public TConfigProvedor {

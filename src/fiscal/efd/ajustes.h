@@ -31,7 +31,11 @@ struct AjustesSPED {
     int sIncidencia = 0;
     int sAproCred = 0;
     int sContrApur = 0;
-    int sEscrApur = 0;
+    /// A new installation writes its documents one by one, which any regime has; the consolidated criteria are the
+    /// cumulative regime's.
+    int sEscrApur = 2;
+    /// How block C assesses the notes and coupons (C010): by their consolidations, or by each document.
+    int sIndEscri = 0;
     int sTpEscrituracao = 0; ///< kept and shown only, as are the next two
     int sEscrituracao = 0;
     int sNatureza = 0;

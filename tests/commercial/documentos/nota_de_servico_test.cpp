@@ -63,7 +63,7 @@ TEST_F(NotaDeServico, TheRpsTakesTheOrderItsCustomerAndTheCompany)
     EXPECT_EQ(nota.DataEmissao, agora);
     EXPECT_EQ(nota.DataEmissaoRps, agora);
     EXPECT_EQ(std::tuple(nota.NaturezaOperacao, nota.RegimeEspecialTributacao, nota.Status),
-              std::tuple(no1, retEstimativa, srNormal));
+              std::tuple(no1, retNenhum, srNormal));
     EXPECT_EQ(std::tuple(nota.OptanteSimplesNacional, nota.IncentivadorCultural, nota.Producao),
               std::tuple(snNao, snNao, snNao));
     EXPECT_EQ(nota.OutrasInformacoes, "Pagamento a Vista");
@@ -104,6 +104,13 @@ TEST_F(NotaDeServico, TheRpsTakesTheOrderItsCustomerAndTheCompany)
     EXPECT_EQ(endereco.CodigoPais, 1058);
     EXPECT_EQ(std::tuple(tomador.Contato.Telefone, tomador.Contato.Email),
               std::tuple(QString("1633334444"), QString("ab@example.invalid")));
+}
+
+// The special regime is the one that the shop chose in the settings: none until it chooses.
+TEST_F(NotaDeServico, TheRpsDeclaresTheSpecialRegimeOfTheSettings)
+{
+    emitente.RegimeEspecialTributacao = retMicroempresarioEmpresaPP;
+    EXPECT_EQ(Gera(Ordem({})).RegimeEspecialTributacao, retMicroempresarioEmpresaPP);
 }
 
 TEST_F(NotaDeServico, TheIssIsRoundedHalfUpToCents)

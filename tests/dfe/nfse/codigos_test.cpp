@@ -83,7 +83,7 @@ TEST(CodigosNFSe, DescriptionsAreThoseOfThePrintedNote)
     EXPECT_EQ(NaturezaOperacaoDescricao(no7), "");
     EXPECT_EQ(NaturezaOperacaoDescricao(no52), "9 - Tributacao No Municipio Sem Retenção de ISS");
     EXPECT_EQ(NaturezaOperacaoDescricao(no6), "6 - Exigibilidade susp. por proced. adm.");
-    EXPECT_EQ(RegimeEspecialTributacaoDescricao(retSociedadeProfissionais), "3 - Sociendade de profissionais");
+    EXPECT_EQ(RegimeEspecialTributacaoDescricao(retSociedadeProfissionais), "3 - Sociedade de profissionais");
     EXPECT_EQ(RegimeEspecialTributacaoDescricao(retMicroempresarioEmpresaPP),
               "6 - Microempresário e Empresa de Pequeno Porte (ME EPP)");
     EXPECT_EQ(ExigibilidadeISSDescricao(exiExportacao), "4 - Exportação");

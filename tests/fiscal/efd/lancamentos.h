@@ -4,6 +4,7 @@
 #include "fiscal/efd/geracao.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/efd/efd_lida.h"
+#include "support/regras_fiscais/regras_fiscais.h"
 
 namespace velvora::test {
 
@@ -89,7 +90,14 @@ protected:
     static QString Chave(const QString& modelo) { return QString(20, '3') + modelo + QString(22, '0'); }
 
     EfdLida IcmsIpi() { return Conferida(fiscal::GeraEfdIcmsIpi(db, relogio, ajustes, opcoes)); }
-    EfdLida Contribuicoes() { return Conferida(fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes)); }
+    /// Held also to the published layout's rules.
+    EfdLida Contribuicoes()
+    {
+        const QString caminho = fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes);
+        EXPECT_EQ(regras::Relatar(regras::ValidarArquivo(regras::Leiaute::EfdContribuicoes, caminho)).toStdString(),
+                  "");
+        return Conferida(caminho);
+    }
 
     const QDate dia{2024, 2, 10};
     const int comum = db.Insert("classificacao", {});

@@ -17,7 +17,7 @@ constexpr int maiorTextoDePesquisa = 49;
 } // namespace
 
 TFrmClientes::TFrmClientes(TDmViduDad& dados, report::Output& saida)
-    : TFrmConsCadastro(dados, saida, "Consulta de Clientes")
+    : TFrmConsCadastro(dados, saida, "Consulta de Clientes", typeid(TFrmCadastroCliente))
 {
     AjustaCaixaDePesquisa(maiorTextoDePesquisa, false);
     GridDados.DefineColunas({{"Código", "ID"},

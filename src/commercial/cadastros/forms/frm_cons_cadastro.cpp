@@ -14,8 +14,9 @@ enum class TipoDePesquisa { Codigo, Descricao };
 
 } // namespace
 
-TFrmConsCadastro::TFrmConsCadastro(TDmViduDad& dados, report::Output& saida, const QString& titulo)
-    : TFrmConsPadrao(dados.ctx.prompts, dados.ctx.db, titulo), dados_(dados), saida_(saida)
+TFrmConsCadastro::TFrmConsCadastro(TDmViduDad& dados, report::Output& saida, const QString& titulo,
+                                   const std::type_info& cadastro)
+    : TFrmConsPadrao(dados.ctx.prompts, dados.ctx.db, titulo), dados_(dados), saida_(saida), cadastro_(cadastro)
 {
     GridDados.AoEscolher([this] { Escolhe(); });
     // Searching for the same text again would take the selection from the row that the user has just clicked.
@@ -74,9 +75,15 @@ void TFrmConsCadastro::Escolhe()
 
 void TFrmConsCadastro::ExcluiDe(ClientDataSet& cadastro, const QString& pergunta)
 {
+    ExigeOCadastro();
     if (!cadastro.IsEmpty() && prompts_.PerguntaConfirmacao(pergunta))
         ExcluiEGrava(cadastro);
     CdsConsulta.Refresh();
+}
+
+void TFrmConsCadastro::ExigeOCadastro() const
+{
+    ui::portaria::Confere(cadastro_);
 }
 
 int TFrmConsCadastro::CodigoAtual() const

@@ -20,7 +20,9 @@ public:
     QString textoInicial;
 
 protected:
-    TFrmConsCadastro(TDmViduDad& dados, report::Output& saida, const QString& titulo);
+    /// `cadastro` is the register's window: whatever changes the register here is held to its permission, as the
+    /// window is, also where the list only serves to choose a row.
+    TFrmConsCadastro(TDmViduDad& dados, report::Output& saida, const QString& titulo, const std::type_info& cadastro);
 
     virtual Sql PorCodigo(int codigo) const = 0;
     virtual Sql PorDescricao(const QString& texto) const = 0;
@@ -32,6 +34,8 @@ protected:
     void AjustaCaixaDePesquisa(int limite, bool maiusculas);
     /// Deletes the current row of `cadastro`, if the user agrees, and searches again.
     void ExcluiDe(ClientDataSet& cadastro, const QString& pergunta);
+    /// Throws Abortado, the user told why, where the profile at work is denied the register.
+    void ExigeOCadastro() const;
     /// 0 when nothing is listed.
     int CodigoAtual() const;
 
@@ -46,6 +50,7 @@ private:
     void ActAlterarExecute() override;
     void Escolhe();
 
+    const std::type_info& cadastro_;
     QString textoPesquisado_;
 };
 

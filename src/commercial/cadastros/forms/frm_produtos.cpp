@@ -23,7 +23,7 @@ constexpr int maiorTextoDePesquisa = 88;
 } // namespace
 
 TFrmProdutos::TFrmProdutos(TDmViduDad& dados, report::Output& saida)
-    : TFrmConsCadastro(dados, saida, "Consulta de Produtos"),
+    : TFrmConsCadastro(dados, saida, "Consulta de Produtos", typeid(TFrmCadProdutos)),
       ActEstoqueLoja(NovaAcao("Estoque Lojas", "go-home", [this] { MostraEstoqueDasLojas(); })),
       ActClonarProduto(NovaAcao("Clonar Produto", "edit-copy", [this] { ClonaProduto(); }))
 {
@@ -130,6 +130,7 @@ void TFrmProdutos::ClonaProduto()
 {
     if (CdsConsulta.IsEmpty())
         return;
+    ExigeOCadastro();
     TFrmProdutoCores cores(dados_);
     cores.sApenasConsulta = true;
     cores.ShowModal();

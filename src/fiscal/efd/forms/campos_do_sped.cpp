@@ -79,6 +79,9 @@ void CamposDoSped::DescreveRegime(ui::Painel& pagina)
         "Indicador do critério de escrituração e apuração", espelho_(sped_.sEscrApur),
         PorIndice({"1 - Escrituração consolidada (Registro F500);", "2 - Escrituração consolidada (Registro F550);",
                    "9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F"}));
+    pagina.Linha().Radio("Apuração das notas e cupons no Bloco C (C010)", espelho_(sped_.sIndEscri),
+                         PorIndice({"1 - Consolidada (Registros C180, C190 e C490)",
+                                    "2 - Por documento (Registros C100, C170 e C400)"}));
     pagina.Linha().Radio(
         "Indicador de método de apropriação de créditos", espelho_(sped_.sAproCred),
         PorIndice({"1 - Método de Apropriação Direta;", "2 - Método de Rateio Proporcional (Receita Bruta)"}));

@@ -24,7 +24,7 @@ AberturaDoPeriodo TSPED_EFD::Abertura(const Escrituracao& escrituracao)
 
 QString TSPED_EFD::Gera()
 {
-    // Left out or not, block H has its H005. Block D stays without data: we issue no transport or telephone bills.
+    // Left out or not, block H has its H005. Block D holds the freight bills that the shop takes.
     efd_.Bloco_H.New<TRegistroH001>().IND_MOV = TVEVaIndMov::imComDados;
     efd_.Bloco_H.New<TRegistroH005>().DT_INV = DataDoInventario();
 
@@ -35,7 +35,7 @@ QString TSPED_EFD::Gera()
                                                      efd_.AdiaBloco_0();
                                                  }},
                                                 {'C', [this] { DadosBloco_C(); }},
-                                                {'D', [] {}},
+                                                {'D', [this] { DadosBloco_D(); }},
                                                 {'E', [this] { DadosBloco_E(); }},
                                                 {'G', [this] { DadosBloco_G(); }},
                                                 {'H', [this] { DadosBloco_H(); }},

@@ -68,6 +68,12 @@ private:
     void Apura(Currency icms, bool saida);
     void ApuraSubstituicao(const Documento& documento, const QString& cfop, Currency st);
 
+    /// A note declared cancelled, denied or unused: C100 with its identity alone.
+    void NotaSemValores(const Documento& documento);
+
+    // bloco_d.cpp
+    void DadosBloco_D();
+
     // bloco_c_consumidor.cpp
     void ResumosDiariosDeNotas();
     void NotasDeConsumidor();
@@ -139,6 +145,7 @@ private:
     // are few; the rest are sums.
     std::deque<Documento> bens_;
     std::deque<Documento> notasManuais_;
+    std::deque<Documento> transportes_; ///< the freight bills, for block D
     std::map<ChaveDoIpi, Item, std::less<>> ipiDasEntradas_, ipiDasSaidas_;
     std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item, std::less<>>>
         vendidosNoDia_; ///< by cash desk and day

@@ -60,6 +60,7 @@ protected:
                     if (certificado)
                         certificado(nfse.Comuns.Certificados);
                     provedor.Usar(nfse.Configuracoes, "Fiorilli", ProvedorDeExemplo("Fiorilli"));
+                    nfse.Configuracoes.Geral.Emitente.RegimeEspecialTributacao = regime;
                 }};
     }
 
@@ -263,7 +264,8 @@ protected:
     ProvedorDeTeste provedor{pasta, sefaz};
     nfse::TVEVaNFSeDANFSeFR danfse{saida};
     int cliente = 0;
-    std::function<void(dfe::TCertificadosConf&)> certificado; ///< spoils the certificate, when set
+    nfse::TnfseRegimeEspecialTributacao regime = nfse::retNenhum; ///< of the settings
+    std::function<void(dfe::TCertificadosConf&)> certificado;     ///< spoils the certificate, when set
     std::mutex emitidasTrava;
     std::map<QByteArray, QByteArray> emitidas; ///< the answer to each RPS's generation, by the RPS's number
     std::atomic<bool> calaGeracao = false, geracaoCalada = false, devolveEmitida = false;
@@ -298,7 +300,8 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
                              "</GerarNfseEnvio>";
     EXPECT_THAT(envio.toStdString(),
                 AllOf(HasSubstr("<RazaoSocial>A &amp; B Ltda</RazaoSocial>"), HasSubstr("Placa: ABC R$ 10"),
-                      HasSubstr("<Numero>501</Numero>"), HasSubstr("<ItemListaServico>14.01</ItemListaServico>")));
+                      HasSubstr("<Numero>501</Numero>"), HasSubstr("<ItemListaServico>14.01</ItemListaServico>"),
+                      Not(HasSubstr("RegimeEspecialTributacao"))));
     // The generation carries the declaration's signature alone, as its schema takes one; it verifies in the
     // envelope as sent.
     ASSERT_EQ(envio.count("</Signature>"), 1);
@@ -397,6 +400,21 @@ TEST_F(NFSeDaOS, TheNoteCarriesTheServicesValueAndDescriptionAndTheIssuerOfTheSe
     EXPECT_EQ(NoPedido(corpo, "Servico", "Discriminacao"), "Troca do display");
     EXPECT_EQ(NoPedido(corpo, "Prestador", "InscricaoMunicipal"), "12345");
     EXPECT_EQ(Isql("select chave_nfse from ord_servico;"), "CHAVE_NFSE nfse123");
+}
+
+// The note declares the special regime that the settings chose, and its DANFSe says which.
+TEST_F(NFSeDaOS, TheNoteDeclaresAndPrintsTheSpecialRegimeOfTheSettings)
+{
+    if (QStandardPaths::findExecutable("xmllint").isEmpty())
+        GTEST_SKIP() << "xmllint is not installed";
+    regime = nfse::retMicroempresarioEmpresaPP;
+    LancaOrdem();
+    sefaz.ResponderCom([](const PedidoHttp& pedido) { return RespostaRoteirizada{NFSeDaGeracao(pedido.Corpo)}; });
+    Emite();
+    ASSERT_EQ(sefaz.Pedidos().size(), 1u);
+    EXPECT_EQ(NoPedido(sefaz.Pedidos().back().Corpo, "InfDeclaracaoPrestacaoServico", "RegimeEspecialTributacao"), "6");
+    ASSERT_EQ(saida.jobs.size(), 1u);
+    EXPECT_THAT(saida.Last().Text(), Contem("6 - Microempresário e Empresa de Pequeno Porte"));
 }
 
 TEST_F(NFSeDaOS, AFailedIssueShowsTheComponentsMessageAndLeavesTheOrder)
