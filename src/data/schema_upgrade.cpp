@@ -706,8 +706,14 @@ NoRoomForRebuild NoRoomToRebuild(const WorkFolder& work, const QString& name, co
         DatabaseError::Cause::DiskFull);
 }
 
-// What tells the user that the rows of `table` cannot be read, where the engine found them so, and what can still be
-// saved.
+// Whether the validation found rows of `table` that cannot be read, beyond its indexes, which a rebuild makes anew.
+bool HasUnreadableRows(const firebird::DamagedTable& table)
+{
+    return std::ranges::any_of(table.errors, [](const QString& error) { return !error.startsWith("Index"); });
+}
+
+// What tells the user that rows of `table` cannot be read (of the engine's own tables, when it is empty), where the
+// engine found them so, and what can still be saved.
 DatabaseError Unreadable(const DatabaseError& error, const QString& failure, const ConnectionSettings& settings,
                          const QString& table, qint64 page, const QStringList& errors)
 {
@@ -718,18 +724,21 @@ DatabaseError Unreadable(const DatabaseError& error, const QString& failure, con
         if (const QRegularExpressionMatch match = record.match(found); match.hasMatch())
             records << match.captured(1);
     records.removeDuplicates();
-    QString where = page > 0 ? QString("a página %1 da tabela %2 está danificada").arg(page).arg(table)
-                             : QString("a tabela %1 tem linhas danificadas").arg(table);
+    QString where = table.isEmpty() ? QString("as tabelas do próprio motor do banco de dados, que descrevem as "
+                                              "outras, têm linhas danificadas")
+                    : page > 0      ? QString("a página %1 da tabela %2 está danificada").arg(page).arg(table)
+                                    : QString("a tabela %1 tem linhas danificadas").arg(table);
     if (!records.isEmpty())
         where += QString(" (%1 %2 dela)").arg(records.size() == 1 ? "o registro" : "os registros", records.join(", "));
+    const QString saved = table.isEmpty() ? QString("As tabelas da loja")
+                                          : QString("As outras tabelas, e as outras linhas de %1,").arg(table);
     return DatabaseError(
-        QString(
-            "%1: %2, e nem a cópia de segurança do banco de dados pode lê-la. As outras tabelas, e as outras linhas "
-            "de %3, ainda podem ser salvas: feche o programa em todas as estações e peça a um técnico que repare "
-            "uma cópia do arquivo %4 (gfix -mend, que deixa de fora só as linhas danificadas) e a refaça pela "
-            "sua cópia de segurança (gbak -backup e gbak -create); as linhas danificadas estão, como eram, na "
-            "última cópia de segurança do banco de dados.")
-            .arg(failure, where, table, QFileInfo(settings.path).fileName()),
+        QString("%1: %2, que o motor do banco de dados não consegue ler, nem para refazê-lo pela sua cópia de "
+                "segurança. %3 ainda podem ser salvas: feche o programa em todas as estações e peça a um técnico que "
+                "repare uma cópia do arquivo %4 (gfix -mend, que deixa de fora só as linhas danificadas) e a refaça "
+                "pela sua cópia de segurança (gbak -backup e gbak -create); as linhas danificadas estão, como eram, "
+                "na última cópia de segurança do banco de dados.")
+            .arg(failure, where, saved, QFileInfo(settings.path).fileName()),
         DatabaseError::Cause::Other, error.Engine());
 }
 
@@ -803,7 +812,7 @@ QString DamagedTablesText(const std::vector<firebird::DamagedTable>& damaged)
                       .arg(table.errors.size())
                       .arg(table.errors.size() == 1 ? "erro" : "erros");
     return tables.isEmpty() ? QString("nas tabelas do próprio motor do banco de dados, que descrevem as outras")
-                            : "nas tabelas " + tables.join(", ");
+                            : (tables.size() == 1 ? "na tabela " : "nas tabelas ") + tables.join(", ");
 }
 
 // Whether the validation's summary `found` tells of records, or pages of them, that the engine cannot read: a backup
@@ -856,10 +865,9 @@ QString UpgradedFile(const WorkFolder& work, const ConnectionSettings& settings,
     if (RowsUnreadable(found)) {
         const DatabaseError details(found.join('\n'), DatabaseError::Cause::Other, found.join('\n'));
         for (const firebird::DamagedTable& table : tables)
-            if (std::ranges::any_of(table.errors, [](const QString& error) { return !error.startsWith("Index"); }))
+            if (HasUnreadableRows(table))
                 throw Unreadable(details, failure, settings, table.name, 0, table.errors);
-        throw Unreadable(details, failure, settings, "do próprio motor do banco de dados que descreve as outras", 0,
-                         {});
+        throw Unreadable(details, failure, settings, {}, 0, {});
     }
     const QString where = DamagedTablesText(tables);
     Tell(progress, UpgradeProgress::Step::Rebuilding);
@@ -990,32 +998,6 @@ void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade, UpgradeProgress* progre
         throw *failed;
 }
 
-// What the database lacks; when its rows cannot be read to know it, the refusal names the table that the engine's
-// validation finds damaged, and what can still be saved.
-Planner PlanOrTellDamage(Connection& db)
-{
-    try {
-        return Plan(db);
-    } catch (const DatabaseError& error) {
-        const ConnectionSettings settings = db.Settings();
-        if (settings.IsRemote() || error.Causa() == DatabaseError::Cause::InUse ||
-            error.Causa() == DatabaseError::Cause::DiskFull || MensagemDe(error).startsWith("O banco de dados "))
-            throw;
-        std::vector<firebird::DamagedTable> damaged;
-        db.Close();
-        try {
-            damaged = firebird::DamagedTables(settings);
-        } catch (const DatabaseError&) {
-            // Told as it was found.
-        }
-        db.Open();
-        if (damaged.empty())
-            throw;
-        const QString failure = Failure(QFileInfo(settings.path).fileName()) + unchanged;
-        throw Unreadable(error, failure, settings, damaged.front().name, 0, damaged.front().errors);
-    }
-}
-
 // `inPlace` changes the file of a local database as a server's is changed.
 SchemaUpgrade Upgrade(Connection& db, bool inPlace, UpgradeProgress* progress = nullptr)
 {
@@ -1035,7 +1017,7 @@ SchemaUpgrade Upgrade(Connection& db, bool inPlace, UpgradeProgress* progress = 
         }
     }
 
-    const Planner planner = PlanOrTellDamage(db);
+    const Planner planner = Plan(db);
     upgrade.statements = planner.Statements();
     upgrade.leftOut = planner.leftOut;
     if (!upgrade.statements.isEmpty() && !settings.IsRemote() && !inPlace) {

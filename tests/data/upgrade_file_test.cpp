@@ -312,7 +312,7 @@ TEST(UpgradeFile, EachDamageThatOnlyTheFullValidationFindsIsRebuiltOrRefusedAndT
                              "insert into produtos (id, descricao) values (9, 'ARRUELA')^\n"
                              "insert into produtos (id, descricao) values (10, 'PREGO')");
          },
-         "tinha erros nas tabelas PRODUTOS (6 erros)", true},
+         "tinha erros na tabela PRODUTOS (6 erros)", true},
         {"a data page of spoiled records", [](const QString& path) { SpoilRecords(path, "GRUPO"); },
          "a tabela GRUPO tem linhas danificadas (o registro 0 dela)", false},
     };
@@ -393,8 +393,8 @@ struct Kill {
     bool rebuilt;     // on a database that the upgrade rebuilds
 };
 
-// A start killed as it writes the work folder's mark, after the copy and between the steps of the clean-up: the next
-// start upgrades the database and leaves no work folder behind.
+// A start killed as it writes the work folder's mark, after the copy, as a rebuilt copy is delivered and between the
+// steps of the clean-up: the next start upgrades the database and leaves no work folder behind.
 TEST(UpgradeKills, AStartKilledAtEachStepOfTheWorkFolderLeavesNoFolderAfterTheNext)
 {
     constexpr Kill kills[] = {
@@ -406,6 +406,7 @@ TEST(UpgradeKills, AStartKilledAtEachStepOfTheWorkFolderLeavesNoFolderAfterTheNe
         {"unlink", "novo.fdb", 0, "antes", true},
         {"unlink", "novo.fdb", 0, "depois", true},
         {"unlink", "velvora-trabalho", 0, "antes", true},
+        {"rename", "refeito.fdb", 0, "antes", true}, // the damaged file already has its second name
     };
     const PastaTemporaria folder;
     for (const Kill& kill : kills) {

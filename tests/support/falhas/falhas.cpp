@@ -45,6 +45,7 @@ struct Retida {
     std::mutex guarda;
     std::condition_variable solta;
     bool soltou = false;
+    int geracao = 0; // of the hold: a call held by one that another took the place of goes on
     std::atomic<int> retendo{0};
 };
 
@@ -63,7 +64,8 @@ void Espera(Chamada chamada, const std::string& caminho)
         return;
     std::unique_lock lock(retida.guarda);
     ++retida.retendo;
-    retida.solta.wait_for(lock, retida.prazo, [&] { return retida.soltou; });
+    const int geracao = retida.geracao;
+    retida.solta.wait_for(lock, retida.prazo, [&] { return retida.soltou || retida.geracao != geracao; });
     --retida.retendo;
 }
 
@@ -206,12 +208,17 @@ int FalhaDoSistema::Falhas() const
 Retencao::Retencao(Chamada chamada, const QString& trecho, int poupadas, std::chrono::milliseconds prazo)
 {
     Retida& retida = Retencoes();
-    retida.chamada = chamada;
-    retida.trecho = trecho.toStdString();
-    retida.poupadas = poupadas;
-    retida.prazo = prazo;
-    retida.soltou = false;
-    retida.ativa = true;
+    {
+        const std::scoped_lock lock(retida.guarda);
+        retida.chamada = chamada;
+        retida.trecho = trecho.toStdString();
+        retida.poupadas = poupadas;
+        retida.prazo = prazo;
+        retida.soltou = false;
+        ++retida.geracao;
+        retida.ativa = true;
+    }
+    retida.solta.notify_all();
 }
 
 Retencao::~Retencao()

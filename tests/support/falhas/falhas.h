@@ -41,7 +41,8 @@ public:
 
 // Holds the call `chamada` on a file whose path holds `trecho`, once `poupadas` such calls have gone through, until
 // Solta is called or the object goes, or `prazo` has passed: a test so sees a piece of work halfway, for as long as it
-// looks, and one that never lets go fails rather than hangs.
+// looks, and one that never lets go fails rather than hangs. A hold made while another holds a call takes its place
+// and lets that call go on, so that a test sees the next step of the same work.
 class Retencao {
 public:
     Retencao(Chamada chamada, const QString& trecho, int poupadas, std::chrono::milliseconds prazo);
