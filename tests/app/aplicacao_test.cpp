@@ -395,6 +395,16 @@ TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
     operador.FechaJanela();
 }
 
+// "Salvar PDF" of every preview starts in the company's folder for PDFs, or else in the installation's.
+TEST_F(Programa, APreviewSavesItsPdfsInTheCompanysFolder)
+{
+    EXPECT_EQ(Servicos().saida.PdfFolder(), QDir(pasta.Caminho()).absolutePath());
+    Db().Execute("update config set path_gerarpdf = 'pdfs'");
+    operador.Menu("Troca de Usuarios");
+    Entra();
+    EXPECT_EQ(Servicos().saida.PdfFolder(), QDir(pasta.Caminho("pdfs")).absolutePath());
+}
+
 TEST_F(Programa, DenyingAMenuDeniesItsItemsButNeverTheWayOut)
 {
     Db().Execute("update usuarios_permissoes set permite = 'N' where menuitem in ('Utilitarios1', 'Sair1')");
