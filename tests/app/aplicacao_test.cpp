@@ -300,6 +300,8 @@ TEST_F(Programa, TheMainWindowNamesTheProductAndShowsTheChosenWorkArea)
     Db().Update("config", {{"ID_EMPRESA", 1}}, {{"EXIBIR", 1}});
     operador.Menu("Troca de Usuarios");
     EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
+    // The user who left leaves no calendar behind the login.
+    EXPECT_FALSE(calendario->isVisible());
     Entra();
     EXPECT_FALSE(calendario->isVisible());
     const auto figuras = operador.JanelaDoTopo()->findChildren<QLabel*>();
