@@ -1,10 +1,21 @@
 #include "support/bare_statement.h"
+#include "support/database/historia_do_esquema.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/goal.h"
 #include "support/same_rows.h"
 
+#include "data/create_database.h"
+#include "data/firebird/services.h"
 #include "data/schema/schema.h"
+#include "data/schema/seeds.h"
 #include "data/schema_upgrade.h"
+#include "data/transaction.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace velvora::bench {
 namespace {
@@ -136,11 +147,97 @@ void OpenOrdersKeepingTheIndex(benchmark::State& state)
     OpenOrders(state, path, false);
 }
 
+// A shop's database of last week's release with many products, made once, which each round upgrades anew.
+constexpr int productsOfLastWeek = 200'000;
+
+const QTemporaryDir& Upgrades()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
+QString LastWeeksShop()
+{
+    static const QString made = [] {
+        const QString path = Upgrades().filePath("semana.fdb");
+        test::BuildDatabase(path, test::ReleaseNamed("16-00002781").statements, 2,
+                            QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                                    "insert into produtos (id, descricao) values (:i, 'PRODUTO DE LIMPEZA ' || :i); "
+                                    "i = i + 1; end end^\n")
+                                .arg(productsOfLastWeek));
+        return path;
+    }();
+    return made;
+}
+
+// A fresh copy of last week's database at `path`, out of the round's time.
+void Fresh(benchmark::State& state, const QString& path)
+{
+    state.PauseTiming();
+    QFile::remove(path);
+    QFile::copy(LastWeeksShop(), path);
+    state.ResumeTiming();
+}
+
+// The program's start: the upgrade on a copy, with the full validation of the copy, and its delivery.
+void UpgradeLastWeeks(benchmark::State& state)
+{
+    const QString path = Upgrades().filePath("loja.fdb");
+    for (auto _ : state) {
+        Fresh(state, path);
+        Connection db({path});
+        benchmark::DoNotOptimize(UpgradeSchema(db));
+    }
+}
+
+// The bare work: the opening, a copy of the file as cp makes it, the same changes on the copy with forced writes off
+// (the structure's, then the code tables'),
+// the engine's full validation of it, and its rename over the file.
+void CopyChangeAndValidate(benchmark::State& state)
+{
+    static const QStringList statements = [] {
+        const QString path = Upgrades().filePath("plano.fdb");
+        QFile::copy(LastWeeksShop(), path);
+        Connection db({path});
+        return UpgradeSchema(db).statements;
+    }();
+    if (statements.isEmpty())
+        return state.SkipWithError("last week's database lacks nothing");
+    const QString path = Upgrades().filePath("loja.fdb"), copy = Upgrades().filePath("copia.fdb");
+    for (auto _ : state) {
+        Fresh(state, path);
+        {
+            Connection db({path});
+        }
+        std::filesystem::copy_file(path.toStdString(), copy.toStdString(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            Connection db({copy});
+            db.SetForcedWrites(false);
+            Transaction transaction(db);
+            for (const QString& statement : statements)
+                db.ExecuteDirect(statement);
+            transaction.Commit();
+            Transaction codes(db);
+            for (const schema::Seed& seed : schema::Seeds())
+                if (seed.table != "SCHEMA_VERSION" && !db.Exists(QString("select first 1 1 from %1").arg(seed.table)))
+                    InsertSeed(db, seed);
+            codes.Commit();
+            db.SetForcedWrites(true);
+        }
+        benchmark::DoNotOptimize(firebird::ValidationErrors({copy}));
+        std::rename(copy.toLocal8Bit().constData(), path.toLocal8Bit().constData());
+    }
+}
+
 const Goal open{"data.open", 2, OpenDataSet, FetchBare};
 const Goal lookup{"data.lookup", 2, LookUp, LookUpBare};
 // Against the same opening of the database whose rows keep the index: the rows that break it cost no more than the
 // work of naming them.
 const Goal openBroken{"data.open.index_left_out", 2, OpenOrdersBreakingTheIndex, OpenOrdersKeepingTheIndex};
+// Against a copy as cp makes it, the same changes and the engine's full validation: the upgrade's own work, its
+// lock, its work folder, its mark and its syncs, costs at most half as much again.
+const Goal upgrade{"data.upgrade", 1.5, UpgradeLastWeeks, CopyChangeAndValidate};
 
 } // namespace
 } // namespace velvora::bench

@@ -1,12 +1,10 @@
 #include "base/arquivos.h"
 
 #include "base/pagina_de_codigo.h"
-#include "base/substituir_arquivo.h"
 #include "base/texto.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -104,16 +102,9 @@ QStringList LerLinhas(const QString& caminho)
 
 void GravarArquivo(const QString& caminho, QByteArrayView conteudo, Acesso acesso)
 {
-    if (SubstituirArquivo(caminho, conteudo, acesso))
-        return;
-    errno = 0;
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        Falhar("criar", arquivo);
-    if (acesso == Acesso::SomenteDono && !arquivo.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        Falhar("proteger", arquivo);
-    if (!Escrever(arquivo, conteudo) || !arquivo.commit())
-        Falhar("gravar", arquivo);
+    NovoConteudo arquivo(caminho, acesso);
+    arquivo.Escrever(conteudo);
+    arquivo.Publicar();
 }
 
 namespace {
@@ -122,8 +113,8 @@ constexpr qsizetype tamanhoDoPedaco = 64 * 1024;
 constexpr qint64 aCadaGravacao = 4 * 1024 * 1024;
 } // namespace
 
-/// Sends what has been written on to the disk, in a thread of its own, while the writer goes on. The commit that
-/// ends the file still waits for all of it, as before; it only finds less left to do.
+/// Sends what has been written on to the disk, in a thread of its own, while the writer goes on. The sync that
+/// ends the file still waits for all of it; it only finds less left to do.
 class GravacaoDeFundo {
 public:
     explicit GravacaoDeFundo(int descritor) : descritor_(descritor), fio_([this] { Gravar(); }) {}
@@ -157,7 +148,7 @@ private:
                 return;
             const qint64 ate = escritos_;
             trava.unlock();
-            // A failure here is the commit's to find, as it syncs the whole file again.
+            // A failure here is the last sync's to find, as it syncs the whole file again.
 #if defined(__linux__)
             fdatasync(descritor_);
 #elif defined(Q_OS_UNIX)
@@ -176,11 +167,8 @@ private:
     std::thread fio_;
 };
 
-ArquivoEmPartes::ArquivoEmPartes(const QString& caminho) : arquivo_(caminho)
+ArquivoEmPartes::ArquivoEmPartes(const QString& caminho) : arquivo_(caminho, Acesso::Normal)
 {
-    errno = 0;
-    if (!arquivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Falhar("criar", arquivo_);
     pedaco_.reserve(2 * tamanhoDoPedaco);
 }
 
@@ -198,17 +186,15 @@ void ArquivoEmPartes::Acrescentar(QByteArrayView bytes)
 
 void ArquivoEmPartes::Concluir()
 {
-    errno = 0;
     Esvaziar();
 #if defined(__linux__)
-    // What is still to be sent goes now, beside the sending in hand, rather than after it: the commit's own sync
-    // then finds nothing left. A failure here is the commit's to find, as it syncs the whole file again.
+    // What is still to be sent goes now, beside the sending in hand, rather than after it: the last sync then finds
+    // nothing left. A failure here is that sync's to find, as it syncs the whole file again.
     if (fundo_)
-        fdatasync(arquivo_.handle());
+        fdatasync(arquivo_.Descritor());
 #endif
     fundo_.reset();
-    if (!arquivo_.commit())
-        Falhar("gravar", arquivo_);
+    arquivo_.Publicar();
 }
 
 void ArquivoEmPartes::Esvaziar()
@@ -219,15 +205,13 @@ void ArquivoEmPartes::Esvaziar()
 
 void ArquivoEmPartes::Gravar(QByteArrayView bytes)
 {
-    errno = 0;
-    if (!Escrever(arquivo_, bytes))
-        Falhar("gravar", arquivo_);
+    arquivo_.Escrever(bytes);
     escritos_ += bytes.size();
 #if defined(Q_OS_UNIX)
     if (fundo_)
         fundo_->Escritos(escritos_);
-    else if (escritos_ >= aCadaGravacao && arquivo_.handle() >= 0) {
-        fundo_ = std::make_unique<GravacaoDeFundo>(arquivo_.handle());
+    else if (escritos_ >= aCadaGravacao && arquivo_.Descritor() >= 0) {
+        fundo_ = std::make_unique<GravacaoDeFundo>(arquivo_.Descritor());
         fundo_->Escritos(escritos_);
     }
 #endif

@@ -784,6 +784,8 @@ constexpr int vendaComSubstituicao[4] = {403, 401, 407, 406};
 constexpr int transferencia[4] = {152, 151, 557, 552};
 constexpr int transferenciaComSubstituicao[4] = {409, 408, 557, 552};
 constexpr int combustivel[4] = {652, 651, 653, 653};
+/// A shop that buys transport is a commercial establishment, or an industrial one for its industrialisation.
+constexpr int transporte[4] = {353, 352, 353, 353};
 
 constexpr Correspondencia Todas(int saida, int entrada)
 {
@@ -869,14 +871,14 @@ constexpr Correspondencia correspondencias[] = {
     Como(306, {301, 302, 303, 303}),
     Como(307, {301, 302, 303, 303}),
     Como(351, {351, 352, 353, 353}),
-    Como(352, {351, 352, 353, 353}),
-    Como(353, {351, 352, 353, 353}),
-    Como(354, {351, 352, 353, 353}),
-    Como(355, {351, 352, 353, 353}),
-    Como(356, {351, 352, 353, 353}),
-    Como(357, {351, 352, 353, 353}),
-    Como(358, {351, 352, 353, 353}),
-    Como(359, {351, 352, 353, 353}),
+    Como(352, transporte),
+    Como(353, transporte),
+    Como(354, transporte),
+    Como(355, transporte),
+    Como(356, transporte),
+    Como(357, transporte),
+    Como(358, transporte),
+    Como(359, transporte),
     Todas(360, 360),
     // Goods under tax substitution.
     Como(401, vendaComSubstituicao, vendaComSubstituicao),
@@ -1039,6 +1041,32 @@ int CfopDeEntrada(int cfopDeSaida, OperacaoDoComprador operacao, bool sujeitaASu
                          .arg(QString::fromUtf8(saida.descricao))
                          .arg(nomesDasOperacoes[static_cast<size_t>(operacao)]));
     return ambito * 1000 + entrada;
+}
+
+OperacaoDoComprador OperacaoDaEntrada(int cfopDeEntrada)
+{
+    using enum OperacaoDoComprador;
+    switch (cfopDeEntrada % 1000) {
+    case 407:
+    case 556:
+    case 557:
+    case 653: return UsoOuConsumo;
+    case 406:
+    case 551:
+    case 552: return AtivoImobilizado;
+    case 101:
+    case 111:
+    case 116:
+    case 120:
+    case 122:
+    case 151:
+    case 352:
+    case 401:
+    case 408:
+    case 651:
+    case 658: return Industrializacao;
+    default: return Comercializacao;
+    }
 }
 
 int CfopDeDevolucao(int cfopDeEntrada)

@@ -1,5 +1,6 @@
 #include "data/connection.h"
 
+#include "data/file_refusal.h"
 #include "data/firebird/file_names.h"
 #include "data/firebird/interrupted_calls.h"
 #include "data/firebird/lock_folder.h"
@@ -111,7 +112,26 @@ struct Connection::Impl {
 
     ~Impl() { Detach(); }
 
+    // A refusal of the file is told of the file, with its cause as the file shows it.
+    template <typename Work>
+    auto Telling(Work work) -> decltype(work())
+    {
+        try {
+            return work();
+        } catch (const DatabaseError& error) {
+            if (error.Recusa() == DatabaseError::Refusal::None)
+                throw;
+            throw DatabaseError(RecusaDoArquivo(settings.path, settings.IsRemote(), error.Recusa()), error.Causa(),
+                                error.Engine(), error.Recusa());
+        }
+    }
+
     void Attach(AttachOptions options, Mode mode)
+    {
+        Telling([&] { AttachTo(std::move(options), mode); });
+    }
+
+    void AttachTo(AttachOptions options, Mode mode)
     {
         firebird::UseUtf8FileNames();
         if (!settings.IsRemote())
@@ -274,12 +294,12 @@ void Connection::DescribeAhead(const QStringList& tables)
 
 Query Connection::Select(const QString& sql, const Params& params)
 {
-    return impl_->Run(*this, impl_->Prepared(sql), params, Statement::allRows);
+    return impl_->Telling([&] { return impl_->Run(*this, impl_->Prepared(sql), params, Statement::allRows); });
 }
 
 Row Connection::SelectRow(const QString& sql, const Params& params)
 {
-    return impl_->Run(*this, impl_->Prepared(sql), params, 1).First();
+    return impl_->Telling([&] { return impl_->Run(*this, impl_->Prepared(sql), params, 1).First(); });
 }
 
 void Connection::ForEach(const QString& sql, const Params& params, const std::function<void(const FetchedRow&)>& row)
@@ -287,7 +307,7 @@ void Connection::ForEach(const QString& sql, const Params& params, const std::fu
     Statement& statement = impl_->Prepared(sql);
     impl_->walking = true;
     const auto done = qScopeGuard([this] { impl_->walking = false; });
-    statement.ForEach(impl_->Handles(), params, row);
+    impl_->Telling([&] { statement.ForEach(impl_->Handles(), params, row); });
 }
 
 QString Connection::Plan(const QString& sql)
@@ -297,10 +317,12 @@ QString Connection::Plan(const QString& sql)
 
 int Connection::Execute(const QString& sql, const Params& params)
 {
-    Statement& statement = impl_->Prepared(sql);
-    return Impl::Writing(*this, [&] {
-        statement.Run(impl_->Handles(), params, Statement::allRows);
-        return statement.RowsAffected();
+    return impl_->Telling([&] {
+        Statement& statement = impl_->Prepared(sql);
+        return Impl::Writing(*this, [&] {
+            statement.Run(impl_->Handles(), params, Statement::allRows);
+            return statement.RowsAffected();
+        });
     });
 }
 
@@ -309,9 +331,11 @@ void Connection::ExecuteDirect(const QString& sql)
     impl_->RefuseWhileWalking(sql);
     // A prepared statement would keep the tables that it reads from being altered.
     impl_->statements.clear();
-    Impl::Writing(*this, [&] {
-        impl_->RunDirect(sql);
-        return true;
+    impl_->Telling([&] {
+        return Impl::Writing(*this, [&] {
+            impl_->RunDirect(sql);
+            return true;
+        });
     });
 }
 
@@ -338,9 +362,9 @@ void Connection::Forget(const void* owner)
 void Connection::Begin()
 {
     if (InTransaction()) {
-        impl_->RunDirect(Impl::Savepoint(impl_->guards.size()));
+        impl_->Telling([&] { impl_->RunDirect(Impl::Savepoint(impl_->guards.size())); });
     } else {
-        impl_->Start(impl_->writer, {writerOptions, sizeof writerOptions});
+        impl_->Telling([&] { impl_->Start(impl_->writer, {writerOptions, sizeof writerOptions}); });
         impl_->transacting = std::this_thread::get_id();
     }
     impl_->guards.emplace_back();
@@ -350,11 +374,13 @@ void Connection::Commit()
 {
     std::vector<UndoList>& guards = impl_->guards;
     if (guards.size() == 1) {
-        Status status;
-        isc_commit_transaction(status, &impl_->writer);
-        status.Check();
+        impl_->Telling([&] {
+            Status status;
+            isc_commit_transaction(status, &impl_->writer);
+            status.Check();
+        });
     } else {
-        impl_->RunDirect("release " + Impl::Savepoint(guards.size() - 1));
+        impl_->Telling([&] { impl_->RunDirect("release " + Impl::Savepoint(guards.size() - 1)); });
         UndoList& outer = guards[guards.size() - 2];
         for (auto& entry : guards.back()) {
             if (!Has(outer, entry.first))

@@ -10,15 +10,19 @@
 #include "data/transaction.h"
 #include "data/work_folder.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velvora {
 namespace {
@@ -514,6 +518,12 @@ std::optional<QStringList> OnlyIndexesThatRowsBreak(Connection& db, qint64 lacki
     return told;
 }
 
+// A disk without the room that a rebuild needs, told as it is.
+class NoRoomForRebuild : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 constexpr char upgradeFolders[] = "atualizando-";
 constexpr char unchanged[] = ", e nada dele foi alterado";
 
@@ -543,6 +553,8 @@ DatabaseError UpgradeFailure(const DatabaseError& error, const ConnectionSetting
                   .arg(schema::version);
     switch (error.Causa()) {
     case DatabaseError::Cause::DiskFull:
+        if (dynamic_cast<const NoRoomForRebuild*>(&error))
+            return error;
         if (settings.IsRemote())
             return DatabaseError(failure +
                                      ": o disco do servidor está cheio. Libere espaço nele e abra o programa de novo.",
@@ -668,45 +680,234 @@ void UpgradeFile(const QString& path, const ConnectionSettings& settings, Schema
     file.SetForcedWrites(true);
 }
 
+// The room that a rebuild of the file `name` takes: its backup and the file restored from it, which the engine
+// writes while the file and the database stay, with some to spare.
+qint64 RebuildRoom(const WorkFolder& work, const QString& name)
+{
+    return QFileInfo(work.FilePath(name)).size() * 5 / 2;
+}
+
+QString Megabytes(qint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024) + 1);
+}
+
+// What tells the user that the disk has no room for the rebuild of `work`'s file `name`: the room that the whole
+// upgrade takes, the copy with it, for the copy goes as the refusal is told.
+NoRoomForRebuild NoRoomToRebuild(const WorkFolder& work, const QString& name, const QString& failure)
+{
+    const QString folder = QFileInfo(work.FilePath(name)).absoluteDir().absolutePath().section('/', 0, -2);
+    return NoRoomForRebuild(
+        QString(
+            "%1: o banco de dados tem erros, que a atualização corrige refazendo-o pela sua cópia de segurança, e o "
+            "disco não tem espaço para isso: a atualização precisa de cerca de %2 MB livres na pasta %3. Libere "
+            "esse espaço e abra o programa de novo.")
+            .arg(failure, Megabytes(QFileInfo(work.FilePath(name)).size() + RebuildRoom(work, name)), folder),
+        DatabaseError::Cause::DiskFull);
+}
+
+// Whether the validation found rows of `table` that cannot be read, beyond its indexes, which a rebuild makes anew.
+bool HasUnreadableRows(const firebird::DamagedTable& table)
+{
+    return std::ranges::any_of(table.errors, [](const QString& error) { return !error.startsWith("Index"); });
+}
+
+// What tells the user that rows of `table` cannot be read (of the engine's own tables, when it is empty), where the
+// engine found them so, and what can still be saved.
+DatabaseError Unreadable(const DatabaseError& error, const QString& failure, const ConnectionSettings& settings,
+                         const QString& table, qint64 page, const QStringList& errors)
+{
+    qWarning("%s", qUtf8Printable(error.Engine()));
+    static const QRegularExpression record("Record (\\d+)");
+    QStringList records;
+    for (const QString& found : errors)
+        if (const QRegularExpressionMatch match = record.match(found); match.hasMatch())
+            records << match.captured(1);
+    records.removeDuplicates();
+    QString where = table.isEmpty() ? QString("as tabelas do próprio motor do banco de dados, que descrevem as "
+                                              "outras, têm linhas danificadas")
+                    : page > 0      ? QString("a página %1 da tabela %2 está danificada").arg(page).arg(table)
+                                    : QString("a tabela %1 tem linhas danificadas").arg(table);
+    if (!records.isEmpty())
+        where += QString(" (%1 %2 dela)").arg(records.size() == 1 ? "o registro" : "os registros", records.join(", "));
+    const QString saved = table.isEmpty() ? QString("As tabelas da loja")
+                                          : QString("As outras tabelas, e as outras linhas de %1,").arg(table);
+    return DatabaseError(
+        QString("%1: %2, que o motor do banco de dados não consegue ler, nem para refazê-lo pela sua cópia de "
+                "segurança. %3 ainda podem ser salvas: feche o programa em todas as estações e peça a um técnico que "
+                "repare uma cópia do arquivo %4 (gfix -mend, que deixa de fora só as linhas danificadas) e a refaça "
+                "pela sua cópia de segurança (gbak -backup e gbak -create); as linhas danificadas estão, como eram, "
+                "na última cópia de segurança do banco de dados.")
+            .arg(failure, where, saved, QFileInfo(settings.path).fileName()),
+        DatabaseError::Cause::Other, error.Engine());
+}
+
 // The copy of `work`'s file `name`, restored from a backup of it, which the engine rebuilds table by table: what an
 // interrupted change of the tables left in a file, and keeps the engine from making some of them again, it has not.
-void Rebuild(const WorkFolder& work, const QString& name, const QString& rebuilt, const ConnectionSettings& settings)
+// The room it takes is asked for before it begins.
+void Rebuild(const WorkFolder& work, const QString& name, const QString& rebuilt, const ConnectionSettings& settings,
+             const QString& failure)
 {
-    firebird::CopyThroughBackup({work.FilePath(name), settings.user, settings.password}, work.FilePath("copia.fbk"),
-                                work.FilePath(rebuilt));
+    const QStorageInfo disk(QFileInfo(work.FilePath(name)).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() < RebuildRoom(work, name))
+        throw NoRoomToRebuild(work, name, failure);
+    try {
+        firebird::CopyThroughBackup({work.FilePath(name), settings.user, settings.password}, work.FilePath("copia.fbk"),
+                                    work.FilePath(rebuilt));
+    } catch (const firebird::UnreadableTable& unreadable) {
+        QStringList errors;
+        for (const firebird::DamagedTable& table :
+             firebird::DamagedTables({work.FilePath(name), settings.user, settings.password}))
+            if (table.name == unreadable.table)
+                errors = table.errors;
+        throw Unreadable(unreadable, failure, settings, unreadable.table, unreadable.page, errors);
+    } catch (const DatabaseError& error) {
+        if (error.Causa() == DatabaseError::Cause::DiskFull)
+            throw NoRoomToRebuild(work, name, failure);
+        throw;
+    }
     QFile::remove(work.FilePath("copia.fbk"));
 }
 
-// Upgrades `work`'s file `name`, and answers it, or the file rebuilt from a backup of it when the engine could not
-// make the upgrade there, or when the engine's validation finds errors in it, in its own tables' indexes as anywhere:
-// a database that an earlier program's killed change left so carries them into the copy.
-QString UpgradedFile(const WorkFolder& work, const ConnectionSettings& settings, SchemaUpgrade& upgrade,
-                     const QString& failure)
+// The tables that hold fewer rows in `rebuilt` than in `file`, with how many each lacks.
+QStringList RowsLost(const ConnectionSettings& file, const ConnectionSettings& rebuilt)
 {
-    const auto errors = [&](const QString& name) {
-        return firebird::ValidationErrors({work.FilePath(name), settings.user, settings.password});
-    };
+    Connection before(file), after(rebuilt);
+    QStringList tables, counts;
+    for (const Row& table : before.Select("select trim(rdb$relation_name) as nome from rdb$relations where "
+                                          "coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null order by 1")) {
+        tables << table["NOME"].Text();
+        counts << QString("(select count(*) from \"%1\")").arg(tables.back());
+    }
+    if (tables.isEmpty())
+        return {};
+    const QString query = "select " + counts.join(" || ' ' || ") + " from rdb$database";
+    const QStringList had = before.Scalar(query).Text().split(' '), has = after.Scalar(query).Text().split(' ');
+    QStringList lost;
+    for (qsizetype i = 0; i < had.size() && i < has.size(); ++i)
+        if (has[i].toLongLong() < had[i].toLongLong())
+            lost << QString("%1 linhas de %2").arg(had[i].toLongLong() - has[i].toLongLong()).arg(tables[i]);
+    return lost;
+}
+
+// The tables of ours in which the engine's validation finds errors in `file`; none when they are all in its own.
+std::vector<firebird::DamagedTable> DamagedTablesOf(const ConnectionSettings& file)
+{
     try {
+        return firebird::DamagedTables(file);
+    } catch (const DatabaseError& error) {
+        // Only the names are lost.
+        qWarning("%s", qUtf8Printable(error.Engine()));
+        return {};
+    }
+}
+
+// Where the validation found errors: in tables of ours, or in the engine's own.
+QString DamagedTablesText(const std::vector<firebird::DamagedTable>& damaged)
+{
+    QStringList tables;
+    for (const firebird::DamagedTable& table : damaged)
+        tables << QString("%1 (%2 %3)")
+                      .arg(table.name)
+                      .arg(table.errors.size())
+                      .arg(table.errors.size() == 1 ? "erro" : "erros");
+    return tables.isEmpty() ? QString("nas tabelas do próprio motor do banco de dados, que descrevem as outras")
+                            : (tables.size() == 1 ? "na tabela " : "nas tabelas ") + tables.join(", ");
+}
+
+// Whether the validation's summary `found` tells of records, or pages of them, that the engine cannot read: a backup
+// stops at them, and the engine then stops taking connections in this process.
+bool RowsUnreadable(const QStringList& found)
+{
+    static const QRegularExpression count("Number of (record level|data page|blob page) errors\\s*:\\s*(\\d+)");
+    return std::ranges::any_of(found, [](const QString& line) {
+        const QRegularExpressionMatch match = count.match(line);
+        return match.hasMatch() && match.captured(2).toInt() > 0;
+    });
+}
+
+void Tell(UpgradeProgress* progress, UpgradeProgress::Step step)
+{
+    if (progress)
+        progress->step = step;
+}
+
+// Upgrades `work`'s file `name`, and answers it, or the file rebuilt from a backup of it when the engine could not
+// make the upgrade there, or when the engine's full validation finds errors in it, in its own tables' indexes as
+// anywhere: a database that an earlier program's killed change left so carries them into the copy. A rebuild is
+// told in `upgrade`, and made only when every table keeps all its rows.
+QString UpgradedFile(const WorkFolder& work, const ConnectionSettings& settings, SchemaUpgrade& upgrade,
+                     const QString& failure, UpgradeProgress* progress)
+{
+    const auto at = [&](const QString& name) -> ConnectionSettings {
+        return {work.FilePath(name), settings.user, settings.password};
+    };
+    QStringList found;
+    try {
+        Tell(progress, UpgradeProgress::Step::Changing);
         UpgradeFile(work.FilePath("novo.fdb"), settings, upgrade);
-        const QStringList found = errors("novo.fdb");
+        Tell(progress, UpgradeProgress::Step::Validating);
+        found = firebird::ValidationErrors(at("novo.fdb"));
         if (found.isEmpty())
             return "novo.fdb";
-        qWarning("O banco de dados %s tem erros, e é refeito pela sua cópia de segurança: %s",
-                 qUtf8Printable(settings.path), qUtf8Printable(found.join("; ")));
+        qWarning("A validação do banco de dados %s encontrou erros: %s", qUtf8Printable(settings.path),
+                 qUtf8Printable(found.join("; ")));
     } catch (const DatabaseError& error) {
         if (error.Causa() != DatabaseError::Cause::Other)
             throw;
         qWarning("%s", qUtf8Printable(MensagemDe(error)));
+        found = firebird::ValidationErrors(at("novo.fdb"));
     }
-    Rebuild(work, "novo.fdb", "refeito.fdb", settings);
+    const bool damaged = !found.isEmpty();
+    const std::vector<firebird::DamagedTable> tables =
+        damaged ? DamagedTablesOf(at("novo.fdb")) : std::vector<firebird::DamagedTable>();
+    // Rows that cannot be read would stop the rebuild: what can be saved of them is told instead.
+    if (RowsUnreadable(found)) {
+        const DatabaseError details(found.join('\n'), DatabaseError::Cause::Other, found.join('\n'));
+        for (const firebird::DamagedTable& table : tables)
+            if (HasUnreadableRows(table))
+                throw Unreadable(details, failure, settings, table.name, 0, table.errors);
+        throw Unreadable(details, failure, settings, {}, 0, {});
+    }
+    const QString where = DamagedTablesText(tables);
+    Tell(progress, UpgradeProgress::Step::Rebuilding);
+    Rebuild(work, "novo.fdb", "refeito.fdb", settings, failure);
+    if (const QStringList lost = RowsLost(at("novo.fdb"), at("refeito.fdb")); !lost.isEmpty())
+        throw DatabaseError(QString("%1: o banco de dados tem erros nas suas páginas, e refazê-lo pela sua cópia de "
+                                    "segurança perderia %2. Feche o programa em todas as estações e peça a um técnico "
+                                    "que o repare.")
+                                .arg(failure, lost.join(", ")));
+    Tell(progress, UpgradeProgress::Step::Changing);
     UpgradeFile(work.FilePath("refeito.fdb"), settings, upgrade);
-    if (const QStringList found = errors("refeito.fdb"); !found.isEmpty()) {
-        qWarning("%s", qUtf8Printable(found.join("\n")));
+    Tell(progress, UpgradeProgress::Step::Validating);
+    if (const QStringList left = firebird::ValidationErrors(at("refeito.fdb")); !left.isEmpty()) {
+        qWarning("%s", qUtf8Printable(left.join("\n")));
         throw DatabaseError(failure + ": o banco de dados tem erros que nem a sua reconstrução pela cópia de segurança "
                                       "corrigiu (os detalhes estão no registro do programa). Restaure a última cópia "
                                       "de segurança do banco de dados.");
     }
+    upgrade.rebuilt =
+        !damaged
+            ? QString("O banco de dados %1 não pôde ser atualizado como estava, e foi refeito pela sua cópia de "
+                      "segurança, com todas as linhas de cada tabela, antes de ser atualizado.")
+                  .arg(QFileInfo(settings.path).fileName())
+            : QString("O banco de dados %1 tinha erros %2, e foi refeito pela sua cópia de segurança, com todas as "
+                      "linhas de cada tabela, antes de ser atualizado.")
+                  .arg(QFileInfo(settings.path).fileName(), where);
     return "refeito.fdb";
+}
+
+// The name beside `real` that keeps the file as it was when a rebuild replaces it.
+QString DamagedName(const QString& real)
+{
+    return real + ".danificado-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+}
+
+// The names of `real` that keep its damaged files.
+QFileInfoList DamagedNames(const QString& real)
+{
+    return QDir(QFileInfo(real).absolutePath())
+        .entryInfoList({QFileInfo(real).fileName() + ".danificado-*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // The file that `path` finally names, which the upgrade replaces: a link to it, to the file or to a folder on the
@@ -717,7 +918,15 @@ QString RealFile(const QString& path, const QString& failure)
     const QString real = QFileInfo(path).canonicalFilePath();
     if (real.isEmpty())
         throw DatabaseError(failure + ": o arquivo " + path + " não foi encontrado.");
+    // A run killed as it delivered a rebuilt file may have left the old file's second name, which keeps it.
     struct stat status {};
+    if (stat(QFile::encodeName(real).constData(), &status) == 0 && status.st_nlink > 1)
+        for (const QFileInfo& kept : DamagedNames(real)) {
+            struct stat other {};
+            if (stat(QFile::encodeName(kept.absoluteFilePath()).constData(), &other) == 0 &&
+                other.st_dev == status.st_dev && other.st_ino == status.st_ino)
+                QFile::remove(kept.absoluteFilePath());
+        }
     if (stat(QFile::encodeName(real).constData(), &status) == 0 && status.st_nlink > 1)
         throw DatabaseError(QString("%1: o arquivo %2 tem %3 nomes (links físicos), e a atualização, que troca o "
                                     "arquivo por um novo, só daria o novo a um deles. Deixe ao banco de dados um só "
@@ -749,6 +958,7 @@ void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade, UpgradeProgress* progre
         if (!held.Segura())
             throw DatabaseError(failure, DatabaseError::Cause::InUse);
         if (progress) {
+            progress->step = UpgradeProgress::Step::Copying;
             progress->copied = 0;
             progress->size = QFileInfo(real).size();
             progress->running = true;
@@ -761,7 +971,25 @@ void UpgradeCopy(Connection& db, SchemaUpgrade& upgrade, UpgradeProgress* progre
             if (progress)
                 progress->copied = copied;
         });
-        work.Deliver(UpgradedFile(work, settings, upgrade, failure), real);
+        const QString upgraded = UpgradedFile(work, settings, upgrade, failure, progress);
+        if (upgrade.rebuilt.isEmpty()) {
+            work.Deliver(upgraded, real);
+        } else {
+            // The damaged file keeps a name of its own beside the new one until the user removes it.
+            const QString kept = DamagedName(real);
+            if (link(QFile::encodeName(real).constData(), QFile::encodeName(kept).constData()) != 0)
+                throw WorkFolder::SystemFailure(
+                    failure, QString("o arquivo %1 não pôde ser guardado como %2").arg(real, kept), errno);
+            try {
+                work.Deliver(upgraded, real);
+            } catch (const DatabaseError&) {
+                QFile::remove(kept);
+                throw;
+            }
+            upgrade.rebuilt += QString(" O arquivo como estava, com os erros, ficou guardado como %1; apague-o quando "
+                                       "não precisar mais dele.")
+                                   .arg(kept);
+        }
     } catch (const DatabaseError& error) {
         failed = UpgradeFailure(error, settings, Left::Unchanged, true);
     }

@@ -15,6 +15,8 @@ struct SchemaUpgrade {
     int version = 0;        // the one that the database recorded before
     QStringList statements; // what was run
     QStringList leftOut;    // what rows kept from being added, each naming the rows: for the user
+    QString rebuilt;        // for the user, when the file had errors and was rebuilt: what was found, and where the
+                            // damaged file is kept
 };
 
 // Firebird's, but with none of our tables.
@@ -25,9 +27,12 @@ public:
 
 // How far an upgrade made on a copy of the file has got, for another thread to show while it runs.
 struct UpgradeProgress {
+    enum class Step { Copying, Changing, Validating, Rebuilding };
+
     std::atomic<bool> running{false}; // while the copy is made and brought up to date
-    std::atomic<qint64> copied{0};    // bytes of the file copied so far
-    std::atomic<qint64> size{0};      // of the file
+    std::atomic<Step> step{Step::Copying};
+    std::atomic<qint64> copied{0}; // bytes of the file copied so far
+    std::atomic<qint64> size{0};   // of the file
 };
 
 // Throws DatabaseError when the database is refused. Harmless on a database that already has it all. `progress`, when

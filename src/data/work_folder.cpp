@@ -30,12 +30,18 @@ constexpr char mark[] = "velvora-trabalho";
 constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // A disk that has no way to sync is no failure; one that fails to is.
+bool SyncDescriptor(int descriptor)
+{
+    errno = 0;
+    return fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+}
+
 bool Sync(const QString& path)
 {
     const int descriptor = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    const bool synced = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+    const bool synced = SyncDescriptor(descriptor);
     const int cause = errno;
     close(descriptor);
     errno = cause;
@@ -70,6 +76,64 @@ QString GroupName(gid_t group)
 {
     const struct group* found = getgrgid(group);
     return found ? QString::fromLocal8Bit(found->gr_name) : QString::number(group);
+}
+
+// Whether `user`, or a group that it is of, is `group`. A user that the system has no account for may be of any group,
+// for all that can be told: the file's permissions are then taken at their word.
+bool IsOfGroup(uid_t user, gid_t group)
+{
+    const passwd* found = getpwuid(user);
+    if (!found)
+        return true;
+    if (found->pw_gid == group)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(size_t(count));
+        if (getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
+}
+
+// Whether the owner of the file `from`, described by `status`, could still read and write it were it another user's:
+// as one of its group, as a user or group named in its ACL, or as anyone.
+bool ReachesAsAnother(int from, const struct stat& status)
+{
+    constexpr unsigned readWrite = 6;
+    const uid_t owner = status.st_uid;
+    // The ACL as the system keeps it: a version, then entries of a tag, the permissions and whom they name.
+    std::vector<char> acl(4096);
+    const ssize_t size = fgetxattr(from, "system.posix_acl_access", acl.data(), acl.size());
+    if (size < 4) {
+        const unsigned reach = IsOfGroup(owner, status.st_gid) ? (status.st_mode >> 3) & 7 : status.st_mode & 7;
+        return (reach & readWrite) == readWrite;
+    }
+    enum : quint16 { userEntry = 2, groupOwnerEntry = 4, groupEntry = 8, maskEntry = 0x10, otherEntry = 0x20 };
+    unsigned mask = 7, named = 0, groups = 0, other = 0;
+    bool namedFound = false, groupFound = false;
+    for (ssize_t at = 4; at + 8 <= size; at += 8) {
+        quint16 tag = 0, permissions = 0;
+        quint32 id = 0;
+        std::memcpy(&tag, acl.data() + at, 2);
+        std::memcpy(&permissions, acl.data() + at + 2, 2);
+        std::memcpy(&id, acl.data() + at + 4, 4);
+        if (tag == maskEntry)
+            mask = permissions;
+        else if (tag == otherEntry)
+            other = permissions;
+        else if (tag == userEntry && id == owner) {
+            named = permissions;
+            namedFound = true;
+        } else if ((tag == groupOwnerEntry && IsOfGroup(owner, status.st_gid)) ||
+                   (tag == groupEntry && IsOfGroup(owner, gid_t(id)))) {
+            groups |= permissions;
+            groupFound = true;
+        }
+    }
+    const unsigned reach = namedFound ? named & mask : groupFound ? groups & mask : other;
+    return (reach & readWrite) == readWrite;
 }
 
 // What to do about the system's `cause`.
@@ -135,6 +199,15 @@ bool CopyAttributes(int from, int to, const QString& file, const QString& failur
         if (fgetxattr(to, name, had.data(), had.size()) == read &&
             std::equal(had.begin(), had.begin() + read, value.begin()))
             continue;
+        if ((cause == EPERM || cause == EACCES) && std::strncmp(name, "security.", 9) == 0) {
+            refused = DatabaseError(
+                QString("%1: o banco de dados tem o atributo %2, que só o administrador do sistema (root) pode dar a "
+                        "um arquivo, e o arquivo novo %3 não pôde recebê-lo. Abra o programa uma vez com o usuário "
+                        "root para que ele atualize o banco de dados, ou peça ao administrador que retire esse "
+                        "atributo do banco de dados (setfattr -x %2), e abra o programa de novo.")
+                    .arg(failure, QString::fromLocal8Bit(name), file));
+            return false;
+        }
         errno = cause;
         return failed(QString("o arquivo novo %1 não pôde receber o atributo %2 que o banco de dados tem")
                           .arg(file, QString::fromLocal8Bit(name)));
@@ -169,6 +242,14 @@ void TakeAfter(const QString& file, const QString& target, const QString& failur
             failure, QString("o arquivo novo %1 não pôde ficar com o dono e o grupo do banco de dados").arg(file),
             cause);
     }
+    // The new file is this user's: the one who owned the database must still reach it through its group or its ACL.
+    if (fstat(to, &made) == 0 && made.st_uid != original.st_uid && !ReachesAsAnother(from, original))
+        throw DatabaseError(
+            QString("%1: o arquivo novo ficaria com o dono %2, e não com %3, dono do banco de dados %4, porque só o "
+                    "administrador do sistema dá um arquivo a outro usuário; e o usuário %3, que o grupo %5 e as "
+                    "permissões do arquivo não deixam ler e gravar, não abriria mais o banco de dados. Abra o "
+                    "programa uma vez com o usuário %3, ou ponha %3 no grupo %5, e abra o programa de novo.")
+                .arg(failure, UserName(made.st_uid), UserName(original.st_uid), target, GroupName(original.st_gid)));
     std::optional<DatabaseError> refused;
     if (!CopyAttributes(from, to, file, failure, refused))
         throw *refused;
@@ -184,15 +265,59 @@ bool IsWorkName(const QString& name, const QString& prefix)
     return name.startsWith(prefix) && six.match(name.mid(prefix.size())).hasMatch();
 }
 
-// Whether the mark of `work` names a database in `folder`.
-bool MarkedForFolder(const QString& work, const QString& folder)
+// What the mark of a work folder for `database` holds.
+QByteArray MarkText(const QString& database)
+{
+    return QString("banco=%1\nprocesso=%2\n")
+        .arg(QFileInfo(database).absoluteFilePath())
+        .arg(QCoreApplication::applicationPid())
+        .toUtf8();
+}
+
+// What the mark of `work` says of it.
+enum class Marked {
+    Not,     // it names no database of `folder`, or there is none: someone else's folder
+    Whole,   // it names a database of `folder`
+    Partial, // a run killed as it wrote the mark left it empty, or only the start of what it names in `folder`
+};
+
+Marked MarkOf(const QString& work, const QString& folder)
 {
     QFile file(work + "/" + mark);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString database = QString::fromUtf8(file.readLine(4096)).trimmed();
-    return database.startsWith("banco=") &&
-           QFileInfo(database.mid(6)).absoluteDir() == QDir(QFileInfo(folder).absoluteFilePath());
+        return Marked::Not;
+    const QByteArray text = file.read(8192);
+    const qsizetype lineEnd = text.indexOf('\n');
+    const QString line = QString::fromUtf8(lineEnd < 0 ? text : text.first(lineEnd));
+    if (lineEnd >= 0)
+        return line.startsWith("banco=") &&
+                       QFileInfo(line.mid(6)).absoluteDir() == QDir(QFileInfo(folder).absoluteFilePath())
+                   ? Marked::Whole
+                   : Marked::Not;
+    // The mark is written whole in one call, before anything else goes into the folder.
+    const QString begun = "banco=" + QFileInfo(folder).absoluteFilePath() + "/";
+    return begun.startsWith(line) || (line.startsWith(begun) && !line.mid(begun.size()).contains('/')) ? Marked::Partial
+                                                                                                       : Marked::Not;
+}
+
+// Removes the work folder `path`: all it holds before its mark, so that a run killed meanwhile leaves a folder that
+// the next start still tells for the program's.
+void RemoveWork(const QString& path)
+{
+    QDir work(path);
+    for (const QFileInfo& entry :
+         work.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == mark)
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+    // A copy whose removal the folder has not recorded yet would be left unmarked by a power cut after the mark's.
+    Sync(path);
+    QFile::remove(work.filePath(mark));
+    QDir().rmdir(path);
 }
 
 } // namespace
@@ -216,22 +341,26 @@ WorkFolder::WorkFolder(const QString& folder, const QString& prefix, const QStri
     }
     path_ = path;
     held_ = std::make_unique<TravaDeArquivo>(path_);
-    const QByteArray text = QString("banco=%1\nprocesso=%2\n")
-                                .arg(QFileInfo(database).absoluteFilePath())
-                                .arg(QCoreApplication::applicationPid())
-                                .toUtf8();
-    const Descriptor marked(
-        open(QFile::encodeName(FilePath(mark)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!held_->Segura() || marked < 0 || write(marked, text.constData(), size_t(text.size())) != text.size()) {
-        const int cause = held_->Segura() ? errno : held_->Causa();
-        QDir(path_).removeRecursively();
+    // The mark is on the disk, and its name in the folder, before anything else is written in it: a folder that a
+    // power cut leaves holding a copy holds the mark too.
+    const QByteArray text = MarkText(database);
+    int cause = held_->Segura() ? 0 : held_->Causa();
+    if (cause == 0) {
+        const Descriptor marked(
+            open(QFile::encodeName(FilePath(mark)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (marked < 0 || write(marked, text.constData(), size_t(text.size())) != text.size() ||
+            !SyncDescriptor(marked) || !Sync(path_))
+            cause = errno == 0 ? EIO : errno;
+    }
+    if (cause != 0) {
+        RemoveWork(path_);
         throw SystemFailure(failure, QString("a pasta de trabalho %1 não pôde ser preparada").arg(path_), cause);
     }
 }
 
 WorkFolder::~WorkFolder()
 {
-    QDir(path_).removeRecursively();
+    RemoveWork(path_);
 }
 
 DatabaseError WorkFolder::FolderNotWritable(const QString& failure, const QString& folder)
@@ -307,11 +436,18 @@ void WorkFolder::RemoveAbandoned(const QString& folder, const QString& prefix)
         const TravaDeArquivo held(work.absoluteFilePath());
         if (!held.Segura())
             continue;
-        // A run killed as it made the folder left it empty, and removing that loses nothing of anyone's.
-        if (MarkedForFolder(work.absoluteFilePath(), folder))
-            QDir(work.absoluteFilePath()).removeRecursively();
-        else
-            QDir().rmdir(work.absoluteFilePath());
+        // A run killed as it made the folder left it empty, or holding no more than the start of its mark, and
+        // removing that loses nothing of anyone's.
+        switch (MarkOf(work.absoluteFilePath(), folder)) {
+        case Marked::Whole: RemoveWork(work.absoluteFilePath()); break;
+        case Marked::Partial:
+            if (QDir(work.absoluteFilePath())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) ==
+                QStringList{mark})
+                RemoveWork(work.absoluteFilePath());
+            break;
+        case Marked::Not: QDir().rmdir(work.absoluteFilePath()); break;
+        }
     }
 }
 

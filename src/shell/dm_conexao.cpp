@@ -101,7 +101,10 @@ void TDmConexao::Abre(const Instalacao& instalacao)
 {
     ConexaoDBX.Open(PreparaBanco(instalacao));
     try {
-        avisos = UpgradeSchema(ConexaoDBX, &atualizacao).leftOut;
+        const SchemaUpgrade feita = UpgradeSchema(ConexaoDBX, &atualizacao);
+        avisos = feita.leftOut;
+        if (!feita.rebuilt.isEmpty())
+            avisos.prepend(feita.rebuilt);
     } catch (const NotOurDatabase& erro) {
         ConexaoDBX.Close();
         const QString arquivo = instalacao.Caminho(arquivoConfig);

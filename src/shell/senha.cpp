@@ -53,14 +53,20 @@ bool EHashDeSenha(const QString& texto)
 
 bool SenhaConfere(const QString& senha, const QString& hash)
 {
+    // A name that does not exist, or a hash that is not one of ours, costs the same as a wrong password, so that how
+    // long the answer takes tells nobody which names exist.
+    const auto recusa = [&] {
+        Derivar(senha, QByteArray(bytesDoSal, 0), custoAtual);
+        return false;
+    };
     const QByteArrayList partes = hash.toLatin1().split('$');
     if (partes.size() != 4 || partes[0] != "scrypt")
-        return false;
+        return recusa();
 
     const int custo = partes[1].toInt();
     const QByteArray esperado = QByteArray::fromBase64(partes[3]);
     if (custo < 1 || custo > maiorCusto || esperado.size() != bytesDoHash)
-        return false;
+        return recusa();
     const QByteArray calculado = Derivar(senha, QByteArray::fromBase64(partes[2]), custo);
     return CRYPTO_memcmp(calculado.constData(), esperado.constData(), bytesDoHash) == 0;
 }

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <filesystem>
-
 namespace velvora::sped {
 
 ArquivoSped::ArquivoSped(const Relogio& relogio)
@@ -174,15 +172,10 @@ void ArquivoSped::AntepoeBloco_0()
 
 void ArquivoSped::Publicar()
 {
-    // Unlike QFile's, this rename replaces an older file, and in one step.
     escritor_.Fechar();
-    std::error_code erro;
-    std::filesystem::rename(QFileInfo(escritor_.NomeArquivo).filesystemFilePath(),
-                            QFileInfo(destino_).filesystemFilePath(), erro);
-    if (!erro)
-        return;
-    CancelaGeracao();
-    throw ErroDeArquivo("gravar", destino_, CausaDoSistema(erro.value()));
+    QScopeGuard cancelar([this] { CancelaGeracao(); });
+    PublicarArquivo(escritor_.NomeArquivo, destino_);
+    cancelar.dismiss();
 }
 
 ErroDeArquivo ArquivoSped::NoDestino(const ErroDeArquivo& erro) const

@@ -18,6 +18,10 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -165,6 +169,114 @@ TEST_F(Partida, ADamagedOrForeignDatabaseIsToldBeforeAnyWindowOpens)
     }
 }
 
+// What every refusal of the database's file says: the file, that nothing in it changed, the cause and what to check,
+// and never a missing permission where the cause is another.
+void ConfereRecusa(const QString& mensagem, const QString& banco, const QString& causa, const QString& verifique)
+{
+    EXPECT_THAT(mensagem, Contem("O banco de dados \"" + banco + "\" não pode ser "));
+    EXPECT_THAT(mensagem, Contem(", e nada nele foi alterado: " + causa));
+    EXPECT_THAT(mensagem, Contem(verifique));
+    EXPECT_THAT(mensagem.toStdString(), testing::Not(testing::HasSubstr("não tem permissão")));
+}
+
+// Every refusal of the database's file, read in the box that the start shows: the file, that nothing in it changed, the
+// cause as the file itself shows it, and what to check. No case is told as another's missing permission.
+TEST_F(Partida, EachRefusalOfTheDatabasesFileNamesTheFileItsCauseAndWhatToCheck)
+{
+    Instala();
+    const QString banco = pasta.Caminho("Dados/DADOS.GDB");
+    const auto executa = [](const QString& programa, const QStringList& argumentos) {
+        return test::Executar(programa, argumentos).codigo == 0;
+    };
+    QProcess dono;
+    std::optional<test::FalhaDoSistema> recusa;
+    const struct {
+        const char* nome;
+        std::function<bool()> prepara;
+        std::function<void()> desfaz;
+        QString causa, verifique;
+    } casos[] = {
+        {"immutable",
+         [&] {
+             return executa("chattr", {"+i", banco});
+         },
+         [&] {
+             executa("chattr", {"-i", banco});
+         },
+         "o arquivo está marcado no sistema como imutável", "chattr -i \"" + banco + '"'},
+        {"append-only",
+         [&] {
+             return executa("chattr", {"+a", banco});
+         },
+         [&] {
+             executa("chattr", {"-a", banco});
+         },
+         "o arquivo está marcado no sistema para só receber acréscimos", "chattr -a \"" + banco + '"'},
+        // As a user who is not the system's administrator finds it.
+        {"read-only for its owner",
+         [&] {
+             QFile::setPermissions(banco, QFile::ReadOwner | QFile::ReadGroup);
+             recusa.emplace(test::Chamada::Abertura, EACCES, banco, 0, 1000);
+             return true;
+         },
+         [&] {
+             recusa.reset();
+             QFile::setPermissions(banco, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+         },
+         "as permissões do arquivo (r--r-----) não deixam gravá-lo nem o seu dono", "chmod u+w \"" + banco + '"'},
+        {"the engine's read-only mode",
+         [&] {
+             return executa("gfix", {"-mode", "read_only", "-user", "SYSDBA", banco});
+         },
+         [&] {
+             executa("gfix", {"-mode", "read_write", "-user", "SYSDBA", banco});
+         },
+         "o motor do banco de dados o guarda no modo só de leitura", "gfix -mode read_write \"" + banco + '"'},
+        {"held by another engine",
+         [&] {
+             dono.start("flock", {"--close", banco, "sleep", "60"});
+             const auto preso = [&] { return test::Executar("flock", {"--nonblock", banco, "true"}).codigo != 0; };
+             for (int vez = 0; vez < 100 && !preso(); ++vez)
+                 QThread::msleep(20);
+             return preso();
+         },
+         [&] {
+             dono.kill();
+             dono.waitForFinished();
+         },
+         "ele já está aberto em outro programa", "Feche o outro programa e abra este de novo."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (!caso.prepara()) {
+            caso.desfaz();
+            ADD_FAILURE() << "could not be brought about here";
+            continue;
+        }
+        Inicia();
+        const QString mensagem = operador.Ok();
+        caso.desfaz();
+        ConfereRecusa(mensagem, banco, caso.causa, caso.verifique);
+        EXPECT_EQ(operador.Titulo(), "");
+    }
+}
+
+TEST_F(Partida, ADatabaseOnADiskOnlyReadIsRefusedInTheSameWords)
+{
+    const std::optional<QString> disco = test::DiscoPequeno(16 * 1024);
+    if (!disco)
+        return;
+    Instala();
+    const QString banco = *disco + "/DADOS.GDB";
+    ASSERT_TRUE(QFile::copy(pasta.Caminho("Dados/DADOS.GDB"), banco));
+    pasta.Gravar("config.ini", "[DADOS]\nPATH=" + banco.toUtf8() + "\n");
+    ASSERT_EQ(test::Executar("mount", {"-o", "remount,ro", *disco}).codigo, 0);
+    Inicia();
+    ConfereRecusa(operador.Ok(), banco, "o disco, ou a pasta compartilhada, em que ele está só permite leitura",
+                  "Verifique se o disco foi montado só para leitura");
+    EXPECT_EQ(operador.Titulo(), "");
+}
+
 // Drops the first index that `onde` picks, as a database of an earlier version lacks it.
 void TiraIndice(Connection& db, const QString& onde)
 {
@@ -219,7 +331,8 @@ QString TextosDe(const QWidget& janela)
 }
 
 // A database that lacks an index of this version is brought up to date on a copy; while the copy is made, held here
-// after its first part, the splash says so and how far it is, and is painted again whenever it is asked to be.
+// after its first part, the splash says so and how far it is, and is painted again whenever it is asked to be; while
+// the copy is changed, it says that step. Each text fits the splash whole.
 TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
 {
     Instala([](test::InstalacaoDeTeste& loja) {
@@ -230,9 +343,18 @@ TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
     Inicia();
     operador.AguardaAte([&] { return copia.Retendo(); });
     // A part of the file is copied, and what remains is not.
-    const QRegularExpression parte("Atualizando o banco de dados para esta versão do programa: cópia em [1-9]\\d?%");
+    const QRegularExpression parte("^Atualizando o banco de dados: copiando o arquivo \\([1-9]\\d?%\\)$");
     operador.AguardaAte([&] { return Splash() && parte.match(TextosDe(*Splash())).hasMatch(); });
     TFrmSplash& splash = *Splash();
+    const auto cabe = [&] {
+        for (const QLabel* rotulo : splash.findChildren<QLabel*>())
+            if (rotulo->isVisible() && rotulo->fontMetrics().horizontalAdvance(rotulo->text()) +
+                                               rotulo->contentsMargins().left() + rotulo->contentsMargins().right() >
+                                           splash.width())
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(cabe()) << TextosDe(splash).toStdString();
     for (int vez = 0; vez < 3; ++vez) {
         Pinturas pinturas(splash);
         splash.update();
@@ -240,7 +362,15 @@ TEST_F(Partida, TheSplashTellsOfAnUpgradeAndIsPaintedWhileItRuns)
     }
     EXPECT_TRUE(copia.Retendo());
 
-    copia.Solta();
+    // The engine reads the copy's first page as it opens it to change it, once the rest of the file is copied.
+    test::Retencao mudancas(test::Chamada::LeituraDePagina, "novo.fdb", 0, std::chrono::seconds(30));
+    operador.AguardaAte([&] {
+        return mudancas.Retendo() && Splash() &&
+               TextosDe(*Splash()) == "Atualizando o banco de dados: aplicando as mudanças";
+    });
+    EXPECT_TRUE(cabe());
+
+    mudancas.Solta();
     aguardaAbertura = true;
     operador.Executa([] {});
     Entra();

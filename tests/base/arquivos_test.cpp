@@ -3,10 +3,12 @@
 #include "base/biblioteca.h"
 #include "base/ini.h"
 #include "base/resumo.h"
+#include "support/falhas/falhas.h"
 #include "support/fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
 
@@ -103,6 +105,66 @@ TEST(Arquivos, AFullDiskIsToldAsSuchOfTheFileAskedFor)
             << como;
         ApagarArquivo(caminho);
         EXPECT_EQ(QDir(*disco).entryList(QDir::Files), QStringList{}) << como;
+    }
+}
+
+// A sync that fails, of the file or of its folder, is a write that failed: the file keeps its old content, a new one
+// stands under no name, no draft is left, and the failure is told of the file asked for.
+TEST(Arquivos, ASyncThatFailsIsAWriteThatFailed)
+{
+    const test::PastaTemporaria pasta;
+    const QByteArray linha = QByteArray(99, 'x') + '\n';
+    const auto emPartes = [&](const QString& caminho, int linhas) {
+        ArquivoEmPartes arquivo(caminho);
+        for (int i = 0; i < linhas; ++i)
+            arquivo.Acrescentar(linha);
+        arquivo.Concluir();
+    };
+    const QString rascunho = pasta.Caminho("rascunho.tmp");
+    const auto publicado = [&](const QString& caminho) { PublicarArquivo(rascunho, caminho); };
+    const std::pair<const char*, std::function<void(const QString&)>> escritas[] = {
+        {"whole", [](const QString& caminho) { GravarArquivo(caminho, "novo"); }},
+        {"settings", [](const QString& caminho) { Ini::DeTexto(u"[A]\nx=1").Gravar(caminho); }},
+        {"in parts", [&](const QString& caminho) { emPartes(caminho, 10); }},
+        // Large enough for the sync in the background, whose failure the last sync must find all the same.
+        {"in large parts", [&](const QString& caminho) { emPartes(caminho, 60'000); }},
+        {"published", publicado},
+    };
+    // The file's sync alone, then the folder's alone: the file's path holds the folder's.
+    const struct {
+        const char* qual;
+        int poupadas;
+    } sincronias[] = {{"the file's", 0}, {"the folder's", 1}};
+    for (const auto& [como, escrever] : escritas) {
+        for (const bool existe : {false, true}) {
+            for (const auto& sincronia : sincronias) {
+                SCOPED_TRACE(testing::Message() << como << ", " << sincronia.qual << (existe ? ", replacing" : ""));
+                const QString caminho = pasta.Caminho("remessa.txt");
+                if (existe)
+                    pasta.Gravar("remessa.txt", "antes");
+                pasta.Gravar("rascunho.tmp", "novo");
+                const test::FalhaDoSistema falha(test::Chamada::Sincronia, EIO, pasta.Caminho(), sincronia.poupadas,
+                                                 1000);
+                EXPECT_EQ(test::MensagemLancada<ErroDeArquivo>([&] { escrever(caminho); }),
+                          "Não foi possível gravar o arquivo \"" + caminho +
+                              "\": erro de leitura ou gravação no disco.");
+                EXPECT_GT(falha.Falhas(), 0);
+                // Once the folder's list of names may hold the new file, only a new one can be taken back.
+                if (existe && sincronia.poupadas == 0) {
+                    EXPECT_EQ(LerArquivo(caminho), "antes");
+                }
+                if (!existe) {
+                    EXPECT_FALSE(QFile::exists(caminho));
+                }
+                QStringList deixados = QDir(pasta.Caminho()).entryList(QDir::Files);
+                deixados.removeAll("remessa.txt");
+                // A published draft is the caller's, kept for another try, unless it has replaced the file.
+                const bool publicou = QString(como) == "published" && existe && sincronia.poupadas > 0;
+                EXPECT_EQ(deixados, publicou ? QStringList{} : QStringList{"rascunho.tmp"});
+                ApagarArquivo(caminho);
+                ApagarArquivo(rascunho);
+            }
+        }
     }
 }
 

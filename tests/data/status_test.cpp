@@ -19,37 +19,52 @@ ISC_STATUS Text(const char* text)
     return reinterpret_cast<ISC_STATUS>(text);
 }
 
+// Each refusal of the file is told apart, for the connection to tell the user of the file and its cause.
 TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
 {
+    using Refusal = DatabaseError::Refusal;
     const ISC_STATUS file = Text("/loja/Dados/DADOS.GDB");
+    constexpr char refused[] = "O banco de dados não pode ser gravado, e nada nele foi alterado";
     const struct {
         std::vector<ISC_STATUS> vector;
         const char* message;
+        Refusal refusal;
     } cases[] = {
         {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
           isc_arg_unix, EACCES, isc_arg_end},
-         "O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura"},
+         refused,
+         Refusal::CannotWrite},
         {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
           isc_arg_unix, EROFS, isc_arg_end},
-         "mude o banco para uma pasta que possa ser gravada e corrija a linha PATH= do config.ini"},
-        {{isc_arg_gds, isc_read_only_database, isc_arg_end}, "O banco de dados não pode ser gravado"},
+         refused,
+         Refusal::ReadOnlyDisk},
+        {{isc_arg_gds, isc_read_only_database, isc_arg_end}, refused, Refusal::EngineReadOnly},
         // A file that the engine could open only for reading (SQLSTATE 28000).
         {{isc_arg_gds, isc_no_priv, isc_arg_string, Text("read-write"), isc_arg_string, Text("database"),
           isc_arg_string, file, isc_arg_end},
-         "O banco de dados não pode ser gravado"},
+         refused,
+         Refusal::CannotWrite},
         // A server's user that may not read a table (SQLSTATE 28000 too).
         {{isc_arg_gds, isc_no_priv, isc_arg_string, Text("SELECT"), isc_arg_string, Text("TABLE"), isc_arg_string,
           Text("PRODUTOS"), isc_arg_end},
-         "O usuário do banco de dados indicado no config.ini (linha USUARIO=) não tem permissão"},
+         "O usuário do banco de dados indicado no config.ini (linha USUARIO=) não tem permissão",
+         Refusal::None},
         {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
           isc_arg_win32, 5, isc_arg_end},
-         "O banco de dados não pode ser gravado"},
+         refused,
+         Refusal::CannotWrite},
+        {{isc_arg_gds, isc_io_error, isc_arg_string, Text("lock"), isc_arg_string, file, isc_arg_gds,
+          isc_already_opened, isc_arg_end},
+         "O banco de dados já está aberto em outro programa",
+         Refusal::HeldElsewhere},
         {{isc_arg_gds, isc_io_error, isc_arg_string, Text("open"), isc_arg_string, file, isc_arg_gds, isc_io_open_err,
           isc_arg_unix, ENOENT, isc_arg_end},
-         "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini."},
+         "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini.",
+         Refusal::None},
         {{isc_arg_gds, isc_wrong_ods, isc_arg_string, file, isc_arg_number, 11, isc_arg_number, 2, isc_arg_number, 12,
           isc_arg_end},
-         "O banco de dados foi feito por outra versão do Firebird"},
+         "O banco de dados foi feito por outra versão do Firebird",
+         Refusal::None},
     };
     for (const auto& c : cases) {
         Status status;
@@ -59,6 +74,7 @@ TEST(Status, AFileThatCannotBeWrittenOrFoundIsToldWithWhatToDo)
             ADD_FAILURE() << c.message;
         } catch (const DatabaseError& error) {
             EXPECT_THAT(MensagemDe(error), Contem(c.message));
+            EXPECT_EQ(error.Recusa(), c.refusal) << c.message;
             // The engine's English reaches the log, never the user.
             EXPECT_THAT(MensagemDe(error).toStdString(),
                         testing::Not(testing::ContainsRegex("[Ee]rror|permission|access")));

@@ -4,6 +4,7 @@
 #include "data/firebird/services.h"
 #include "data/schema/schema.h"
 #include "data/schema_upgrade.h"
+#include "data/work_folder.h"
 #include "support/database/historia_do_esquema.h"
 #include "support/falhas/falhas.h"
 #include "support/fixtures.h"
@@ -13,11 +14,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <pwd.h>
+#include <set>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -187,6 +195,368 @@ TEST(UpgradeFile, ACatalogueIndexDamageIsNotCarriedIntoTheUpgradedFile)
     EXPECT_EQ(WorkFolders(folder.Caminho()), QStringList());
 }
 
+// The file's pages, as the engine writes them: each starts with its type, and an index page (7) names its table at
+// byte 28 and its index at byte 32; a data page (5) names its table at byte 20 and lists its records from byte 24.
+constexpr char indexPage = 7, dataPage = 5;
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+qint64 PageSize(const QByteArray& file)
+{
+    return qFromLittleEndian<quint16>(file.constData() + 16);
+}
+
+int TableNumber(const QString& path, const QString& table)
+{
+    return test::IsqlInBlocks(path, QString("select rdb$relation_id as numero from rdb$relations where "
+                                            "rdb$relation_name = '%1'")
+                                        .arg(table))
+        .section(' ', 1)
+        .toInt();
+}
+
+// Runs `sql`, and then writes back each index page of `table` that it changed as it was before, as a disk that lost
+// those writes leaves them: the index lacks what `sql` added.
+void LoseIndexWrites(const QString& path, const QString& table, const QString& sql)
+{
+    const int number = TableNumber(path, table);
+    ASSERT_GT(number, 0);
+    const QByteArray before = Bytes(path);
+    test::IsqlInBlocks(path, sql);
+    const QByteArray after = Bytes(path);
+    const qint64 size = PageSize(before);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    int lost = 0;
+    for (qint64 at = 0; at + size <= before.size(); at += size) {
+        const QByteArray old = before.mid(at, size);
+        if (old[0] != indexPage || qFromLittleEndian<quint16>(old.constData() + 28) != number ||
+            after.mid(at, size) == old)
+            continue;
+        ASSERT_TRUE(file.seek(at));
+        ASSERT_EQ(file.write(old), size);
+        ++lost;
+    }
+    ASSERT_GT(lost, 0) << "no index page of " << table.toStdString() << " changed";
+}
+
+// Spoils every record of the data pages of `table`: their packed bytes then unpack to more than a record holds.
+void SpoilRecords(const QString& path, const QString& table)
+{
+    const int number = TableNumber(path, table);
+    QByteArray bytes = Bytes(path);
+    const qint64 size = PageSize(bytes);
+    int spoiled = 0;
+    for (qint64 at = 0; at + size <= bytes.size(); at += size) {
+        char* page = bytes.data() + at;
+        if (page[0] != dataPage || qFromLittleEndian<quint16>(page + 20) != number)
+            continue;
+        const int records = qFromLittleEndian<quint16>(page + 22);
+        for (int record = 0; record < records; ++record) {
+            const quint16 offset = qFromLittleEndian<quint16>(page + 24 + record * 4);
+            const quint16 length = qFromLittleEndian<quint16>(page + 26 + record * 4);
+            // The record's header takes its first 13 bytes.
+            if (offset == 0 || length <= 16)
+                continue;
+            std::memset(page + offset + 13, 0x7F, length - 13);
+            ++spoiled;
+        }
+    }
+    ASSERT_GT(spoiled, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// What the engine's light validation, without records, finds wrong with the file.
+QString LightValidationOf(const QString& path)
+{
+    const test::Execucao run = test::Executar("gfix", {"-v", "-n", "-user", "SYSDBA", path});
+    return QString::fromUtf8(run.saida + run.erros).trimmed();
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* told; // what the user is told of it
+    bool rebuilt;     // or refused, the file kept as it was
+};
+
+// Damages that only the full validation finds: each is found, and the file rebuilt with every row and the user told,
+// the damaged file kept beside it; or, when not even its backup can read it, refused naming the table and the page.
+TEST(UpgradeFile, EachDamageThatOnlyTheFullValidationFindsIsRebuiltOrRefusedAndTold)
+{
+    const Damage damages[] = {
+        {"lost entries of the dependencies' index",
+         [](const QString& path) {
+             LoseIndexWrites(path, "RDB$DEPENDENCIES",
+                             "create view v_grupos as select id, descricao from grupo^\n"
+                             "create view v_produtos as select id, descricao from produtos");
+         },
+         "tinha erros nas tabelas do próprio motor do banco de dados", true},
+        {"a lost write of a system index's leaf page",
+         [](const QString& path) {
+             LoseIndexWrites(path, "RDB$RELATION_FIELDS",
+                             "alter table grupo add extra integer^\nalter table produtos add extra integer");
+         },
+         "tinha erros nas tabelas do próprio motor do banco de dados", true},
+        {"a lost write of a key index",
+         [](const QString& path) {
+             LoseIndexWrites(path, "PRODUTOS",
+                             "insert into produtos (id, descricao) values (8, 'PORCA')^\n"
+                             "insert into produtos (id, descricao) values (9, 'ARRUELA')^\n"
+                             "insert into produtos (id, descricao) values (10, 'PREGO')");
+         },
+         "tinha erros na tabela PRODUTOS (6 erros)", true},
+        {"a data page of spoiled records", [](const QString& path) { SpoilRecords(path, "GRUPO"); },
+         "a tabela GRUPO tem linhas danificadas (o registro 0 dela)", false},
+    };
+    const PastaTemporaria folder;
+    for (const Damage& damage : damages) {
+        const QString path = folder.Caminho(QString("%1/loja.fdb").arg(&damage - damages));
+        CopyOfLastWeeks(path);
+        damage.make(path);
+        ASSERT_EQ(LightValidationOf(path), "") << damage.name;
+        ASSERT_NE(ValidationOf(path), "") << damage.name;
+        const QString rowsBefore = damage.rebuilt ? Read(path) : test::IsqlInBlocks(path, versionRead);
+
+        QString told;
+        try {
+            Connection db({path});
+            told = UpgradeSchema(db).rebuilt;
+        } catch (const DatabaseError& error) {
+            told = MensagemDe(error);
+        }
+        EXPECT_THAT(told, Contem(damage.told)) << damage.name;
+        EXPECT_EQ(WorkFolders(QFileInfo(path).absolutePath()), QStringList()) << damage.name;
+        const QStringList kept = QDir(QFileInfo(path).absolutePath()).entryList({"loja.fdb.danificado-*"});
+        if (damage.rebuilt) {
+            EXPECT_EQ(ValidationOf(path), "") << damage.name;
+            EXPECT_EQ(Read(path).section('\n', 0, -2), rowsBefore.section('\n', 0, -2)) << damage.name;
+            EXPECT_THAT(Read(path), Contem(Today())) << damage.name;
+            ASSERT_EQ(kept.size(), 1) << damage.name;
+            EXPECT_THAT(told, Contem("ficou guardado como " + QFileInfo(path).absolutePath() + "/" + kept[0]));
+            EXPECT_NE(ValidationOf(QFileInfo(path).absolutePath() + "/" + kept[0]), "") << damage.name;
+        } else {
+            EXPECT_THAT(told, Contem("nada dele foi alterado")) << damage.name;
+            EXPECT_THAT(told, Contem("ainda podem ser salvas")) << damage.name;
+            EXPECT_EQ(test::IsqlInBlocks(path, versionRead), rowsBefore) << damage.name;
+            EXPECT_EQ(kept, QStringList()) << damage.name;
+        }
+    }
+}
+
+// Opens `database` as the program's start does, in a process of its own with `environment` added to its own; true
+// when the process was killed.
+bool OpenIn(const QString& database, const QStringList& environment = {})
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        variables.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    QProcess process;
+    process.setProcessEnvironment(variables);
+    process.start(QCoreApplication::applicationDirPath() + "/atualizador_de_teste", {database});
+    if (!process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished(-1);
+        ADD_FAILURE() << "the opening of " << database.toStdString() << " never ended";
+        return false;
+    }
+    if (process.exitStatus() == QProcess::CrashExit)
+        return true;
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return false;
+}
+
+// A database whose key index lost the writes of three rows, which the upgrade rebuilds, leaving the copy that it
+// upgraded first in its work folder until it removes it.
+QString CopyToRebuild(const QString& path)
+{
+    CopyOfLastWeeks(path);
+    LoseIndexWrites(path, "PRODUTOS",
+                    "insert into produtos (id, descricao) values (8, 'PORCA')^\n"
+                    "insert into produtos (id, descricao) values (9, 'ARRUELA')^\n"
+                    "insert into produtos (id, descricao) values (10, 'PREGO')");
+    return path;
+}
+
+struct Kill {
+    const char* call;
+    const char* file;
+    int spared;
+    const char* when; // "antes" or "depois" the call
+    bool rebuilt;     // on a database that the upgrade rebuilds
+};
+
+// A start killed as it writes the work folder's mark, after the copy, as a rebuilt copy is delivered and between the
+// steps of the clean-up: the next start upgrades the database and leaves no work folder behind.
+TEST(UpgradeKills, AStartKilledAtEachStepOfTheWorkFolderLeavesNoFolderAfterTheNext)
+{
+    constexpr Kill kills[] = {
+        {"write", "velvora-trabalho", 0, "antes", false},
+        {"write", "velvora-trabalho", 0, "depois", false},
+        {"fsync", "velvora-trabalho", 0, "antes", false},
+        {"open", "novo.fdb", 1, "antes", false}, // the engine's, once the copy is made
+        {"unlink", "velvora-trabalho", 0, "antes", false},
+        {"unlink", "novo.fdb", 0, "antes", true},
+        {"unlink", "novo.fdb", 0, "depois", true},
+        {"unlink", "velvora-trabalho", 0, "antes", true},
+        {"rename", "refeito.fdb", 0, "antes", true}, // the damaged file already has its second name
+    };
+    const PastaTemporaria folder;
+    for (const Kill& kill : kills) {
+        const QString at = QString("%1 %2 of %3 after %4%5")
+                               .arg(kill.when, kill.call, kill.file)
+                               .arg(kill.spared)
+                               .arg(kill.rebuilt ? ", rebuilt" : "");
+        const QString path = folder.Caminho(QString("%1/loja.fdb").arg(&kill - kills));
+        if (kill.rebuilt)
+            CopyToRebuild(path);
+        else
+            CopyOfLastWeeks(path);
+        EXPECT_TRUE(OpenIn(
+            path, {QString("VELVORA_MORTE=%1;%2;%3;%4").arg(kill.call, kill.file).arg(kill.spared).arg(kill.when)}))
+            << at.toStdString();
+        EXPECT_FALSE(OpenIn(path)) << at.toStdString();
+        EXPECT_THAT(Read(path), Contem(Today())) << at.toStdString();
+        EXPECT_EQ(WorkFolders(QFileInfo(path).absolutePath()), QStringList()) << at.toStdString();
+    }
+}
+
+// What a power cut can leave of the work folder `folder` at step `cut` of `steps`: an entry whose making or removal
+// the folder has not synced since may be there or not, and a file holds what was synced of it. Each state is a list
+// of the files there, each with what it holds.
+std::vector<std::map<QString, QByteArray>> LeftByACut(const std::vector<test::Passo>& steps, size_t cut,
+                                                      const QString& folder)
+{
+    const auto inFolder = [&](const QString& path) { return QFileInfo(path).absolutePath() == folder; };
+    const auto folderSyncedBetween = [&](size_t from, size_t to) {
+        for (size_t i = from + 1; i < to; ++i)
+            if (steps[i].chamada == "fsync" && steps[i].caminho == folder)
+                return true;
+        return false;
+    };
+    std::map<QString, QByteArray> sure;
+    std::vector<std::pair<QString, QByteArray>> maybe;
+    std::map<QString, std::pair<size_t, size_t>> lives; // when each entry was made and removed
+    for (size_t i = 0; i < cut; ++i) {
+        const test::Passo& step = steps[i];
+        if ((step.chamada == "create" || step.chamada == "mkdir") && inFolder(step.caminho))
+            lives[QFileInfo(step.caminho).fileName()] = {i, cut};
+        if (step.chamada == "rename" && inFolder(step.destino))
+            lives[QFileInfo(step.destino).fileName()] = {i, cut};
+        if ((step.chamada == "unlink" || step.chamada == "rename") && inFolder(step.caminho))
+            lives[QFileInfo(step.caminho).fileName()].second = i;
+    }
+    for (const auto& [name, life] : lives) {
+        // What the file held when it was last synced.
+        QByteArray held;
+        const QString path = folder + "/" + name;
+        QByteArray written;
+        for (size_t i = 0; i < std::min(cut, life.second); ++i) {
+            if (steps[i].caminho != path)
+                continue;
+            if (steps[i].chamada == "write")
+                written += steps[i].dados;
+            if (steps[i].chamada == "fsync")
+                held = steps[i].dados.isEmpty() && !written.isEmpty() ? written : QByteArray(steps[i].tamanho, '\0');
+        }
+        const bool made = folderSyncedBetween(life.first, cut);
+        const bool removed = life.second < cut && folderSyncedBetween(life.second, cut);
+        if (made && !removed && life.second == cut)
+            sure[name] = held;
+        else if (!removed)
+            maybe.emplace_back(name, held);
+    }
+    std::vector<std::map<QString, QByteArray>> states;
+    for (size_t chosen = 0; chosen < (size_t(1) << maybe.size()); ++chosen) {
+        std::map<QString, QByteArray> state = sure;
+        for (size_t i = 0; i < maybe.size(); ++i)
+            if (chosen & (size_t(1) << i))
+                state.insert(maybe[i]);
+        states.push_back(state);
+    }
+    return states;
+}
+
+// A power cut at each step of an upgrade, of one that delivers its copy and of one that rebuilds it: whatever the
+// disk kept of the work folder, the next start tells it for the program's and removes it.
+TEST(UpgradeKills, APowerCutAtEachStepLeavesNoFolderAfterTheNextStart)
+{
+    const PastaTemporaria folder;
+    for (const bool rebuilt : {false, true}) {
+        const QString path = folder.Caminho(QString("%1/loja.fdb").arg(rebuilt));
+        if (rebuilt)
+            CopyToRebuild(path);
+        else
+            CopyOfLastWeeks(path);
+        const QString journal = folder.Caminho(QString("diario-%1").arg(rebuilt));
+        EXPECT_FALSE(OpenIn(path, {"VELVORA_DIARIO=" + journal, "VELVORA_DIARIO_TRECHO=atualizando-"}));
+        const std::vector<test::Passo> steps = test::LeDiario(journal);
+        const auto made = std::ranges::find(steps, QString("mkdir"), &test::Passo::chamada);
+        ASSERT_NE(made, steps.end());
+        const QString work = made->caminho;
+        std::set<std::map<QString, QByteArray>> seen;
+        for (size_t cut = 0; cut <= steps.size(); ++cut) {
+            for (const std::map<QString, QByteArray>& state : LeftByACut(steps, cut, work)) {
+                if (!seen.insert(state).second)
+                    continue;
+                const PastaTemporaria next;
+                QDir().mkpath(next.Caminho(QFileInfo(work).fileName()));
+                for (const auto& [name, held] : state)
+                    next.Gravar(
+                        QFileInfo(work).fileName() + "/" + name,
+                        QByteArray(held).replace(QFileInfo(path).absolutePath().toUtf8(), next.Caminho().toUtf8()));
+                WorkFolder::RemoveAbandoned(next.Caminho(), "atualizando-");
+                QStringList names;
+                for (const auto& [name, held] : state)
+                    names << name + "(" + QString::number(held.size()) + ")";
+                EXPECT_EQ(WorkFolders(next.Caminho()), QStringList())
+                    << "cut at step " << cut << " of " << steps.size() << (rebuilt ? ", rebuilt" : "")
+                    << ", left: " << names.join(", ").toStdString();
+            }
+        }
+        EXPECT_GT(seen.size(), 3u);
+    }
+}
+
+// A disk with room for the copy but not for the rebuild is refused before the rebuild begins, asking for the room that
+// the whole upgrade takes; with that much free, the next start upgrades the database.
+TEST(UpgradeDisk, ARebuildAsksForTheRoomItTakesBeforeItBegins)
+{
+    const std::optional<QString> disk = test::DiscoPequeno(96 * 1024);
+    if (!disk)
+        return;
+    const QString path = CopyToRebuild(*disk + "/loja.fdb");
+    const qint64 size = QFileInfo(path).size();
+    const QString filler = *disk + "/ocupado";
+    const auto leaveFree = [&](qint64 bytes) {
+        QFile::remove(filler);
+        const qint64 taken = QStorageInfo(*disk).bytesAvailable() - bytes;
+        ASSERT_GT(taken, 0);
+        ASSERT_EQ(test::Executar("fallocate", {"-l", QString::number(taken), filler}).codigo, 0);
+    };
+    leaveFree(size * 3 / 2);
+    const QString before = test::IsqlInBlocks(path, versionRead);
+    const QString told = test::MensagemLancada<DatabaseError>([&] { Upgrade(path); });
+    EXPECT_THAT(told, Contem("Não foi possível atualizar o banco de dados loja.fdb para esta versão do programa, e "
+                             "nada dele foi alterado: o banco de dados tem erros"));
+    const QRegularExpressionMatch asked = QRegularExpression("precisa de cerca de (\\d+) MB livres").match(told);
+    ASSERT_TRUE(asked.hasMatch()) << told.toStdString();
+    EXPECT_EQ(test::IsqlInBlocks(path, versionRead), before);
+    EXPECT_EQ(WorkFolders(*disk), QStringList());
+
+    leaveFree(asked.captured(1).toLongLong() * 1024 * 1024);
+    Upgrade(path);
+    EXPECT_THAT(Read(path), Contem(Today()));
+    EXPECT_EQ(WorkFolders(*disk), QStringList());
+}
+
 // The system's own words for `cause`, which the user must never be shown.
 std::string SystemWords(int cause)
 {
@@ -291,6 +661,54 @@ TEST(UpgradeFile, AGroupThatTheUpgradingUserIsNotOfIsToldAndTheFileKept)
     EXPECT_THAT(QString::fromUtf8(refused.erros), Contem("Abra o programa com um usuário do grupo"));
     EXPECT_EQ(Read(path), before);
     EXPECT_EQ(WorkFolders(shared), QStringList());
+}
+
+// A file of a user outside its group, shared through the owner's own permissions, upgraded by a user of the group:
+// the new file would be the upgrader's, and its owner would be shut out, so the upgrade is refused naming the owner,
+// and nothing changes. Given an ACL entry, the owner reaches the file as another, and the upgrade is made; both open
+// it.
+TEST(UpgradeFile, AnOwnerOutsideTheGroupIsNotShutOutOfTheFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the system's administrator can be a second user here";
+    const passwd* account = getpwnam("nobody");
+    if (!account)
+        GTEST_SKIP() << "this system has no user of its own outside every group of the test";
+    const uid_t owner = account->pw_uid, upgrader = 4102;
+    const gid_t shop = 4100;
+    const PastaTemporaria folder;
+    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
+    const QString shared = folder.Caminho("loja");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 02770), 0);
+    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), owner, shop), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QString before = Read(path);
+
+    const test::Execucao refused = OpenAs(upgrader, shop, path);
+    EXPECT_NE(refused.codigo, 0);
+    EXPECT_THAT(QString::fromUtf8(refused.erros), Contem("e nada dele foi alterado"));
+    EXPECT_THAT(QString::fromUtf8(refused.erros),
+                Contem(QString("o usuário %1, que o grupo %2 e as permissões do arquivo não deixam ler e gravar")
+                           .arg(account->pw_name)
+                           .arg(shop)));
+    EXPECT_THAT(QString::fromUtf8(refused.erros),
+                Contem(QString("Abra o programa uma vez com o usuário %1").arg(account->pw_name)));
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(WorkFolders(shared), QStringList());
+
+    const test::Execucao acl = test::Executar("setfacl", {"-m", QString("u:%1:rw").arg(owner), path});
+    if (acl.codigo != 0)
+        GTEST_SKIP() << "no ACL here: " << acl.erros.toStdString();
+    const test::Execucao upgraded = OpenAs(upgrader, shop, path);
+    ASSERT_EQ(upgraded.codigo, 0) << upgraded.erros.toStdString();
+    EXPECT_THAT(Read(path), Contem(Today()));
+    // The owner's station, with the groups that the system gives it.
+    const test::Execucao byOwner = OpenAs(owner, account->pw_gid, path);
+    EXPECT_EQ(byOwner.codigo, 0) << byOwner.erros.toStdString();
+    EXPECT_EQ(OpenAs(upgrader, shop, path).codigo, 0);
 }
 
 struct Step {

@@ -150,7 +150,8 @@ TEST(Partida, AReadOnlyDatabaseOrInstallationIsToldInPortugueseAlone)
     ASSERT_EQ(Executar("mount", {"-o", "remount,ro", *disco}).codigo, 0);
 
     const QString banco = MensagemLancada([&] { TDmConexao conexao{Instalacao(*disco + "/loja")}; });
-    EXPECT_THAT(banco, Contem("O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura"));
+    EXPECT_THAT(banco, Contem("loja.fdb\" não pode ser gravado, e nada nele foi alterado: o disco, ou a pasta "
+                              "compartilhada, em que ele está só permite leitura"));
     const QString primeira = MensagemLancada([&] { TDmConexao conexao{Instalacao(*disco + "/nova")}; });
     EXPECT_THAT(primeira, Contem("não pode ser gravad"));
     for (QString mensagem : {banco, primeira}) {

@@ -4,6 +4,9 @@
 #include "shell/senha.h"
 #include "support/database/instalacao_de_teste.h"
 
+#include <QElapsedTimer>
+#include <limits>
+
 namespace velvora::test {
 namespace {
 
@@ -70,6 +73,23 @@ TEST_F(UsuariosTest, LoginChecksNamePasswordAndActiveFlag)
     db.Execute("update usuarios set ativo = 'F'");
     EXPECT_EQ(usuarios.Login("ADMIN", "583", 7), UsuarioOuSenhaInvalidos);
     EXPECT_EQ(usuarios.Login("ADMIN", "582", 7), UsuarioDesativado);
+}
+
+// How long a refusal takes tells nobody whether the name exists: the least of a few tries, as a busy machine only adds.
+TEST_F(UsuariosTest, AnUnknownNameTakesAsLongToRefuseAsAWrongPassword)
+{
+    const auto menorTempo = [&](const QString& nome) {
+        qint64 menor = std::numeric_limits<qint64>::max();
+        for (int vez = 0; vez < 3; ++vez) {
+            QElapsedTimer relogio;
+            relogio.start();
+            EXPECT_EQ(usuarios.Login(nome, "583", 7), UsuarioOuSenhaInvalidos);
+            menor = std::min(menor, relogio.nsecsElapsed());
+        }
+        return menor;
+    };
+    const qint64 conhecido = menorTempo("ADMIN");
+    EXPECT_GT(menorTempo("NINGUEM"), conhecido / 2);
 }
 
 TEST_F(UsuariosTest, APasswordChangesOnlyWhenANewOneIsGiven)

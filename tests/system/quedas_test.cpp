@@ -157,7 +157,8 @@ TEST_F(Quedas, TheFileIsBusyOnlyWhileItsOwnerLives)
 {
     Estacao estacao(pasta.Caminho(), 1);
     ASSERT_TRUE(estacao.Pede("vende").Ok());
-    EXPECT_THAT(MensagemLancada([&] { db.Open(); }), Contem("O banco de dados já está aberto em outro programa"));
+    EXPECT_THAT(MensagemLancada([&] { db.Open(); }),
+                Contem("e nada nele foi alterado: ele já está aberto em outro programa"));
     estacao.Mata();
     EXPECT_NO_THROW(db.Open());
 }

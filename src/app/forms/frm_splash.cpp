@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace velvora::app {
 
 TFrmSplash::TFrmSplash(const Instalacao& instalacao) : QLabel(nullptr, Qt::SplashScreen), situacao_(new QLabel(this))
@@ -20,6 +22,7 @@ TFrmSplash::TFrmSplash(const Instalacao& instalacao) : QLabel(nullptr, Qt::Splas
     // A strip along the foot of the picture, shown only while there is something to tell.
     situacao_->setGeometry(0, height() - 28, width(), 28);
     situacao_->setAlignment(Qt::AlignCenter);
+    situacao_->setContentsMargins(8, 0, 8, 0);
     situacao_->setAutoFillBackground(true);
     situacao_->hide();
     show();
@@ -33,11 +36,17 @@ void TFrmSplash::MostraAtualizacao(const UpgradeProgress& atualizacao)
         return;
     }
     const qint64 tamanho = atualizacao.size, copiado = atualizacao.copied;
-    const QString texto =
-        copiado < tamanho
-            ? QString("Atualizando o banco de dados para esta versão do programa: cópia em %1%")
-                  .arg(tamanho > 0 ? copiado * 100 / tamanho : 0)
-            : QString("Atualizando o banco de dados para esta versão do programa: cópia feita, aplicando as mudanças");
+    QString passo;
+    switch (atualizacao.step.load()) {
+    case UpgradeProgress::Step::Copying:
+        passo =
+            QString("copiando o arquivo (%1%)").arg(tamanho > 0 ? std::min<qint64>(copiado * 100 / tamanho, 100) : 0);
+        break;
+    case UpgradeProgress::Step::Changing: passo = "aplicando as mudanças"; break;
+    case UpgradeProgress::Step::Validating: passo = "verificando o arquivo"; break;
+    case UpgradeProgress::Step::Rebuilding: passo = "refazendo o arquivo, que tem erros"; break;
+    }
+    const QString texto = "Atualizando o banco de dados: " + passo;
     if (situacao_->text() != texto)
         situacao_->setText(texto);
     situacao_->show();

@@ -8,35 +8,6 @@
 #include "shell/rotinas/posto.h"
 
 namespace velvora {
-namespace {
-
-/// What the shop does with what it buys under its own entry CFOP, by the code's last three digits.
-OperacaoDoComprador OperacaoDoCfop(int cfop)
-{
-    using enum OperacaoDoComprador;
-    switch (cfop % 1000) {
-    case 407:
-    case 556:
-    case 557:
-    case 653: return UsoOuConsumo;
-    case 406:
-    case 551:
-    case 552: return AtivoImobilizado;
-    case 101:
-    case 111:
-    case 116:
-    case 120:
-    case 122:
-    case 151:
-    case 401:
-    case 408:
-    case 651:
-    case 658: return Industrializacao;
-    default: return Comercializacao;
-    }
-}
-
-} // namespace
 
 void Compras::NovaLinha()
 {
@@ -132,7 +103,7 @@ QString Compras::CfopDeEntrada(const QString& cfop, bool sujeitaASubstituicao) c
     const Cfop* daClassificacao = ProcurarCfop(classificacao["CFOP"].Text().remove(u'.').trimmed().toInt());
     const bool deEntrada = daClassificacao && daClassificacao->Direcao() == DirecaoDoCfop::Entrada;
     OperacaoDoComprador operacao =
-        deEntrada ? OperacaoDoCfop(daClassificacao->codigo) : OperacaoDoComprador::Comercializacao;
+        deEntrada ? OperacaoDaEntrada(daClassificacao->codigo) : OperacaoDoComprador::Comercializacao;
     if (classificacao["APROPRIAR_ICMS_AP"].Flag())
         operacao = OperacaoDoComprador::AtivoImobilizado;
     try {

@@ -142,8 +142,8 @@ void Caixa::GravaFechamentoCaixaDiario(QDate dia, const ValoresPorMeio& valores)
                          {"VALOR_CHEQUE", valores.Cheque},
                          {"VALOR_OUTROS", valores.Outros}});
         transacao.Commit();
-    } catch (const DatabaseError&) {
-        throw Recusa("Erro ao efetuar fechamento!!!");
+    } catch (const DatabaseError& erro) {
+        throw Recusa(NaoGravado("Erro ao efetuar fechamento!!!", "Nada do fechamento foi gravado.", erro));
     }
 }
 
@@ -224,6 +224,11 @@ void Caixa::Fecha(Currency valorContado)
     TravaDiaAberto();
     GravaFechamento({{"VALOR_FECHAMENTO", valorContado}});
     transacao.Commit();
+}
+
+QString NaoGravado(const QString& falha, const QString& nadaGravado, const DatabaseError& erro)
+{
+    return falha + "\n\n" + nadaGravado + " " + erro.Mensagem();
 }
 
 void Caixa::TravaDiaAberto()

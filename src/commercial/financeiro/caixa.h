@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/client_dataset.h"
+#include "data/database_error.h"
 
 #include <optional>
 
@@ -42,6 +43,9 @@ struct ValoresPorMeio {
 
 // Refuses a day that does not exist or is closed.
 void ExigeDiaAberto(const Row& dia);
+/// What the user is told of a write of the cash desk's that the database refused: the action's own words, what
+/// happened, and that nothing of it was saved.
+QString NaoGravado(const QString& falha, const QString& nadaGravado, const DatabaseError& erro);
 
 class Caixa {
 public:

@@ -107,6 +107,7 @@ private:
     void NovaLinha();
     void AntesDeGravarItem();
     void ValidaItem() const;
+    bool NotaEletronica() const;
     Row TributacaoDoItem() const;
     void CalculaItem(const Row& produto, const Row& tributacao);
     // A return to the supplier (a classification of DEVOLUCAO) is booked under the classification's CFOP, with the

@@ -175,13 +175,17 @@ void Pedidos::ValidaItem() const
         throw Recusa("É necessário selecionar o produto!!!");
 }
 
+bool Pedidos::NotaEletronica() const
+{
+    return CdsPedidos["TIPO_PEDIDO"].As<TipoDePedido>() == TipoDePedido::Pedido &&
+           CdsPedidos["MODELO"].Text().trimmed() == u"55";
+}
+
 // An NF-e is taxed by the state of delivery, any other document as a sale inside the state.
 Row Pedidos::TributacaoDoItem() const
 {
     const Value produto = CdsPedidoItens["IDPRODUTO"];
-    const bool nfe = CdsPedidos["TIPO_PEDIDO"].As<TipoDePedido>() == TipoDePedido::Pedido &&
-                     CdsPedidos["MODELO"].Text().trimmed() == u"55";
-    if (!nfe)
+    if (!NotaEletronica())
         return ctx_.db.SelectRow("select cst_interno cst, csosn_interno csosn, cfop_interno cfop, reducao_base, "
                                  "aliquota_icms aliquota from produtos where id = :produto",
                                  {{"produto", produto}});
@@ -209,8 +213,16 @@ void Pedidos::CalculaItem(const Row& produto, const Row& tributacao)
         if (item[codigo].IsBlank())
             CdsPedidoItens.Set(codigo, tributacao[codigo]);
     }
+    const bool simples = SimplesNacional(
+        ctx_.db.SelectRow("select crt from empresa where id = :empresa", {{"empresa", CdsPedidos["IDEMPRESA"]}}));
+    if (simples && CdsPedidoItens["CSOSN"].IsBlank())
+        throw Recusa(QString("O produto %1 - %2 não tem CSOSN%3, e a empresa é do Simples Nacional. Informe o CSOSN "
+                             "no cadastro do produto.")
+                         .arg(produto["ID"].Text(), produto["DESCRICAO"].Text().trimmed(),
+                              NotaEletronica() ? " na alíquota de " + CdsPedidos["UF_END_ENTREGA"].Text() : QString()));
     CdsPedidoItens.Set(TributosDoItem(total, {.cst = tributacao["CST"].Text(),
                                               .csosn = CdsPedidoItens["CSOSN"].Text(),
+                                              .simplesNacional = simples,
                                               .aliquotaIcms = tributacao["ALIQUOTA"].Float(),
                                               .reducaoBase = tributacao["REDUCAO_BASE"].Float(),
                                               .mva = produto["MVA"].Float(),

@@ -20,8 +20,17 @@ Params TributosDoItem(double total, const AliquotasDoItem& tributacao)
     };
 
     const QString situacao = tributacao.cst.mid(1, 2);
-    const bool temIcms = situacao == u"00" || situacao == u"10" || situacao == u"20";
-    const bool temSubstituicao = (situacao == u"10" || situacao == u"70") && tributacao.csosn.trimmed() != u"500";
+    const QString csosn = tributacao.csosn.trimmed();
+    const bool substituicaoPeloCst = (situacao == u"10" || situacao == u"70") && csosn != u"500";
+    bool temIcms = situacao == u"00" || situacao == u"10" || situacao == u"20";
+    bool temSubstituicao = substituicaoPeloCst;
+    if (tributacao.simplesNacional) {
+        // The Simples pays its ICMS in its monthly guide, not on the note; 201 to 203 retain the substitution, and
+        // 900 ("outros") as its CST says.
+        temIcms = false;
+        temSubstituicao =
+            csosn == u"201" || csosn == u"202" || csosn == u"203" || (csosn == u"900" && substituicaoPeloCst);
+    }
     calcula("PIS", true, base, tributacao.aliquotaPis);
     calcula("COFINS", true, base, tributacao.aliquotaCofins);
     calcula("IPI", true, base, tributacao.aliquotaIpi);
@@ -29,6 +38,13 @@ Params TributosDoItem(double total, const AliquotasDoItem& tributacao)
     calcula("ICMS_ST", temSubstituicao, base * FatorPercentual(Variacao::Acrescimo, tributacao.mva),
             tributacao.aliquotaIcms);
     return colunas;
+}
+
+bool SimplesNacional(const Row& empresa)
+{
+    // "1 - Simples c/ Excesso" charges ICMS as a normal company does.
+    const Value regime = empresa.Exists() ? empresa["CRT"] : Value();
+    return !regime.IsNull() && regime.Int() == 0;
 }
 
 } // namespace velvora

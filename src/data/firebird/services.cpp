@@ -2,6 +2,7 @@
 
 #include "data/firebird/status.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
 
@@ -70,7 +71,8 @@ public:
     // its failure is thrown.
     QStringList Run(const Parameters& request)
     {
-        QStringList lines;
+        QStringList& lines = lines_;
+        lines.clear();
         Status status;
         isc_service_start(status, &handle_, nullptr, static_cast<unsigned short>(request.bytes.size()),
                           request.bytes.constData());
@@ -87,8 +89,12 @@ public:
         }
     }
 
+    // What the last request wrote before it ended or failed.
+    const QStringList& Lines() const { return lines_; }
+
 private:
     isc_svc_handle handle_ = 0;
+    QStringList lines_;
 };
 
 QByteArray FileName(const ConnectionSettings& settings, const QString& path)
@@ -101,11 +107,27 @@ QByteArray FileName(const ConnectionSettings& settings, const QString& path)
 void CopyThroughBackup(const ConnectionSettings& database, const QString& backup, const QString& copy)
 {
     Service service(database);
-    service.Run(Parameters(QByteArray(1, isc_action_svc_backup))
-                    .Long(isc_spb_dbname, FileName(database, database.path))
-                    .Long(isc_spb_bkp_file, backup.toUtf8())
-                    .Number(isc_spb_options, isc_spb_bkp_no_garbage_collect)
-                    .Flag(isc_spb_verbose));
+    try {
+        service.Run(Parameters(QByteArray(1, isc_action_svc_backup))
+                        .Long(isc_spb_dbname, FileName(database, database.path))
+                        .Long(isc_spb_bkp_file, backup.toUtf8())
+                        .Number(isc_spb_options, isc_spb_bkp_no_garbage_collect)
+                        .Flag(isc_spb_verbose));
+    } catch (const DatabaseError& error) {
+        // The backup tells each table as it begins to write its rows: the last one told is the one that it could not
+        // read, and the engine's words name the page.
+        UnreadableTable unreadable(error);
+        static const QRegularExpression table("writing data for table (\\S+)");
+        for (const QString& line : service.Lines())
+            if (const QRegularExpressionMatch match = table.match(line); match.hasMatch())
+                unreadable.table = match.captured(1);
+        static const QRegularExpression page("\\bpage (\\d+)");
+        if (const QRegularExpressionMatch match = page.match(error.Engine()); match.hasMatch())
+            unreadable.page = match.captured(1).toLongLong();
+        if (unreadable.table.isEmpty())
+            throw;
+        throw unreadable;
+    }
     service.Run(Parameters(QByteArray(1, isc_action_svc_restore))
                     .Long(isc_spb_bkp_file, backup.toUtf8())
                     .Long(isc_spb_dbname, copy.toUtf8())
@@ -116,9 +138,18 @@ void CopyThroughBackup(const ConnectionSettings& database, const QString& backup
 QStringList ValidationErrors(const ConnectionSettings& database)
 {
     Service service(database);
-    QStringList lines = service.Run(Parameters(QByteArray(1, isc_action_svc_repair))
-                                        .Long(isc_spb_dbname, FileName(database, database.path))
-                                        .Number(isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_check_db));
+    QStringList lines;
+    try {
+        lines = service.Run(
+            Parameters(QByteArray(1, isc_action_svc_repair))
+                .Long(isc_spb_dbname, FileName(database, database.path))
+                .Number(isc_spb_options, isc_spb_rpr_validate_db | isc_spb_rpr_check_db | isc_spb_rpr_full));
+    } catch (const DatabaseError& error) {
+        // The service may end as a failure that brings its summary.
+        if (!error.Engine().contains("Summary of validation"))
+            throw;
+        lines = service.Lines() + error.Engine().split('\n');
+    }
     // A file without errors makes no summary, nor any other line.
     if (std::ranges::none_of(lines, [](const QString& line) { return line.contains("Summary of validation"); }))
         return {};
@@ -126,6 +157,28 @@ QStringList ValidationErrors(const ConnectionSettings& database)
         line = line.simplified();
     lines.removeAll(QString());
     return lines;
+}
+
+std::vector<DamagedTable> DamagedTables(const ConnectionSettings& database)
+{
+    Service service(database);
+    const QStringList lines = service.Run(
+        Parameters(QByteArray(1, isc_action_svc_validate)).Long(isc_spb_dbname, FileName(database, database.path)));
+    // Each table is told on a line of its own, and each error that it has on a line after it.
+    static const QRegularExpression relation("Relation \\d+ \\((\\S+)\\)");
+    static const QRegularExpression error("Error: (.*)$");
+    std::vector<DamagedTable> damaged;
+    QString table;
+    for (const QString& line : lines) {
+        if (const QRegularExpressionMatch match = relation.match(line); match.hasMatch()) {
+            table = match.captured(1);
+        } else if (const QRegularExpressionMatch found = error.match(line.trimmed()); found.hasMatch()) {
+            if (damaged.empty() || damaged.back().name != table)
+                damaged.push_back({table, {}});
+            damaged.back().errors << found.captured(1).trimmed();
+        }
+    }
+    return damaged;
 }
 
 } // namespace velvora::firebird

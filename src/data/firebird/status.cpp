@@ -67,17 +67,29 @@ bool ReadFailed(const ISC_STATUS* vector)
            (Mentions(vector, isc_arg_unix, {EIO}) || OutOfFiles(vector));
 }
 
+// Why the file may not be written or opened, where that is what the engine refused. ERROR_ACCESS_DENIED and
+// ERROR_WRITE_PROTECT on Windows. A file that the engine could open only for reading is one that may not be written.
+DatabaseError::Refusal RefusalOf(const ISC_STATUS* vector)
+{
+    using Refusal = DatabaseError::Refusal;
+    if (Mentions(vector, isc_arg_gds, {isc_already_opened}))
+        return Refusal::HeldElsewhere;
+    if (Mentions(vector, isc_arg_gds, {isc_read_only_database}))
+        return Refusal::EngineReadOnly;
+    if (Mentions(vector, isc_arg_unix, {EROFS}) || Mentions(vector, isc_arg_win32, {19}))
+        return Refusal::ReadOnlyDisk;
+    if ((Mentions(vector, isc_arg_gds, {isc_no_priv}) && TextAfter(vector, isc_no_priv) == "read-write") ||
+        Mentions(vector, isc_arg_unix, {EACCES, EPERM}) || Mentions(vector, isc_arg_win32, {5}))
+        return Refusal::CannotWrite;
+    return Refusal::None;
+}
+
 // What is wrong with the file itself, as the engine found it when opening or reading it.
 QString FileExplanation(const ISC_STATUS* vector)
 {
-    // ERROR_ACCESS_DENIED and ERROR_WRITE_PROTECT on Windows. A file that the engine could open only for reading is
-    // refused as one that the user may not write.
-    if (Mentions(vector, isc_arg_gds, {isc_read_only_database}) ||
-        (Mentions(vector, isc_arg_gds, {isc_no_priv}) && TextAfter(vector, isc_no_priv) == "read-write") ||
-        Mentions(vector, isc_arg_unix, {EACCES, EPERM, EROFS}) || Mentions(vector, isc_arg_win32, {5, 19}))
-        return "O banco de dados não pode ser gravado: o arquivo ou a sua pasta é só de leitura, ou o usuário do "
-               "sistema não tem permissão de gravar nela. Dê essa permissão à pasta e ao arquivo do banco de dados, "
-               "ou mude o banco para uma pasta que possa ser gravada e corrija a linha PATH= do config.ini.";
+    if (RefusalOf(vector) != DatabaseError::Refusal::None)
+        return "O banco de dados não pode ser gravado, e nada nele foi alterado: o disco, o arquivo ou o modo do banco "
+               "de dados não o deixam. Verifique as permissões e os atributos do arquivo e da sua pasta.";
     // ERROR_FILE_NOT_FOUND and ERROR_PATH_NOT_FOUND on Windows: a server's file that is not there.
     if (Mentions(vector, isc_arg_unix, {ENOENT}) || Mentions(vector, isc_arg_win32, {2, 3}))
         return "O arquivo do banco de dados não foi encontrado. Verifique a linha PATH= do config.ini.";
@@ -124,8 +136,8 @@ bool DiskFull(const ISC_STATUS* vector)
 QString Explanation(const ISC_STATUS* vector)
 {
     if (Mentions(vector, isc_arg_gds, {isc_already_opened}))
-        return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução. Feche o outro "
-               "programa e abra este de novo.";
+        return "O banco de dados já está aberto em outro programa, ou o sistema já está em execução, e nada nele foi "
+               "alterado. Feche o outro programa e abra este de novo.";
     if (DiskFull(vector))
         return "O disco do banco de dados está cheio. Libere espaço nesse disco e tente novamente.";
     if (const QString file = FileExplanation(vector); !file.isEmpty())
@@ -185,7 +197,7 @@ void Status::Check() const
         throw DatabaseError(engine, CauseOf(vector_), engine);
     // The user is told what to do; whoever has to look further finds the engine's words in the log.
     qWarning("%s\n%s", qUtf8Printable(explanation), qUtf8Printable(engine));
-    throw DatabaseError(explanation, CauseOf(vector_), engine);
+    throw DatabaseError(explanation, CauseOf(vector_), engine, RefusalOf(vector_));
 }
 
 } // namespace velvora::firebird

@@ -5,6 +5,9 @@
 
 namespace velvora::fiscal {
 
+/// The EFD ICMS/IPI layout in force in the period generated, rather than one fixed.
+inline constexpr int versaoDoPeriodo = -1;
+
 struct AjustesSPED {
     QString sPATH = {};
     QString sBUF_LINHA = "1000";
@@ -15,9 +18,9 @@ struct AjustesSPED {
     int sCOD_FIN = 0; ///< serves both files
 
     // EFD ICMS/IPI
-    int sCOD_VER = 0;
+    int sCOD_VER = versaoDoPeriodo; ///< a position in the list of layouts, or versaoDoPeriodo
     int sPERFIL = 0;
-    int sINDICADOR = 0;
+    int sINDICADOR = 1; ///< "1 - Outros", a shop; 0 is an industry, which assesses IPI
     QString sCodRec = {};
     bool sTruncado = false;
 
@@ -28,7 +31,11 @@ struct AjustesSPED {
     int sIncidencia = 0;
     int sAproCred = 0;
     int sContrApur = 0;
-    int sEscrApur = 0;
+    /// A new installation writes its documents one by one, which any regime has; the consolidated criteria are the
+    /// cumulative regime's.
+    int sEscrApur = 2;
+    /// How block C assesses the notes and coupons (C010): by their consolidations, or by each document.
+    int sIndEscri = 0;
     int sTpEscrituracao = 0; ///< kept and shown only, as are the next two
     int sEscrituracao = 0;
     int sNatureza = 0;

@@ -25,6 +25,21 @@ struct Ordem {
     auto operator<=>(const Ordem&) const = default;
 };
 
+/// What 0190 says of a unit: the usual name of the common ones, and the unit's own code for any other, as the
+/// register wants a description and the product register keeps only the code.
+inline QString DescricaoDaUnidade(const QString& unidade)
+{
+    static const QHash<QString, QString> usuais{
+        {"UN", "Unidade"},   {"UND", "Unidade"},       {"CX", "Caixa"},        {"DZ", "Dúzia"},
+        {"PR", "Par"},       {"FD", "Fardo"},          {"PC", "Peça"},         {"PCT", "Pacote"},
+        {"LT", "Litro"},     {"L", "Litro"},           {"ML", "Mililitro"},    {"KG", "Quilograma"},
+        {"G", "Grama"},      {"GR", "Grama"},          {"TON", "Tonelada"},    {"M", "Metro"},
+        {"MT", "Metro"},     {"M2", "Metro quadrado"}, {"M3", "Metro cúbico"}, {"CM", "Centímetro"},
+        {"MM", "Milímetro"}, {"KIT", "Kit"},           {"JG", "Jogo"},         {"RL", "Rolo"},
+        {"SC", "Saco"},      {"FR", "Frasco"},         {"GL", "Galão"},        {"BD", "Balde"}};
+    return usuais.value(unidade.trimmed().toUpper(), unidade);
+}
+
 /// `Dono` is the register that holds the three lists, which are made only by Escreve, once every code is declared.
 template <typename Dono>
 class CadastrosDoArquivo {
@@ -87,7 +102,7 @@ public:
         for (const QString& unidade : Chaves(unidades_)) {
             auto& registro = dono_.Registro0190.New();
             registro.UNID = unidade;
-            registro.DESCR = "Descricao " + unidade;
+            registro.DESCR = DescricaoDaUnidade(unidade);
         }
         for (const auto* declarado : EmOrdem(produtos_))
             Escreve(declarado->valor);

@@ -39,6 +39,7 @@ void Descrever(const auto& ini, TDmSPED& sped)
     ini("REGIME_APURACAO", "APROPRIACRED", sped.sAproCred);
     ini("REGIME_APURACAO", "CONTROLEAPUR", sped.sContrApur);
     ini("REGIME_APURACAO", "ESCRITURAAPUR", sped.sEscrApur);
+    ini("REGIME_APURACAO", "INDESCRI", sped.sIndEscri);
     ini("SENHA", "PASSWORD", sped.sSenhaAcesso);
 }
 

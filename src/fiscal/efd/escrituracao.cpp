@@ -50,10 +50,10 @@ QString Escrituracao::Destino() const
 }
 
 void Escrituracao::PercorreNotas(const Documentos& compras, const Documentos& pedidos,
-                                 const std::function<void(const Documento&)>& nota) const
+                                 const std::function<void(const Documento&)>& nota, bool semValores) const
 {
     const auto escriturada = [&](const Documento& documento) {
-        if (NotaEscriturada(documento))
+        if (NotaEscriturada(documento) && (semValores || !documento.DeclaradoSemValores()))
             nota(documento);
     };
     if (opcoes.notasDeEntrada)
@@ -63,9 +63,16 @@ void Escrituracao::PercorreNotas(const Documentos& compras, const Documentos& pe
 
 bool Escrituracao::NotaEscriturada(const Documento& documento) const
 {
-    if (!documento.NotaDeMercadoria())
+    if (!documento.NotaDeMercadoria() || documento.transporte)
         return false;
-    return documento.Entrada() ? opcoes.notasDeEntrada && documento.Regular() : documento.Autorizado();
+    if (!documento.Entrada())
+        return documento.SaidaDeclarada();
+    return opcoes.notasDeEntrada && (documento.Regular() || documento.DeclaradoSemValores());
+}
+
+bool Escrituracao::TransporteEscriturado(const Documento& documento) const
+{
+    return documento.transporte && opcoes.notasDeEntrada && documento.Regular() && documento.Numerado();
 }
 
 QStringList Escrituracao::EntradasComCfopDeSaida() const

@@ -38,11 +38,14 @@ public:
     }
 
     /// The notes of goods that both files write, each given to `nota`: the regular purchases, when they are asked
-    /// for, then the authorised sales.
+    /// for, then the authorised sales; with `semValores`, those declared with no values too.
     void PercorreNotas(const Documentos& compras, const Documentos& pedidos,
-                       const std::function<void(const Documento&)>& nota) const;
-    /// Whether PercorreNotas gives the document.
+                       const std::function<void(const Documento&)>& nota, bool semValores = false) const;
+    /// Whether PercorreNotas gives the document: a goods note, regular, or cancelled, denied or unused (declared with
+    /// no values). A freight bill is no goods note.
     bool NotaEscriturada(const Documento& documento) const;
+    /// Whether the files book the purchase as a freight bill: one of the regular purchases, when they are asked for.
+    bool TransporteEscriturado(const Documento& documento) const;
     /// The entry notes that block C would write with an item whose CFOP is not an entry's (it begins with 5, 6 or 7,
     /// or there is none), each with its number, date, supplier and those CFOPs.
     QStringList EntradasComCfopDeSaida() const;

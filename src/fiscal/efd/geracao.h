@@ -7,6 +7,7 @@
 #include "base/periodo.h"
 #include "base/prompts.h"
 #include "fiscal/efd/ajustes.h"
+#include "fiscal/efd/saldos.h"
 
 namespace velvora {
 class Connection;
@@ -33,6 +34,9 @@ struct OpcoesDaEfd {
     bool indiceDeDespesas = false;
     QDate dataDoInventario = {}; ///< today when absent
     bool bensDeConsumo = true;
+    /// What the period opens with when no file of the period right before it is on record: the first that the
+    /// program writes for the company.
+    SaldosCredores saldosIniciais = {};
 
     // EFD-Contribuições only.
     QString reciboAnterior = {};

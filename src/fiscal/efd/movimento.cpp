@@ -1,5 +1,6 @@
 #include "fiscal/efd/movimento.h"
 
+#include "base/cfop.h"
 #include "base/erro.h"
 #include "base/texto.h"
 
@@ -83,7 +84,8 @@ Produto LeProduto(const Row& linha)
             .bemDeConsumo = linha["BENS_CONSUMO"].Flag(),
             .produtoPrincipal = linha["IDPRODPRINCIPAL"].Int(),
             .vidaUtil = linha["VIDAUTIL_MESES"].Int(),
-            .finalidade = linha["PROD_FINALIDADE"].Text()};
+            .finalidade = linha["PROD_FINALIDADE"].Text(),
+            .csosn = Aparado(linha["CSOSN_INTERNO"])};
 }
 
 /// A row's columns read one after another, each by the reader of its description.
@@ -198,7 +200,7 @@ constexpr ColunaDoDocumento classificacao{"d.id_classificacao", [](Leitor& l, Do
                                               d.ativoImobilizado = sua.apropriacao == u"S";
                                               d.mercadoria = sua.apropriacao == u"N";
                                               l.tipoDaClassificacao = sua.tipo;
-                                              d.classificacao = {sua.modelo, sua.serie};
+                                              d.classificacao = {sua.modelo, sua.serie, sua.cfop};
                                           }};
 
 /// A note's amounts, its taxes and its classification, which every walk of notes reads in this order.
@@ -226,6 +228,7 @@ std::optional<Enumeracao> Enumerado(const Value& valor, Enumeracao ultimo)
 }
 
 constexpr ColunaDoDocumento compraDepois[] = {
+    {"d.aliq_icms", [](Leitor& l, Documento& d) { d.icms.aliquota = l.Moeda(); }},
     {"d.nota", [](Leitor& l, Documento& d) { d.numero = l.Valor(); }},
     {"d.idplanoconta", [](Leitor& l, Documento& d) { d.planoDeContas = l.Valor(); }},
     {"d.idcentrocusto", [](Leitor& l, Documento& d) { d.centroDeCusto = l.Inteiro(); }},
@@ -490,17 +493,18 @@ Movimento::Origem Movimento::DeCupons()
 Movimento::Movimento(Connection& db, int empresa, bool comRegime) : db_(db), empresa_(empresa)
 {
     // "0 - Simples Nacional"; the other regimes charge ICMS as a normal company does.
-    if (comRegime) {
-        const Value regime = db.Scalar("select crt from empresa where id = :empresa", {{"empresa", empresa}});
-        simplesNacional_ = !regime.IsNull() && regime.Int() == 0;
-    }
+    const Row daEmpresa = db.SelectRow("select crt, uf from empresa where id = :empresa", {{"empresa", empresa}});
+    if (comRegime)
+        simplesNacional_ = !daEmpresa["CRT"].IsNull() && daEmpresa["CRT"].Int() == 0;
+    uf_ = daEmpresa["UF"].Text().trimmed();
     for (const Row& linha :
          db.Select("select id, descricao, unidade, ean13, codigo_ncm, aliquota_icms, preco_compra, combustivel, "
-                   "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade from produtos"))
+                   "bens_consumo, idprodprincipal, vidautil_meses, prod_finalidade, csosn_interno from produtos"))
         produtos_.emplace(linha["ID"].Int(), LeProduto(linha));
-    for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo, modelo, serie from classificacao"))
-        classificacoes_.insert(linha.At(0).Int(), {linha.At(1).Text(), linha.At(2).Int(), linha.At(3).Text().trimmed(),
-                                                   linha.At(4).Text().trimmed()});
+    for (const Row& linha : db.Select("select id, apropriar_icms_ap, tipo, modelo, serie, cfop from classificacao"))
+        classificacoes_.insert(linha.At(0).Int(),
+                               {linha.At(1).Text(), linha.At(2).Int(), linha.At(3).Text().trimmed(),
+                                linha.At(4).Text().trimmed(), SomenteNumeros(linha.At(5).Text()).toInt()});
 
     // Ids drawn one after another fill their range; scattered ones would make the index mostly empty.
     int maior = -1;
@@ -572,16 +576,57 @@ void Movimento::ConheceContatos(Operacao operacao, std::vector<int> contatos) co
     }
 }
 
+/// A sale of the Simples Nacional is declared under its CSOSN, which no other code stands for: the line's, or else
+/// its product's.
+QString Movimento::CsosnDoItem(const Documento& documento, const Item& item)
+{
+    if (!item.csosn.trimmed().isEmpty())
+        return item.csosn.trimmed();
+    if (!item.produto->csosn.isEmpty())
+        return item.produto->csosn;
+    const QString venda = documento.Numerado() ? "no documento " + documento.numero.Text() + " de " : "na venda de ";
+    throw Recusa(QString("O produto %1 - %2 não tem CSOSN %3%4, e a empresa é do Simples Nacional. Informe o CSOSN no "
+                         "cadastro do produto.")
+                     .arg(item.produto->codigo, item.produto->descricao, venda, FormatarData(documento.data)));
+}
+
 void Movimento::Conclui(Documento& documento) const
 {
     if (simplesNacional_) {
         for (Item& item : documento.itens) {
-            if (!documento.Entrada() && !item.csosn.isEmpty())
-                item.icms.cst = item.csosn;
+            if (!documento.Entrada() && !documento.davDeServico)
+                item.icms.cst = CsosnDoItem(documento, item);
             item.icms.base = item.icms.aliquota = item.icms.valor = Currency();
         }
     }
     Rateia(documento);
+    if (documento.Entrada() && ModeloDeTransporte(documento.Modelo()))
+        documento.transporte = TransporteDe(documento);
+}
+
+/// The bill's ICMS is what the purchase keeps of it, which a company of the Simples Nacional does not credit. Its
+/// situation follows from it: taxed whole, on a reduced base, or neither. Its CFOP is the acquisition of transport
+/// that the shop's operation gives, within the state or from another, as its classification tells that operation.
+Transporte Movimento::TransporteDe(const Documento& compra) const
+{
+    Transporte transporte{.valor = compra.total};
+    if (!simplesNacional_ && compra.icms.valor > 0) {
+        transporte.base = compra.icms.base;
+        transporte.aliquota = compra.icms.aliquota;
+        transporte.icms = compra.icms.valor;
+        transporte.reducao = std::max(transporte.valor - transporte.base, Currency());
+    }
+    transporte.cst = transporte.icms == 0     ? QStringLiteral("090")
+                     : transporte.reducao > 0 ? QStringLiteral("020")
+                                              : QStringLiteral("000");
+    const QString uf = compra.participante.uf.trimmed();
+    const bool noEstado = uf.isEmpty() || uf_.isEmpty() || uf.compare(uf_, Qt::CaseInsensitive) == 0;
+    const Cfop* daClassificacao = ProcurarCfop(compra.classificacao.cfop);
+    const OperacaoDoComprador operacao = daClassificacao && daClassificacao->Direcao() == DirecaoDoCfop::Entrada
+                                             ? OperacaoDaEntrada(daClassificacao->codigo)
+                                             : OperacaoDoComprador::Comercializacao;
+    transporte.cfop = QString::number(CfopDeEntrada(noEstado ? 5353 : 6353, operacao));
+    return transporte;
 }
 
 const Produto& Movimento::ProdutoDe(int id) const
@@ -1010,6 +1055,42 @@ Documentos Movimento::NotasDeConsumidor(const Periodo& periodo) const
         item.cofins.valor = linha["VALOR_COFINS"].Money();
     }
     return notas;
+}
+
+Situacao Documento::SituacaoNaAutoridade() const
+{
+    if (Regular())
+        return Situacao::Regular;
+    // The authority's answers: cancelled (also by an event, or out of time), denied, and a number taken as unused.
+    static const QStringList cancelados{"101", "135", "151", "155"}, denegados{"110", "301", "302", "303", "205"};
+    if (cancelados.contains(status))
+        return Situacao::Cancelado;
+    if (denegados.contains(status))
+        return Situacao::Denegado;
+    if (status == u"102")
+        return Situacao::Inutilizado;
+    return Situacao::Recusado;
+}
+
+bool Documento::DeclaradoSemValores() const
+{
+    const Situacao situacao = SituacaoNaAutoridade();
+    if (situacao == Situacao::Regular || situacao == Situacao::Recusado || !Numerado())
+        return false;
+    return !Entrada() || devolucao;
+}
+
+QString Documento::Modelo() const
+{
+    if (!chave.isEmpty())
+        return ModeloDaChave();
+    return classificacao.modelo.isEmpty() ? QStringLiteral("01") : classificacao.modelo;
+}
+
+bool ModeloDeTransporte(QStringView modelo)
+{
+    static const QStringList transporte{"07", "08", "8B", "09", "10", "11", "26", "27", "57", "63", "67"};
+    return transporte.contains(modelo);
 }
 
 QString Documento::SerieDaChave() const

@@ -1,6 +1,7 @@
 // A company's documents of a period, read by range queries: held in memory for a builder that needs them all, or
-// walked a few thousand at a time. Purchases, orders and consumer notes have one shape. Cancelled documents and
-// withdrawn lines are not read.
+// walked a few thousand at a time. Purchases, orders and consumer notes have one shape. Documents withdrawn in the
+// program and withdrawn lines are not read; a note that the tax authority cancelled, denied or whose number it took
+// as unused is read, and says so (Documento::Situacao).
 #pragma once
 
 #include "base/periodo.h"
@@ -26,6 +27,7 @@ struct Produto {
     bool bemDeConsumo = false;
     int produtoPrincipal = 0, vidaUtil = 0;
     QString finalidade;
+    QString csosn; ///< of a sale inside the state, for a line that keeps none
 };
 
 struct Participante {
@@ -100,6 +102,20 @@ struct Item {
 
 enum class Operacao { Entrada, Saida };
 
+/// How the tax authority holds a document, by its status. A cancelled note, a denied one and an unused number are
+/// declared as such in the files, with no values, and never assessed; a note the authority refused is not declared.
+enum class Situacao { Regular, Cancelado, Denegado, Inutilizado, Recusado };
+
+/// Of a freight bill (a CT-e or another transport document) that a purchase books: what its analytic line declares.
+/// Its whole value is the service; it has no goods, and the files take none of any items it was given.
+struct Transporte {
+    /// Of three digits, the first the origin; the entry CFOP by the shop's operation (1353, 2352...).
+    QString cst, cfop;
+    Currency valor, base, aliquota, icms;
+    /// What the base leaves out of the value.
+    Currency reducao;
+};
+
 /// How a note was paid, and who paid for its transport, in the order of the purchases' columns.
 enum class Pagamento { AVista, APrazo, Outros };
 enum class ModalidadeDoFrete { DoEmitente, DoDestinatario, DeTerceiros, SemFrete };
@@ -118,6 +134,7 @@ struct Documento {
     /// The model and series that the document's classification gives, for a document without a key.
     struct {
         QString modelo, serie;
+        int cfop = 0; ///< its entry CFOP
     } classificacao;
     Currency valor, desconto, acrescimo, frete, seguro, total;
     /// The note's other expenses, and those typed on the document ("Outras Despesas"), which its total adds.
@@ -126,6 +143,8 @@ struct Documento {
     std::vector<Item> itens;
 
     // Purchases only.
+    /// Set for a freight bill, which every file books as such and never as a goods note.
+    std::optional<Transporte> transporte;
     int centroDeCusto = 0;
     QDate emissao; ///< the supplier's note's day of issue
     /// As the supplier's note gave them; a purchase typed by hand has neither.
@@ -144,13 +163,25 @@ struct Documento {
     bool Autorizado() const { return status == u"100"; }
     /// Authorised, or never sent to the tax authority.
     bool Regular() const { return status.isEmpty() || Autorizado(); }
+    Situacao SituacaoNaAutoridade() const;
+    /// A numbered note that the files declare as cancelled, denied or unused, with no values: one of the company's own
+    /// issue (a sale, or a return it issued), as a third party's cancelled note is not booked.
+    bool DeclaradoSemValores() const;
+    /// A sale's goods note that the files declare: authorised, or declared with no values.
+    bool SaidaDeclarada() const { return !Entrada() && NotaDeMercadoria() && (Autorizado() || DeclaradoSemValores()); }
     bool NotaDeMercadoria() const { return Numerado() && mercadoria; }
     /// The model inside the access key; "01" without one.
     QString ModeloDaChave() const { return chave.isEmpty() ? QStringLiteral("01") : chave.mid(20, 2); }
+    /// The model inside the access key; without one, the classification's, or "01".
+    QString Modelo() const;
     bool NFCe() const { return ModeloDaChave() == u"65"; }
     /// The series inside the access key, without leading zeros and empty for series 0; the stored one without a key.
     QString SerieDaChave() const;
 };
+
+/// Whether the model is of a transport document (block D's, Sintegra's record 70), which a purchase books as a freight
+/// bill.
+bool ModeloDeTransporte(QStringView modelo);
 
 /// Shares out the document's whole amounts among its items, by their goods and in cents, the last item taking what
 /// rounding leaves: so the items' Operacao add up to the document's total, which is its goods less its discount with
@@ -209,6 +240,7 @@ public:
     /// takes the place of their ICMS situation, and its documents without ICMS of their own, which it neither charges
     /// nor credits.
     bool SimplesNacional() const { return simplesNacional_; }
+    static QString CsosnDoItem(const Documento& documento, const Item& item);
 
     class Textos;
     /// What the EFD takes from an order's classification.
@@ -216,6 +248,8 @@ public:
         QString apropriacao; ///< "S" or "N": whether it takes the fixed-asset credit
         int tipo = 0;
         QString modelo, serie; ///< of the documents booked under it, where they have no key
+        /// The entry CFOP that it gives, which tells what the shop does with what it buys.
+        int cfop = 0;
     };
 
 private:
@@ -259,12 +293,14 @@ private:
     /// Whether the contact was known to the other operation, and is now to this one.
     bool ConheceDoOutroLado(Operacao operacao, int contato) const;
 
-    /// Of every document read, once its items are: the company's regime, then Rateia.
+    /// Of every document read, once its items are: the company's regime, then Rateia, and a freight bill's line.
     void Conclui(Documento& documento) const;
+    Transporte TransporteDe(const Documento& compra) const;
 
     Connection& db_;
     int empresa_;
     bool simplesNacional_ = false;
+    QString uf_;                                ///< the company's state
     std::unordered_map<int, Produto> produtos_; ///< each where it was put, as items point at them
     /// The same by id, when the ids are few enough to index: a month's items look up their products a million times.
     std::vector<const Produto*> porId_;

@@ -115,6 +115,35 @@ void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaS
     nota.VL_COFINS = documento.cofins.valor;
 }
 
+/// COD_SIT of a note declared with no values (Documento::DeclaradoSemValores): both files' codes have the layouts'
+/// numbers as their positions, 02 cancelled, 04 denied and 05 unused.
+template <typename CodSit>
+CodSit SituacaoDeclarada(const Documento& documento)
+{
+    switch (documento.SituacaoNaAutoridade()) {
+    case Situacao::Denegado: return static_cast<CodSit>(4);
+    case Situacao::Inutilizado: return static_cast<CodSit>(5);
+    default: return static_cast<CodSit>(2);
+    }
+}
+
+/// The fields of a C100 that declares a cancelled or denied note or an unused number: its operation, issuer, model,
+/// situation, series, number and key (none for an unused number), and nothing else.
+template <typename RegistroC100>
+void PreencheNotaSemValores(RegistroC100& nota, const Documento& documento)
+{
+    using Operacoes = decltype(nota.IND_OPER);
+    using Emitentes = decltype(nota.IND_EMIT);
+    nota.IND_OPER = documento.Entrada() ? Operacoes::tpEntradaAquisicao : Operacoes::tpSaidaPrestacao;
+    nota.IND_EMIT = Emitentes::edEmissaoPropria;
+    nota.COD_MOD = documento.Modelo();
+    nota.COD_SIT = SituacaoDeclarada<decltype(nota.COD_SIT)>(documento);
+    nota.SER = documento.SerieDaChave();
+    nota.NUM_DOC = NumeroDaNota(documento);
+    if (documento.SituacaoNaAutoridade() != Situacao::Inutilizado)
+        nota.CHV_NFE = documento.chave;
+}
+
 /// VL_ITEM is the item's goods, with its discount, its own and its share of the document's, beside it. The ICMS is
 /// scaled by `indice` and kept in cents.
 template <typename RegistroC170>

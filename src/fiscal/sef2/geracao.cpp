@@ -134,21 +134,42 @@ Identidade IdentidadeDe(const Documento& documento)
     return {SrefNF, documento.serie.trimmed(), NumeroDaNota(documento).toInt()};
 }
 
-/// The fields that an entry (E020) and an extracted document (C020) have in common.
+/// In the file's own table of situations: a cancelled operation is 90, a denied note 80 and an unused number 81.
+TCodigoSituacao SituacaoDe(const Documento& documento)
+{
+    if (!documento.DeclaradoSemValores())
+        return SefcsEmissaonormal;
+    switch (documento.SituacaoNaAutoridade()) {
+    case Situacao::Denegado: return SefcsAutorizadenegada;
+    case Situacao::Inutilizado: return SefcsNumerainutilizada;
+    default: return SefcsOperacancelada;
+    }
+}
+
+/// The fields that an entry (E020, E120) and an extracted document (C020) have in common. A document declared with no
+/// values names no participant.
 void Identifica(auto& registro, const Operacao& operacao, const Documento& documento)
 {
     registro.IND_OPER = operacao.sentido;
     registro.IND_EMIT = operacao.emissao;
-    registro.COD_PART = documento.participante.codigo;
+    registro.COD_SIT = SituacaoDe(documento);
+    if (!documento.DeclaradoSemValores())
+        registro.COD_PART = documento.participante.codigo;
     const Identidade identidade = IdentidadeDe(documento);
     registro.COD_MOD = identidade.modelo;
     registro.SER = identidade.serie;
     registro.NUM_DOC = identidade.numero;
-    registro.CHV_NFE = documento.chave;
     registro.DT_EMIS = documento.emissao.isValid() ? documento.emissao : documento.data;
     registro.DT_DOC = documento.data;
-    registro.COD_NAT = operacao.natureza;
     registro.IND_PGTO = SefipAVista;
+}
+
+void IdentificaNota(auto& registro, const Operacao& operacao, const Documento& documento)
+{
+    Identifica(registro, operacao, documento);
+    if (documento.SituacaoNaAutoridade() != Situacao::Inutilizado)
+        registro.CHV_NFE = documento.chave;
+    registro.COD_NAT = operacao.natureza;
 }
 
 bool Isenta(const QString& cst)
@@ -166,9 +187,11 @@ auto PorCfopEAliquota(const Item& item)
 void Lanca(sped::TVEVaSPED& blocoE, const Operacao& operacao, const Documento& documento)
 {
     auto& lancamento = blocoE.New<TRegistroSEFE020>();
-    Identifica(lancamento, operacao, documento);
-    lancamento.COP = operacao.natureza;
+    IdentificaNota(lancamento, operacao, documento);
+    lancamento.COP = operacao.cop;
     lancamento.NUM_LCTO = "0";
+    if (documento.DeclaradoSemValores())
+        return;
     for (const Item& soma : SomaPor(ItensDe(documento), PorCfopEAliquota)) {
         auto& parcela = lancamento.RegistroE025.New();
         parcela.CFOP = soma.cfop;
@@ -222,7 +245,9 @@ void ExtraiItem(TRegistroSEFC020& extrato, const Item& linha)
 void Extrai(sped::TVEVaSPED& blocoC, const Operacao& operacao, const Documento& documento)
 {
     auto& extrato = blocoC.New<TRegistroSEFC020>();
-    Identifica(extrato, operacao, documento);
+    IdentificaNota(extrato, operacao, documento);
+    if (documento.DeclaradoSemValores())
+        return;
     const Item totais = TotaisDe(documento);
     extrato.VL_DOC = totais.Operacao(true);
     extrato.VL_DESC = totais.Desconto();
@@ -239,6 +264,25 @@ void Extrai(sped::TVEVaSPED& blocoC, const Operacao& operacao, const Documento& 
     extrato.VL_IPI = totais.Ipi(true);
     for (const Item* item : ItensDe(documento))
         ExtraiItem(extrato, *item);
+}
+
+/// A freight bill: its whole value is the service, under the acquisition of transport's CFOP.
+void LancaTransporte(sped::TVEVaSPED& blocoE, const Documento& compra)
+{
+    const Transporte& transporte = *compra.transporte;
+    auto& lancamento = blocoE.New<TRegistroSEFE120>();
+    Identifica(lancamento, kCompras, compra);
+    lancamento.COD_MUN_SERV = SomenteNumeros(compra.participante.municipio.Text()).toInt();
+    lancamento.CHV_CTE = compra.chave;
+    lancamento.COP = kCompras.cop;
+    lancamento.NUM_LCTO = "0";
+    lancamento.VL_CONT = transporte.valor;
+    lancamento.CFOP = transporte.cfop.toInt();
+    lancamento.VL_BC_ICMS = transporte.base;
+    lancamento.AL_ICMS = transporte.aliquota;
+    lancamento.VL_ICMS = transporte.icms;
+    (transporte.icms == 0 ? lancamento.VL_OUT_ICMS : lancamento.VL_ISNT_ICMS) =
+        transporte.icms == 0 ? transporte.valor : transporte.reducao;
 }
 
 } // namespace
@@ -265,12 +309,14 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
     const Movimento movimento(db, pedido.empresa, true);
     const Documentos compras = movimento.Compras(pedido.periodo), pedidos = movimento.Pedidos(pedido.periodo);
     Lancamentos entradas{kCompras, {}}, saidas{kVendas, {}};
+    std::vector<const Documento*> transportes;
     for (const Documento& compra : compras) {
         if (compra.Regular() && !compra.numero.IsBlank())
-            entradas.documentos.push_back(&compra);
+            (compra.transporte ? transportes : entradas.documentos).push_back(&compra);
     }
+    // The coupons, and the notes that the EFD declares: authorised, or cancelled, denied or unused.
     for (const Documento& venda : pedidos) {
-        if (venda.Cupom())
+        if (venda.Cupom() || venda.SaidaDeclarada())
             saidas.documentos.push_back(&venda);
     }
     for (const Lancamentos* lancamentos : {&entradas, &saidas}) {
@@ -279,8 +325,12 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
     }
 
     auto& tabelas = sef.Bloco_0.New<TRegistroSEF0001>();
+    for (const Documento* transporte : transportes)
+        DeclaraParticipante(tabelas, transporte->participante);
     for (const Lancamentos* lancamentos : {&saidas, &entradas}) {
         for (const Documento* documento : lancamentos->documentos) {
+            if (documento->DeclaradoSemValores())
+                continue;
             DeclaraParticipante(tabelas, documento->participante);
             for (const Item& item : documento->itens)
                 DeclaraItem(tabelas, item);
@@ -299,6 +349,10 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
             else
                 Extrai(sef.Bloco_C, lancamentos->operacao, *documento);
         }
+    }
+    if (pedido.conteudo == aSEF) {
+        for (const Documento* transporte : transportes)
+            LancaTransporte(sef.Bloco_E, *transporte);
     }
 
     progresso("Gravando o arquivo", 1, 2);

@@ -67,6 +67,16 @@ void IdentificaNota(auto& registro, const auto& nota)
     registro.Numero = nota.numero;
 }
 
+/// Record 50's situation of a note declared with no values: S cancelled, 2 denied, 4 an unused number.
+QString SituacaoSemValores(const Documento& documento)
+{
+    switch (documento.SituacaoNaAutoridade()) {
+    case Situacao::Denegado: return QStringLiteral("2");
+    case Situacao::Inutilizado: return QStringLiteral("4");
+    default: return QStringLiteral("S");
+    }
+}
+
 /// What lies outside the ICMS base is exempt for these situations, and "other" for the rest.
 bool SemIcmsIsento(const QString& cst)
 {
@@ -91,6 +101,7 @@ void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& pe
     registros.GerarRegistro54();
     registros.GerarRegistro60M({.registro60D = true, .registro60I = true, .registro60R = true});
     registros.GerarRegistro61();
+    registros.GerarRegistro70();
     sintegra.GeraArquivo();
 }
 
@@ -161,7 +172,7 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
             nota(compra, compra.classificacao.modelo, compra.devolucao ? "P" : "T");
     }
     for (const Documento& venda : pedidos_) {
-        if (!venda.numero.IsBlank() && !venda.notaManual && venda.Regular())
+        if (!venda.numero.IsBlank() && !venda.notaManual && (venda.Regular() || venda.DeclaradoSemValores()))
             nota(venda, venda.modelo.trimmed(), "P");
     }
     std::ranges::stable_sort(*notas_, {},
@@ -169,12 +180,22 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
     return *notas_;
 }
 
-/// Each note's CFOPs and rates, with their items' whole share of it; the company's cancelled notes, marked, as the
-/// database has them.
+/// Each note's CFOPs and rates, with their items' whole share of it. A note that the authority cancelled or denied, or
+/// an unused number, is one record of its first CFOP with no values, marked; so are the company's cancelled notes as
+/// the database has them.
 void RegistrosDoSintegra::GerarRegistro50()
 {
     std::vector<TRegistro50> registros;
     for (const Nota& nota : Notas()) {
+        if (nota.documento->DeclaradoSemValores()) {
+            TRegistro50& registro = registros.emplace_back();
+            IdentificaNota(registro, nota);
+            registro.UF = nota.uf;
+            registro.Cfop = nota.documento->itens.empty() ? QString() : nota.documento->itens.front().cfop;
+            registro.EmissorDocumento = nota.emissor;
+            registro.Situacao = SituacaoSemValores(*nota.documento);
+            continue;
+        }
         std::map<std::pair<QString, Currency>, TRegistro50> porCfop;
         for (const Item& item : nota.documento->itens) {
             TRegistro50& registro = porCfop[{item.cfop, item.icms.aliquota}];
@@ -228,6 +249,8 @@ void RegistrosDoSintegra::GerarRegistro51()
 void RegistrosDoSintegra::GerarRegistro53()
 {
     for (const Nota& nota : Notas()) {
+        if (nota.documento->DeclaradoSemValores())
+            continue;
         std::map<QString, TRegistro53> porCfop;
         for (const Item& item : nota.documento->itens) {
             if (item.St(true) == 0)
@@ -253,8 +276,10 @@ void RegistrosDoSintegra::GerarRegistro53()
 void RegistrosDoSintegra::GerarRegistro54()
 {
     std::vector<const Nota*> notas;
-    for (const Nota& nota : Notas())
-        notas.push_back(&nota);
+    for (const Nota& nota : Notas()) {
+        if (!nota.documento->DeclaradoSemValores())
+            notas.push_back(&nota);
+    }
     std::ranges::stable_sort(notas, {}, [](const Nota* nota) {
         return std::tuple(nota->cpfcnpj, nota->modelo, nota->serie, nota->numero, nota->documento->Entrada() ? 0 : 1,
                           nota->documento->id);
@@ -398,13 +423,38 @@ void RegistrosDoSintegra::GerarRegistro61R()
                                           .Aliquota = linha["ALIQUOTA"].Money()});
 }
 
+/// The freight bills that the shop took, as the reckoning books them: the whole value is the service's.
 void RegistrosDoSintegra::GerarRegistro70()
 {
-    for (const Row& linha : consultas_.AbreDadosRegistro70(periodo_)) {
-        TRegistro70& conhecimento = NovaNota(sintegra_.Registros70, linha);
-        PreencheIcms(conhecimento, linha);
-        conhecimento.SubSerie = linha["SUBSERIE"].Text();
-        conhecimento.CifFobOutros = linha["CIFFOBOUTROS"].Text();
+    Notas();
+    for (const Documento& compra : compras_) {
+        if (!compra.transporte || !compra.Regular() || compra.numero.IsBlank())
+            continue;
+        const Transporte& transporte = *compra.transporte;
+        const Participante& transportador = compra.participante;
+        TRegistro70& conhecimento = sintegra_.Registros70.emplace_back();
+        conhecimento.CPFCNPJ = transportador.cnpjCpf;
+        const bool pessoaJuridica = SomenteNumeros(transportador.cnpjCpf).size() > 11;
+        conhecimento.Inscricao = pessoaJuridica && !transportador.inscricao.trimmed().isEmpty()
+                                     ? transportador.inscricao.trimmed()
+                                     : QStringLiteral("ISENTO");
+        conhecimento.DataDocumento = compra.data;
+        conhecimento.UF = transportador.uf.trimmed().isEmpty() ? empresa_["UF"].Text() : transportador.uf;
+        conhecimento.Modelo = compra.Modelo();
+        conhecimento.Serie = compra.SerieDaChave();
+        conhecimento.Numero = compra.numero.Text().trimmed();
+        conhecimento.Cfop = transporte.cfop;
+        conhecimento.ValorContabil = transporte.valor;
+        conhecimento.BasedeCalculo = transporte.base;
+        conhecimento.Icms = transporte.icms;
+        (transporte.icms == 0 ? conhecimento.Outras : conhecimento.Isentas) =
+            transporte.icms == 0 ? transporte.valor : transporte.reducao;
+        // 1 CIF, 2 FOB, 0 another: the shop that takes the bill pays for the transport, unless the purchase says.
+        const ModalidadeDoFrete modalidade = compra.modalidadeDoFrete.value_or(ModalidadeDoFrete::DoDestinatario);
+        conhecimento.CifFobOutros = modalidade == ModalidadeDoFrete::DoEmitente       ? QStringLiteral("1")
+                                    : modalidade == ModalidadeDoFrete::DoDestinatario ? QStringLiteral("2")
+                                                                                      : QStringLiteral("0");
+        conhecimento.Situacao = "N";
     }
 }
 

@@ -14,7 +14,7 @@ struct Contexto;
 
 namespace velvora::fiscal {
 
-/// Records 10, 11, 50, 54, 60, 61 and 75 of the current company, unsigned. A failure throws and writes nothing.
+/// Records 10, 11, 50, 53, 54, 60, 61, 70 and 75 of the current company, unsigned. A failure throws and writes nothing.
 void GeraSintegraDoMenu(Contexto& ctx, const QString& arquivo, const Periodo& periodo);
 
 /// Adds one company's records of a period to a writer, type by type.

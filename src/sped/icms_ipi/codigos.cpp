@@ -19,6 +19,22 @@ Tabela<TVEVaCodVer> Codigos(TVEVaCodVer)
     return tabela;
 }
 
+TVEVaCodVer VersaoEmVigor(QDate dia)
+{
+    using enum TVEVaCodVer;
+    static const std::pair<QDate, TVEVaCodVer> desde[] = {{{2010, 1, 1}, vlVersao101}, {{2011, 1, 1}, vlVersao102},
+                                                          {{2012, 1, 1}, vlVersao103}, {{2012, 7, 1}, vlVersao104},
+                                                          {{2013, 1, 1}, vlVersao105}, {{2014, 1, 1}, vlVersao106},
+                                                          {{2015, 1, 1}, vlVersao107}, {{2016, 1, 1}, vlVersao108},
+                                                          {{2017, 1, 1}, vlVersao109}, {{2018, 1, 1}, vlVersao110}};
+    TVEVaCodVer versao = vlVersao100;
+    for (const auto& [inicio, daVez] : desde) {
+        if (dia >= inicio)
+            versao = daVez;
+    }
+    return versao;
+}
+
 Tabela<TVEVaCodSit> Codigos(TVEVaCodSit)
 {
     using enum TVEVaCodSit;

@@ -8,6 +8,8 @@ namespace velvora::sped::icms_ipi {
 
 Tabela<TVEVaIndPerfil> Codigos(TVEVaIndPerfil);
 Tabela<TVEVaCodVer> Codigos(TVEVaCodVer);
+/// The layout in force on that day: the latest that this writer knows for a later one, and the first for an earlier.
+TVEVaCodVer VersaoEmVigor(QDate dia);
 Tabela<TVEVaCodSit> Codigos(TVEVaCodSit);
 Tabela<TVEVaOrigemProcesso> Codigos(TVEVaOrigemProcesso);
 Tabela<TVEVaTipoTransporte> Codigos(TVEVaTipoTransporte);

@@ -358,7 +358,8 @@ private:
     // Its fuellings from `desde` to the period's end.
     Bico LeBico(int id, const QString& numero, QDate desde)
     {
-        Bico bico{numero, EncerranteAnterior(numero)};
+        const std::optional<double> anterior = EncerranteAnterior(numero);
+        Bico bico{numero, anterior.value_or(0)};
         // In the order of the days, so a day's entry is looked up only when the day changes.
         QDate dia;
         MovimentoDoBico* movimento = nullptr;
@@ -376,6 +377,10 @@ private:
             movimento->VAL_FECHA = encerrante;
             (afericao ? movimento->VOL_AFERI : movimento->VOL_VENDAS) += litros;
         });
+        // A nozzle that never worked before reads, on its idle days before the first fuelling, what that fuelling
+        // found on its totalizer.
+        if (!anterior && !bico.dias.empty())
+            bico.encerrante = bico.dias.begin()->second.VAL_ABERT;
         // Once a day rather than at each fuelling, which a month of them made a twentieth of the book's cost.
         for (auto& [dia, movimento] : bico.dias) {
             movimento.VOL_AFERI = Litros(movimento.VOL_AFERI);
@@ -386,12 +391,12 @@ private:
         return bico;
     }
 
-    // The totalizer at the end of the last fuelling before the period; 0 for a nozzle that never worked.
-    double EncerranteAnterior(const QString& numero) const
+    // The totalizer at the end of the last fuelling before the period; none for a nozzle that never worked.
+    std::optional<double> EncerranteAnterior(const QString& numero) const
     {
         const Value dia = db_.Scalar(sqlUltimoDiaAnterior, {{"bico", numero}, {"inicio", inicio_}});
         if (dia.IsNull())
-            return 0;
+            return std::nullopt;
         return db_.Scalar(sqlEncerranteDoDia, {{"bico", numero}, {"dia", dia}}).Float();
     }
 

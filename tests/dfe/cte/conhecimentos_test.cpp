@@ -10,7 +10,11 @@
 #include "dfe/xml/texto_xml.h"
 #include "support/cte/ctes.h"
 #include "support/dfe/juizes.h"
+#include "support/falhas/falhas.h"
 #include "support/fixtures.h"
+
+#include <QDir>
+#include <cerrno>
 
 namespace velvora::cte {
 namespace {
@@ -181,6 +185,23 @@ TEST_F(ListaDeCTe, AFileIsReadInTheEncodingThatItNamesAndStoredInUtf8UnderOneDec
     EXPECT_THAT(MensagemLancada([&] { lista.LoadFromString(latin1); }),
                 Contem(R"(não é da codificação "UTF-8", que vale quando o XML não declara outra)"));
     EXPECT_EQ(lista.size(), 1U) << "the list keeps what it held";
+}
+
+// A disk that cannot sync the CT-e's folder: it stands under no name, and the user is told which file failed.
+TEST_F(ListaDeCTe, ACTeIsSavedOnlyOnceItIsOnTheDisk)
+{
+    lista.LoadFromString(Escrito(1));
+    const QString saida = CriarPasta(pasta.Caminho("saida"));
+    const QString arquivo = JuntarCaminho(saida, "cte.xml");
+    {
+        const FalhaDoSistema falha(Chamada::Sincronia, EIO, saida, 0, 1000);
+        EXPECT_THAT(
+            MensagemLancada([&] { lista.GravarXML(arquivo); }),
+            Contem("Não foi possível gravar o arquivo \"" + arquivo + "\": erro de leitura ou gravação no disco."));
+    }
+    EXPECT_THAT(QDir(saida).entryList(QDir::Files), testing::IsEmpty());
+    ASSERT_TRUE(lista.GravarXML(arquivo));
+    EXPECT_THAT(QDir(saida).entryList(QDir::Files), ElementsAre("cte.xml"));
 }
 
 TEST_F(ListaDeCTe, SeveralCTeAreStoredEachUnderItsOwnName)

@@ -5,8 +5,12 @@
 #include "dfe/nfe/danfe.h"
 #include "dfe/nfe/texto_de_notas.h"
 #include "support/dfe/juizes.h"
+#include "support/falhas/falhas.h"
 #include "support/net/servidor_smtp.h"
 #include "support/nfe/notas.h"
+
+#include <QDir>
+#include <cerrno>
 
 namespace velvora::nfe {
 namespace {
@@ -140,6 +144,23 @@ TEST_F(ComponenteNFe, NotesAreNeverStoredOverOneAnother)
     ASSERT_TRUE(notas.GravarXML(pasta.Caminho("saida/nota.xml")));
     EXPECT_THAT(QDir(pasta.Caminho("saida")).entryList(QDir::Files),
                 ElementsAre(notas[0].NumID() + "-nfe.xml", notas[1].NumID() + "-nfe.xml"));
+}
+
+// A disk that cannot sync the note's folder: the note stands under no name, and the user is told which file failed.
+TEST_F(ComponenteNFe, ANoteIsSavedOnlyOnceItIsOnTheDisk)
+{
+    Nova();
+    const QString saida = CriarPasta(pasta.Caminho("saida"));
+    const QString arquivo = JuntarCaminho(saida, "nota.xml");
+    {
+        const FalhaDoSistema falha(Chamada::Sincronia, EIO, saida, 0, 1000);
+        EXPECT_THAT(
+            MensagemLancada([&] { notas.GravarXML(arquivo); }),
+            Contem("Não foi possível gravar o arquivo \"" + arquivo + "\": erro de leitura ou gravação no disco."));
+    }
+    EXPECT_THAT(QDir(saida).entryList(QDir::Files), testing::IsEmpty());
+    ASSERT_TRUE(notas.GravarXML(arquivo));
+    EXPECT_THAT(QDir(saida).entryList(QDir::Files), ElementsAre("nota.xml"));
 }
 
 TEST_F(ComponenteNFe, TxtFilesHoldTheTxtFormAlone)

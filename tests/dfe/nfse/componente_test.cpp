@@ -9,11 +9,15 @@
 #include "dfe/xml/texto_xml.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
+#include "support/falhas/falhas.h"
 #include "support/fixtures.h"
 #include "support/nfse/provedor.h"
 
 #include <QDirIterator>
 #include <QStringEncoder>
+
+#include <QDir>
+#include <cerrno>
 
 namespace velvora::nfse {
 namespace {
@@ -474,6 +478,25 @@ TEST_F(ComponenteNFSe, FileNamesFromTheProviderStayInTheirFolder)
     EXPECT_EQ(componente.GetNumID(nota), "35171111222333000181"
                                          "56"
                                          "000000000000000");
+}
+
+// A disk that cannot sync the RPS's folder: it stands under no name, and the user is told which file failed.
+TEST_F(ComponenteNFSe, AnRpsIsSavedOnlyOnceItIsOnTheDisk)
+{
+    UsarProvedor("Fiorilli", kProvedorV2);
+    Nova();
+    const QString saida = CriarPasta(pasta.Caminho("saida"));
+    const QString arquivo = JuntarCaminho(saida, "rps.xml");
+    {
+        const FalhaDoSistema falha(Chamada::Sincronia, EIO, saida, 0, 1000);
+        EXPECT_THAT(
+            Falha([&] { componente.NotasFiscais.GravarXML(arquivo); }),
+            HasSubstr(("Não foi possível gravar o arquivo \"" + arquivo + "\": erro de leitura ou gravação no disco.")
+                          .toStdString()));
+    }
+    EXPECT_THAT(QDir(saida).entryList(QDir::Files), testing::IsEmpty());
+    ASSERT_TRUE(componente.NotasFiscais.GravarXML(arquivo));
+    EXPECT_THAT(QDir(saida).entryList(QDir::Files), testing::ElementsAre("rps.xml"));
 }
 
 TEST_F(ComponenteNFSe, SeveralNotesSavedUnderOneNameGoEachToItsOwnFile)

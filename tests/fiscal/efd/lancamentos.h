@@ -4,6 +4,7 @@
 #include "fiscal/efd/geracao.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/efd/efd_lida.h"
+#include "support/regras_fiscais/regras_fiscais.h"
 
 namespace velvora::test {
 
@@ -89,14 +90,22 @@ protected:
     static QString Chave(const QString& modelo) { return QString(20, '3') + modelo + QString(22, '0'); }
 
     EfdLida IcmsIpi() { return Conferida(fiscal::GeraEfdIcmsIpi(db, relogio, ajustes, opcoes)); }
-    EfdLida Contribuicoes() { return Conferida(fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes)); }
+    /// Held also to the published layout's rules.
+    EfdLida Contribuicoes()
+    {
+        const QString caminho = fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes);
+        EXPECT_EQ(regras::Relatar(regras::ValidarArquivo(regras::Leiaute::EfdContribuicoes, caminho)).toStdString(),
+                  "");
+        return Conferida(caminho);
+    }
 
     const QDate dia{2024, 2, 10};
     const int comum = db.Insert("classificacao", {});
     const int arroz = db.Insert("produtos", {{"DESCRICAO", "ARROZ"}, {"UNIDADE", "UN"}, {"PRECO_COMPRA", 2.5}});
     const int cafe = db.Insert("produtos", {{"DESCRICAO", "CAFE"}, {"UNIDADE", "KG"}, {"PRECO_COMPRA", 8}});
     PastaTemporaria destino;
-    fiscal::AjustesSPED ajustes{.sPATH = destino.Caminho(), .sCOD_VER = 9, .sCOD_VERPC = 3, .sEscrApur = 2};
+    fiscal::AjustesSPED ajustes{
+        .sPATH = destino.Caminho(), .sCOD_VER = 9, .sINDICADOR = 0, .sCOD_VERPC = 3, .sEscrApur = 2};
     fiscal::OpcoesDaEfd opcoes{.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}};
 
 private:

@@ -123,7 +123,8 @@ protected:
                  {"ALIQ_IPI", 10.7},
                  {"VALOR_IPI", 10.7}}});
 
-        // The station's tank, filled by the company, with a nozzle on a pump that sold and one on a pump that did not.
+        // The station's tank, filled by the company, with a nozzle on a pump that sold on an order and one on a pump
+        // whose fuelling is not on a coupon yet.
         const int tanque =
             db.Insert("tanques_abastec", {{"TANQUE_NUMERO", 1}, {"ID_PRODUTO", gasolina}, {"ESTOQUE_INICIAL", 1000}});
         for (const int numero : {1, 2}) {
@@ -199,9 +200,11 @@ TEST_F(MesDeCasos, EveryDocumentAddsUpAndBothProfilesAssessTheSameTax)
     EXPECT_THAT(efd.Campos("E210", {8, 13}), ElementsAre("5,94 5,94"));
     EXPECT_THAT(efd.Campos("1010", {4}), ElementsAre("S"));
     EXPECT_THAT(efd.Campos("1300", {2}), testing::Not(IsEmpty()));
-    // Only the pump that sold is declared, and only its nozzle's movement.
-    EXPECT_THAT(efd.Campos("1370", {2}), ElementsAre("01"));
-    EXPECT_THAT(efd.Campos("1320", {2}), ElementsAre("01"));
+    // Both nozzles moved, though only the first one's fuelling was sold on an order: each has its movement and its
+    // pump.
+    EXPECT_THAT(efd.Campos("1370", {2}), ElementsAre("01", "02"));
+    EXPECT_THAT(efd.Campos("1320", {2, 11}), ElementsAre("01 10,000", "02 10,000"));
+    EXPECT_THAT(efd.Campos("1310", {6}), ElementsAre("20,000"));
 }
 
 TEST_F(MesDeCasos, ACompanyUnderTheSimplesNacionalDeclaresItsCsosnAndNoOtherCompanysStation)

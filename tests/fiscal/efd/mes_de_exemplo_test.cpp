@@ -14,7 +14,7 @@ namespace {
 class MesDeExemplo : public TesteComBanco {
 protected:
     PastaTemporaria destino;
-    fiscal::AjustesSPED ajustes{.sPATH = destino.Caminho(), .sCOD_VER = 9};
+    fiscal::AjustesSPED ajustes{.sPATH = destino.Caminho(), .sCOD_VER = 9, .sINDICADOR = 0};
     const fiscal::OpcoesDaEfd opcoes{.empresa = 1, .periodo = {{2024, 2, 1}, {2024, 2, 29}}};
 };
 

@@ -1,8 +1,11 @@
 // A month of a shop with a fuel station, traded through the program, and a company under the Simples Nacional beside
 // it: every file of the month holds to the layouts' sums, balances and tables, and the two profiles of the EFD give one
 // assessment.
+#include "base/numeros.h"
+#include "base/texto.h"
 #include "commercial/cadastros/empresas.h"
 #include "commercial/compras/compras.h"
+#include "commercial/compras/importacao/conhecimento_do_transportador.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
 #include "commercial/dm_vidu_dad.h"
 #include "commercial/pedidos/pedidos.h"
@@ -11,7 +14,9 @@
 #include "fiscal/sintegra/sintegra_do_menu.h"
 #include "sample_db/mes_de_negocios.h"
 #include "shell/rotinas/precos.h"
+#include "support/cte/ctes.h"
 #include "support/database/instalacao_de_teste.h"
+#include "support/net/certificados_de_teste.h"
 #include "support/regras_fiscais/regras_fiscais.h"
 
 #include <QFile>
@@ -106,10 +111,10 @@ protected:
         return fornecedor;
     }
 
-    // An order of the company, on a day of February, finished as an authorised NF-e, as the shop does, with the
-    // amounts of `valores` typed on its header.
+    // An order of the company, on a day of February, finished as an authorised NF-e (or NFC-e, of `modelo` 65), as
+    // the shop does, with the amounts of `valores` typed on its header.
     int Fatura(int empresa, QDate dia, int cliente, int classificacao, const std::vector<std::pair<int, double>>& itens,
-               const Params& valores = {})
+               const Params& valores = {}, const QString& modelo = "55")
     {
         RelogioFixo naqueleDia(QDateTime(dia, QTime(15, 0)));
         Contexto contexto(ctx.instalacao, db, naqueleDia, ctx.prompts);
@@ -130,13 +135,13 @@ protected:
             pedidos.IncluiItem({.produto = produto, .quantidade = quantidade});
         const int numero = 900 + pedidos.Id();
         pedidos.CdsPedidos.Edit();
-        pedidos.CdsPedidos.Set(
-            {{"DATA_ENTREGA", dia},
-             {"HORA_ENTREGA", QTime(15, 0)},
-             {"ENTREGUE", "S"},
-             {"NUMERO_DOC", QString::number(numero).rightJustified(6, '0')},
-             {"CHAVE_NFE", Chave("35", emitente["CNPJ_CPF"].Text().remove(QRegularExpression("\\D")), "55", 1, numero)},
-             {"STATUS_NFE", "100"}});
+        pedidos.CdsPedidos.Set({{"DATA_ENTREGA", dia},
+                                {"HORA_ENTREGA", QTime(15, 0)},
+                                {"ENTREGUE", "S"},
+                                {"NUMERO_DOC", QString::number(numero).rightJustified(6, '0')},
+                                {"CHAVE_NFE", Chave("35", emitente["CNPJ_CPF"].Text().remove(QRegularExpression("\\D")),
+                                                    modelo, 1, numero)},
+                                {"STATUS_NFE", "100"}});
         pedidos.CdsPedidos.Set(valores);
         pedidos.CalculaTotalPedido();
         pedidos.Finalizar();
@@ -175,12 +180,34 @@ protected:
         const int primeira = ctx.IdEmpresaAtual;
         const int simples = CriarEmpresa(
             {{"RAZAO_SOCIAL", "MERCEARIA DO SIMPLES LTDA"}, {"CNPJ_CPF", "33.444.555/0001-81"}, {"CRT", 0}});
-        // Its goods are registered under the Simples Nacional's CSOSN.
-        for (const int produto : {1, 2})
-            InsereAliquotaProduto(ctx, produto, {"SP", "", "5102", 18, 0, "102"});
+        // Its goods are registered under the Simples Nacional's CSOSN, on the rate rows that they have.
+        for (const int produto : {1, 2}) {
+            if (db.Update("produto_aliquota", {{"IDPRODUTO", produto}, {"UF", "SP"}}, {{"CSOSN", "102"}}) == 0)
+                InsereAliquotaProduto(ctx, produto, {"SP", "", "5102", 18, 0, "102"});
+        }
         ctx.IdEmpresaAtual = primeira;
         Fatura(simples, {2024, 2, 12}, 1, amostraDeVenda, {{1, 5}, {2, 1}});
         return simples;
+    }
+
+    // The carrier's CT-e of 150,00 with 18,00 of ICMS at 12 %, issued in February and authorised, read from its file
+    // and taken as a purchase as the purchase window does.
+    int ImportaConhecimento()
+    {
+        const int transportadora = db.Insert("contato", {{"NOME", "TRANSPORTES"},
+                                                         {"CNPJ_CPF", "11.222.333/0001-81"},
+                                                         {"INSC_RG", "111222333444"},
+                                                         {"UF_END", "SP"},
+                                                         {"CODCIDADE", "3550308"}});
+        cte::TCTe conhecimento = CTeDeExemplo();
+        conhecimento.ide.dhEmi = QDateTime({2024, 2, 16}, {10, 30});
+        const dfe::Certificado certificado =
+            dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+        const QString arquivo = pasta.Gravar("cte.xml", CTeProcessado(conhecimento, certificado));
+        Compras compras{ctx};
+        const std::vector<cte::TCTe> lidos = LerConhecimentosDoTransportador(arquivo);
+        EXPECT_EQ(lidos.size(), 1u);
+        return velvora::ImportaConhecimento(compras, lidos.at(0), transportadora);
     }
 
     QByteArray Conteudo(const QString& caminho)
@@ -318,6 +345,84 @@ TEST_F(LivrosDoMes, EveryFileAddsUpInEveryProfileForEveryCompany)
     EXPECT_EQ(r1010[0].section('|', 4, 4), "N") << "IND_COMB de quem não vende combustível: " << r1010[0].toStdString();
     Conferir(Leiaute::Sef2, Sef2(simples), "SEF2 do Simples", doSimples);
     Conferir(Leiaute::Sintegra, Sintegra(simples), "Sintegra do Simples", doSimples);
+}
+
+// A sale NF-e and an NFC-e that the authority cancelled are declared as cancelled and assessed nowhere, and a CT-e
+// taken as a purchase's freight is booked as a freight bill, with its own ICMS as a credit, in every file.
+TEST_F(LivrosDoMes, CancelledNotesAndAFreightBillAreBookedAsTheyStand)
+{
+    amostra::CriaMesFiscal(ctx);
+    const auto linhas = [&](const QString& caminho, const QString& codigo) {
+        return QString::fromLatin1(Conteudo(caminho)).split("\r\n").filter(QRegularExpression('^' + codigo));
+    };
+    const QString perfilAntes = Efd(1, 0);
+    const QStringList e110Antes = linhas(perfilAntes, "\\|E110\\|");
+    ASSERT_EQ(e110Antes.size(), 1);
+
+    const int vinho = Produto("VINHO TINTO SECO 750ML");
+    const int mineiro = db.Scalar("select id from contato where cnpj_cpf = '19131243000197'").Int();
+    const int nfe = Fatura(1, {2024, 2, 26}, mineiro, amostraDeVenda, {{vinho, 4}});
+    const int nfce = Fatura(1, {2024, 2, 27}, 1, amostraDeVenda, {{vinho, 1}}, {{"MODELO", "65"}}, "65");
+    // The authority's answer to the cancellation of each.
+    db.Execute("update pedido set status_nfe = '101' where id in (:nfe, :nfce)", {{"nfe", nfe}, {"nfce", nfce}});
+    const int frete = ImportaConhecimento();
+
+    const Row conhecimento = db.SelectRow("select * from compras where id = :id", {{"id", frete}});
+    EXPECT_EQ(conhecimento["BASE_ICMS"].Money(), Currency(150));
+    EXPECT_EQ(conhecimento["ALIQ_ICMS"].Money(), Currency(12));
+    EXPECT_EQ(conhecimento["VALOR_ICMS"].Money(), Currency(18));
+    const auto numero = [&](int pedido) {
+        return QString::number(db.Scalar("select numero_doc from pedido where id = :id", {{"id", pedido}}).Int());
+    };
+    const QString chaveDaNfe = db.Scalar("select chave_nfe from pedido where id = :id", {{"id", nfe}}).Text();
+    const QString chaveDaNfce = db.Scalar("select chave_nfe from pedido where id = :id", {{"id", nfce}}).Text();
+    const QString chaveDoFrete = conhecimento["CHAVE_NFE"].Text();
+
+    for (const int perfil : {0, 1}) {
+        const QString efd = Efd(1, perfil);
+        Conferir(Leiaute::EfdIcmsIpi, efd, perfil ? "EFD ICMS/IPI, perfil B" : "EFD ICMS/IPI, perfil A");
+        EXPECT_THAT(
+            linhas(efd, "\\|C100\\|"),
+            testing::IsSupersetOf({"|C100|1|0||55|02|1|" + numero(nfe) + "|" + chaveDaNfe + QString(21, '|'),
+                                   "|C100|1|0||65|02|1|" + numero(nfce) + "|" + chaveDaNfce + QString(21, '|')}))
+            << perfil;
+        const QStringList d100 = linhas(efd, "\\|D100\\|");
+        ASSERT_EQ(d100.size(), 1) << perfil;
+        EXPECT_TRUE(d100[0].startsWith("|D100|0|1|F" + ZerosEsquerda(conhecimento["IDFORNECEDOR"].Int(), 5) +
+                                       "|57|00|1||123|" + chaveDoFrete + "|16022024|"))
+            << d100[0].toStdString();
+        EXPECT_THAT(linhas(efd, "\\|D190\\|"), testing::ElementsAre("|D190|000|1353|12,00|150,00|150,00|18,00|0,00||"));
+        // The month's debits stand, and its credits gain the freight's ICMS.
+        const QStringList e110 = linhas(efd, "\\|E110\\|");
+        ASSERT_EQ(e110.size(), 1);
+        EXPECT_EQ(e110[0].section('|', 2, 2), e110Antes[0].section('|', 2, 2)) << perfil;
+        EXPECT_EQ(ParaCurrency(e110[0].section('|', 6, 6)), ParaCurrency(e110Antes[0].section('|', 6, 6)) + 18)
+            << perfil;
+    }
+    const auto apuracoes = regras::CompararE110(Conteudo(Efd(1, 0)), Conteudo(Efd(1, 1)));
+    EXPECT_TRUE(apuracoes.empty()) << regras::Relatar(apuracoes).toStdString();
+
+    const QString sef2 = Sef2(1);
+    Conferir(Leiaute::Sef2, sef2, "SEF2");
+    const QStringList cancelados = linhas(sef2, "\\|E020\\|1\\|0\\|\\|55\\|90\\|");
+    ASSERT_EQ(cancelados.size(), 1);
+    EXPECT_TRUE(cancelados[0].contains("|" + numero(nfe) + "|" + chaveDaNfe + "|")) << cancelados[0].toStdString();
+    const QStringList e120 = linhas(sef2, "\\|E120\\|");
+    ASSERT_EQ(e120.size(), 1);
+    EXPECT_TRUE(e120[0].contains("|" + chaveDoFrete + "|16022024|16022024|EA10|0|0|150,00|1353|150,00|12,00|18,00|"))
+        << e120[0].toStdString();
+
+    const QString sintegra = Sintegra(1);
+    Conferir(Leiaute::Sintegra, sintegra, "Sintegra");
+    const QStringList cancelada =
+        linhas(sintegra, "50").filter(QRegularExpression("^.{45}" + numero(nfe).rightJustified(6, '0')));
+    ASSERT_EQ(cancelada.size(), 1);
+    EXPECT_EQ(cancelada[0].mid(125, 1), "S");
+    const QStringList r70 = linhas(sintegra, "70");
+    ASSERT_EQ(r70.size(), 1);
+    EXPECT_EQ(r70[0].mid(40, 15), "57" + QString("1  ") + "000123" + "1353") << r70[0].toStdString();
+    EXPECT_EQ(r70[0].mid(55, 41), "0000000015000" + QString("00000000015000") + "00000000001800")
+        << r70[0].toStdString();
 }
 
 } // namespace

@@ -41,6 +41,11 @@ protected:
         return soma;
     }
 
+    /// The sales that the file declares: the coupons, and the authorised goods notes.
+    static constexpr char vendas[] = "(d.coo > 0 or (d.numero_doc <> '' and d.status_nfe = '100' and exists (select 1 "
+                                     "from classificacao x where x.id = d.id_classificacao and "
+                                     "x.apropriar_icms_ap = 'N')))";
+
     /// Of February's purchases and fiscal sales, over the items that were not cancelled.
     Currency SomaDosItens(const QString& coluna)
     {
@@ -51,10 +56,8 @@ protected:
                            "extract(month from d.data_compra) = 2" +
                            validos)
                    .Money() +
-               Db().Scalar(soma +
-                           "pedido d join pedido_itens i on i.idpedido = d.id where d.coo > 0 and "
-                           "i.cancelado = 'N' and extract(month from d.data_entrega) = 2" +
-                           validos)
+               Db().Scalar(soma + "pedido d join pedido_itens i on i.idpedido = d.id where " + QString(vendas) +
+                           " and i.cancelado = 'N' and extract(month from d.data_entrega) = 2" + validos)
                    .Money();
     }
 };
@@ -77,7 +80,7 @@ TEST_F(JanelaSEF2, BothContentsAgreeWithTheBooks)
                        "extract(month from d.%4) = 2 group by d.id, d.valor_icms_st)";
     EXPECT_EQ(Soma(Coluna(lancamentos, "E025", 9)),
               Db().Scalar(st.arg("compras", "idcompra", "d.nota <> ''", "data_compra")).Money() +
-                  Db().Scalar(st.arg("pedido", "idpedido", "d.coo > 0", "data_entrega")).Money());
+                  Db().Scalar(st.arg("pedido", "idpedido", vendas, "data_entrega")).Money());
     // Each entry is the sum of its shares.
     Currency lancado, dasParcelas;
     for (const QString& linha : lancamentos.Linhas("E02")) {

@@ -46,6 +46,8 @@ int InstalacaoDeTeste::CriarEmpresa(const Params& empresa, const Params& config)
         {"COD_MUNICIPIO", "3550308"},
         {"TELEFONE", "1133334444"},
         {"PERFIL_PAFECF", "N"},
+        // A company under the normal regime, as most tests' taxes assume; a Simples company says so.
+        {"CRT", 2},
     };
     const int id = ctx.IdEmpresaAtual = db.Insert("empresa", padrao);
     if (!empresa.empty())

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace velvora::test {
 
@@ -40,7 +41,8 @@ public:
 
 // Holds the call `chamada` on a file whose path holds `trecho`, once `poupadas` such calls have gone through, until
 // Solta is called or the object goes, or `prazo` has passed: a test so sees a piece of work halfway, for as long as it
-// looks, and one that never lets go fails rather than hangs.
+// looks, and one that never lets go fails rather than hangs. A hold made while another holds a call takes its place
+// and lets that call go on, so that a test sees the next step of the same work.
 class Retencao {
 public:
     Retencao(Chamada chamada, const QString& trecho, int poupadas, std::chrono::milliseconds prazo);
@@ -60,6 +62,19 @@ QString MensagemComGravacaoFalha(const QString& banco, int erro, const std::func
 // What the user is told of the engine's write that failed with EIO, and with ENOSPC.
 extern const char gravacaoQueFalhou[];
 extern const char discoCheio[];
+
+// A process started with VELVORA_DIARIO naming a file writes down there, a line each, the calls that create, write,
+// sync, rename and remove the files whose paths hold VELVORA_DIARIO_TRECHO; with VELVORA_MORTE set to
+// "CALL;PART;SPARED;antes" (or "depois") it kills itself with SIGKILL at that call, before (or after) it is made, on a
+// path that holds PART, once SPARED such calls went through. The calls are open, write, pwrite64, fsync, rename and
+// unlink.
+struct Passo {
+    QString chamada, caminho, destino; // destino: where a rename took it
+    qint64 tamanho = -1;               // of the file after the call
+    QByteArray dados;                  // what a short write wrote
+};
+
+std::vector<Passo> LeDiario(const QString& diario);
 
 // The system call's name, for a test's messages.
 const char* NomeDe(Chamada chamada);

@@ -5,7 +5,6 @@
 #include <cmath>
 
 namespace velvora::test::regras {
-namespace {
 
 Arquivo Ler(Leiaute leiaute, const QByteArray& conteudo, const Contexto& contexto)
 {
@@ -31,11 +30,14 @@ Arquivo Ler(Leiaute leiaute, const QByteArray& conteudo, const Contexto& context
     return arquivo;
 }
 
+namespace {
+
 const std::vector<Regra>& TodasAsRegras()
 {
     static const std::vector<Regra> regras = [] {
         std::vector<Regra> todas;
-        for (auto grupo : {RegrasDeIcmsIpi(), RegrasDeContribuicoes(), RegrasDeSef2ESintegra(), RegrasDeCfop()})
+        for (auto grupo :
+             {RegrasDeIcmsIpi(), RegrasDoBloco1(), RegrasDeContribuicoes(), RegrasDeSef2ESintegra(), RegrasDeCfop()})
             todas.insert(todas.end(), grupo.begin(), grupo.end());
         return todas;
     }();

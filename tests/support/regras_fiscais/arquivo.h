@@ -57,8 +57,11 @@ struct Regra {
     Verificacao verificar;
 };
 
+Arquivo Ler(Leiaute leiaute, const QByteArray& conteudo, const Contexto& contexto);
+
 /// The rules of each family of files.
 std::vector<Regra> RegrasDeIcmsIpi();
+std::vector<Regra> RegrasDoBloco1();
 std::vector<Regra> RegrasDeContribuicoes();
 std::vector<Regra> RegrasDeSef2ESintegra();
 /// Those that every layout shares: the operation codes.

@@ -3,6 +3,7 @@
 #include "support/regras_fiscais/arquivo.h"
 
 #include <QMap>
+#include <QSet>
 
 #include <cmath>
 #include <optional>
@@ -101,8 +102,14 @@ bool Receita(const Arquivo& a, int i, const Tributo& t)
         return false;
     const QString codigo = r.Codigo();
     const QString escrituracao = Escrituracao(a, i);
-    if (escrituracao == "1" && QStringList{"C170", "C481", "C485"}.contains(codigo))
+    if (escrituracao == "1" && QStringList{"C481", "C485"}.contains(codigo))
         return false;
+    // The consolidations take only the NF-e (model 55): a note of another model is assessed by its items.
+    if (escrituracao == "1" && codigo == "C170") {
+        const int pai = a.Anterior(i, "C100");
+        if (pai >= 0 && a.registros[pai].Campo(5) == "55")
+            return false;
+    }
     if (escrituracao == "2" && QStringList{"C181", "C185", "C491", "C495"}.contains(codigo))
         return false;
     if (codigo == "C170") {
@@ -249,6 +256,94 @@ void AliquotasDoRegime(const Arquivo& a, const Saida& saida)
     }
 }
 
+// Under C010's consolidated criterion an NF-e stands in C180 or C190 in place of its document; under the criterion by
+// document the consolidations of NF-e and coupons are not written.
+void CriterioDoC010(const Arquivo& a, const Saida& saida)
+{
+    for (int i : a.De("C100")) {
+        const Registro& r = a.registros[i];
+        if (Escrituracao(a, i) == "1" && r.Campo(5) == "55" &&
+            !a.Filhos(i, [](const QString& c) { return c == "C170"; }).empty())
+            saida(r.linha, QStringLiteral("NF-e %1 listada com seus itens sob IND_ESCRI 1, que a consolida em C180 ou "
+                                          "C190")
+                               .arg(r.Campo(8)));
+    }
+    for (const char* codigo : {"C180", "C190", "C490"})
+        for (int i : a.De(codigo))
+            if (Escrituracao(a, i) == "2")
+                saida(a.registros[i].linha, QStringLiteral("%1 sob IND_ESCRI 2, que apura por documento").arg(codigo));
+}
+
+// A document cancelled, denied or voided (COD_SIT 02 to 05) is declared with no items and no contribution.
+void CanceladoSemApuracao(const Arquivo& a, const Saida& saida)
+{
+    const QStringList anulados{"02", "03", "04", "05"};
+    // The document's code, its COD_SIT, the fields of its PIS and COFINS and the code of its items.
+    for (const auto& [codigo, situacao, pis, cofins, item] :
+         {std::tuple{"C100", 6, 26, 27, "C170"}, {"A100", 5, 16, 18, "A170"}, {"D100", 6, 0, 0, "D101"}}) {
+        for (int i : a.De(codigo)) {
+            const Registro& r = a.registros[i];
+            if (!anulados.contains(r.Campo(situacao)))
+                continue;
+            const QString doItem = item;
+            const bool apurado = (pis && (r.Valor(pis) != 0 || r.Valor(cofins) != 0)) ||
+                                 !a.Filhos(i, [&](const QString& c) { return c == doItem; }).empty();
+            if (apurado)
+                saida(r.linha, QStringLiteral("%1 %2 de COD_SIT %3 com itens ou contribuições")
+                                   .arg(codigo, r.Campo(codigo == QStringLiteral("A100") ? 8 : 9), r.Campo(situacao)));
+        }
+    }
+}
+
+// A service note's PIS and COFINS (A100) are those of its items (A170).
+void NotaDeServico(const Arquivo& a, const Saida& saida)
+{
+    for (int i : a.De("A100")) {
+        const Registro& r = a.registros[i];
+        double pis = 0, cofins = 0;
+        for (int f : a.Filhos(i, [](const QString& c) { return c == "A170"; })) {
+            pis += a.registros[f].Valor(12);
+            cofins += a.registros[f].Valor(16);
+        }
+        if (!Igual(r.Valor(16), pis) || !Igual(r.Valor(18), cofins))
+            saida(r.linha,
+                  QStringLiteral("A100 %1: PIS %2 e COFINS %3, os itens somam %4 e %5")
+                      .arg(r.Campo(8), Dinheiro(r.Valor(16)), Dinheiro(r.Valor(18)), Dinheiro(pis), Dinheiro(cofins)));
+    }
+}
+
+// Block 0 declares only the participants, units and items that some register names.
+void CadastrosUsados(const Arquivo& a, const Saida& saida)
+{
+    // The registers that name each list, and the field that does.
+    const std::vector<std::tuple<const char*, int, const char*, int>> usos{
+        {"0150", 2, "C100", 4}, {"0150", 2, "A100", 4}, {"0150", 2, "D100", 4}, {"0150", 2, "F100", 3},
+        {"0200", 2, "C170", 3}, {"0200", 2, "C180", 5}, {"0200", 2, "C190", 5}, {"0200", 2, "C481", 9},
+        {"0200", 2, "C485", 9}, {"0200", 2, "C491", 2}, {"0200", 2, "C495", 2}, {"0200", 2, "A170", 3},
+        {"0200", 2, "F100", 4}, {"0200", 2, "F525", 6}, {"0190", 2, "0200", 6}, {"0190", 2, "C170", 6},
+    };
+    QHash<QString, QSet<QString>> usados;
+    for (const auto& [cadastro, campo, registro, uso] : usos)
+        for (int i : a.De(registro))
+            usados[cadastro].insert(a.registros[i].Campo(uso));
+    for (const char* cadastro : {"0150", "0190", "0200"})
+        for (int i : a.De(cadastro))
+            if (!usados[cadastro].contains(a.registros[i].Campo(2)))
+                saida(a.registros[i].linha,
+                      QStringLiteral("%1 %2 que nenhum registro usa").arg(cadastro, a.registros[i].Campo(2)));
+}
+
+// A credit (M100, M500) has a base and a value: a line of nothing is not a credit.
+void CreditoSemValor(const Arquivo& a, const Saida& saida)
+{
+    for (const char* codigo : {"M100", "M500"})
+        for (int i : a.De(codigo)) {
+            const Registro& r = a.registros[i];
+            if (r.Valor(4) == 0 && r.Valor(8) == 0)
+                saida(r.linha, QStringLiteral("%1 %2 sem base nem crédito").arg(codigo, r.Campo(2)));
+        }
+}
+
 } // namespace
 
 std::vector<Regra> RegrasDeContribuicoes()
@@ -262,6 +357,11 @@ std::vector<Regra> RegrasDeContribuicoes()
         {"M210_BASES", contribuicoes, M210Bases},
         {"M610_BASES", contribuicoes, M610Bases},
         {"ALIQUOTAS_DO_REGIME", contribuicoes, AliquotasDoRegime},
+        {"C010_CRITERIO", contribuicoes, CriterioDoC010},
+        {"CANCELADO_SEM_APURACAO", contribuicoes, CanceladoSemApuracao},
+        {"A100_A170", contribuicoes, NotaDeServico},
+        {"CADASTROS_USADOS", contribuicoes, CadastrosUsados},
+        {"CREDITO_SEM_VALOR", contribuicoes, CreditoSemValor},
     };
 }
 

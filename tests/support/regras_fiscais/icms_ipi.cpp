@@ -502,6 +502,69 @@ void SimplesSemIcms(const Arquivo& a, const Saida& saida)
         }
 }
 
+// A cancelled (02, 03) or denied (04) document or an unused number (05) gives only REG, IND_OPER, IND_EMIT, COD_MOD,
+// COD_SIT, SER, NUM_DOC and, but for an unused number, CHV_NFE; it has no register under it.
+void C100SemValores(const Arquivo& a, const Saida& saida)
+{
+    for (int i : a.De("C100")) {
+        const Registro& r = a.registros[i];
+        if (!Cancelado(r))
+            continue;
+        QStringList preenchidos;
+        for (int campo = 4; campo < r.campos.size(); ++campo) {
+            const bool identidade = campo == 5 || campo == 6 || campo == 7 || campo == 8 || campo == 9;
+            if (!identidade && !r.Campo(campo).isEmpty())
+                preenchidos << QString::number(campo);
+        }
+        const bool inutilizado = r.Campo(6) == "05";
+        if (inutilizado && !r.Campo(9).isEmpty())
+            preenchidos << "9 (CHV_NFE de numeração inutilizada)";
+        if (!inutilizado && QStringList{"55", "65"}.contains(r.Campo(5)) && r.Campo(9).isEmpty())
+            saida(r.linha, QStringLiteral("documento %1 de COD_SIT %2 sem CHV_NFE").arg(r.Campo(8), r.Campo(6)));
+        if (!preenchidos.isEmpty())
+            saida(r.linha, QStringLiteral("documento %1 de COD_SIT %2 com os campos %3 preenchidos")
+                               .arg(r.Campo(8), r.Campo(6), preenchidos.join(", ")));
+        if (const std::vector<int> filhos = a.Filhos(i); !filhos.empty())
+            saida(a.registros[filhos.front()].linha,
+                  QStringLiteral("documento %1 de COD_SIT %2 com %3 abaixo dele")
+                      .arg(r.Campo(8), r.Campo(6), a.registros[filhos.front()].Codigo()));
+    }
+}
+
+// C100 takes the notes of models 01, 1B, 04, 55 and 65; a transport document (a CT-e is 57) is block D's.
+void C100Modelo(const Arquivo& a, const Saida& saida)
+{
+    static const QStringList modelos{"01", "1B", "04", "55", "65"};
+    for (int i : a.De("C100"))
+        if (!modelos.contains(a.registros[i].Campo(5)))
+            saida(a.registros[i].linha, QStringLiteral("documento %1 de modelo %2 em C100")
+                                            .arg(a.registros[i].Campo(8), a.registros[i].Campo(5)));
+}
+
+// D100: VL_DOC, VL_BC_ICMS and VL_ICMS are the sums of its D190s, which a regular document has; its model is one of
+// block D's.
+void D100SomaD190(const Arquivo& a, const Saida& saida)
+{
+    static const QStringList modelos{"07", "08", "8B", "09", "10", "11", "26", "27", "57", "63", "67"};
+    for (int i : a.De("D100")) {
+        const Registro& d100 = a.registros[i];
+        if (!modelos.contains(d100.Campo(5)))
+            saida(d100.linha, QStringLiteral("documento %1 de modelo %2 em D100").arg(d100.Campo(9), d100.Campo(5)));
+        if (Cancelado(d100))
+            continue;
+        const std::optional<double> opr = SomaDosFilhos(a, i, "D190", 5);
+        if (!opr) {
+            saida(d100.linha, QStringLiteral("documento %1 sem D190").arg(d100.Campo(9)));
+            continue;
+        }
+        const QString diferencas = ComparaCampos(d100, {{"VL_DOC", 15, *opr},
+                                                        {"VL_BC_ICMS", 19, SomaDosFilhos(a, i, "D190", 6).value_or(0)},
+                                                        {"VL_ICMS", 20, SomaDosFilhos(a, i, "D190", 7).value_or(0)}});
+        if (!diferencas.isEmpty())
+            saida(d100.linha, QStringLiteral("documento %1: %2 das D190").arg(d100.Campo(9), diferencas));
+    }
+}
+
 } // namespace
 
 std::vector<Regra> RegrasDeIcmsIpi()
@@ -513,6 +576,9 @@ std::vector<Regra> RegrasDeIcmsIpi()
         {"C190_UNICO", efd, C190Unico},
         {"C190_SOMA_C170", efd, C190SomaC170},
         {"C100_CHAVE", efd, C100Chave},
+        {"C100_SEM_VALORES", efd, C100SemValores},
+        {"C100_MODELO", efd, C100Modelo},
+        {"D100_SOMA_D190", efd, D100SomaD190},
         {"C490_TOTALIZADORES", efd, C490Totalizadores},
         {"C425_SOMA_C420", efd, C425SomaC420},
         {"E110_DEBITOS", efd, E110Debitos},

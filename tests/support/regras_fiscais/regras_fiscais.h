@@ -40,6 +40,10 @@ QString Relatar(const std::vector<Violacao>& violacoes);
 /// must give one assessment whatever the profile.
 std::vector<Violacao> CompararE110(const QByteArray& a, const QByteArray& b);
 
+/// How month N+1's EFD ICMS/IPI fails to open where month N's closed (rules SALDOS_ENCADEADOS and
+/// ENCERRANTES_ENCADEADOS): the credit balances of E110, of each state's E210 and of E520, and each nozzle's totalizer.
+std::vector<Violacao> CompararMeses(const QByteArray& anterior, const QByteArray& seguinte);
+
 /// Whether the code is in the table of fiscal operation codes in force.
 bool CfopExiste(const QString& cfop);
 

@@ -3,11 +3,19 @@
 #include "support/regras_fiscais/arquivo.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace velvora::test::regras {
 namespace {
+
+// In SEF2's own table of situations a denied note is 80, an unused number 81 and a cancelled operation 90: they carry
+// no values.
+bool SemValoresNoSef2(const Registro& documento)
+{
+    return QStringList{"80", "81", "90"}.contains(documento.Campo(6));
+}
 
 // E020: each value is the sum of its E025s.
 void E020SomaE025(const Arquivo& a, const Saida& saida)
@@ -18,7 +26,7 @@ void E020SomaE025(const Arquivo& a, const Saida& saida)
         {"VL_IPI", 27, 13},    {"VL_ISNT_IPI", 28, 14},  {"VL_OUT_IPI", 29, 15}};
     for (int i : a.De("E020")) {
         const Registro& r = a.registros[i];
-        if (QStringList{"02", "03", "04", "05"}.contains(r.Campo(6)))
+        if (SemValoresNoSef2(r))
             continue;
         const std::vector<int> itens = a.Filhos(i);
         if (itens.empty()) {
@@ -35,6 +43,71 @@ void E020SomaE025(const Arquivo& a, const Saida& saida)
         }
         if (!diferencas.isEmpty())
             saida(r.linha, QStringLiteral("documento %1: %2 das E025").arg(r.Campo(8), diferencas.join(", ")));
+    }
+}
+
+// A cancelled or denied note or an unused number has neither participant, values nor E025; an unused number no key.
+void Sef2SemValores(const Arquivo& a, const Saida& saida)
+{
+    for (int i : a.De("E020")) {
+        const Registro& r = a.registros[i];
+        if (!SemValoresNoSef2(r))
+            continue;
+        QStringList diferencas;
+        if (!r.Campo(4).isEmpty())
+            diferencas << "COD_PART " + r.Campo(4);
+        if (r.Campo(6) == "81" && !r.Campo(9).isEmpty())
+            diferencas << "CHV_NFE de numeração inutilizada";
+        for (int campo = 16; campo <= 29; ++campo)
+            if (r.Valor(campo) != 0)
+                diferencas << QStringLiteral("campo %1 %2").arg(campo).arg(r.Campo(campo));
+        if (!a.Filhos(i).empty())
+            diferencas << "E025";
+        if (!diferencas.isEmpty())
+            saida(
+                r.linha,
+                QStringLiteral("documento %1 de COD_SIT %2 com %3").arg(r.Campo(8), r.Campo(6), diferencas.join(", ")));
+    }
+}
+
+// E020's COP is the code of operation that the table gives (two letters and two digits, "EA10"), the one that 0400
+// gives its nature, not a CFOP.
+void Sef2Cop(const Arquivo& a, const Saida& saida)
+{
+    static const QRegularExpression codigo("^[A-Z]{2}\\d{2}$");
+    QHash<QString, QString> daNatureza;
+    for (int i : a.De("0400"))
+        daNatureza[a.registros[i].Campo(2)] = a.registros[i].Campo(4);
+    for (int i : a.De("E020")) {
+        const Registro& r = a.registros[i];
+        const QString cop = r.Campo(13);
+        if (!codigo.match(cop).hasMatch())
+            saida(r.linha, QStringLiteral("documento %1: COP \"%2\" não é um código de operação").arg(r.Campo(8), cop));
+        else if (daNatureza.contains(r.Campo(12)) && daNatureza[r.Campo(12)] != cop)
+            saida(r.linha, QStringLiteral("documento %1: COP %2, o 0400 de %3 diz %4")
+                               .arg(r.Campo(8), cop, r.Campo(12), daNatureza[r.Campo(12)]));
+    }
+}
+
+// A transport document is an E120, not an E020; E120's value is its base with its exempt and other parts.
+void Sef2Transporte(const Arquivo& a, const Saida& saida)
+{
+    static const QStringList transporte{"07", "08", "8B", "09", "10", "11", "26", "27", "57", "63", "67"};
+    for (int i : a.De("E020"))
+        if (transporte.contains(a.registros[i].Campo(5)))
+            saida(a.registros[i].linha, QStringLiteral("documento %1 de modelo %2 em E020")
+                                            .arg(a.registros[i].Campo(8), a.registros[i].Campo(5)));
+    for (int i : a.De("E120")) {
+        const Registro& r = a.registros[i];
+        if (QStringList{"80", "81", "90"}.contains(r.Campo(7)))
+            continue;
+        const double partes = r.Valor(19) + r.Valor(23) + r.Valor(24);
+        if (!Igual(r.Valor(17), partes))
+            saida(r.linha, QStringLiteral("documento %1: VL_CONT %2 ≠ VL_BC_ICMS + VL_ISNT_ICMS + VL_OUT_ICMS %3")
+                               .arg(r.Campo(10), Dinheiro(r.Valor(17)), Dinheiro(partes)));
+        if (!Igual(r.Valor(21), r.Valor(19) * r.Valor(20) / 100, 0.01))
+            saida(r.linha, QStringLiteral("documento %1: VL_ICMS %2 ≠ VL_BC_ICMS × AL_ICMS")
+                               .arg(r.Campo(10), Dinheiro(r.Valor(21))));
     }
 }
 
@@ -169,6 +242,60 @@ void Sintegra51Soma54(const Arquivo& a, const Saida& saida)
     }
 }
 
+// A record 50 of a cancelled (S, X), denied (2) or unused (4) note has no values, and its note no record 54.
+void Sintegra50SemValores(const Arquivo& a, const Saida& saida)
+{
+    QSet<QString> comItens;
+    for (int i : a.De("54"))
+        comItens.insert(Nota(a.registros[i], 3, 17, 19, 22));
+    for (int i : a.De("50")) {
+        const Registro& r = a.registros[i];
+        if (!SemValores(r.Colunas(126, 126)))
+            continue;
+        const QString nota = Nota(r, 3, 41, 43, 46);
+        QStringList valores;
+        for (const auto& [nome, de, ate] : {std::tuple{"valor total", 57, 69},
+                                            {"base", 70, 82},
+                                            {"ICMS", 83, 95},
+                                            {"isenta", 96, 108},
+                                            {"outras", 109, 121}})
+            if (r.Centavos(de, ate) != 0)
+                valores << QStringLiteral("%1 %2").arg(nome, Dinheiro(r.Centavos(de, ate)));
+        if (!valores.isEmpty())
+            saida(r.linha,
+                  QStringLiteral("%1 de situação %2 com %3").arg(nota, r.Colunas(126, 126), valores.join(", ")));
+        if (comItens.contains(nota))
+            saida(r.linha, QStringLiteral("%1 de situação %2 com registros 54").arg(nota, r.Colunas(126, 126)));
+    }
+}
+
+// A transport document is a record 70, whose total is its base with its exempt and other parts, and whose ICMS is no
+// more than its base; record 50 takes none.
+void Sintegra70(const Arquivo& a, const Saida& saida)
+{
+    static const QStringList transporte{"07", "08", "09", "10", "11", "26", "27", "57"};
+    for (int i : a.De("50"))
+        if (transporte.contains(a.registros[i].Colunas(41, 42)))
+            saida(a.registros[i].linha,
+                  QStringLiteral("%1 de transporte em registro 50").arg(Nota(a.registros[i], 3, 41, 43, 46)));
+    for (int i : a.De("70")) {
+        const Registro& r = a.registros[i];
+        const QString conhecimento =
+            QStringLiteral("%1 mod. %2 nº %3").arg(r.Colunas(3, 16), r.Colunas(41, 42)).arg(r.Colunas(46, 51).toInt());
+        if (!transporte.contains(r.Colunas(41, 42)))
+            saida(r.linha, QStringLiteral("%1: modelo que não é de transporte").arg(conhecimento));
+        if (SemValores(r.Colunas(126, 126)))
+            continue;
+        const double partes = r.Centavos(69, 82) + r.Centavos(97, 110) + r.Centavos(111, 124);
+        if (!Igual(r.Centavos(56, 68), partes))
+            saida(r.linha, QStringLiteral("%1: valor total %2 ≠ base + isenta + outras %3")
+                               .arg(conhecimento, Dinheiro(r.Centavos(56, 68)), Dinheiro(partes)));
+        if (r.Centavos(83, 96) > r.Centavos(69, 82) + 0.005)
+            saida(r.linha, QStringLiteral("%1: ICMS %2 acima da base %3")
+                               .arg(conhecimento, Dinheiro(r.Centavos(83, 96)), Dinheiro(r.Centavos(69, 82))));
+    }
+}
+
 void SintegraSimples(const Arquivo& a, const Saida& saida)
 {
     if (!a.contexto.simplesNacional)
@@ -187,9 +314,14 @@ std::vector<Regra> RegrasDeSef2ESintegra()
     return {
         {"SEF2_E020_E025", {Leiaute::Sef2}, E020SomaE025},
         {"SEF2_CHAVE", {Leiaute::Sef2}, Sef2Chave},
+        {"SEF2_SEM_VALORES", {Leiaute::Sef2}, Sef2SemValores},
+        {"SEF2_COP", {Leiaute::Sef2}, Sef2Cop},
+        {"SEF2_TRANSPORTE", {Leiaute::Sef2}, Sef2Transporte},
         {"SIMPLES_SEM_ICMS", {Leiaute::Sef2}, Sef2Simples},
         {"SINTEGRA_50_54", {Leiaute::Sintegra}, Sintegra50Soma54},
         {"SINTEGRA_51_54", {Leiaute::Sintegra}, Sintegra51Soma54},
+        {"SINTEGRA_50_SEM_VALORES", {Leiaute::Sintegra}, Sintegra50SemValores},
+        {"SINTEGRA_70", {Leiaute::Sintegra}, Sintegra70},
         {"SIMPLES_SEM_ICMS", {Leiaute::Sintegra}, SintegraSimples},
     };
 }

@@ -146,6 +146,24 @@ std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString
     return conhecimentos;
 }
 
+/// The ICMS of the service as the CT-e's own group of it gives: its base, rate and value, none for a service exempt,
+/// not taxed, deferred, under the Simples Nacional or whose ICMS its taker retains.
+struct IcmsDoServico {
+    Currency base, aliquota, valor;
+};
+
+IcmsDoServico IcmsDe(const cte::TICMS& icms)
+{
+    switch (icms.SituTrib) {
+    case dfe::cst00: return {icms.ICMS00.vBC, icms.ICMS00.pICMS, icms.ICMS00.vICMS};
+    case dfe::cst20: return {icms.ICMS20.vBC, icms.ICMS20.pICMS, icms.ICMS20.vICMS};
+    case dfe::cst90: return {icms.ICMS90.vBC, icms.ICMS90.pICMS, icms.ICMS90.vICMS};
+    case dfe::cstICMSOutraUF:
+        return {icms.ICMSOutraUF.vBCOutraUF, icms.ICMSOutraUF.pICMSOutraUF, icms.ICMSOutraUF.vICMSOutraUF};
+    default: return {};
+    }
+}
+
 QString Numero(int numero)
 {
     return ZerosEsquerda(numero, digitosDaNota).right(digitosDaNota);
@@ -156,6 +174,7 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
     const cte::TIde& ide = cte.ide;
     const cte::TEndereco& endereco = cte.emit.enderEmit;
     const Currency valor = cte.vPrest.vTPrest;
+    const IcmsDoServico icms = IcmsDe(cte.imp.ICMS);
     // A CT-e names no day of purchase: the service was bought when it was issued, or in contingency when so issued.
     const QDateTime compra = ide.dhCont.isValid() ? ide.dhCont : ide.dhEmi;
     Params colunas{{"DATA_EMISSAO", ide.dhEmi.date()},
@@ -168,7 +187,9 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
                    {"VALOR", valor},
                    {"VALOR_FRETE", valor},
                    {"VALOR_TOTAL", valor},
-                   {"BASE_ICMS", Currency(cte.imp.vTotTrib)},
+                   {"BASE_ICMS", icms.base},
+                   {"ALIQ_ICMS", icms.aliquota},
+                   {"VALOR_ICMS", icms.valor},
                    {"TRANSP_CNPJ_CPF", cte.emit.CNPJ},
                    {"TRANSP_INSC_RG", cte.emit.IE},
                    {"TRANSP_NOME", cte.emit.xNome},
@@ -182,8 +203,8 @@ Params ColunasDoCabecalho(const cte::TCTe& cte)
                    // A postal code of zeros is what the carrier wrote, and is kept as such.
                    {"TRANSP_CEP_END", endereco.CEP.Escrito() ? ZerosEsquerda(endereco.CEP, digitosDoCep) : QString()},
                    {"TRANSP_TELEFONE", endereco.fone}};
-    for (const char* zero : {"VALOR_PIS", "VALOR_COFINS", "VALOR_IPI", "VALOR_ICMS", "BASE_ICMS_ST", "VALOR_ICMS_ST",
-                             "DESCONTO", "ACRESCIMO", "VALOR_OUTROS", "OUTRAS_DESPESAS"})
+    for (const char* zero : {"VALOR_PIS", "VALOR_COFINS", "VALOR_IPI", "BASE_ICMS_ST", "VALOR_ICMS_ST", "DESCONTO",
+                             "ACRESCIMO", "VALOR_OUTROS", "OUTRAS_DESPESAS"})
         colunas.push_back({zero, 0});
     return colunas;
 }

@@ -315,11 +315,17 @@ QString CobrancaBancaria::GeraRemessa(const std::vector<Row>& cobrancas)
     descarta.dismiss();
 
     ctx_.config.linha = ctx_.db.SelectRow("select * from config where id_empresa = :empresa", empresa);
-    if (!QFile::rename(JuntarCaminho(boleto_.DirArqRemessa, provisorio), arquivo) && !QFile::exists(arquivo))
-        throw Erro(QString("A remessa %1 foi registrada, mas seu arquivo não pôde receber o nome %2. "
+    // A name that another workstation took meanwhile is left to it: the next remittance names this one's file.
+    if (QFile::exists(arquivo))
+        return arquivo;
+    try {
+        PublicarArquivo(JuntarCaminho(boleto_.DirArqRemessa, provisorio), arquivo);
+    } catch (const ErroDeArquivo& erro) {
+        throw Erro(QString("A remessa %1 foi registrada, mas seu arquivo não pôde receber o nome %2 (%3). "
                            "Ele o receberá na próxima geração de remessa.")
                        .arg(numero)
-                       .arg(arquivo));
+                       .arg(arquivo, erro.Causa()));
+    }
     return arquivo;
 }
 
@@ -343,9 +349,12 @@ void CobrancaBancaria::ConcluiRemessasInterrompidas(int ultima)
         }
         const QString nomeFinal =
             QFile::exists(pasta.filePath(partes.captured(1))) ? boleto_.NomeDeRemessaLivre() : partes.captured(1);
-        if (!QFile::rename(pasta.filePath(nome), pasta.filePath(nomeFinal)))
+        try {
+            PublicarArquivo(pasta.filePath(nome), pasta.filePath(nomeFinal));
+        } catch (const ErroDeArquivo& erro) {
             throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\nO arquivo " + pasta.filePath(nome) +
-                         " de uma remessa já registrada não pôde receber seu nome.");
+                         " de uma remessa já registrada não pôde receber seu nome (" + erro.Causa() + ").");
+        }
     }
 }
 
@@ -388,8 +397,15 @@ QString CobrancaBancaria::GravaArquivoDeRemessa(int numero)
     try {
         const QString nome = boleto_.NomeDeRemessaLivre();
         boleto_.NomeArqRemessa = NomeProvisorio(nome, numero);
-        DizendoOndeAjustar(nomeDoBanco_, [&] { boleto_.GerarRemessa(numero); });
-        return JuntarCaminho(boleto_.DirArqRemessa, nome);
+        const QString arquivo = JuntarCaminho(boleto_.DirArqRemessa, nome);
+        try {
+            DizendoOndeAjustar(nomeDoBanco_, [&] { boleto_.GerarRemessa(numero); });
+        } catch (const ErroDeArquivo& erro) {
+            // The user looks for the file under its own name, not its draft's.
+            const bool doRascunho = erro.Caminho() == JuntarCaminho(boleto_.DirArqRemessa, boleto_.NomeArqRemessa);
+            throw doRascunho ? erro.NoArquivo(arquivo) : erro;
+        }
+        return arquivo;
     } catch (const Erro& erro) {
         throw Recusa("Erro ao gerar arquivo de remessa. Verifique!\n\n" + erro.Mensagem());
     }

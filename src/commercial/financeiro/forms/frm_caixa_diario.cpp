@@ -103,15 +103,16 @@ void TFrmCaixaDiario::ExigeCaixaDeHoje()
     caixa_.ExigeCaixaDeHoje();
 }
 
-void TFrmCaixaDiario::ComValor(const QString& titulo, const QString& falha, const std::function<void(Currency)>& grava)
+void TFrmCaixaDiario::ComValor(const QString& titulo, const QString& falha, const QString& nadaGravado,
+                               const std::function<void(Currency)>& grava)
 {
     if (const std::optional<QString> texto =
             prompts_.PedirTexto(titulo, "Informe o valor:", {}, Prompts::Entrada::Numero)) {
         const Currency valor = ValorDoCampo("Valor de " + titulo.toLower(), *texto);
         try {
             grava(valor);
-        } catch (const DatabaseError&) {
-            throw Recusa(falha);
+        } catch (const DatabaseError& erro) {
+            throw Recusa(NaoGravado(falha, nadaGravado, erro));
         }
     }
     MostraDia(DiaMostrado());
@@ -127,13 +128,14 @@ void TFrmCaixaDiario::AbreCaixa()
 void TFrmCaixaDiario::Suprimento()
 {
     ExigeCaixaDeHoje();
-    ComValor("Suprimento", "Erro ao lançar suprimento!!!", [this](Currency valor) { caixa_.Suprimento(valor); });
+    ComValor("Suprimento", "Erro ao lançar suprimento!!!", "Nada do suprimento foi gravado.",
+             [this](Currency valor) { caixa_.Suprimento(valor); });
 }
 
 void TFrmCaixaDiario::Sangria()
 {
     ExigeCaixaDeHoje();
-    ComValor("Sangria", "Erro ao lançar sangria!!!", [this](Currency valor) {
+    ComValor("Sangria", "Erro ao lançar sangria!!!", "Nada da sangria foi gravado.", [this](Currency valor) {
         caixa_.Sangria(valor, prompts_.PedirTexto("Sangria", "Informe o MOTIVO:").value_or(QString()));
     });
 }
@@ -158,7 +160,8 @@ void TFrmCaixaDiario::FechaCaixa()
         MostraDia(dados_.ctx.relogio.DataAtual());
     ExigeDiaAberto(caixa_.CdsCaixa.Current());
     if (prompts_.PerguntaConfirmacao("Confirma o fehamento do caixa do dia " + FormatarData(DiaMostrado())))
-        ComValor("Fechamento", "Erro ao efetuar fechamento!!!", [this](Currency valor) { caixa_.Fecha(valor); });
+        ComValor("Fechamento", "Erro ao efetuar fechamento!!!", "Nada do fechamento foi gravado.",
+                 [this](Currency valor) { caixa_.Fecha(valor); });
 }
 
 void TFrmCaixaDiario::Pesquisa()

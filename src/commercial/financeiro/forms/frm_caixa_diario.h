@@ -31,7 +31,8 @@ private:
 
     void ExigeCaixaDeHoje();
     // Asks for an amount and hands it to `grava`. A text that is no amount, or a failure to save, gives `falha`.
-    void ComValor(const QString& titulo, const QString& falha, const std::function<void(Currency)>& grava);
+    void ComValor(const QString& titulo, const QString& falha, const QString& nadaGravado,
+                  const std::function<void(Currency)>& grava);
     void MostraDia(QDate dia);
     void AtualizaTotaisCaixa();
     QDate DiaMostrado() const;

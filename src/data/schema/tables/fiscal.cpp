@@ -171,6 +171,23 @@ Table PafRegistroA2()
     return {"PAF_REGISTRO_A2", columns, {On({"DATA_MOVIMENTO"})}};
 }
 
+// The credit balances that a company's EFD ICMS/IPI of a period closed with, so that the next period opens with them:
+// the ICMS (TRIBUTO "ICMS"), the IPI ("IPI") and each state's ST ("ST", by UF). A period generated again replaces its
+// own rows.
+Table SaldosApuracao()
+{
+    const std::vector<Column> columns{
+        Id(),
+        Integer("IDEMPRESA").Required().Refers("EMPRESA"),
+        Date("DT_INI"),
+        Date("DT_FIN"),
+        Text("TRIBUTO", 4).Required(),
+        Text("UF", 2),
+        Money("SALDO_CREDOR"),
+    };
+    return {"SALDOS_APURACAO", columns, {On({"IDEMPRESA", "DT_FIN"})}};
+}
+
 Table NfeXml()
 {
     const std::vector<Column> columns{
@@ -186,7 +203,7 @@ Table NfeXml()
 std::vector<Table> FiscalTables()
 {
     return {DadosPdv(),   ConfigPdv(),      DadosTecnicos(), Registro60m(), Registro60a(),
-            Registro61(), Controledocecf(), PafRegistroA2(), NfeXml()};
+            Registro61(), Controledocecf(), PafRegistroA2(), NfeXml(),      SaldosApuracao()};
 }
 
 } // namespace velvora::schema

@@ -53,14 +53,6 @@ QString CodigoDoCredito(const QString& cst, Currency aliquota, Contribuicao cont
     return QString::number(vinculo) + tipo;
 }
 
-/// A purchase for industrialisation buys an input; any other, goods for resale.
-TVEVaNatBcCred NaturezaDoCredito(const QString& cfop)
-{
-    const QString operacao = SomenteNumeros(cfop).mid(1);
-    return operacao == u"101" || operacao == u"401" ? TVEVaNatBcCred::bccAqBensUtiComoInsumo
-                                                    : TVEVaNatBcCred::bccAqBensRevenda;
-}
-
 /// The fields of the registers of one contribution, under one set of names.
 struct CamposDoPis {
     using Credito = TRegistroM100;
@@ -178,6 +170,13 @@ QString SituacaoDeEntrada(const QString& cst, Regime regime)
 
 } // namespace
 
+TVEVaNatBcCred NaturezaDoCredito(const QString& cfop)
+{
+    const QString operacao = SomenteNumeros(cfop).mid(1);
+    return operacao == u"101" || operacao == u"401" || operacao == u"352" ? TVEVaNatBcCred::bccAqBensUtiComoInsumo
+                                                                          : TVEVaNatBcCred::bccAqBensRevenda;
+}
+
 Currency ValorDaContribuicao(Currency base, Currency aliquota)
 {
     // In ten-thousandths both, so the product is in hundred-millionths of a percent: cents times 10^8.
@@ -233,7 +232,8 @@ Currency TSPED_PC::Debita(Contribuicao contribuicao, Regime regime, const QStrin
 Currency TSPED_PC::Credita(Contribuicao contribuicao, const QString& cst, const QString& cfop, Currency aliquota,
                            Currency base)
 {
-    if (DaCredito(cst) && incidencia_ != TVEVaCodIncTrib::codEscrOpIncCumulativo) {
+    // A line whose base or rate is nothing gives no credit, and block M writes no line for it.
+    if (DaCredito(cst) && incidencia_ != TVEVaCodIncTrib::codEscrOpIncCumulativo && base > 0 && aliquota > 0) {
         (contribuicao == Contribuicao::Pis ? pis_ : cofins_).creditos[{cst, NaturezaDoCredito(cfop), aliquota}].base +=
             base;
     }

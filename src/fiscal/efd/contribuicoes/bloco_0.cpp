@@ -47,27 +47,29 @@ const QString& TSPED_PC::CodigoDoParticipante(const Documento& documento)
     return cadastros_.DeclaraParticipante(documento.participante, tamanhoDoEndereco);
 }
 
-/// The order matters: an item is described as the first of these sources has it.
+/// The order matters: an item is described as the first of these sources has it. Only what a register of the file
+/// names is declared: the consolidated criteria write no document, and their registers declare what they name.
 void TSPED_PC::DeclaraCadastros()
 {
+    if (!Detalhada())
+        return;
+    const auto listada = [this](const Documento& documento) { return Listada(documento); };
     for (const Documento& pedido : pedidos_) {
-        if (pedido.Numerado() && pedido.Autorizado())
+        if (Listada(pedido))
             CodigoDoParticipante(pedido);
     }
     for (const Documento& compra : compras_) {
-        if (!escrituracao_.opcoes.notasDeEntrada || !compra.Regular())
+        if (!Listada(compra))
             continue;
         CodigoDoParticipante(compra);
         for (const Item& item : compra.itens)
             cadastros_.DeclaraItem(item);
     }
-    for (const Item* item :
-         ItensDe(pedidos_, [](const Documento& pedido) { return pedido.Numerado() && pedido.Regular(); }))
+    for (const Item* item : ItensDe(pedidos_, listada))
         cadastros_.DeclaraItemSemBarras(*item);
-    for (const Item* item :
-         ItensDe(pedidos_, [](const Documento& pedido) { return pedido.davDeServico && pedido.Regular(); }))
+    for (const Item* item : ItensDe(pedidos_, &ServicoDeDav))
         cadastros_.DeclaraServico(*item);
-    for (const Item* item : ItensDe(pedidos_, &Documento::Cupom))
+    for (const Item* item : ItensDe(pedidos_, &CupomDeMercadoria))
         cadastros_.DeclaraItemSemBarras(*item);
 }
 

@@ -1,5 +1,8 @@
-// Block A: the services sold through a DAV.
+// Block A: the services sold through a DAV, and the NFS-e of the service orders.
 #include "fiscal/efd/contribuicoes/sped_pc.h"
+
+#include "base/arredondamento.h"
+#include "commercial/servicos/nota_de_servico.h"
 
 namespace velvora::fiscal::contribuicoes {
 namespace {
@@ -12,23 +15,75 @@ auto PorServicoETributos(const Item& item)
 
 } // namespace
 
+Documentos TSPED_PC::NotasDasOrdens() const
+{
+    const Query ordens = escrituracao_.db.Select(
+        QString("select o.id, o.id_contato, o.rps_nfse, o.chave_nfse, o.data_os, o.data_fim, o.%1 as valor, c.nome, "
+                "c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, c.num_end, c.bairro_end, c.uf_end "
+                "from ord_servico o left outer join contato c on c.id = o.id_contato "
+                "where o.idempresa = :empresa and o.chave_nfse is not null and " +
+                NoPeriodo("o.data_os") + " order by o.id")
+            .arg(colunaDoValorDosServicos),
+        ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
+    const Currency aliquotaDoIss = escrituracao_.empresa["ALIQ_ISS"].Money();
+    Documentos notas;
+    for (const Row& ordem : ordens) {
+        const Currency valor = ordem["VALOR"].Money();
+        const auto texto = [&](const char* coluna) { return ordem[coluna].Text().trimmed(); };
+        Documento& nota = notas.emplace_back();
+        nota.id = ordem["ID"].Int();
+        nota.data = ordem["DATA_OS"].Date();
+        nota.emissao = ordem["DATA_FIM"].IsNull() ? nota.data : ordem["DATA_FIM"].Date();
+        nota.numero = texto("RPS_NFSE");
+        nota.chave = texto("CHAVE_NFSE");
+        nota.participante = {.codigo = 'C' + ZerosEsquerda(ordem["ID_CONTATO"].Int(), 5),
+                             .nome = texto("NOME"),
+                             .cnpjCpf = texto("CNPJ_CPF"),
+                             .inscricao = texto("INSC_RG"),
+                             .endereco = texto("ENDERECO"),
+                             .numero = texto("NUM_END"),
+                             .bairro = texto("BAIRRO_END"),
+                             .uf = texto("UF_END"),
+                             .municipio = ordem["CODCIDADE"]};
+        nota.valor = nota.total = valor;
+        // The note charges the company's ISS on the whole service, as it was issued.
+        nota.iss = {.aliquota = aliquotaDoIss, .valor = ArredondarMeioFora(valor * aliquotaDoIss / Currency(100))};
+        // Revenue at the regime's basic rate: a rate of none falls under the non-cumulative regime where both apply.
+        nota.pis = nota.cofins = {.cst = "01", .base = valor};
+
+        Item& servico = nota.itens.emplace_back();
+        servico.produto = &servicoDasOrdens_;
+        servico.descricao = servicoDasOrdens_.descricao;
+        servico.quantidade = 1;
+        servico.bruto = servico.total = valor;
+        servico.iss = nota.iss;
+        servico.pis = servico.cofins = nota.pis;
+    }
+    for (Documento& nota : notas)
+        for (Item& item : nota.itens)
+            item.documento = &nota;
+    return notas;
+}
+
 void TSPED_PC::DadosBlocoPC_A()
 {
+    if (!Detalhada())
+        return;
     // The same flag of the classification that keeps an order out of block C brings a service into this one.
     std::vector<const Documento*> servicos;
     for (const Documento& pedido : pedidos_) {
-        if (pedido.davDeServico && pedido.ativoImobilizado)
+        if (ServicoDeDav(pedido))
             servicos.push_back(&pedido);
     }
+    for (const Documento& nota : notasDasOrdens_)
+        servicos.push_back(&nota);
     if (servicos.empty())
         return;
 
     efd_.Bloco_A.New<TRegistroA001>().IND_MOV = TVEVaIndMov::imComDados;
     efd_.Bloco_A.New<TRegistroA010>().CNPJ = cnpj_;
-    escrituracao_.Percorre("Registros de Saidas", servicos, [this](const Documento* pedido) {
-        if (pedido->Regular())
-            NotaDeServico(*pedido);
-    });
+    escrituracao_.Percorre("Registros de Saidas", servicos,
+                           [this](const Documento* servico) { NotaDeServico(*servico); });
 }
 
 void TSPED_PC::NotaDeServico(const Documento& pedido)
@@ -37,9 +92,11 @@ void TSPED_PC::NotaDeServico(const Documento& pedido)
     nota.IND_OPER = TVEVaIndOper::itoPrestado;
     nota.IND_EMIT = TVEVaIndEmit::iedfProprio;
     nota.COD_PART = CodigoDoParticipante(pedido);
-    nota.NUM_DOC = QString::number(pedido.coo);
+    // A DAV's service is known by its coupon; an order's note by its RPS, whose number the note keeps.
+    nota.NUM_DOC = pedido.davDeServico ? QString::number(pedido.coo) : pedido.numero.Text();
     nota.CHV_NFSE = pedido.chave;
-    nota.DT_DOC = nota.DT_EXE_SERV = pedido.data;
+    nota.DT_DOC = pedido.data;
+    nota.DT_EXE_SERV = pedido.emissao.isValid() ? pedido.emissao : pedido.data;
     nota.VL_DOC = pedido.total;
     nota.IND_PGTO = TVEVaIndPgto::tpPrazo;
     nota.VL_DESC = pedido.desconto;

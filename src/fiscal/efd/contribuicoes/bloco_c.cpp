@@ -1,4 +1,5 @@
-// Block C, which only the detailed criterion fills, and its purchase and sale notes.
+// Block C, which only the detailed criterion fills, and its purchase and sale notes. Each note stands once: listed in
+// C100 with its items, or, under C010's consolidated criterion, an NF-e in the consolidation of its products.
 #include "fiscal/efd/contribuicoes/sped_pc.h"
 
 #include "base/numeros.h"
@@ -29,14 +30,30 @@ void TSPED_PC::DadosBlocoPC_C()
     efd_.Bloco_C.New<TRegistroC001>().IND_MOV = TVEVaIndMov::imComDados;
     auto& estabelecimento = efd_.Bloco_C.New<TRegistroC010>();
     estabelecimento.CNPJ = cnpj_;
-    estabelecimento.IND_ESCRI = TVEVaIndEscrituracao::IndEscriConsolidado;
+    estabelecimento.IND_ESCRI = escrituracaoDoBlocoC_;
 
-    escrituracao_.PercorreNotas(compras_, pedidos_, [this](const Documento& nota) { Nota(nota); });
+    escrituracao_.PercorreNotas(compras_, pedidos_, [this](const Documento& nota) {
+        if (Listada(nota))
+            Nota(nota);
+    });
 
-    ConsolidaSaidas();
-    if (escrituracao_.opcoes.notasDeEntrada)
-        ConsolidaEntradas();
+    if (!PorDocumento()) {
+        ConsolidaSaidas();
+        if (escrituracao_.opcoes.notasDeEntrada)
+            ConsolidaEntradas();
+    }
     ConsolidaCupons();
+}
+
+bool TSPED_PC::Consolidada(const Documento& documento) const
+{
+    return !PorDocumento() && escrituracao_.NotaEscriturada(documento) && !DeTransporte(documento) &&
+           documento.ModeloDaChave() == u"55";
+}
+
+bool TSPED_PC::Listada(const Documento& documento) const
+{
+    return escrituracao_.NotaEscriturada(documento) && !DeTransporte(documento) && !Consolidada(documento);
 }
 
 void TSPED_PC::Nota(const Documento& documento)
@@ -47,6 +64,13 @@ void TSPED_PC::Nota(const Documento& documento)
 
     const double indice = IndiceDeDespesas(documento, documento.total);
     const SemSituacao padrao = documento.Entrada() ? SemSituacao::OutrasOperacoes : SemSituacao::OutrasSaidas;
+    // A listed note is the assessment's: its sales are revenue, its purchases credits.
+    const auto lanca = [&](Contribuicao contribuicao, const Item& item, const QString& cst, Currency aliquota) {
+        const Currency base = Da(contribuicao, item).base;
+        return documento.Entrada() ? Credita(contribuicao, cst, item.cfop, aliquota, base)
+                                   : Debita(contribuicao, RegimeDe(contribuicao, Da(contribuicao, item)), cst, aliquota,
+                                            item.Liquido(), base);
+    };
     int numero = 0;
     Currency pis, cofins;
     for (const Item& item : SomaPor(ItensDe(documento), PorProdutoETributos)) {
@@ -59,11 +83,11 @@ void TSPED_PC::Nota(const Documento& documento)
         const auto [cstPis, aliquotaPis] = Classifica(Contribuicao::Pis, item, padrao);
         DefineCodigo(linha.CST_PIS, cstPis);
         linha.ALIQ_PIS_PERC = aliquotaPis.ToDouble();
-        linha.VL_PIS = ValorDaContribuicao(item.pis.base, aliquotaPis);
+        linha.VL_PIS = lanca(Contribuicao::Pis, item, cstPis, aliquotaPis);
         const auto [cstCofins, aliquotaCofins] = Classifica(Contribuicao::Cofins, item, padrao);
         DefineCodigo(linha.CST_COFINS, cstCofins);
         linha.ALIQ_COFINS_PERC = aliquotaCofins.ToDouble();
-        linha.VL_COFINS = ValorDaContribuicao(item.cofins.base, aliquotaCofins);
+        linha.VL_COFINS = lanca(Contribuicao::Cofins, item, cstCofins, aliquotaCofins);
         linha.QUANT_BC_PIS = linha.ALIQ_PIS_R = linha.QUANT_BC_COFINS = linha.ALIQ_COFINS_R = 0.0;
         pis += linha.VL_PIS;
         cofins += linha.VL_COFINS;

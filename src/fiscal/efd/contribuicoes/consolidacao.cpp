@@ -1,5 +1,9 @@
-// Block C's consolidation by product: of sales (C180), of purchases (C190) and of coupons (C490).
+// Block C's consolidation by product: of sales (C180), of purchases (C190) and of coupons, in the period (C490) or,
+// by document, in each daily reduction (C481 and C485).
 #include "fiscal/efd/contribuicoes/sped_pc.h"
+
+#include "base/datas.h"
+#include "base/erro.h"
 
 namespace velvora::fiscal::contribuicoes {
 namespace {
@@ -84,7 +88,8 @@ void TSPED_PC::ConsolidaSaidas()
         linha.CFOP = soma.cfop;
         linha.VL_DESC = soma.desconto;
     };
-    const auto produtos = Agrupa(ItensDe(pedidos_, &Documento::NotaDeMercadoria), PorProduto);
+    const auto consolidada = [this](const Documento& nota) { return Consolidada(nota); };
+    const auto produtos = Agrupa(ItensDe(pedidos_, consolidada), PorProduto);
     escrituracao_.Percorre("Consolidação de saídas", produtos, [&](const Itens& itens) {
         auto& produto = efd_.Bloco_C.New<TRegistroC180>();
         PreencheProduto(produto, cadastros_.DeclaraItemSemBarras(*itens.front()), itens);
@@ -107,7 +112,8 @@ void TSPED_PC::ConsolidaEntradas()
         linha.CFOP = soma.cfop.toInt();
         linha.VL_DESC = soma.desconto;
     };
-    const auto produtos = Agrupa(ItensDe(compras_, &Documento::NotaDeMercadoria), PorProduto);
+    const auto consolidada = [this](const Documento& nota) { return Consolidada(nota); };
+    const auto produtos = Agrupa(ItensDe(compras_, consolidada), PorProduto);
     escrituracao_.Percorre("Consolidação de entradas", produtos, [&](const Itens& itens) {
         auto& produto = efd_.Bloco_C.New<TRegistroC190>();
         PreencheProduto(produto, cadastros_.DeclaraItem(*itens.front()), itens);
@@ -133,8 +139,12 @@ void TSPED_PC::ConsolidaEntradas()
 
 void TSPED_PC::ConsolidaCupons()
 {
-    if (std::ranges::none_of(pedidos_, &Documento::Cupom))
+    if (std::ranges::none_of(pedidos_, &CupomDeMercadoria))
         return;
+    if (PorDocumento()) {
+        CuponsPorReducao();
+        return;
+    }
     auto& cupons = efd_.Bloco_C.New<TRegistroC490>();
     cupons.DT_DOC_INI = periodo_.inicio;
     cupons.DT_DOC_FIN = periodo_.fim;
@@ -144,14 +154,73 @@ void TSPED_PC::ConsolidaCupons()
         linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(soma);
         linha.CFOP = soma.cfop.toInt();
     };
-    const Itens vendidos =
-        ItensDe(pedidos_, [](const Documento& pedido) { return pedido.Cupom() && pedido.mercadoria; });
-    for (const Itens& itens : Agrupa(vendidos, PorProduto)) {
-        Detalha(cupons.RegistroC491, itens, Classificacao(Contribuicao::Pis, SemSituacao::OutrasOperacoes),
-                &Item::Liquido, Receita(Contribuicao::Pis), completa);
-        Detalha(cupons.RegistroC495, itens, Classificacao(Contribuicao::Cofins, SemSituacao::ComCredito),
-                &Item::Liquido, Receita(Contribuicao::Cofins), completa);
+    const Itens vendidos = ItensDe(pedidos_, &CupomDeMercadoria);
+    for (const Itens& itens : Agrupa(vendidos, PorProduto))
+        DetalhaCupons(cupons.RegistroC491, cupons.RegistroC495, itens, completa);
+}
+
+void TSPED_PC::DetalhaCupons(auto& pis, auto& cofins, const Itens& itens, const auto& completa)
+{
+    Detalha(pis, itens, Classificacao(Contribuicao::Pis, SemSituacao::OutrasOperacoes), &Item::Liquido,
+            Receita(Contribuicao::Pis), completa);
+    Detalha(cofins, itens, Classificacao(Contribuicao::Cofins, SemSituacao::ComCredito), &Item::Liquido,
+            Receita(Contribuicao::Cofins), completa);
+}
+
+/// Each printer (C400) with its reductions (C405) and the items that its coupons of the reduction's day sold. A coupon
+/// of a day and desk without a reduction has no register to stand in, and the file is refused, naming them.
+void TSPED_PC::CuponsPorReducao()
+{
+    std::map<std::pair<QString, QDate>, Itens> doDia;
+    for (const Documento& pedido : pedidos_) {
+        if (!CupomDeMercadoria(pedido))
+            continue;
+        Itens& vendidos = doDia[{pedido.caixa.trimmed(), pedido.data}];
+        for (const Item& item : pedido.itens)
+            vendidos.push_back(&item);
     }
+    const Query reducoes = escrituracao_.db.Select(
+        "select m.seriaecf, m.caixa, m.data_movimento, m.contador_reinicio, m.contador_reducao, m.coo_final, "
+        "m.grande_total, m.venda_bruta from registro60m m where m.idempresa = :empresa and " +
+            NoPeriodo("m.data_movimento") + " order by m.seriaecf, m.caixa, m.data_movimento, m.id",
+        ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
+    const auto completa = [this](auto& linha, const Item& soma) {
+        linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(soma);
+    };
+    TRegistroC400* impressora = nullptr;
+    escrituracao_.Percorre("Registros do ECF", reducoes, [&](const Row& linha) {
+        const QString serie = linha["SERIAECF"].Text().trimmed();
+        const QString caixa = linha["CAIXA"].Text().trimmed();
+        if (!impressora || impressora->ECF_FAB != serie || impressora->ECF_CX != caixa.toInt()) {
+            impressora = &efd_.Bloco_C.New<TRegistroC400>();
+            impressora->COD_MOD = "2D";
+            impressora->ECF_MOD = "ECF";
+            impressora->ECF_FAB = serie;
+            impressora->ECF_CX = caixa.toInt();
+        }
+        auto& reducao = impressora->RegistroC405.New();
+        reducao.DT_DOC = linha["DATA_MOVIMENTO"].Date();
+        reducao.CRO = linha["CONTADOR_REINICIO"].Int();
+        reducao.CRZ = linha["CONTADOR_REDUCAO"].Int();
+        reducao.NUM_COO_FIN = linha["COO_FINAL"].Int();
+        reducao.GT_FIN = linha["GRANDE_TOTAL"].Money();
+        reducao.VL_BRT = linha["VENDA_BRUTA"].Money();
+        const auto vendidos = doDia.extract({caixa, reducao.DT_DOC});
+        if (vendidos.empty())
+            return;
+        for (const Itens& itens : Agrupa(vendidos.mapped(), PorProduto))
+            DetalhaCupons(reducao.RegistroC481, reducao.RegistroC485, itens, completa);
+    });
+    if (doDia.empty())
+        return;
+    QStringList semReducao;
+    for (const auto& [dia, itens] : doDia)
+        semReducao << QString("caixa %1 em %2").arg(dia.first, FormatarData(dia.second));
+    throw Recusa("Os cupons destes dias não têm redução Z, e a apuração por documento (C010 \"2 - Por documento\") "
+                 "os declara em cada redução: " +
+                 semReducao.join("; ") +
+                 ". Registre as reduções ou escolha a apuração consolidada nas configurações do SPED, aba "
+                 "\"Regime Apuração Contr.\".");
 }
 
 } // namespace velvora::fiscal::contribuicoes

@@ -28,7 +28,12 @@ void TSPED_PC::DadosBlocoPC_F()
     estabelecimento.CNPJ = cnpj_;
 
     const bool regimeDeCaixa = criterio_ == TVEVaIndRegCum::codRegimeCaixa;
-    for (const Item& soma : SomaPor(ItensDe(pedidos_, &Documento::NotaDeMercadoria), PorTributosEConta)) {
+    // The revenue of the notes that the file books, the sales' and the service orders'.
+    Itens receitas =
+        ItensDe(pedidos_, [this](const Documento& pedido) { return escrituracao_.NotaEscriturada(pedido); });
+    for (const Item* servico : ItensDe(notasDasOrdens_))
+        receitas.push_back(servico);
+    for (const Item& soma : SomaPor(receitas, PorTributosEConta)) {
         if (regimeDeCaixa) {
             auto& receita = estabelecimento.RegistroF500.New();
             receita.VL_REC_CAIXA = soma.total;
@@ -63,15 +68,19 @@ void TSPED_PC::PreencheReceita(ReceitaPorValor& receita, const Item& soma)
 
 void TSPED_PC::ComposicaoDaReceita()
 {
-    const Itens vendidos =
-        ItensDe(pedidos_, [](const Documento& pedido) { return pedido.NotaDeMercadoria() && pedido.total > 0; });
+    Itens vendidos = ItensDe(pedidos_, [this](const Documento& pedido) {
+        return escrituracao_.NotaEscriturada(pedido) && pedido.total > 0;
+    });
+    for (const Item* servico : ItensDe(notasDasOrdens_))
+        vendidos.push_back(servico);
     for (const Item& soma : SomaPor(vendidos, PorClienteProdutoENota)) {
         auto& linha = efd_.Bloco_F.New<TRegistroF525>();
         linha.VL_REC = linha.VL_REC_DET = soma.total;
         linha.IND_REC = TVEVaInd_Rec::crItemVendido;
         linha.CNPJ_CPF = SomenteNumeros(soma.documento->participante.cnpjCpf);
         linha.NUM_DOC = soma.documento->numero.Text();
-        linha.COD_ITEM = cadastros_.DeclaraItemSemBarras(soma);
+        linha.COD_ITEM = soma.produto == &servicoDasOrdens_ ? cadastros_.DeclaraServico(soma)
+                                                            : cadastros_.DeclaraItemSemBarras(soma);
         DefineSituacao(linha.CST_PIS, soma.pis.cst);
         DefineSituacao(linha.CST_COFINS, soma.cofins.cst);
     }
@@ -91,7 +100,8 @@ void TSPED_PC::DadosBlocoPC_1()
             "join pedido_itens i on i.idpedido = p.id + 0 join empresa e on e.id = p.idempresa "
             "join classificacao x on x.id = p.id_classificacao where p.idempresa = :empresa and p.cancelado = 'N' "
             "and p.numero_doc is not null "
-            "and x.apropriar_icms_ap = 'N' and p.valor_total > 0 and i.cancelado is distinct from 'S' and " +
+            "and x.apropriar_icms_ap = 'N' and p.valor_total > 0 and i.cancelado is distinct from 'S' "
+            "and p.status_nfe = '100' and " +
             NoPeriodo("p.data_entrega") + " group by " + grupo,
         ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
     for (const Row& linha : grupos) {

@@ -39,6 +39,10 @@ inline const Tributo& Da(Contribuicao contribuicao, const Item& item)
 /// The rate of a line of that situation: the regime's own for the basic rate (situation 01), else the item's.
 Currency AliquotaNoRegime(Contribuicao contribuicao, const QString& cst, Currency aliquota, Regime regime);
 
+/// The nature of a purchase's credit by its CFOP: a purchase for industrialisation (or the freight of one) buys an
+/// input; any other, goods for resale.
+TVEVaNatBcCred NaturezaDoCredito(const QString& cfop);
+
 /// The contribution on a base at a rate in percent, to the cent, halves up.
 Currency ValorDaContribuicao(Currency base, Currency aliquota);
 
@@ -58,15 +62,31 @@ private:
     // bloco_a.cpp
     void DadosBlocoPC_A();
     void NotaDeServico(const Documento& pedido);
+    /// The NFS-e of the service orders of the period that keep their note, each a document of one item: the service.
+    Documentos NotasDasOrdens() const;
 
     // bloco_c.cpp
     void DadosBlocoPC_C();
     void Nota(const Documento& documento);
+    /// Whether block C lists the note in C100: one that the file books and no consolidation takes in its place.
+    bool Listada(const Documento& documento) const;
+    /// Whether the note is consolidated in C180 (sales) or C190 (purchases): the NF-e that the file books, under
+    /// C010's consolidated criterion.
+    bool Consolidada(const Documento& documento) const;
+
+    // bloco_d.cpp
+    void DadosBlocoPC_D();
+    void Frete(const Documento& conhecimento);
+    /// A transport bill taken as a purchase, which block D books and block C does not.
+    static bool DeTransporte(const Documento& documento);
 
     // consolidacao.cpp
     void ConsolidaSaidas();
     void ConsolidaEntradas();
     void ConsolidaCupons();
+    void CuponsPorReducao();
+    /// The PIS and COFINS lines of coupons' items of one product, by situation and rate.
+    void DetalhaCupons(auto& pis, auto& cofins, const Itens& itens, const auto& completa);
 
     // apuracao.cpp
     /// Under which regime a line of blocks A and C falls, by the file's incidence and the line's rate.
@@ -93,20 +113,40 @@ private:
     void DadosBlocoPC_1();
 
     bool Detalhada() const { return criterio_ == TVEVaIndRegCum::codRegimeCompetEscritDetalhada; }
+    bool PorDocumento() const { return escrituracaoDoBlocoC_ == TVEVaIndEscrituracao::IndEscriIndividualizado; }
 
     const Escrituracao& escrituracao_;
     const Periodo periodo_;
     const TVEVaIndRegCum criterio_;
     const TVEVaCodIncTrib incidencia_;
+    const TVEVaIndEscrituracao escrituracaoDoBlocoC_;
     const QString cnpj_;
     const Documentos compras_; ///< read even when purchases are left out
     const Documentos pedidos_;
+    /// The service that the orders' notes give, as block 0 declares it.
+    const Produto servicoDasOrdens_;
+    const Documentos notasDasOrdens_;
 
     Apuracao pis_, cofins_;
     TVEVaSPEDPisCofins efd_;
     TRegistro0140& estabelecimento_;
     CadastrosDoArquivo<TRegistro0140> cadastros_;
 };
+
+/// A service sold through a DAV, which block A books: under a classification that takes the fixed-asset credit.
+inline bool ServicoDeDav(const Documento& pedido)
+{
+    return pedido.davDeServico && pedido.ativoImobilizado && pedido.Regular();
+}
+
+/// A coupon of goods, which C490 consolidates.
+inline bool CupomDeMercadoria(const Documento& pedido)
+{
+    return pedido.Cupom() && pedido.mercadoria;
+}
+
+/// Refuses, before anything is read, a criterion of escrituration that the chosen regime does not have.
+void ConfereCriterio(const AjustesSPED& ajustes);
 
 /// The two digits of a stored situation; "01" for a number that is none.
 QString CodigoDaSituacao(const QString& gravada, SemSituacao padrao);

@@ -34,10 +34,11 @@ void CamposDoSped::Descreve(ui::Painel& painel)
 
 void CamposDoSped::DescreveIcmsIpi(ui::Painel& pagina)
 {
-    QStringList versoes;
-    for (int versao = 0; versao <= 9; ++versao)
-        versoes << VersaoDoLeiaute(versao + 1, QString("1.%1").arg(versao, 2, 10, QChar('0')));
-    pagina.Lista("Versão EFD", espelho_(sped_.sCOD_VER), PorIndice(versoes)).Largura(larguraDaVersao);
+    // The layout in force in the period generated, unless one is chosen.
+    ui::Opcoes versoes{{"Em vigor no período", versaoDoPeriodo}};
+    for (int versao = 0; versao <= 10; ++versao)
+        versoes.push_back({VersaoDoLeiaute(versao + 1, QString("1.%1").arg(versao, 2, 10, QChar('0'))), versao});
+    pagina.Lista("Versão EFD", espelho_(sped_.sCOD_VER), versoes).Largura(larguraDaVersao);
     pagina.Campo("Cód.Receita", espelho_(sped_.sCodRec)).Largura(14).Linha();
     pagina.Radio("Perfil Apresenta", espelho_(sped_.sPERFIL),
                  PorIndice({"A - Perfil A", "B - Perfil B", "C - Perfil C"}), 0);
@@ -78,6 +79,9 @@ void CamposDoSped::DescreveRegime(ui::Painel& pagina)
         "Indicador do critério de escrituração e apuração", espelho_(sped_.sEscrApur),
         PorIndice({"1 - Escrituração consolidada (Registro F500);", "2 - Escrituração consolidada (Registro F550);",
                    "9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F"}));
+    pagina.Linha().Radio("Apuração das notas e cupons no Bloco C (C010)", espelho_(sped_.sIndEscri),
+                         PorIndice({"1 - Consolidada (Registros C180, C190 e C490)",
+                                    "2 - Por documento (Registros C100, C170 e C400)"}));
     pagina.Linha().Radio(
         "Indicador de método de apropriação de créditos", espelho_(sped_.sAproCred),
         PorIndice({"1 - Método de Apropriação Direta;", "2 - Método de Rateio Proporcional (Receita Bruta)"}));

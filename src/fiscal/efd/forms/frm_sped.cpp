@@ -1,6 +1,7 @@
 #include "fiscal/efd/forms/frm_sped.h"
 
 #include "base/numeros.h"
+#include "base/uf.h"
 #include "fiscal/efd/forms/frm_senha.h"
 #include "fiscal/empresa/empresa_do_arquivo.h"
 #include "ui/form_mensagem.h"
@@ -22,6 +23,14 @@ constexpr char blocoC[] = "Bloco C - Documentos Fiscais I - Mercadorias (ICMS/IP
 constexpr char blocoD[] = "Bloco D - Documentos Fiscais II - Serviços (ICMS)";
 constexpr char bloco1[] = "Bloco 1 - Outras Informações";
 constexpr char bloco9[] = "Bloco 9 - Controle e encerramento do arquivo Digital";
+
+QStringList SiglasDasUfs()
+{
+    QStringList siglas;
+    for (const Uf& uf : Ufs())
+        siglas << uf.sigla;
+    return siglas;
+}
 
 QChar LetraDoBloco(const QString& legenda)
 {
@@ -64,6 +73,7 @@ TFrmSPED::TFrmSPED(TDmSPED& sped, ui::Tarefa encerraAplicativo)
     periodo_.Descreve(geracao_->GrupoAoLado("Período"), sped.ctx.relogio.DataAtual()).AoMudar([this] {
         if (const QDate fim = periodo_.Fim(); DataInvent && fim.isValid())
             DataInvent->Define(fim);
+        MostraAbertura();
     });
     DescreveIcmsIpi(*geracao_);
     DescreveContribuicoes(*geracao_);
@@ -91,6 +101,61 @@ void TFrmSPED::DescreveIcmsIpi(ui::Painel& paginas)
     ui::Painel& inventario = opcoes.Grupo("Dados Inventário").VisivelSe([this] { return icmsIpi_.Marcado('H'); });
     inventario.Data("Data do inventário", DataInvent).Inicial(periodo_.Valor().fim);
     inventario.Marca("Adicionar Bens de Consumo", ChBensConsumo).Inicial("S");
+    DescreveSaldos(icmsIpi_.painel->GrupoAoLado("Saldos credores do período anterior"));
+}
+
+void TFrmSPED::DescreveSaldos(ui::Painel& painel)
+{
+    const auto transportados = [this] { return saldosTransportados_; };
+    saldosSt_.OpenEmpty();
+    painel.Rotulo({}).Guarda(origemDosSaldos_).Estica(34).Linha();
+    painel.Moeda("ICMS (E110)", saldoIcms_).Inicial(0).SomenteLeituraSe(transportados);
+    painel.Moeda("IPI (E520)", saldoIpi_).Inicial(0).SomenteLeituraSe(transportados).Linha();
+    painel.Rotulo("ICMS ST por UF (E210)").Linha();
+    painel
+        .Grade(saldosSt_, {ui::Coluna("UF", "UF").Escolhas(SiglasDasUfs()).Editavel(),
+                           ui::Coluna("Saldo credor", "SALDO").Casas(2).Editavel().Largura(14)})
+        .Altura(3)
+        .PermiteIncluirEExcluir()
+        .HabilitadaSe([this] { return !saldosTransportados_; });
+}
+
+void TFrmSPED::MostraAbertura()
+{
+    if (!origemDosSaldos_)
+        return;
+    const Periodo periodo = periodo_.Valor();
+    const bool escolhida = EhNumero(EdtCodEmp->Texto()) && periodo.inicio.isValid();
+    const AberturaDoPeriodo abertura =
+        escolhida ? SaldosDeAbertura(sped_.ctx.db, EdtCodEmp->Valor().Int(), periodo) : AberturaDoPeriodo();
+    const bool eram = std::exchange(saldosTransportados_, abertura.Transportada());
+    if (saldosTransportados_ || eram) {
+        saldoIcms_->Define(abertura.saldos.icms);
+        saldoIpi_->Define(abertura.saldos.ipi);
+        saldosSt_.OpenEmpty();
+        for (const auto& [uf, saldo] : abertura.saldos.st)
+            saldosSt_.Append({{"UF", uf}, {"SALDO", saldo}});
+        saldosSt_.Post();
+    }
+    origemDosSaldos_->Define(
+        saldosTransportados_
+            ? QString("Transportados do arquivo de %1 a %2.")
+                  .arg(FormatarData(abertura.anterior.inicio), FormatarData(abertura.anterior.fim))
+            : QString("Nenhum arquivo do período anterior foi gerado: informe os saldos com que este abre."));
+}
+
+SaldosCredores TFrmSPED::SaldosInformados() const
+{
+    SaldosCredores saldos{.icms = saldoIcms_->Valor().Money(), .ipi = saldoIpi_->Valor().Money()};
+    for (const Row& linha : saldosSt_.Rows()) {
+        const QString uf = linha["UF"].Text().trimmed();
+        if (uf.isEmpty() && linha["SALDO"].Money() == Currency())
+            continue;
+        if (CodigoUF(uf) == 0)
+            throw Recusa(QString("Saldos credores do período anterior: a UF \"%1\" do ICMS ST não existe.").arg(uf));
+        saldos.st[uf] += linha["SALDO"].Money();
+    }
+    return saldos;
 }
 
 void TFrmSPED::DescreveContribuicoes(ui::Painel& paginas)
@@ -108,6 +173,7 @@ void TFrmSPED::FormShow()
     configuracao_.Carrega();
     ExigeSenha();
     AplicaExibicao();
+    MostraAbertura();
     EdtCodEmp->Foca();
 }
 
@@ -133,6 +199,7 @@ void TFrmSPED::EdtCodEmpExit()
 {
     if (!EdtCodEmp->Valor().IsBlank())
         CarregaEmpresa();
+    MostraAbertura();
 }
 
 /// The row of the typed code, which need not exist.
@@ -179,6 +246,7 @@ void TFrmSPED::GeraArquivo()
         return;
 
     const QString arquivo = Gera(opcoes);
+    MostraAbertura();
     prompts_.Informar("Arquivo gerado com sucesso!\n\n" + QDir::toNativeSeparators(arquivo));
 }
 
@@ -206,6 +274,7 @@ OpcoesDaEfd TFrmSPED::OpcoesDe(const PaginaDoArquivo& pagina) const
                        .indiceDeDespesas = ChDespesasAcessorias->Valor().Flag(),
                        .dataDoInventario = DataInvent->Valor().Date(),
                        .bensDeConsumo = ChBensConsumo->Valor().Flag(),
+                       .saldosIniciais = SaldosInformados(),
                        .reciboAnterior = EdtNumRecAnterior->Texto()};
     for (const auto& [letra, marca] : pagina.blocos) {
         if (!marca->Valor().Flag())

@@ -40,6 +40,10 @@ private:
     };
 
     void DescreveIcmsIpi(ui::Painel& paginas);
+    void DescreveSaldos(ui::Painel& painel);
+    /// What the period chosen opens with: carried from the file of the period before, or to be given.
+    void MostraAbertura();
+    SaldosCredores SaldosInformados() const;
     void DescreveContribuicoes(ui::Painel& paginas);
     void AplicaExibicao();
     void ExigeSenha();
@@ -69,6 +73,11 @@ private:
     ui::Controle* DataInvent = nullptr;
     ui::Controle* ChBensConsumo = nullptr;
     ui::Controle* EdtNumRecAnterior = nullptr;
+    ui::Controle* origemDosSaldos_ = nullptr;
+    ui::Controle* saldoIcms_ = nullptr;
+    ui::Controle* saldoIpi_ = nullptr;
+    ClientDataSet saldosSt_{FieldList{{"UF", FieldType::Text, 2}, {"SALDO", FieldType::Float, 0, false, "#,##0.00"}}};
+    bool saldosTransportados_ = false;
     ui::Controle* nomeDaEmpresa_ = nullptr;
     Indicador etapa_, bloco_;
     QElapsedTimer desdeAPintura_;

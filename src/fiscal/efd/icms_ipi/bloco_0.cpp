@@ -18,7 +18,9 @@ void TSPED_EFD::Identificacao()
     const auto texto = [this](const char* coluna) { return escrituracao_.empresa[coluna].Text().trimmed(); };
 
     auto& abertura = efd_.Bloco_0.New<TRegistro0000>();
-    abertura.COD_VER = DaLista(escrituracao_.ajustes.sCOD_VER, TVEVaCodVer::vlVersao109);
+    const int versao = escrituracao_.ajustes.sCOD_VER;
+    abertura.COD_VER =
+        versao == versaoDoPeriodo ? VersaoEmVigor(periodo_.inicio) : DaLista(versao, TVEVaCodVer::vlVersao110);
     abertura.COD_FIN = DaLista(escrituracao_.ajustes.sCOD_FIN, TVEVaCodFin::raSubstituto);
     abertura.NOME = texto("RAZAO_SOCIAL");
     abertura.CNPJ = SomenteNumeros(texto("CNPJ_CPF"));

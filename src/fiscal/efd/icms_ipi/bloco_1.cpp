@@ -20,7 +20,8 @@ void PreencheVolumes(Registro& registro, const posto::Volumes& volumes)
     registro.FECH_FISICO = volumes.FECH_FISICO;
 }
 
-/// A nozzle's movement is written only for a nozzle that a pump of the file lists in its 1370.
+/// A nozzle's movement is written, every day of the book, for each nozzle whose totalizer moved in the period, as the
+/// station's fuellings have it, whether or not they were sold on a document yet.
 void PreencheTanque(TRegistro1310& registro, const posto::MovimentoDoTanque& tanque, const QSet<QString>& bicos)
 {
     registro.NUM_TANQUE = QString::number(tanque.NUM_TANQUE);
@@ -80,12 +81,7 @@ void TSPED_EFD::DadosBloco_1()
     if (movimento.empty())
         return;
 
-    const Query bombas = BombasDoPeriodo();
-    QSet<QString> bicos;
-    for (const Row& bomba : bombas) {
-        for (const Row& bico : BicosDa(bomba))
-            bicos.insert(bico["BICO_CONCENTRADOR"].Text());
-    }
+    const QSet<QString> bicos = BicosQueMoveram(movimento);
     for (const posto::MovimentoDoCombustivel& dia : movimento) {
         auto& registro = efd_.Bloco_1.New<TRegistro1300>();
         registro.COD_ITEM = cadastros_.DeclaraItem(escrituracao_.movimento.ProdutoDe(dia.ID_PRODUTO));
@@ -94,19 +90,36 @@ void TSPED_EFD::DadosBloco_1()
         for (const posto::MovimentoDoTanque& tanque : dia.tanques)
             PreencheTanque(registro.Registro1310.New(), tanque, bicos);
     }
-    Bombas(bombas);
+    Bombas(BombasDos(bicos));
 }
 
-/// Those that sold fuel in the period.
-Query TSPED_EFD::BombasDoPeriodo() const
+QSet<QString> TSPED_EFD::BicosQueMoveram(const std::vector<posto::MovimentoDoCombustivel>& movimento)
 {
-    return escrituracao_.db.Select(
-        "select distinct b.id, b.serie, b.fabricante, b.modelo, b.tipo_medicao from pedido p "
-        "join pedido_itens i on i.idpedido = p.id + 0 join produtos pr on pr.id = i.idproduto + 0 "
-        "join bombas_abastec b on b.id = i.id_bomba where p.idempresa = :empresa and p.cancelado = 'N' "
-        "and p.confirmada = 'S' and i.cancelado = 'N' and pr.combustivel = 'S' and " +
-            NoPeriodo("p.data_entrega") + " order by b.id",
-        ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
+    QSet<QString> bicos;
+    for (const posto::MovimentoDoCombustivel& dia : movimento) {
+        for (const posto::MovimentoDoTanque& tanque : dia.tanques) {
+            for (const posto::MovimentoDoBico& bico : tanque.bicos) {
+                if (bico.VOL_VENDAS != 0 || bico.VOL_AFERI != 0 || bico.VAL_FECHA != bico.VAL_ABERT)
+                    bicos.insert(bico.NUM_BICO);
+            }
+        }
+    }
+    return bicos;
+}
+
+/// The pumps of those nozzles, in the order of their register.
+std::vector<Row> TSPED_EFD::BombasDos(const QSet<QString>& bicos) const
+{
+    std::vector<Row> bombas;
+    const Query todas = escrituracao_.db.Select(
+        "select b.id, b.serie, b.fabricante, b.modelo, b.tipo_medicao, n.bico_concentrador from bombas_abastec b "
+        "join bicos_abastec n on n.id_bomba = b.id order by b.id");
+    for (const Row& bomba : todas) {
+        if (bicos.contains(bomba["BICO_CONCENTRADOR"].Text()) &&
+            (bombas.empty() || bombas.back()["ID"].Int() != bomba["ID"].Int()))
+            bombas.push_back(bomba);
+    }
+    return bombas;
 }
 
 Query TSPED_EFD::BicosDa(const Row& bomba) const
@@ -117,7 +130,7 @@ Query TSPED_EFD::BicosDa(const Row& bomba) const
                                    {{"bomba", bomba["ID"]}});
 }
 
-void TSPED_EFD::Bombas(const Query& bombas)
+void TSPED_EFD::Bombas(const std::vector<Row>& bombas)
 {
     Connection& db = escrituracao_.db;
     for (const Row& linha : bombas) {

@@ -53,6 +53,10 @@ void TSPED_EFD::Escoa()
 
 void TSPED_EFD::Nota(const Documento& documento)
 {
+    if (documento.DeclaradoSemValores()) {
+        NotaSemValores(documento);
+        return;
+    }
     auto& nota = efd_.Bloco_C.New<TRegistroC100>();
     PreencheNota(nota, documento, escrituracao_.opcoes.verificaSTIPI);
     if (documento.Entrada() || !documento.NFCe())
@@ -63,6 +67,14 @@ void TSPED_EFD::Nota(const Documento& documento)
     if (documento.chave.isEmpty() || nota.IND_EMIT == TVEVaIndEmit::edTerceiros)
         ItensDaNota(nota, documento, indice);
     AnaliticoDaNota(nota, documento, indice);
+}
+
+/// Without participant, dates, values, items or analytic lines, and outside the assessment. An unused number has no
+/// key.
+void TSPED_EFD::NotaSemValores(const Documento& documento)
+{
+    auto& nota = efd_.Bloco_C.New<TRegistroC100>();
+    PreencheNotaSemValores(nota, documento);
 }
 
 void TSPED_EFD::ItensDaNota(TRegistroC100& nota, const Documento& documento, double indice)

@@ -12,6 +12,8 @@ void TSPED_EFD::DadosBloco_E()
     efd_.Bloco_E.New<TRegistroE001>().IND_MOV = TVEVaIndMov::imComDados;
     ApuracaoDoIcms();
     ApuracaoDaSubstituicao();
+    // A company that is no industry assesses no IPI, and keeps the balance that it had.
+    fechamento_.ipi = abertura_.saldos.ipi;
     if (efd_.Bloco_0.New<TRegistro0000>().IND_ATIV == TVEVaIndAtiv::atIndustrial)
         ApuracaoDoIpi();
 }
@@ -25,15 +27,21 @@ void TSPED_EFD::ApuracaoDoIcms()
     TRegistroE110& apuracao = *periodo.RegistroE110;
     apuracao.VL_TOT_DEBITOS = debitos_;
     apuracao.VL_TOT_CREDITOS = creditos_;
-    Currency saldo = apuracao.VL_TOT_DEBITOS - apuracao.VL_TOT_CREDITOS;
-    if (escrituracao_.ajustes.sTruncado)
-        saldo = TruncaDecimais(2, saldo);
+    apuracao.VL_SLD_CREDOR_ANT = abertura_.saldos.icms;
+    const Currency saldo = Escrito(apuracao.VL_TOT_DEBITOS - apuracao.VL_TOT_CREDITOS - apuracao.VL_SLD_CREDOR_ANT);
     if (saldo <= 0) {
-        apuracao.VL_SLD_CREDOR_TRANSPORTAR = -saldo;
+        fechamento_.icms = apuracao.VL_SLD_CREDOR_TRANSPORTAR = -saldo;
         return;
     }
     apuracao.VL_SLD_APURADO = apuracao.VL_ICMS_RECOLHER = saldo;
     Obrigacao(apuracao.RegistroE116.New(), "000", saldo);
+}
+
+/// To the cents that the file writes, so that the next period opens with the very balance written; cut rather than
+/// rounded when the settings say so.
+Currency TSPED_EFD::Escrito(Currency valor) const
+{
+    return escrituracao_.ajustes.sTruncado ? TruncaDecimais(2, valor) : ArredondarMeioPar(valor, 2);
 }
 
 /// What is to pay, due on the period's last day.
@@ -47,22 +55,31 @@ void TSPED_EFD::Obrigacao(ObrigacaoARecolher& obrigacao, const QString& codigo, 
     obrigacao.MES_REF = FormatarData(periodo_.inicio, u"mmyyyy");
 }
 
-/// Each state's ST: what was retained less what was given back is to pay, in an E250 of ST on exits, or carried.
+/// Each state's ST: what was retained less what was given back and the balance carried in is to pay, in an E250 of
+/// ST on exits, or carried. A state with a balance carried in and no operation keeps its assessment.
 void TSPED_EFD::ApuracaoDaSubstituicao()
 {
-    for (const auto& [uf, saldo] : substituicaoPorUf_) {
+    std::map<QString, Saldo> porUf = substituicaoPorUf_;
+    for (const auto& [uf, saldo] : abertura_.saldos.st)
+        porUf.try_emplace(uf);
+    for (const auto& [uf, saldo] : porUf) {
         auto& estado = efd_.Bloco_E.New<TRegistroE200>();
         estado.UF = uf;
         estado.DT_INI = periodo_.inicio;
         estado.DT_FIN = periodo_.fim;
 
         auto& apuracao = estado.RegistroE210.New();
-        apuracao.IND_MOV_ST = TVEVaMovimentoST::mstComOperacaoST;
+        apuracao.IND_MOV_ST =
+            substituicaoPorUf_.contains(uf) ? TVEVaMovimentoST::mstComOperacaoST : TVEVaMovimentoST::mstSemOperacaoST;
+        const auto anterior = abertura_.saldos.st.find(uf);
+        apuracao.VL_SLD_CRED_ANT_ST = anterior == abertura_.saldos.st.end() ? Currency() : anterior->second;
         apuracao.VL_RETENCAO_ST = saldo.retido;
         apuracao.VL_DEVOL_ST = saldo.devolvido;
-        const Currency devido = saldo.retido - saldo.devolvido;
+        const Currency devido = Escrito(saldo.retido - saldo.devolvido - apuracao.VL_SLD_CRED_ANT_ST);
         if (devido <= 0) {
             apuracao.VL_SLD_CRED_ST_TRANSPORTAR = -devido;
+            if (devido < 0)
+                fechamento_.st[uf] = -devido;
             continue;
         }
         apuracao.VL_SLD_DEV_ANT_ST = apuracao.VL_ICMS_RECOL_ST = devido;
@@ -79,10 +96,12 @@ void TSPED_EFD::ApuracaoDoIpi()
     periodo.DT_FIN = periodo_.fim;
 
     auto& apuracao = periodo.RegistroE520.New();
+    apuracao.VL_SD_ANT_IPI = abertura_.saldos.ipi;
     apuracao.VL_CRED_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de entrada", ipiDasEntradas_);
     apuracao.VL_DEB_IPI = ConsolidaIpi("Registros de E500 de apuração do IPI de saida", ipiDasSaidas_);
-    const Currency saldo = apuracao.VL_DEB_IPI - apuracao.VL_CRED_IPI;
+    const Currency saldo = ArredondarMeioPar(apuracao.VL_DEB_IPI - apuracao.VL_CRED_IPI - apuracao.VL_SD_ANT_IPI, 2);
     (saldo < 0 ? apuracao.VL_SC_IPI : apuracao.VL_SD_IPI) = Abs(saldo);
+    fechamento_.ipi = apuracao.VL_SC_IPI;
 }
 
 /// Writes the E510 lines of the notes' items summed by situation and CFOP, and answers their tax.

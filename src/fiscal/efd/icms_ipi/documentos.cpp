@@ -49,21 +49,24 @@ void TSPED_EFD::Compra(const Documento& compra)
 {
     if (escrituracao_.opcoes.notasDeEntrada && compra.Regular()) {
         CodigoDoParticipante(compra, Ordem{.fonte = ComprasEscrituradas, .documento = compra.id});
-        DeclaraItens(compra, ItensDasCompras);
+        if (!compra.transporte)
+            DeclaraItens(compra, ItensDasCompras);
     }
-    if (compra.NotaDeMercadoria()) {
+    if (compra.NotaDeMercadoria() && compra.Regular() && !compra.transporte) {
         for (const Item& item : compra.itens)
             SomaEm(ipiDasEntradas_, ChaveDoIpiDe(item), item);
     }
     if (compra.ativoImobilizado)
         Guarda(bens_, compra);
+    if (escrituracao_.TransporteEscriturado(compra))
+        Guarda(transportes_, compra);
     if (!escreveBlocoC_)
         return;
     if (escrituracao_.NotaEscriturada(compra)) {
         Nota(compra);
         Escoa();
-    } else if (compra.ativoImobilizado && compra.Numerado() && escrituracao_.opcoes.notasDeEntrada &&
-               compra.Regular()) {
+    } else if (compra.ativoImobilizado && !compra.transporte && compra.Numerado() &&
+               escrituracao_.opcoes.notasDeEntrada && compra.Regular()) {
         // A fixed asset's note is in block C as well, for its G130 names it, but its ICMS is credited through block G,
         // a share each month, and not at once through E110.
         Documento semCredito = compra;
@@ -86,7 +89,7 @@ void TSPED_EFD::Pedido(const Documento& pedido)
     if (EhNotaManual(pedido) && pedido.Cupom())
         DeclaraItens(pedido, ItensDasNotasManuais);
     DeclaraItensDoCupom(pedido);
-    if (pedido.NotaDeMercadoria()) {
+    if (pedido.NotaDeMercadoria() && !pedido.DeclaradoSemValores()) {
         for (const Item& item : pedido.itens)
             SomaEm(ipiDasSaidas_, ChaveDoIpiDe(item), item);
     }

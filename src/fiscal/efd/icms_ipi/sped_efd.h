@@ -8,7 +8,9 @@
 #include "fiscal/efd/cadastros.h"
 #include "fiscal/efd/escrituracao.h"
 #include "fiscal/efd/regras.h"
+#include "fiscal/efd/saldos.h"
 #include "sped/icms_ipi/sped_fiscal.h"
+#include "store/posto/movimento_de_combustivel.h"
 
 #include <deque>
 #include <tuple>
@@ -41,6 +43,8 @@ private:
         ItensDoInventario
     };
 
+    static AberturaDoPeriodo Abertura(const Escrituracao& escrituracao);
+
     // bloco_0.cpp
     void DadosBloco_0();
     void Identificacao();
@@ -64,6 +68,12 @@ private:
     void Apura(Currency icms, bool saida);
     void ApuraSubstituicao(const Documento& documento, const QString& cfop, Currency st);
 
+    /// A note declared cancelled, denied or unused: C100 with its identity alone.
+    void NotaSemValores(const Documento& documento);
+
+    // bloco_d.cpp
+    void DadosBloco_D();
+
     // bloco_c_consumidor.cpp
     void ResumosDiariosDeNotas();
     void NotasDeConsumidor();
@@ -83,6 +93,7 @@ private:
     // bloco_e.cpp
     void DadosBloco_E();
     void ApuracaoDoIcms();
+    Currency Escrito(Currency valor) const;
     void ApuracaoDaSubstituicao();
     void Obrigacao(ObrigacaoARecolher& obrigacao, const QString& codigo, Currency valor) const;
     void ApuracaoDoIpi();
@@ -104,9 +115,10 @@ private:
     // bloco_1.cpp
     void DadosBloco_1();
     bool CombustivelDaEmpresa(int produto) const;
-    Query BombasDoPeriodo() const;
+    static QSet<QString> BicosQueMoveram(const std::vector<posto::MovimentoDoCombustivel>& movimento);
+    std::vector<Row> BombasDos(const QSet<QString>& bicos) const;
     Query BicosDa(const Row& bomba) const;
-    void Bombas(const Query& bombas);
+    void Bombas(const std::vector<Row>& bombas);
 
     /// A state's ST: retained on exits, and given back on returns.
     struct Saldo {
@@ -133,6 +145,7 @@ private:
     // are few; the rest are sums.
     std::deque<Documento> bens_;
     std::deque<Documento> notasManuais_;
+    std::deque<Documento> transportes_; ///< the freight bills, for block D
     std::map<ChaveDoIpi, Item, std::less<>> ipiDasEntradas_, ipiDasSaidas_;
     std::map<std::pair<QString, QDate>, std::map<ChaveDoVendido, Item, std::less<>>>
         vendidosNoDia_; ///< by cash desk and day
@@ -142,6 +155,9 @@ private:
     Currency debitos_;
     Currency creditos_;
     std::map<QString, Saldo> substituicaoPorUf_;
+    // The credit balances that the period opens with, and those that its block E carries forward.
+    const AberturaDoPeriodo abertura_;
+    SaldosCredores fechamento_;
 };
 
 /// An order that records a consumer note written by hand.

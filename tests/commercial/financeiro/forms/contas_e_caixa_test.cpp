@@ -6,8 +6,11 @@
 #include "commercial/financeiro/forms/frm_caixa_diario.h"
 #include "commercial/financeiro/forms/frm_contas.h"
 #include "sample_db/amostra.h"
+#include "support/falhas/falhas.h"
 #include "support/pdf/pdf.h"
 #include "support/ui/teste_de_janela.h"
+
+#include <cerrno>
 
 namespace velvora {
 namespace {
@@ -239,6 +242,30 @@ TEST_F(JanelasFinanceiras, TheCashDeskTakesOnlySoundMovementsOfToday)
     operador.Informa("01/03/2024");
     EXPECT_EQ(operador.Ok(), "Não foi encontrado movimento para a data informada!!!");
     EXPECT_EQ(operador.Le("Data Movimento"), "15/03/2024");
+}
+
+// A closing that the disk refuses says what happened and that nothing of it was saved; the day stays open and closes
+// once the disk takes it.
+TEST_F(JanelasFinanceiras, AClosingThatTheDiskRefusesSaysSoAndLeavesTheDayOpen)
+{
+    operador.Abre<TFrmCaixaDiario>(dados, saida);
+    AbreODia("100");
+    for (const auto& [erro, dito] : {std::pair{EIO, test::gravacaoQueFalhou}, {ENOSPC, test::discoCheio}}) {
+        operador.Tecla(Qt::Key_F7);
+        operador.Sim();
+        {
+            const test::FalhaDoSistema falha(test::Chamada::EscritaDePagina, erro, db.Settings().path);
+            operador.Informa("200");
+            EXPECT_EQ(operador.Ok(),
+                      QString("Erro ao efetuar fechamento!!!\n\nNada do fechamento foi gravado. ") + dito);
+            EXPECT_EQ(falha.Falhas(), 1);
+        }
+        EXPECT_FALSE(db.Exists("select 1 from caixa where data_fechamento is not null"));
+    }
+    operador.Tecla(Qt::Key_F7);
+    operador.Sim();
+    operador.Informa("200");
+    EXPECT_EQ(db.Scalar("select valor_fechamento from caixa where data_fechamento is not null").Money(), Currency(200));
 }
 
 TEST_F(JanelasFinanceiras, AnAccountIsCheckedBeforeItIsSavedSettledOrDeleted)

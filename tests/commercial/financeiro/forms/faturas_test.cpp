@@ -7,10 +7,12 @@
 #include "commercial/financeiro/forms/frm_gerar_faturas.h"
 #include "sample_db/amostra.h"
 #include "support/boleto/cobranca.h"
+#include "support/falhas/falhas.h"
 #include "support/pdf/pdf.h"
 #include "support/ui/teste_de_janela.h"
 
 #include <QDir>
+#include <cerrno>
 
 namespace velvora {
 namespace {
@@ -186,6 +188,43 @@ TEST_F(Faturas, WhatACrashLeftIsSettledByTheNextRemittance)
     test::ConferirPosicoes(test::LerCnab(pasta.Caminho("remessas/15032024103000.TXT"), 400).first(),
                            {{101, "0000008"}});
     EXPECT_EQ(ContadorDeRemessas(), 8);
+}
+
+// A disk that cannot sync the remittance's folder: no charge is marked as sent, nothing stands under a name, and the
+// user is told of the file that he looks for, not of its draft. Once the draft is on the disk and the charges marked,
+// a naming that fails is told, and the next remittance names the file.
+TEST_F(Faturas, ARemittanceThatTheDiskCannotSyncMarksNothing)
+{
+    Abre();
+    CriaParcelas("2");
+    CriarPasta(pasta.Caminho("remessas"));
+    const QString arquivo = pasta.Caminho("remessas/15032024103000.TXT");
+    {
+        const test::FalhaDoSistema falha(test::Chamada::Sincronia, EIO, pasta.Caminho("remessas"), 0, 1000);
+        EXPECT_THAT(GeraRemessa(), AllOf(Contem("Erro ao gerar arquivo de remessa"),
+                                         Contem("Não foi possível gravar o arquivo \"" + arquivo +
+                                                "\": erro de leitura ou gravação no disco.")));
+    }
+    EXPECT_EQ(Remessas(), QStringList{});
+    EXPECT_EQ(Contas("remessa_enviada = 'S'"), 0);
+    EXPECT_EQ(ContadorDeRemessas(), 7);
+
+    {
+        // The draft's file and folder, then the file again: its folder's sync, after the rename, fails.
+        const test::FalhaDoSistema falha(test::Chamada::Sincronia, EIO, pasta.Caminho("remessas"), 3);
+        EXPECT_THAT(GeraRemessa(), AllOf(Contem("A remessa 8 foi registrada, mas seu arquivo não pôde receber o nome " +
+                                                arquivo + " (erro de leitura ou gravação no disco)"),
+                                         Contem("Ele o receberá na próxima geração de remessa.")));
+        EXPECT_EQ(falha.Falhas(), 1);
+    }
+    EXPECT_EQ(Remessas(), QStringList{"15032024103000.TXT.1-8.parcial"});
+    EXPECT_EQ(Contas("remessa_enviada = 'S'"), 2);
+    CriaParcelas("1");
+    GeraRemessa();
+    EXPECT_EQ(Remessas(), QStringList({"15032024103000.TXT", "15032024103001.TXT"}));
+    EXPECT_EQ(
+        std::ranges::count(test::LerCnab(arquivo, 400), '7', [](const QByteArray& registro) { return registro[0]; }),
+        2);
 }
 
 TEST_F(Faturas, AValueThatDoesNotFitMarksNothing)

@@ -133,7 +133,8 @@ TEST_F(GeradorDoSped, PisAndCofinsAgreeWithTheDatabaseUnderEachCriterion)
         Configura([&] { operador.Escolhe("Indicador do critério de escrituração e apuração", criterio); });
         return Gera("SPED Pis/Cofins (Contribuição)");
     };
-    const QString notas = vendas + "and d.numero_doc is not null";
+    // Only the authorised notes are revenue: a cancelled or denied one is never assessed.
+    const QString notas = vendas + "and d.numero_doc is not null and d.status_nfe = '100'";
     // Each line's contribution is its base times its rate, to the cent.
     const auto confereValores = [](const EfdLida& efd, const QString& registro, int base, int aliquota, int valor) {
         EXPECT_THAT(efd.Linhas(registro), testing::Not(IsEmpty())) << qPrintable(registro);
@@ -142,6 +143,19 @@ TEST_F(GeradorDoSped, PisAndCofinsAgreeWithTheDatabaseUnderEachCriterion)
                         std::round(EfdLida::Numero(linha, base) * EfdLida::Numero(linha, aliquota)) / 100, 0.0001)
                 << qPrintable(linha);
     };
+    // The consolidated criteria are the cumulative regime's: under another, the file is refused before it is written.
+    Configura([&] {
+        operador.Escolhe("Indicador do critério de escrituração e apuração",
+                         "1 - Escrituração consolidada (Registro F500);");
+    });
+    operador.Aba("SPED Pis/Cofins (Contribuição)");
+    operador.Clica("F2 - Gerar Arquivo SPED");
+    EXPECT_THAT(operador.Ok(), Contem("é só do regime cumulativo"));
+    EXPECT_THAT(Arquivos(), IsEmpty());
+    Configura([&] {
+        operador.Escolhe("Escrituração de operações com incidência",
+                         "2 - incidência exclusivamente no regime cumulativo;");
+    });
     for (const auto& [registro, numero] : {std::pair{"F500", 1}, {"F550", 2}}) {
         const EfdLida efd = gera(QString("%1 - Escrituração consolidada (Registro %2);").arg(numero).arg(registro));
         ConfereSoma(efd, registro, 5, "select sum(i.base_pis)" + notas);
