@@ -108,7 +108,7 @@ void TFrmSPED::DescreveSaldos(ui::Painel& painel)
 {
     const auto transportados = [this] { return saldosTransportados_; };
     saldosSt_.OpenEmpty();
-    painel.Rotulo({}).Guarda(origemDosSaldos_).Estica(34).Linha();
+    painel.Rotulo({}).Guarda(origemDosSaldos_).Estica(24).Linha();
     painel.Moeda("ICMS (E110)", saldoIcms_).Inicial(0).SomenteLeituraSe(transportados);
     painel.Moeda("IPI (E520)", saldoIpi_).Inicial(0).SomenteLeituraSe(transportados).Linha();
     painel.Rotulo("ICMS ST por UF (E210)").Linha();
@@ -124,10 +124,11 @@ void TFrmSPED::MostraAbertura()
 {
     if (!origemDosSaldos_)
         return;
-    const Periodo periodo = periodo_.Valor();
-    const bool escolhida = EhNumero(EdtCodEmp->Texto()) && periodo.inicio.isValid();
+    // As typed so far: the period opens on its first day, whatever its end.
+    const QDate inicio = periodo_.Inicio();
+    const bool escolhida = EhNumero(EdtCodEmp->Texto()) && inicio.isValid();
     const AberturaDoPeriodo abertura =
-        escolhida ? SaldosDeAbertura(sped_.ctx.db, EdtCodEmp->Valor().Int(), periodo) : AberturaDoPeriodo();
+        escolhida ? SaldosDeAbertura(sped_.ctx.db, EdtCodEmp->Valor().Int(), {inicio, inicio}) : AberturaDoPeriodo();
     const bool eram = std::exchange(saldosTransportados_, abertura.Transportada());
     if (saldosTransportados_ || eram) {
         saldoIcms_->Define(abertura.saldos.icms);
@@ -137,11 +138,10 @@ void TFrmSPED::MostraAbertura()
             saldosSt_.Append({{"UF", uf}, {"SALDO", saldo}});
         saldosSt_.Post();
     }
-    origemDosSaldos_->Define(
-        saldosTransportados_
-            ? QString("Transportados do arquivo de %1 a %2.")
-                  .arg(FormatarData(abertura.anterior.inicio), FormatarData(abertura.anterior.fim))
-            : QString("Nenhum arquivo do período anterior foi gerado: informe os saldos com que este abre."));
+    origemDosSaldos_->Define(saldosTransportados_
+                                 ? QString("Transportados do arquivo de %1 a %2.")
+                                       .arg(FormatarData(abertura.anterior.inicio), FormatarData(abertura.anterior.fim))
+                                 : QString("Sem arquivo do período anterior: informe os saldos."));
 }
 
 SaldosCredores TFrmSPED::SaldosInformados() const
