@@ -38,7 +38,12 @@ void CompraItem(Compras& compras, int produto, double quantidade, bool deOutroEs
               {"CST_IPI", "49"}});
     compras.CalculaTotalDoItem();
     compras.AplicaReducaoDaBase();
-    item.Set({{"BASE_ICMS_ST", 0}, {"ALIQ_ICMS_ST", 0}, {"BASE_IPI", 0}, {"ALIQ_IPI", 0}});
+    item.Set({{"BASE_ICMS_ST", 0},
+              {"ALIQ_ICMS_ST", 0},
+              {"VALOR_ICMS_ST", 0},
+              {"BASE_IPI", 0},
+              {"ALIQ_IPI", 0},
+              {"VALOR_IPI", 0}});
     if (cst == u"040" || cst == u"060")
         item.Set({{"BASE_ICMS", 0}, {"ALIQ_ICMS", 0}});
     for (const QString tributo : {"ICMS", "PIS", "COFINS"}) {
@@ -113,18 +118,19 @@ void LancaCompra(Loja& loja, int idFornecedor, int nota, const std::vector<Merca
     Compras& compras = *loja.dados.compras;
     compras.Incluir();
     compras.DefineFornecedor(idFornecedor);
-    compras.CdsCompras.Set(
-        {{"NOTA", ZerosEsquerda(nota, 6)},
-         {"DATA_EMISSAO", loja.Hoje()},
-         {"HORA_EMISSAO", QTime(7, 0)},
-         {"CHAVE_NFE", ChaveDeAcesso(fornecedor["UF_END"], fornecedor["CNPJ_CPF"], loja.Hoje(), "55", nota)},
-         {"STATUS_NFE", "100"},
-         {"NATOP", "Compra para comercialização"},
-         {"TIPODOC", TipoDeDocumento::Boleto},
-         {"TIPO_FRETE", TipoDeFrete::DoEmitente}});
+    compras.CdsCompras.Set({{"NOTA", ZerosEsquerda(nota, 6)},
+                            {"DATA_EMISSAO", loja.Hoje()},
+                            {"HORA_EMISSAO", QTime(7, 0)},
+                            {"NATOP", "Compra para comercialização"},
+                            {"TIPODOC", TipoDeDocumento::Boleto},
+                            {"TIPO_FRETE", TipoDeFrete::DoEmitente}});
     for (const auto& [produto, quantidade] : mercadorias)
         CompraItem(compras, produto, quantidade, fornecedor["UF_END"] != loja.ctx.config.empresa["UF"]);
     CopiaTributosDosItens(compras);
+    // Its key last: a purchase of a note keeps the note's lines and totals.
+    compras.CdsCompras.Set(
+        {{"CHAVE_NFE", ChaveDeAcesso(fornecedor["UF_END"], fornecedor["CNPJ_CPF"], loja.Hoje(), "55", nota)},
+         {"STATUS_NFE", "100"}});
     compras.Finalizar();
 }
 

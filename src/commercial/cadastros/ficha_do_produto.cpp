@@ -81,19 +81,18 @@ Params ColunasDaNota(const ProdutoDaNota& nota)
             {"CODIGO_NCM", nota.xCODIGO_NCM},
             {"COD_CEST", nota.xCODIGO_CEST},
             {"CST_INTERNO", nota.xCST_INTERNO},
-            {"CFOP_INTERNO", nota.xCFOP_INTERNO},
-            {"ALIQUOTA_ICMS", nota.xALIQUOTA_ICMS},
             {"ALIQUOTA_IPI", nota.xALIQUOTA_IPI},
             {"PRECO_COMPRA", nota.xPRECO_COMPRA},
-            {"REDUCAO_BASE", nota.xREDUCAO_BASE},
             {"MVA", nota.xMVA},
             {"ALIQUOTA_PIS", nota.xALIQUOTA_PIS},
             {"ALIQUOTA_COFINS", nota.xALIQUOTA_COFINS}};
 }
 
-void CopiaDaNota(const ProdutoDaNota& nota, ClientDataSet& produto)
+void CopiaDaNota(const Contexto& ctx, const ProdutoDaNota& nota, ClientDataSet& produto)
 {
     produto.Set(ColunasDaNota(nota));
+    if (ctx.config.GrupoPadrao > 0 && produto["GRUPO"].IsBlank())
+        produto.Set("GRUPO", ctx.config.GrupoPadrao);
     if (const std::optional<Tributacao> tributacao = ValorDe(tributacoes, nota.xCST_INTERNO.mid(1, 2)))
         produto.Set("TRIBUTACAO", *tributacao);
 }

@@ -8,7 +8,8 @@ namespace velvora {
 struct Contexto;
 class TDmProdutos;
 
-// An item of a supplier's note.
+// An item of a supplier's note: what it says of the goods themselves. The supplier's CFOP, ICMS rate and base
+// reduction are those of its own sale, not the shop's, and the product takes none of them.
 struct ProdutoDaNota {
     QString xDESCRICAO;
     QString xREFERENCIA;
@@ -17,13 +18,9 @@ struct ProdutoDaNota {
     QString xCODIGO_NCM;
     QString xCODIGO_CEST;
     QString xCST_INTERNO;
-    QString xCFOP_INTERNO;
-    QString xUF_Fornec;
-    double xALIQUOTA_ICMS = 0;
     double xALIQUOTA_IPI = 0;
     double xALIQUOTA_PIS = 0;
     double xALIQUOTA_COFINS = 0;
-    double xREDUCAO_BASE = 0;
     double xMVA = 0;
     double xPRECO_COMPRA = 0;
     double xQuantCompra = 0;
@@ -31,7 +28,8 @@ struct ProdutoDaNota {
 
 // The product's columns that those values fill.
 Params ColunasDaNota(const ProdutoDaNota& nota);
-void CopiaDaNota(const ProdutoDaNota& nota, ClientDataSet& produto);
+// Those columns, and the shop's default group where it has one.
+void CopiaDaNota(const Contexto& ctx, const ProdutoDaNota& nota, ClientDataSet& produto);
 
 // The lines of "Unid.txt", which is written with the usual units when it is missing.
 QStringList UnidadesDeVenda(const Contexto& ctx);

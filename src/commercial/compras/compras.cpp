@@ -2,6 +2,9 @@
 #include "commercial/compras/compras.h"
 
 #include "base/erro.h"
+#include "base/numeros.h"
+
+#include <cmath>
 
 namespace velvora {
 namespace {
@@ -22,7 +25,7 @@ void Compras::AntesDeGravarCompra()
 {
     // A note says itself whether it was paid in cash; a purchase typed by hand says it by its payment form.
     if (Importada())
-        return;
+        return MantemNota();
     const Row forma = FormaDePagamento(CdsCompras["ID_FORMAPAG"]);
     CdsCompras.Set("IND_PAG", forma.Exists() ? forma["TIPO_PAGTO"] : Value());
 }
@@ -83,31 +86,86 @@ Params Compras::ColunasDoFornecedor(int idContato) const
 
 void Compras::CalculaTotalCompra()
 {
-    if (!Importada()) {
-        // The supplier charges the IPI and the substitution on top of the goods: the note's total, and what is owed,
-        // has them.
-        CalculaTotal();
-        CdsCompras.Set("VALOR_TOTAL", CdsCompras["VALOR_TOTAL"].Money() + CdsCompras["VALOR_IPI"].Money() +
-                                          CdsCompras["VALOR_ICMS_ST"].Money());
-        return;
-    }
-    if (CdsCompras.State() == DataSetState::Insert)
-        return CalculaTotal();
+    if (Importada())
+        return MantemNota();
+    // The supplier charges the IPI and the substitution on top of the goods: the note's total, and what is owed,
+    // has them.
+    CalculaTotal();
+    CdsCompras.Set("VALOR_TOTAL", CdsCompras["VALOR_TOTAL"].Money() + CdsCompras["VALOR_IPI"].Money() +
+                                      CdsCompras["VALOR_ICMS_ST"].Money());
+}
 
-    // An imported total already has the note's discount taken off, so only what the user changed may count.
-    const Currency gravados = Ajustes([this](const char* coluna) { return CdsCompras.OldValue(coluna); });
-    const Currency digitados = Ajustes([this](const char* coluna) { return CdsCompras[coluna]; });
-    CdsCompras.Edit();
-    CdsCompras.Set("VALOR_TOTAL", CdsCompras.OldValue("VALOR_TOTAL").Money() + digitados - gravados);
+QString Compras::NaturezaDaEntrada(const QString& cfopDeEntrada) const
+{
+    if (const QString daClassificacao = Classificacao()["NATOP"].Text().trimmed(); !daClassificacao.isEmpty())
+        return daClassificacao;
+    return ctx_.db.Scalar("select cfnome from cfop where cfcod = :cfop", {{"cfop", cfopDeEntrada}}).Text();
+}
+
+void Compras::MantemNota()
+{
+    static constexpr ColunaDaNota daNota[] = {
+        {"VALOR", "Valor Produtos", 2},    {"DESCONTO", "Desconto", 2},
+        {"ACRESCIMO", "Acréscimo", 2},     {"OUTRAS_DESPESAS", "Outras Despesas", 2},
+        {"VALOR_TOTAL", "Valor Total", 2}, {"VALOR_FRETE", "Frete", 2},
+        {"VALOR_SEGURO", "Seguro", 2},     {"VALOR_OUTROS", "Outras despesas da nota", 2},
+        {"BASE_ICMS", "Base ICMS", 2},     {"VALOR_ICMS", "Valor ICMS", 2},
+        {"BASE_ICMS_ST", "Base ST", 2},    {"VALOR_ICMS_ST", "Valor ST", 2},
+        {"VALOR_PIS", "Valor PIS", 2},     {"VALOR_COFINS", "Valor COFINS", 2},
+        {"VALOR_IPI", "Valor IPI", 2},
+    };
+    // The header of a purchase that is a note already; one that takes its key now is becoming one.
+    if (CdsCompras.State() == DataSetState::Edit && !CdsCompras.OldValue("CHAVE_NFE").IsBlank())
+        MantemDaNota(CdsCompras, daNota, "de uma compra importada");
+}
+
+void Compras::MantemDaNota(ClientDataSet& linha, std::span<const ColunaDaNota> colunas, const QString& doQue)
+{
+    const auto igual = [](const Value& antes, const Value& agora, int casas) {
+        if (casas == 0)
+            return antes.Text().trimmed() == agora.Text().trimmed();
+        return std::abs(antes.Float() - agora.Float()) < 0.5 * std::pow(10.0, -casas);
+    };
+    const ColunaDaNota* alterada = nullptr;
+    for (const ColunaDaNota& coluna : colunas) {
+        const Value antes = linha.OldValue(coluna.coluna);
+        if (igual(antes, linha[coluna.coluna], coluna.casas))
+            continue;
+        if (!alterada)
+            alterada = &coluna;
+        linha.Set(coluna.coluna, antes);
+    }
+    if (!alterada)
+        return;
+    const Value antes = linha[alterada->coluna];
+    QString diz = antes.Text().trimmed();
+    if (alterada->casas > 0) {
+        // Without the zeros that the note's decimals leave beyond the cents.
+        diz = FormatarDecimal(antes.Float(), alterada->casas);
+        while (diz.endsWith(u'0') && diz.indexOf(u',') < diz.size() - 3)
+            diz.chop(1);
+    }
+    throw Recusa(QString("Não é permitido alterar \"%1\" %2: a compra é a nota do fornecedor, que diz %3. Altere só o "
+                         "produto, o CFOP de entrada ou a classificação.")
+                     .arg(alterada->rotulo, doQue, diz.isEmpty() ? QString("nada") : diz));
+}
+
+void Compras::ConfereItensDaNota(AlteracaoDosItens alteracao) const
+{
+    if (Importada())
+        throw Recusa(
+            QString("Não é permitido %1 compra importada: os itens são os da nota do fornecedor.")
+                .arg(alteracao == AlteracaoDosItens::Inclusao ? "incluir itens numa" : "excluir itens de uma"));
 }
 
 void Compras::Totaliza()
 {
-    const Currency soma(SomaItensCompra(ctx_, Id()));
-    CdsCompras.Set({{"VALOR", soma}, {"VALOR_TOTAL", soma}});
+    // An imported purchase keeps its note's totals and taxes.
     if (Importada())
         return;
-    // A purchase typed by hand declares the taxes of its lines; an imported one, the note's.
+    const Currency soma(SomaItensCompra(ctx_, Id()));
+    CdsCompras.Set({{"VALOR", soma}, {"VALOR_TOTAL", soma}});
+    // A purchase typed by hand declares the taxes of its lines.
     static const QString sql = [] {
         QStringList somas;
         for (const char* coluna :

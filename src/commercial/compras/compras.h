@@ -36,23 +36,40 @@ public:
     // Incluir and DefineFornecedor do.
     Params ColunasDeNovaCompra() const;
     Params ColunasDoFornecedor(int idContato) const;
+    // A purchase typed by hand adds the adjustments to its goods; an imported one keeps its note's total and refuses
+    // them (MantemNota).
     void CalculaTotalCompra();
+    // The nature under which the shop books an entry: its classification's, or else the name of `cfopDeEntrada`.
+    QString NaturezaDaEntrada(const QString& cfopDeEntrada) const;
+
+    // ---- An imported purchase is its supplier's note. What the note states (each line's quantity, value, discount,
+    // expenses and taxes, and the totals) stays as the note gave it; the shop changes what is its own: the product
+    // that a line enters as, its entry CFOP, the classification and the payment form. No line is added or removed.
+    bool Importada() const { return !CdsCompras["CHAVE_NFE"].IsBlank(); }
+    // Throws Recusa for a line added to or removed from an imported purchase.
+    enum class AlteracaoDosItens { Inclusao, Exclusao };
+    void ConfereItensDaNota(AlteracaoDosItens alteracao) const;
 
     // ---- The line being edited. These two save the header and put a new or the current line in edit.
     void IniciaItem();
     void EditaItem();
-    // Its description and last price, and its taxes for the supplier's state. Throws Recusa for an unknown product.
+    // Its description and last price, and its taxes for the supplier's state; on a line of an imported note only the
+    // product. Throws Recusa for an unknown product.
     void DefineProdutoDoItem(int idProduto);
     // Throws Recusa for more fuel than its tank can take.
     void ConfereCapacidadeDoTanque() const;
-    // The total, which also becomes the base of each tax that the line charges: one with a rate, and for the ICMS
-    // and its substitution a CST that charges them. The others' bases are 0.
+    // The total, which also becomes the base of each tax that the line charges (one with a rate, and for the ICMS
+    // and its substitution a CST that charges them; the others' bases are 0), and each tax its base times its rate.
     void CalculaTotalDoItem();
-    // The same of every base but that of the substitution, reduced.
+    // The same of every base but that of the substitution, reduced, and the taxes of those bases.
     void AplicaReducaoDaBase();
-    // Of "ICMS", "ICMS_ST", "IPI", "PIS" or "COFINS". Without a rate the amount stays as it was typed; a rate on a line
-    // whose base was 0 gives it the base of the others.
+    // Of "ICMS", "ICMS_ST", "IPI", "PIS" or "COFINS": the amount of its base and rate. A rate on a line whose base was
+    // 0 gives it the base of the others; without a rate there is no tax.
     void CalculaTributoDoItem(const QString& tributo);
+    // On a line or the header of an imported note these two (and the calculations above) put back what the note
+    // states and throw Recusa naming it, when the line or the header no longer says it; elsewhere they do nothing.
+    void MantemItemDaNota();
+    void MantemNota();
     // Each saves the line and the purchase's totals, or neither.
     void GravaItem();
     void ExcluiItem();
@@ -91,9 +108,19 @@ private:
     void AntesDeGravarItem();
     bool CobraTributo(const QString& tributo) const;
     void PreencheBases(double base, bool comSubstituicao);
+    void CalculaValorDoTributo(const QString& tributo);
     // The line's total, less the base's reduction.
     double BaseReduzida() const;
-    bool Importada() const { return !CdsCompras["CHAVE_NFE"].IsBlank(); }
+    // Whether the line being edited is one of an imported note, after MantemItemDaNota.
+    bool ItemDaNota();
+    // A column that an imported note states: a code, or an amount with so many decimals.
+    struct ColunaDaNota {
+        const char* coluna;
+        const char* rotulo;
+        int casas; // 0 for a code
+    };
+    // Puts back what `linha`, being edited, had of those columns, and throws Recusa naming the first that changed.
+    static void MantemDaNota(ClientDataSet& linha, std::span<const ColunaDaNota> colunas, const QString& doQue);
 
     bool AbreItens(int id) override { return Dados_ComprasItens(id); }
     void Totaliza() override;

@@ -21,6 +21,7 @@ void Compras::NovaLinha()
 
 void Compras::AntesDeGravarItem()
 {
+    MantemItemDaNota();
     const int produto = CdsComprasItens["IDPRODUTO"].Int();
     if (produto == 0)
         throw Recusa("É necessário selecionar o produto!!!");
@@ -33,6 +34,7 @@ void Compras::IniciaItem()
 {
     GravaDados(CdsCompras);
     ExigeAberto();
+    ConfereItensDaNota(AlteracaoDosItens::Inclusao);
     CdsComprasItens.Append();
 }
 
@@ -48,6 +50,11 @@ void Compras::DefineProdutoDoItem(int idProduto)
     const Row produto = ctx_.db.SelectRow("select * from produtos where id = :id", {{"id", idProduto}});
     if (!produto.Exists())
         throw Recusa("Produto não encontrado. Verifique!!!");
+    if (Importada()) {
+        // The line is the note's: only the product that it enters as is the shop's.
+        CdsComprasItens.Set("IDPRODUTO", idProduto);
+        return;
+    }
     const Value uf = ctx_.db.Scalar("select uf_end from contato where id = :id", {{"id", CdsCompras["IDFORNECEDOR"]}});
     const AliquotaDoProduto doEstado = RetornaCSTCFOPItemCompra(uf.Text(), idProduto);
     // The product's row holds its sale for that state; the purchase books the entry that answers it.
@@ -65,11 +72,16 @@ void Compras::DefineProdutoDoItem(int idProduto)
                          {"CFOP", cfop},
                          {"REDUCAO_BASE", doEstado.reducaoBase},
                          {"ALIQ_ICMS", doEstado.aliquota},
-                         {"ALIQ_ICMS_ST", doEstado.aliquota},
                          {"ALIQ_IPI", produto["ALIQUOTA_IPI"].Float()},
                          {"ALIQ_PIS", produto["ALIQUOTA_PIS"].Float()},
+                         {"CST_PIS", produto["CST_PIS"]},
                          {"ALIQ_COFINS", produto["ALIQUOTA_COFINS"].Float()},
+                         {"CST_COFINS", produto["CST_COFINS"]},
                          {"MVA", produto["MVA"].Float()}});
+    // The substitution's rate only for a line that its CST charges with it.
+    CdsComprasItens.Set("ALIQ_ICMS_ST", 0);
+    if (QStringList{"10", "30", "70"}.contains(doEstado.cst.trimmed().mid(1, 2)))
+        CdsComprasItens.Set("ALIQ_ICMS_ST", doEstado.aliquota);
 }
 
 AliquotaDoProduto Compras::RetornaCSTCFOPItemCompra(const QString& uf, int idProduto) const
@@ -130,6 +142,8 @@ void Compras::ConfereCapacidadeDoTanque() const
 
 void Compras::CalculaTotalDoItem()
 {
+    if (ItemDaNota())
+        return;
     const double total = TotalDoItem(CdsComprasItens.Current());
     CdsComprasItens.Set("VALOR_TOTAL", total);
     PreencheBases(total, true);
@@ -137,6 +151,8 @@ void Compras::CalculaTotalDoItem()
 
 void Compras::AplicaReducaoDaBase()
 {
+    if (ItemDaNota())
+        return;
     PreencheBases(BaseReduzida(), false);
 }
 
@@ -162,23 +178,31 @@ bool Compras::CobraTributo(const QString& tributo) const
 void Compras::PreencheBases(double base, bool comSubstituicao)
 {
     for (const QString tributo : {"ICMS", "ICMS_ST", "IPI", "PIS", "COFINS"}) {
-        if (comSubstituicao || tributo != u"ICMS_ST")
+        if (comSubstituicao || tributo != u"ICMS_ST") {
             CdsComprasItens.Set(QString("BASE_" + tributo), CobraTributo(tributo) ? base : 0.0);
+            CalculaValorDoTributo(tributo);
+        }
     }
+}
+
+void Compras::CalculaValorDoTributo(const QString& tributo)
+{
+    const auto coluna = [&](const QString& prefixo) { return CdsComprasItens[QString(prefixo + tributo)].Float(); };
+    CdsComprasItens.Set(QString("VALOR_" + tributo), Currency(coluna("BASE_") * coluna("ALIQ_") / 100));
 }
 
 void Compras::CalculaTributoDoItem(const QString& tributo)
 {
-    const auto coluna = [&](const QString& prefixo) { return CdsComprasItens[QString(prefixo + tributo)].Float(); };
-    if (coluna("ALIQ_") <= 0)
+    if (ItemDaNota())
         return;
+    const auto coluna = [&](const QString& prefixo) { return CdsComprasItens[QString(prefixo + tributo)].Float(); };
     // A rate typed where the line had none charged gives the tax its base.
-    if (coluna("BASE_") == 0) {
+    if (coluna("ALIQ_") > 0 && coluna("BASE_") == 0) {
         const bool substituicao = tributo == u"ICMS_ST";
         CdsComprasItens.Set(QString("BASE_" + tributo),
                             substituicao ? CdsComprasItens["VALOR_TOTAL"].Float() : BaseReduzida());
     }
-    CdsComprasItens.Set(QString("VALOR_" + tributo), coluna("BASE_") * coluna("ALIQ_") / 100);
+    CalculaValorDoTributo(tributo);
 }
 
 void Compras::GravaItem()
@@ -188,7 +212,49 @@ void Compras::GravaItem()
 
 void Compras::ExcluiItem()
 {
+    ConfereItensDaNota(AlteracaoDosItens::Exclusao);
     AlteraItens([this] { CdsComprasItens.Delete(); });
+}
+
+void Compras::MantemItemDaNota()
+{
+    static constexpr ColunaDaNota daNota[] = {
+        {"QUANTIDADE", "Quantidade", 4},
+        {"VALOR", "Valor", 10},
+        {"DESCONTO", "Desconto", 2},
+        {"ACRESCIMO", "Acréscimo", 2},
+        {"VALOR_TOTAL", "Total", 2},
+        {"VALOR_FRETE", "Frete", 2},
+        {"VALOR_SEGURO", "Seguro", 2},
+        {"VALOR_OUTROS", "Outras despesas", 2},
+        {"CST", "CST", 0},
+        {"BASE_ICMS", "Base ICMS", 2},
+        {"ALIQ_ICMS", "Alíq. ICMS", 4},
+        {"VALOR_ICMS", "Valor ICMS", 2},
+        {"BASE_ICMS_ST", "Base ST", 2},
+        {"ALIQ_ICMS_ST", "Alíq. ST", 4},
+        {"VALOR_ICMS_ST", "Valor ST", 2},
+        {"CST_IPI", "CST IPI", 0},
+        {"BASE_IPI", "Base IPI", 2},
+        {"ALIQ_IPI", "Alíq. IPI", 4},
+        {"VALOR_IPI", "Valor IPI", 2},
+        {"CST_PIS", "CST PIS", 0},
+        {"BASE_PIS", "Base PIS", 2},
+        {"ALIQ_PIS", "Alíq. PIS", 4},
+        {"VALOR_PIS", "Valor PIS", 2},
+        {"CST_COFINS", "CST COFINS", 0},
+        {"BASE_COFINS", "Base COFINS", 2},
+        {"ALIQ_COFINS", "Alíq. COFINS", 4},
+        {"VALOR_COFINS", "Valor COFINS", 2},
+    };
+    if (Importada() && CdsComprasItens.State() == DataSetState::Edit)
+        MantemDaNota(CdsComprasItens, daNota, "de um item importado");
+}
+
+bool Compras::ItemDaNota()
+{
+    MantemItemDaNota();
+    return Importada();
 }
 
 } // namespace velvora

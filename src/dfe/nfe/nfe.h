@@ -9,6 +9,8 @@
 #include "dfe/nfe/proc_nfe.h"
 #include "dfe/xml/signature.h"
 
+#include <algorithm>
+
 namespace velvora::nfe {
 
 /// An item.
@@ -40,10 +42,16 @@ struct TNFe {
     TSignature signature;
     TProcNFe procNFe;
 
-    /// In cash, in instalments or otherwise. Layout 4.00 has no indPag in its head, so there the instalments tell.
+    /// In cash, in instalments or otherwise. Layout 4.00 says it of each payment, not in its head: there a payment
+    /// in instalments, or else an instalment of its bill, makes the note one on credit.
     TdfeIndicadorPagamento IndicadorDePagamento() const
     {
-        return infNFe.Versao >= 4.0 && Ide.indPag == ipVista && !Cobr.Dup.empty() ? ipPrazo : Ide.indPag;
+        if (infNFe.Versao < 4.0)
+            return Ide.indPag;
+        if (std::ranges::any_of(pag, [](const Tpag& pagamento) { return pagamento.indPag == ipPrazo; }) ||
+            !Cobr.Dup.empty())
+            return ipPrazo;
+        return Ide.indPag;
     }
 };
 

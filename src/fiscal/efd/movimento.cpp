@@ -369,6 +369,12 @@ constexpr ColunaDoItem daNota[] = {descricao,
                                    {"i.aliq_cofins", Aliquota<&Item::cofins>},
                                    valorCofins};
 
+/// The expenses that a supplier's note gives each item.
+constexpr ColunaDoItem despesasDoItem[] = {{"i.valor_frete", [](Leitor& l, Item& i) { i.frete = l.Moeda(); }},
+                                           {"i.valor_seguro", [](Leitor& l, Item& i) { i.seguro = l.Moeda(); }},
+                                           {"i.valor_outros", [](Leitor& l, Item& i) { i.outros = l.Moeda(); }}};
+constexpr auto doItemDaCompra = Juntas(daNota, despesasDoItem);
+
 constexpr ColunaDoItem unidade{"i.unidade", [](Leitor& l, Item& i) { i.unidade = l.Comum(); }};
 /// The unit, the bar code, and the ISS rate of a service's item.
 constexpr ColunaDoItem todasDoPedido[] = {
@@ -455,7 +461,8 @@ struct Movimento::Recorte {
 
 Movimento::Origem Movimento::DeCompras()
 {
-    return {Operacao::Entrada, "compras", "i.idcompra", "d.data_compra", " and d.nota is not null", daCompra, daNota};
+    return {Operacao::Entrada,         "compras", "i.idcompra",  "d.data_compra",
+            " and d.nota is not null", daCompra,  doItemDaCompra};
 }
 
 Movimento::Origem Movimento::DePedidos()
@@ -1118,20 +1125,24 @@ void Rateia(Documento& documento)
     std::vector<Item>& itens = documento.itens;
     if (itens.empty())
         return;
-    Currency descontos, ipi, st, baseSt, mercadorias;
-    for (const Item& item : itens) {
+    Currency descontos, fretes, seguros, outros, ipi, st, baseSt, mercadorias;
+    for (Item& item : itens) {
         descontos += item.desconto;
+        fretes += item.frete;
+        seguros += item.seguro;
+        outros += item.outros;
         ipi += item.ipi.valor;
         st += item.st.valor;
         baseSt += item.st.base;
         mercadorias += item.Mercadoria();
+        item.rateio = {.frete = item.frete, .seguro = item.seguro, .outros = item.outros};
     }
     const bool semSt = st == 0 && baseSt == 0;
     const std::pair<Currency, Currency Rateio::*> partes[] = {
         {documento.desconto == descontos ? Currency() : documento.desconto, &Rateio::desconto},
-        {Positivo(documento.frete), &Rateio::frete},
-        {Positivo(documento.seguro), &Rateio::seguro},
-        {Positivo(documento.outros) + Positivo(documento.outrasDespesas) + Positivo(documento.acrescimo),
+        {Positivo(documento.frete) - fretes, &Rateio::frete},
+        {Positivo(documento.seguro) - seguros, &Rateio::seguro},
+        {Positivo(documento.outros) + Positivo(documento.outrasDespesas) + Positivo(documento.acrescimo) - outros,
          &Rateio::outros},
         {ipi == 0 ? documento.ipi.valor : Currency(), &Rateio::ipi},
         {semSt ? documento.st.valor : Currency(), &Rateio::st},
@@ -1146,10 +1157,10 @@ void Rateia(Documento& documento)
                                  : Currency::DeCentavos(Currency(valor.ToDouble() * itens[i].Mercadoria().ToDouble() /
                                                                  mercadorias.ToDouble())
                                                             .Centavos());
-            itens[i].rateio.*campo = parte;
+            itens[i].rateio.*campo += parte;
             resto -= parte;
         }
-        itens.back().rateio.*campo = resto;
+        itens.back().rateio.*campo += resto;
     }
 }
 

@@ -43,8 +43,9 @@ struct Tributo {
 
 struct Documento;
 
-/// What an item carries of the amounts that its document gives only as a whole, in cents. Movimento works them out
-/// once for every document that it reads (see Rateia), and every file writes from them.
+/// What an item carries of its document's discount, expenses and taxes, in cents: its own expenses as its note gives
+/// them, and its share of what the document gives only as a whole. Movimento works them out once for every document
+/// that it reads (see Rateia), and every file writes from them.
 struct Rateio {
     /// The document's discount beyond its items' own.
     Currency desconto;
@@ -68,6 +69,8 @@ struct Item {
     Currency desconto; ///< the line's own
     Currency total;    ///< the line's value less its own discount
     Tributo icms, st, ipi, iss, pis, cofins;
+    /// The freight, insurance and other expenses that a supplier's note gives the line itself.
+    Currency frete, seguro, outros;
     Rateio rateio;
 
     Currency Liquido() const { return bruto - desconto; }
@@ -184,9 +187,10 @@ struct Documento {
 bool ModeloDeTransporte(QStringView modelo);
 
 /// Shares out the document's whole amounts among its items, by their goods and in cents, the last item taking what
-/// rounding leaves: so the items' Operacao add up to the document's total, which is its goods less its discount with
-/// its freight, insurance, other expenses, IPI and ST. The document's discount is its items' when it is their sum,
-/// and one beyond theirs otherwise. Movimento calls it for every document that it reads.
+/// rounding leaves; of the freight, the insurance and the other expenses only what the items do not give themselves: so
+/// the items' Operacao add up to the document's total, which is its goods less its discount with its freight,
+/// insurance, other expenses, IPI and ST. The document's discount is its items' when it is their sum, and one beyond
+/// theirs otherwise. Movimento calls it for every document that it reads.
 void Rateia(Documento& documento);
 
 /// In the order of their ids. Items point back at their documents, so the list may be moved but not copied.

@@ -53,7 +53,7 @@ TEST_F(Produtos, TheNotesCstGivesTheKindOfTaxation)
         Inclui();
         ProdutoDaNota nota;
         nota.xCST_INTERNO = cst;
-        CopiaDaNota(nota, produto);
+        CopiaDaNota(ctx, nota, produto);
         EXPECT_EQ(produto["TRIBUTACAO"], tributacao) << cst;
     }
 }

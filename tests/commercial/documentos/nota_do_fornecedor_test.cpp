@@ -9,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct ItemDaNota {
     const char* cfop;
@@ -162,6 +163,83 @@ TEST_F(NotaDoFornecedor, ThePurchaseHoldsTheNotesGoodsExpensesAndEachItemsTaxes)
                             "01 100 1,65 1,65 01 100 7,6 7,6"));
     EXPECT_THAT(Linhas(db, "select sum(valor_ipi), sum(valor_icms_st), sum(valor_pis) from compras_itens"),
                 ElementsAre("25 7,2 6,2"));
+}
+
+/// The purchase is the note through every edit: each line keeps its own expenses, an edit of what is the shop's keeps
+/// the totals, and one of what the note states is refused, naming it, with nothing saved.
+TEST_F(NotaDoFornecedor, AnEditOfTheShopsOwnKeepsTheNoteAndOneOfTheNotesIsRefused)
+{
+    Importa(notaDoEstado);
+    EXPECT_THAT(DaUltima("valor_frete, valor_seguro, desconto, valor_outros"),
+                ElementsAre("3 1 0 0", "12 3 10 2", "3 1 0 0"));
+    const QString totais = "select valor, valor_total, valor_icms_st, valor_ipi, valor_frete from compras";
+    const QStringList daNota = Linhas(db, totais);
+
+    compras.EditaItem();
+    compras.CdsComprasItens.Set({{"DESCRICAO", "ARROZ DA CASA"}, {"CFOP", "1949"}});
+    compras.DefineProdutoDoItem(2);
+    compras.CalculaTotalDoItem();
+    compras.GravaItem();
+    EXPECT_THAT(Linhas(db, totais), ElementsAreArray(daNota));
+    EXPECT_THAT(DaUltima("idproduto, descricao, cfop, valor_total, base_ipi").front(), "2 ARROZ DA CASA 1949 60 60");
+
+    const struct {
+        const char* coluna;
+        Value valor;
+        const char* mensagem;
+    } recusas[] = {
+        {"QUANTIDADE", 8, "\"Quantidade\" de um item importado: a compra é a nota do fornecedor, que diz 6,00."},
+        {"VALOR", 9, "\"Valor\" de um item importado: a compra é a nota do fornecedor, que diz 10,00."},
+        {"VALOR_IPI", 0, "\"Valor IPI\" de um item importado: a compra é a nota do fornecedor, que diz 6,00."},
+        {"CST", "000", "\"CST\" de um item importado: a compra é a nota do fornecedor, que diz 060."},
+        {"VALOR_FRETE", 0, "\"Frete\" de um item importado: a compra é a nota do fornecedor, que diz 3,00."},
+    };
+    for (const auto& recusa : recusas) {
+        compras.EditaItem();
+        compras.CdsComprasItens.Set(recusa.coluna, recusa.valor);
+        EXPECT_THAT(MensagemLancada<Recusa>([&] { compras.GravaItem(); }), Contem(recusa.mensagem)) << recusa.coluna;
+        compras.CdsComprasItens.Cancel();
+    }
+    EXPECT_THAT(DaUltima("quantidade, valor, valor_ipi, cst, valor_frete").front(), "6 10 6 060 3");
+    EXPECT_THAT(MensagemLancada<Recusa>([&] { compras.ExcluiItem(); }), Contem("excluir itens"));
+    EXPECT_THAT(MensagemLancada<Recusa>([&] { compras.IniciaItem(); }), Contem("incluir itens"));
+    compras.CdsCompras.Edit();
+    compras.CdsCompras.Set("DESCONTO", 0);
+    EXPECT_THAT(MensagemLancada<Recusa>([&] { compras.CalculaTotalCompra(); }), Contem("que diz 10,00."));
+    EXPECT_EQ(compras.CdsCompras["DESCONTO"].Money(), 10);
+    GravaDados(compras.CdsCompras);
+    EXPECT_THAT(Linhas(db, totais), ElementsAreArray(daNota));
+}
+
+/// In cash or on credit as the note says: 3.10 in its head, 4.00 by each payment or by its instalments.
+TEST_F(NotaDoFornecedor, ThePurchaseIsPaidAsItsNoteSays)
+{
+    const QByteArray cobranca = "<cobr><dup><nDup>001</nDup><dVenc>2024-03-12</dVenc><vDup>433.20</vDup></dup></cobr>";
+    const auto pagamento = [](const char* indicador) {
+        return "<pag><detPag>" + QByteArray(indicador) + "<tPag>15</tPag><vPag>433.20</vPag></detPag></pag>";
+    };
+    const struct {
+        QByteArray depoisDoTransporte;
+        int indicador;
+    } casos[] = {
+        {pagamento(""), 0},
+        {pagamento("<indPag>0</indPag>"), 0},
+        {pagamento("<indPag>1</indPag>"), 1},
+        {cobranca + pagamento(""), 1},
+    };
+    for (const auto& caso : casos) {
+        QByteArray nota = notaDoEstado;
+        nota.replace("</transp>", "</transp>" + caso.depoisDoTransporte);
+        Importa(nota);
+        EXPECT_EQ(db.Scalar("select ind_pag from compras where id = (select max(id) from compras)").Int(),
+                  caso.indicador)
+            << caso.depoisDoTransporte.toStdString();
+    }
+    QByteArray antiga = notaDeFora;
+    antiga.replace("versao=\"4.00\"", "versao=\"3.10\"")
+        .replace("<natOp>VENDA</natOp>", "<natOp>VENDA</natOp><indPag>1</indPag>");
+    Importa(antiga);
+    EXPECT_EQ(db.Scalar("select ind_pag from compras where id = (select max(id) from compras)").Int(), 1);
 }
 
 /// The entry is what the shop does with the goods, as the purchase's classification says: the supplier's own digits

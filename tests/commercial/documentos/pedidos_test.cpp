@@ -64,7 +64,7 @@ TEST_F(Pedido, AReturnToTheSupplierIsBookedAtTheReturnedNotesValues)
     Compras compras{ctx};
     LancaCompra(compras, 1, 10);
     compras.EditaItem();
-    compras.CdsComprasItens.Set({{"VALOR", 6}, {"CST", "010"}, {"ALIQ_IPI", 10}, {"MVA", 40}});
+    compras.CdsComprasItens.Set({{"VALOR", 6}, {"CST", "010"}, {"ALIQ_ICMS_ST", 18}, {"ALIQ_IPI", 10}, {"MVA", 40}});
     compras.CalculaTotalDoItem();
     for (const char* tributo : {"ICMS", "ICMS_ST", "IPI"})
         compras.CalculaTributoDoItem(tributo);

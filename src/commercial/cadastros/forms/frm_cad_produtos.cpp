@@ -39,7 +39,7 @@ void TFrmCadProdutos::FormShow()
     if (!existe)
         DataWork.Set("UNIDADE", unidades.value(0));
     if (sCadNFe)
-        CopiaDaNota(*sCadNFe, DataWork);
+        CopiaDaNota(dados_.ctx, *sCadNFe, DataWork);
     AbreDetalhes();
 
     if (dados_.ctx.config.TipoEmpresa == RamoDaEmpresa::BarERestaurante)
@@ -126,14 +126,6 @@ void TFrmCadProdutos::ConcluiCadastro()
     const int produto = DataWork["ID"].Int();
     dados_.pontosDeVenda->GravaPDVNaoSincronizado();
     GeraEstoqueEmpresa(ctx, produto, ctx.IdEmpresaAtual);
-    if (sCadNFe)
-        InsereAliquotaProduto(ctx, produto,
-                              {.uf = sCadNFe->xUF_Fornec,
-                               .cst = sCadNFe->xCST_INTERNO,
-                               .cfop = sCadNFe->xCFOP_INTERNO,
-                               .aliquota = sCadNFe->xALIQUOTA_ICMS,
-                               .reducaoBase = sCadNFe->xREDUCAO_BASE,
-                               .csosn = {}});
 }
 
 void TFrmCadProdutos::ActCancelarExecute()

@@ -208,6 +208,7 @@ void TFrmLancCompras::EditaItem()
 void TFrmLancCompras::ExcluiItem()
 {
     compras_.ExigeAberto();
+    compras_.ConfereItensDaNota(Compras::AlteracaoDosItens::Exclusao);
     if (!compras_.CdsComprasItens.IsEmpty() && prompts_.PerguntaConfirmacao("Confirma a exclusão do item?"))
         compras_.ExcluiItem();
 }

@@ -89,10 +89,11 @@ void TFrmLancItensCompra::DescreveTributacao(ui::Painel& grupo)
 
 void TFrmLancItensCompra::DescreveTributo(ui::Painel& grupo, const QString& tributo, const QString& nome)
 {
-    grupo.Linha().Moeda("Base " + nome, QString("BASE_" + tributo));
-    grupo.Moeda("Alíq. " + nome, QString("ALIQ_" + tributo));
-    grupo.AoSair([this, tributo] { compras_.CalculaTributoDoItem(tributo); });
-    grupo.Moeda("Valor " + nome, QString("VALOR_" + tributo));
+    // The amount follows its base and its rate as they are shown.
+    const auto calcula = [this, tributo] { compras_.CalculaTributoDoItem(tributo); };
+    grupo.Linha().Moeda("Base " + nome, QString("BASE_" + tributo)).AoSair(calcula);
+    grupo.Moeda("Alíq. " + nome, QString("ALIQ_" + tributo)).AoSair(calcula);
+    grupo.Moeda("Valor " + nome, QString("VALOR_" + tributo)).AoSair([this] { compras_.MantemItemDaNota(); });
 }
 
 void TFrmLancItensCompra::FormShow()

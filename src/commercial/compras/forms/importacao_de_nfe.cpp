@@ -33,7 +33,7 @@ ContatoDaNota Emitente(const nfe::TEmit& emitente)
             .xINSC_RG = emitente.IE};
 }
 
-ProdutoDaNota Produto(const nfe::TNFe& nota, const nfe::TDet& item)
+ProdutoDaNota Produto(const nfe::TDet& item)
 {
     const nfe::TImposto& imposto = item.Imposto;
     return {.xDESCRICAO = item.Prod.xProd,
@@ -43,13 +43,9 @@ ProdutoDaNota Produto(const nfe::TNFe& nota, const nfe::TDet& item)
             .xCODIGO_NCM = item.Prod.NCM,
             .xCODIGO_CEST = {},
             .xCST_INTERNO = CstDoItem(item),
-            .xCFOP_INTERNO = item.Prod.CFOP,
-            .xUF_Fornec = nota.Emit.EnderEmit.UF,
-            .xALIQUOTA_ICMS = imposto.ICMS.pICMS.ToDouble(),
             .xALIQUOTA_IPI = imposto.IPI.pIPI.ToDouble(),
             .xALIQUOTA_PIS = imposto.PIS.pPIS.ToDouble(),
             .xALIQUOTA_COFINS = imposto.COFINS.pCOFINS.ToDouble(),
-            .xREDUCAO_BASE = imposto.ICMS.pRedBC.ToDouble(),
             .xMVA = imposto.ICMS.pMVAST.ToDouble(),
             .xPRECO_COMPRA = item.Prod.vUnCom,
             .xQuantCompra = item.Prod.qCom.ToDouble()};
@@ -72,7 +68,7 @@ public:
             throw Recusa("Operação Cancelada");
         std::vector<int> produtos;
         for (const nfe::TDet& item : nota.Det)
-            produtos.push_back(ResolveProduto(nota, item));
+            produtos.push_back(ResolveProduto(item));
         AvisaCortes(ColunasCortadasDaNota(nota, produtos), "a compra");
         ImportaNota(compras_, nota, fornecedor, produtos);
     }
@@ -107,7 +103,7 @@ private:
         return cadastro.sIDCliente;
     }
 
-    int ResolveProduto(const nfe::TNFe& nota, const nfe::TDet& item)
+    int ResolveProduto(const nfe::TDet& item)
     {
         int produto = ProdutoDoItem(dados_.ctx.db, item);
         // A note has many items, and most carry no bar code: the questions say which one they are about.
@@ -123,7 +119,7 @@ private:
         }
         if (produto <= 0 && pergunta("Deseja cadastrar novo produto?")) {
             TFrmCadProdutos cadastro(dados_, saida_);
-            cadastro.sCadNFe = Produto(nota, item);
+            cadastro.sCadNFe = Produto(item);
             AvisaCortes(ColunasCortadas("PRODUTOS", ColunasDaNota(*cadastro.sCadNFe)), "o cadastro do produto");
             cadastro.ShowModal();
             produto = cadastro.sIDProduto;

@@ -80,7 +80,6 @@ Params ColunasDoCabecalho(const nfe::TNFe& nota)
             {"IND_PAG", static_cast<int>(nota.IndicadorDePagamento())},
             {"CHAVE_NFE", nota.infNFe.Chave()},
             {"STATUS_NFE", QString::number(nota.procNFe.cStat)},
-            {"NATOP", ide.natOp},
             // The goods, and the total that the note adds up from them, its taxes and its expenses.
             {"VALOR", total.vProd},
             {"VALOR_TOTAL", total.vNF},
@@ -141,6 +140,9 @@ Params ColunasDoItem(const nfe::TDet& item, int produto, const QString& cfop)
             {"DESCONTO", prod.vDesc},
             // The note's own total of the line: the product of a rounded unit value and a quantity may miss it.
             {"VALOR_TOTAL", prod.vProd - prod.vDesc},
+            {"VALOR_FRETE", prod.vFrete},
+            {"VALOR_SEGURO", prod.vSeg},
+            {"VALOR_OUTROS", prod.vOutro},
             {"BASE_ICMS", icms.vBC},
             {"ALIQ_ICMS", icms.pICMS},
             {"VALOR_ICMS", icms.vICMS},
@@ -236,11 +238,15 @@ void ImportaNota(Compras& compras, const nfe::TNFe& nota, int fornecedor, const 
     compras.Incluir();
     compras.DefineFornecedor(fornecedor);
     compras.CdsCompras.Set(ColunasDoCabecalho(nota));
+    QStringList cfops;
+    for (const nfe::TDet& item : nota.Det)
+        cfops << CfopDoItem(compras, nota, item);
+    // The supplier's nature is its sale; the purchase is the shop's entry.
+    compras.CdsCompras.Set("NATOP", compras.NaturezaDaEntrada(cfops.value(0)));
     GravaDados(compras.CdsCompras);
     for (size_t i = 0; i < nota.Det.size(); ++i) {
         if (produtos.at(i) > 0)
-            compras.CdsComprasItens.Append(
-                ColunasDoItem(nota.Det[i], produtos[i], CfopDoItem(compras, nota, nota.Det[i])));
+            compras.CdsComprasItens.Append(ColunasDoItem(nota.Det[i], produtos[i], cfops[static_cast<int>(i)]));
     }
     GravaDados(compras.CdsComprasItens);
     transacao.Commit();

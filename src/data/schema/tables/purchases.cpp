@@ -112,6 +112,10 @@ Table ComprasItens()
         Float("ALIQ_COFINS"),
         Float("BASE_COFINS"),
         Float("VALOR_COFINS"),
+        // The freight, insurance and other expenses that a supplier's note gives the line itself
+        Float("VALOR_FRETE").Default(0),
+        Float("VALOR_SEGURO").Default(0),
+        Float("VALOR_OUTROS").Default(0),
     };
     return {"COMPRAS_ITENS", columns, {}, "itens de compras"};
 }

@@ -47,8 +47,9 @@ void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
     } else {
         xml.Codigo("YA02", "tPag", pagamento.tPag, "Forma de pagamento", 2);
     }
-    // Whether a payment of layout 4.00 is in cash or in instalments, which the model keeps only for older layouts.
-    xml.Conhecer("indPag");
+    // Whether a payment of layout 4.00 is in cash or in instalments: read from a supplier's note, while the notes
+    // written here say it by their instalments.
+    xml.Se(false).Campo(tcStr, "YA01b", "indPag", 1, 1, Opcional, pagamento.indPag, "Indicador da forma de pagamento");
     xml.Dinheiro("YA03", "vPag", Obrigatorio, pagamento.vPag, "Valor do pagamento");
 
     const bool cartao = pagamento.tPag == fpCartaoCredito || pagamento.tPag == fpCartaoDebito;

@@ -93,6 +93,7 @@ struct Tpag {
     TdfeBandeiraCartao tBand{};
     QString cAut;
     Currency vTroco;
+    TdfeIndicadorPagamento indPag{}; ///< of layout 4.00
 };
 
 /// A free field, the taxpayer's or the tax authority's.

@@ -86,14 +86,16 @@ TEST_F(JanelasDeProdutos, AProductInUseIsNotDeleted)
     EXPECT_EQ(operador.Coluna("Descrição"), QStringList{"ARROZ"});
 }
 
-TEST_F(JanelasDeProdutos, ANotesItemBecomesAProductWithStockAndARate)
+// The supplier's sale (its CFOP, its rate, a row for its state) is not the shop's: the product has its stock and
+// the shop's default group.
+TEST_F(JanelasDeProdutos, ANotesItemBecomesAProductWithStockAndTheShopsOwnSaleData)
 {
+    const int grupo = db.Insert("grupo", {{"DESCRICAO", "MERCEARIA"}});
+    Configurar({{"GRUPO_PADRAO", grupo}});
     auto& cadastro = operador.Cria<TFrmCadProdutos>(dados, saida);
     ProdutoDaNota& item = cadastro.sCadNFe.emplace();
     item.xDESCRICAO = "CAFÉ";
     item.xCODIGO_NCM = "09012100";
-    item.xUF_Fornec = "MG";
-    item.xALIQUOTA_ICMS = 12;
     item.xPRECO_COMPRA = 100;
     operador.Mostra(cadastro);
     for (const auto& [campo, valor] :
@@ -105,12 +107,12 @@ TEST_F(JanelasDeProdutos, ANotesItemBecomesAProductWithStockAndARate)
     operador.Tecla(Qt::Key_Return);
 
     EXPECT_EQ(operador.Titulo(), "");
-    EXPECT_EQ(db.SelectRow("select p.preco_venda, a.uf, a.aliquota, e.quantidade from produtos p"
-                           " join produto_aliquota a on a.idproduto = p.id join estoque e on e.idproduto = p.id"
-                           " where p.id = :id",
+    EXPECT_EQ(db.SelectRow("select p.preco_venda, p.grupo, p.cfop_interno, p.aliquota_icms, e.quantidade,"
+                           " (select count(*) from produto_aliquota a where a.idproduto = p.id)"
+                           " from produtos p join estoque e on e.idproduto = p.id where p.id = :id",
                            {{"id", cadastro.sIDProduto}})
                   .Values(),
-              (QList<Value>{148.72, "MG", 12, 0}));
+              (QList<Value>{148.72, grupo, Value(), 0, 0, 0}));
 }
 
 // Without a table the look-up first says what the file it asks for is; left without a code, the box says what it needs.

@@ -169,11 +169,14 @@ TEST_F(Importacao, UnmatchedItemsAreSoughtOrSkippedAndTheTotalStaysTheNotes)
     EXPECT_THAT(Linhas(db, "select idproduto, cst, valor_total from compras_itens order by id"),
                 ElementsAre("1 000 19", "2  19"));
 
-    // The note's discount is in its total already.
+    // The note's discount is in its total already, and nothing is added to what the note says is owed.
     operador.Preenche("Outras Despesas (+)", "5");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_THAT(operador.Ok(), Contem("Não é permitido alterar \"Outras Despesas\" de uma compra importada"));
+    EXPECT_EQ(operador.Le("Outras Despesas (+)"), "0,00");
     operador.Tecla(Qt::Key_F8);
     Confirma();
-    EXPECT_EQ(db.Scalar("select sum(valor_conta) from contas").Money(), 62);
+    EXPECT_EQ(db.Scalar("select sum(valor_conta) from contas").Money(), 57);
 }
 
 TEST_F(Importacao, EachLineIsTheNotesOwnTotalLessItsDiscount)

@@ -24,6 +24,20 @@ protected:
     }
     QStringList Contas() { return Linhas(db, "select tipo, serie, data_venc, valor_conta from contas order by id"); }
 
+    /// A new purchase of supplier 4 in the purchase window, with `caixa` of its header filled, and one line typed in
+    /// the item window, which stays open: product, quantity and value.
+    void DigitaCompra(const char* nota, const char* caixa, const char* valor, std::initializer_list<const char*> linha)
+    {
+        operador.Abre<TFrmLancCompras>(dados, saida);
+        operador.Tecla(Qt::Key_F2);
+        Responde(nota);
+        operador.Preenche("IDFORNECEDOR", "4");
+        operador.Preenche(caixa, valor);
+        operador.Tecla(Qt::Key_Insert);
+        for (const char* texto : linha)
+            Responde(texto);
+    }
+
     void AbrePedido(int id)
     {
         operador.Tecla(Qt::Key_F6);
@@ -41,14 +55,7 @@ TEST_F(Documentos, BuySellOnTermsReopenAndCancel)
     db.Update("produto_aliquota", {{"IDPRODUTO", 2}}, {{"CST", "010"}});
 
     // 30 at 20.00, less 30.00.
-    operador.Abre<TFrmLancCompras>(dados, saida);
-    operador.Tecla(Qt::Key_F2);
-    Responde("881");
-    operador.Preenche("IDFORNECEDOR", "4");
-    operador.Preenche("Desconto (-)", "30");
-    operador.Tecla(Qt::Key_Insert);
-    for (const char* texto : {"1", "30", "20"})
-        Responde(texto);
+    DigitaCompra("881", "Desconto (-)", "30", {"1", "30", "20"});
     operador.Preenche("Alíq. ICMS", "12");
     operador.Tecla(Qt::Key_F2);
     EXPECT_EQ(operador.Le("Valor Total (=)"), "570,00");
@@ -119,14 +126,7 @@ TEST_F(Documentos, BuySellOnTermsReopenAndCancel)
 // total is the note's, with the IPI that the supplier charges on top of the goods.
 TEST_F(Documentos, ATypedPurchaseDeclaresTheTaxesOfItsLinesAndItsCashPayment)
 {
-    operador.Abre<TFrmLancCompras>(dados, saida);
-    operador.Tecla(Qt::Key_F2);
-    Responde("882");
-    operador.Preenche("IDFORNECEDOR", "4");
-    operador.Preenche("ID_FORMAPAG", "1");
-    operador.Tecla(Qt::Key_Insert);
-    for (const char* texto : {"1", "10", "20"})
-        Responde(texto);
+    DigitaCompra("882", "ID_FORMAPAG", "1", {"1", "10", "20"});
     // CST 000 at 18 %: the ICMS has its base, and nothing else is charged yet.
     EXPECT_EQ(operador.Le("Base ICMS"), "200,00");
     for (const char* base : {"Base ST", "Base IPI", "Base PIS", "Base COFINS"})
@@ -151,6 +151,34 @@ TEST_F(Documentos, ATypedPurchaseDeclaresTheTaxesOfItsLinesAndItsCashPayment)
                            "valor, valor_total from compras"),
                 ElementsAre("0 200 36 0 0 10 3,3 200 214"));
     EXPECT_EQ(operador.Le("Valor ICMS"), "36,00");
+}
+
+// Each amount follows its base and its rate as they stand, as soon as the line has them; a tax that the line does not
+// bear gets no rate.
+TEST_F(Documentos, ATypedItemsTaxesFollowTheirBasesAndRatesAsShown)
+{
+    db.Update("produtos", {{"ID", 1}},
+              {{"ALIQUOTA_PIS", 1.65}, {"ALIQUOTA_COFINS", 7.6}, {"CST_PIS", "01"}, {"CST_COFINS", "01"}});
+    DigitaCompra("883", "ID_FORMAPAG", "1", {"1", "10", "6"});
+    const auto tributos = [&] {
+        QStringList lidos;
+        for (const char* caixa : {"Base ICMS", "Alíq. ICMS", "Valor ICMS", "Alíq. ST", "Valor ST", "Base PIS",
+                                  "Valor PIS", "CST PIS", "Base COFINS", "Valor COFINS"})
+            lidos << operador.Le(caixa);
+        return lidos.join(" | ");
+    };
+    EXPECT_EQ(tributos(), "60,00 | 18,00 | 10,80 | 0,00 | 0,00 | 60,00 | 0,99 | 01 - Operação tributável com alíquota "
+                          "básica | 60,00 | 4,56");
+    for (const auto& [caixa, texto, valor, esperado] :
+         {std::tuple{"Base ICMS", "50", "Valor ICMS", "9,00"}, {"Alíq. COFINS", "3", "Valor COFINS", "1,80"}}) {
+        operador.Preenche(caixa, texto);
+        operador.Tecla(Qt::Key_Tab);
+        EXPECT_EQ(operador.Le(valor), esperado) << caixa;
+    }
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(Linhas(db, "select base_icms, valor_icms, aliq_icms_st, valor_icms_st, cst_pis, valor_pis, "
+                           "valor_cofins from compras_itens"),
+                ElementsAre("50 9 0 0 01 0,99 1,8"));
 }
 
 TEST_F(Documentos, AFailedFinalisingShowsTheErrorAndNoSuccess)

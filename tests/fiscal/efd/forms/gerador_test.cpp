@@ -4,7 +4,9 @@
 #include "sample_db/mes_de_negocios.h"
 #include "shell/senha.h"
 #include "support/app/programa.h"
+#include "support/documentos/loja_de_teste.h"
 #include "support/efd/efd_lida.h"
+#include "support/regras_fiscais/regras_fiscais.h"
 
 #include <QDir>
 #include <QProgressBar>
@@ -355,7 +357,11 @@ protected:
         Instala([](InstalacaoDeTeste& loja) {
             const int compra = loja.db.Insert("classificacao", {{"DESCRICAO", "COMPRA"}, {"TIPO_MOVIMENTO", 0}});
             const int dinheiro = loja.db.Insert("forma_pagto", {{"DESCRICAO", "DINHEIRO"}, {"FORMA_PAGTO", "0"}});
-            loja.Configurar({{"ID_CLASS_COMPRA", compra}, {"ID_FP_COMPRA", dinheiro}, {"GERAR_GTIN", "S"}});
+            const int grupo = loja.db.Insert("grupo", {{"DESCRICAO", "MERCEARIA"}});
+            loja.Configurar({{"ID_CLASS_COMPRA", compra},
+                             {"ID_FP_COMPRA", dinheiro},
+                             {"GERAR_GTIN", "S"},
+                             {"GRUPO_PADRAO", grupo}});
             loja.db.Insert("contato", {{"NOME", "DISTRIBUIDORA MINEIRA"},
                                        {"CNPJ_CPF", "12.345.678/0001-95"},
                                        {"UF_END", "MG"},
@@ -397,6 +403,116 @@ TEST_F(NotaDoFornecedorNoSped, TheEntryCfopsTheRealGtinsAndTheNotesPaymentFreigh
     EXPECT_THAT(efd.Campos("0200", {3, 4}), ElementsAre("FEIJAO CARIOCA " + gtin, "FEIJAO PRETO "));
     const Row semGtin = Db().SelectRow("select id, ean13 from produtos where descricao = 'FEIJAO PRETO'");
     EXPECT_EQ(semGtin["EAN13"].Text(), semGtin["ID"].Text().rightJustified(13, '0'));
+}
+
+/// The same supplier's note on credit (a boleto and its instalment), each item with its own freight: goods of 50,00
+/// with IPI of 5,00 and freight of 20,00, and goods of 50,00 under substitution (6,60) with freight of 10,00.
+QByteArray NotaAPrazo()
+{
+    QByteArray nota = NotaDoFornecedor();
+    const auto troca = [&](const QByteArray& de, const QByteArray& para) {
+        EXPECT_TRUE(nota.contains(de)) << de.toStdString();
+        nota.replace(nota.indexOf(de), de.size(), para);
+    };
+    troca("<vProd>50.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>50.00</vBC>"
+          "<pICMS>12.00</pICMS><vICMS>6.00</vICMS></ICMS00></ICMS></imposto>",
+          "<vProd>50.00</vProd><vFrete>20.00</vFrete></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST>"
+          "<vBC>50.00</vBC><pICMS>12.00</pICMS><vICMS>6.00</vICMS></ICMS00></ICMS><IPI><cEnq>999</cEnq><IPITrib>"
+          "<CST>50</CST><vBC>50.00</vBC><pIPI>10.00</pIPI><vIPI>5.00</vIPI></IPITrib></IPI></imposto>");
+    troca("<CFOP>6102</CFOP>", "<CFOP>6102</CFOP>");
+    troca("<vProd>50.00</vProd></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><vBC>50.00</vBC>"
+          "<pICMS>12.00</pICMS><vICMS>6.00</vICMS></ICMS00></ICMS></imposto>",
+          "<vProd>50.00</vProd><vFrete>10.00</vFrete></prod><imposto><ICMS><ICMS10><orig>0</orig><CST>10</CST>"
+          "<modBC>3</modBC><vBC>50.00</vBC><pICMS>12.00</pICMS><vICMS>6.00</vICMS><modBCST>4</modBCST>"
+          "<vBCST>70.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>6.60</vICMSST></ICMS10></ICMS></imposto>");
+    nota.replace(nota.lastIndexOf("<CFOP>6102</CFOP>"), 17, "<CFOP>6403</CFOP>");
+    troca("<vBC>100.00</vBC><vICMS>12.00</vICMS><vProd>100.00</vProd><vNF>100.00</vNF>",
+          "<vBC>100.00</vBC><vICMS>12.00</vICMS><vBCST>70.00</vBCST><vST>6.60</vST><vProd>100.00</vProd>"
+          "<vFrete>30.00</vFrete><vIPI>5.00</vIPI><vNF>141.60</vNF>");
+    troca("<transp><modFrete>1</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>100.00</vPag></detPag></pag>",
+          "<transp><modFrete>0</modFrete></transp><cobr><fat><nFat>4321</nFat><vOrig>141.60</vOrig>"
+          "<vLiq>141.60</vLiq></fat><dup><nDup>001</nDup><dVenc>2024-04-10</dVenc><vDup>141.60</vDup></dup></cobr>"
+          "<pag><detPag><indPag>1</indPag><tPag>15</tPag><vPag>141.60</vPag></detPag></pag>");
+    return nota;
+}
+
+// Imported, its products registered from it, its lines given the shop's own product and entry, finalised: the
+// purchase is still the supplier's note, in what is owed and in both files, line by line.
+TEST_F(NotaDoFornecedorNoSped, AnEditedNoteOnCreditIsBookedLineByLineAsItsSupplierGaveIt)
+{
+    const int mercearia = Db().Scalar("select id from grupo where descricao = 'MERCEARIA'").Int();
+    Db().Insert("forma_pagto", {{"ID", 30},
+                                {"DESCRICAO", "BOLETO 30 DIAS"},
+                                {"FORMA_PAGTO", "30"},
+                                {"GERAR_CONTA", "S"},
+                                {"QUANT_PAGTOS", 1}});
+    operador.Menu("Compra de Mercadorias");
+    operador.Menu("Importar arquivo XML NF-e");
+    operador.EscolheArquivo(pasta.Gravar("nota.xml", NotaAPrazo()));
+    for (int item = 0; item < 2; ++item) {
+        operador.Nao();
+        operador.Sim();
+        // The register shows the note's goods, and none of the supplier's sale as the shop's.
+        EXPECT_EQ(operador.Le("ALIQUOTA_ICMS"), "0,00");
+        operador.Preenche("PRECO_VENDA", "9");
+        operador.Tecla(Qt::Key_F4);
+    }
+    EXPECT_THAT(Linhas(Db(), "select natop from compras"), ElementsAre("Compra para comercialização (outra UF)"));
+    EXPECT_THAT(Linhas(Db(), "select grupo, cfop_interno, aliquota_icms, reducao_base, (select count(*) from "
+                             "produto_aliquota a where a.idproduto = p.id) from produtos p order by id"),
+                ElementsAre(QString("%1 null 0 null 0").arg(mercearia), QString("%1 null 0 null 0").arg(mercearia)));
+
+    // The quantity is the note's: refused, and put back.
+    operador.Tecla(Qt::CTRL | Qt::Key_E);
+    EXPECT_EQ(operador.Titulo(), "Lançamento de Itens (Compras)");
+    operador.Preenche("Quantidade", "8");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_THAT(operador.Ok(), Contem("Não é permitido alterar \"Quantidade\" de um item importado"));
+    EXPECT_EQ(operador.Le("Quantidade"), "10,000");
+    operador.Preenche("Valor ICMS", "1");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_THAT(operador.Ok(), Contem("que diz 6"));
+    // The entry and the product are the shop's: the first line enters as the second's product, under another entry.
+    const QString segundo = Db().Scalar("select max(id) from produtos").Text();
+    const QString cfop = Db().Scalar("select cfcod || ' - ' || cfnome from cfop where cfcod = '2101'").Text();
+    operador.Escolhe("CFOP", cfop);
+    operador.Preenche("Cód. Produto", segundo);
+    operador.Tecla(Qt::Key_Tab);
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_EQ(operador.Mensagem(), "");
+    operador.Clica("Excluir Item");
+    EXPECT_THAT(operador.Ok(), Contem("Não é permitido excluir itens"));
+    EXPECT_THAT(Linhas(Db(), "select idproduto, cfop, quantidade, valor_total, valor_frete, valor_ipi, valor_icms_st "
+                             "from compras_itens order by id"),
+                ElementsAre(segundo + " 2101 10 50 20 5 0", segundo + " 2403 10 50 10 0 6,6"));
+    // How the shop pays is its own too.
+    operador.Preenche("ID_FORMAPAG", "30");
+    operador.Tecla(Qt::Key_F8);
+    operador.Sim();
+    EXPECT_EQ(operador.Ok(), "Lançamento fechado com sucesso!!!");
+    EXPECT_EQ(Db().Scalar("select sum(valor_conta) from contas where tipo = 1").Money(), Currency(141.6));
+    EXPECT_EQ(Db().Scalar("select valor_total from compras").Money(), Currency(141.6));
+    operador.FechaJanela();
+
+    Abre();
+    operador.Preenche("De", "01/03/2024");
+    operador.Preenche("à", "31/03/2024");
+    const EfdLida efd = Gera("SPED ICMS/IPI (EFD)", "dados do contador");
+    // VL_DOC, IND_PGTO on credit, VL_MERC, IND_FRT by the issuer, VL_FRT, the ST and the IPI.
+    EXPECT_THAT(efd.Campos("C100", {12, 13, 16, 17, 18, 24, 25}), ElementsAre("141,60 1 100,00 0 30,00 6,60 5,00"));
+    EXPECT_THAT(efd.Campos("C170", {5, 7, 11, 18, 24}),
+                ElementsAre("10,00000 50,00 2101 0,00 5,00", "10,00000 50,00 2403 6,60 0,00"));
+    // Each entry bears its own freight: 50 + 20 + 5, and 50 + 10 + 6,60.
+    EXPECT_THAT(efd.Campos("C190", {3, 5, 9, 11}), ElementsAre("2101 75,00 0,00 5,00", "2403 66,60 6,60 0,00"));
+    const QByteArray icms = efd.Linhas("").join('\n').toLatin1();
+    EXPECT_EQ(regras::Relatar(regras::Validar(regras::Leiaute::EfdIcmsIpi, icms)), "");
+
+    Configura([&] {
+        operador.Escolhe("Indicador do critério de escrituração e apuração",
+                         "9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F");
+    });
+    const EfdLida contribuicoes = Gera("SPED Pis/Cofins (Contribuição)", "dados do contador");
+    EXPECT_THAT(contribuicoes.Campos("C100", {12, 13}), ElementsAre("141,60 1"));
 }
 
 } // namespace
