@@ -66,6 +66,8 @@ TEST(Cfop, TheEntryIsTheBuyersOperationNotTheSellersDigits)
         {6949, UsoOuConsumo, false, 2949},     {5353, UsoOuConsumo, false, 1353},
         {7102, Comercializacao, true, 3102},   {7101, UsoOuConsumo, false, 3556},
         {7667, Comercializacao, false, 3652},  {5551, AtivoImobilizado, false, 1551},
+        {5353, Comercializacao, false, 1353},  {6352, Industrializacao, false, 2352},
+        {6353, AtivoImobilizado, false, 2353},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(testing::Message() << caso.saida << " " << static_cast<int>(caso.operacao));
@@ -86,6 +88,16 @@ TEST(Cfop, TheEntryIsTheBuyersOperationNotTheSellersDigits)
             }
         }
     }
+    // What the shop does is told by its own entry CFOP.
+    for (const auto& [propria, operacao] : {std::pair{1102, Comercializacao},
+                                            {2403, Comercializacao},
+                                            {1101, Industrializacao},
+                                            {2352, Industrializacao},
+                                            {1556, UsoOuConsumo},
+                                            {1653, UsoOuConsumo},
+                                            {1551, AtivoImobilizado},
+                                            {2406, AtivoImobilizado}})
+        EXPECT_EQ(OperacaoDaEntrada(propria), operacao) << propria;
     EXPECT_THROW(CfopDeEntrada(5405 + 1, Comercializacao), Recusa);
     EXPECT_THROW(CfopDeEntrada(1102, Comercializacao), Recusa);
     EXPECT_THROW(CfopDeEntrada(5927, Comercializacao), Recusa);

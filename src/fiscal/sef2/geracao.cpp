@@ -311,8 +311,12 @@ void GeraSEF2(Connection& db, const Relogio& relogio, const PedidoDeSEF2& pedido
     Lancamentos entradas{kCompras, {}}, saidas{kVendas, {}};
     std::vector<const Documento*> transportes;
     for (const Documento& compra : compras) {
-        if (compra.Regular() && !compra.numero.IsBlank())
+        if (compra.numero.IsBlank())
+            continue;
+        if (compra.Regular())
             (compra.transporte ? transportes : entradas.documentos).push_back(&compra);
+        else if (compra.DeclaradoSemValores())
+            entradas.documentos.push_back(&compra);
     }
     // The coupons, and the notes that the EFD declares: authorised, or cancelled, denied or unused.
     for (const Documento& venda : pedidos) {

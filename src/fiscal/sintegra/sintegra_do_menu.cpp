@@ -168,7 +168,7 @@ const std::vector<RegistrosDoSintegra::Nota>& RegistrosDoSintegra::Notas()
         notas_->push_back(lida);
     };
     for (const Documento& compra : compras_) {
-        if (compra.Regular() && !compra.numero.IsBlank())
+        if ((compra.Regular() || compra.DeclaradoSemValores()) && !compra.numero.IsBlank())
             nota(compra, compra.classificacao.modelo, compra.devolucao ? "P" : "T");
     }
     for (const Documento& venda : pedidos_) {

@@ -118,6 +118,51 @@ TEST_F(ImportacaoDeCTe, TheCarriersPostalCodeIsStoredAsItsCTeHasIt)
     }
 }
 
+/// The purchase keeps the base, rate and ICMS of the CT-e's own group, none for a service that gives no credit, and
+/// never its approximate tax total.
+TEST_F(ImportacaoDeCTe, ThePurchaseKeepsTheIcmsOfTheCTesOwnGroup)
+{
+    const auto grupo = [](dfe::TdfeCSTIcms situacao, auto preenche) {
+        cte::TICMS icms;
+        icms.SituTrib = situacao;
+        preenche(icms);
+        return icms;
+    };
+    const struct {
+        cte::TICMS icms;
+        double base, aliquota, valor;
+    } casos[] = {
+        {grupo(dfe::cst00, [](cte::TICMS& i) { i.ICMS00 = {.vBC = 150, .pICMS = 12, .vICMS = 18}; }), 150, 12, 18},
+        {grupo(dfe::cst20,
+               [](cte::TICMS& i) { i.ICMS20 = {.pRedBC = 20, .vBC = 120, .pICMS = 12, .vICMS = Currency(14.4)}; }),
+         120, 12, 14.4},
+        {grupo(dfe::cst90, [](cte::TICMS& i) { i.ICMS90 = {.vBC = 150, .pICMS = 12, .vICMS = 18}; }), 150, 12, 18},
+        {grupo(dfe::cstICMSOutraUF,
+               [](cte::TICMS& i) {
+                   i.ICMSOutraUF = {.vBCOutraUF = 150, .pICMSOutraUF = 7, .vICMSOutraUF = Currency(10.5)};
+               }),
+         150, 7, 10.5},
+        {grupo(dfe::cst41, [](cte::TICMS& i) { i.ICMS45.CST = dfe::cst41; }), 0, 0, 0},
+        {grupo(dfe::cst60, [](cte::TICMS& i) { i.ICMS60 = {.vBCSTRet = 150, .vICMSSTRet = 18, .pICMSSTRet = 12}; }), 0,
+         0, 0},
+        {grupo(dfe::cstICMSSN, [](cte::TICMS& i) { i.ICMSSN.indSN = 1; }), 0, 0, 0},
+    };
+    for (const auto& caso : casos) {
+        db.Execute("delete from compras");
+        cte::TCTe cte = test::CTeDeExemplo();
+        cte.imp.ICMS = caso.icms;
+        cte.imp.vTotTrib = Currency(33);
+        cte::TCTeW escritor(cte);
+        escritor.GerarXml();
+        Importar(escritor.Gerador.ArquivoFormatoXML);
+        const Row compra = Compra();
+        SCOPED_TRACE(static_cast<int>(caso.icms.SituTrib));
+        EXPECT_EQ(compra["BASE_ICMS"].Money(), Currency(caso.base));
+        EXPECT_EQ(compra["ALIQ_ICMS"].Money(), Currency(caso.aliquota));
+        EXPECT_EQ(compra["VALOR_ICMS"].Money(), Currency(caso.valor));
+    }
+}
+
 /// A carrier that is a person issues under its CPF, which the key holds zero-filled.
 TEST_F(ImportacaoDeCTe, ACarrierThatIsAPersonImportsByItsCPF)
 {

@@ -195,11 +195,12 @@ protected:
     int ImportaConhecimento()
     {
         const int transportadora = db.Insert("contato", {{"NOME", "TRANSPORTES"},
-                                                         {"CNPJ_CPF", "11.222.333/0001-81"},
+                                                         {"CNPJ_CPF", "45.723.174/0001-10"},
                                                          {"INSC_RG", "111222333444"},
                                                          {"UF_END", "SP"},
                                                          {"CODCIDADE", "3550308"}});
         cte::TCTe conhecimento = CTeDeExemplo();
+        conhecimento.emit.CNPJ = "45723174000110";
         conhecimento.ide.dhEmi = QDateTime({2024, 2, 16}, {10, 30});
         const dfe::Certificado certificado =
             dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
