@@ -115,6 +115,18 @@ void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaS
     nota.VL_COFINS = documento.cofins.valor;
 }
 
+/// Either file's C405: a daily reduction of the printer, from its row of registro60m.
+template <typename RegistroC405>
+void PreencheReducao(RegistroC405& reducao, const Row& linha)
+{
+    reducao.DT_DOC = linha["DATA_MOVIMENTO"].Date();
+    reducao.CRO = linha["CONTADOR_REINICIO"].Int();
+    reducao.CRZ = linha["CONTADOR_REDUCAO"].Int();
+    reducao.NUM_COO_FIN = linha["COO_FINAL"].Int();
+    reducao.GT_FIN = linha["GRANDE_TOTAL"].Money();
+    reducao.VL_BRT = linha["VENDA_BRUTA"].Money();
+}
+
 /// COD_SIT of a note declared with no values (Documento::DeclaradoSemValores): both files' codes have the layouts'
 /// numbers as their positions, 02 cancelled, 04 denied and 05 unused.
 template <typename CodSit>

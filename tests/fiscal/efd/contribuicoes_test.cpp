@@ -224,14 +224,14 @@ protected:
         db.Insert("contato", {{"ID", 44}, {"NOME", "TRANSPORTADORA"}, {"CNPJ_CPF", "22.333.444/0001-06"}});
         // The freight bill of a purchase, with its own base and ICMS.
         const QString cte = QString(20, '3') + "57" + QString(22, '0');
-        Compra({{"IDFORNECEDOR", 44}, {"NOTA", "321"}, {"VALOR_TOTAL", 150}, {"CHAVE_NFE", cte}},
-               {{{"CFOP", "1353"},
-                 {"VALOR", 150},
-                 {"VALOR_TOTAL", 150},
-                 {"BASE_ICMS", 150},
-                 {"ALIQ_ICMS", 12},
-                 {"VALOR_ICMS", 18},
-                 {"CST", "000"}}});
+        Compra({{"IDFORNECEDOR", 44},
+                {"NOTA", "321"},
+                {"VALOR_TOTAL", 150},
+                {"BASE_ICMS", 150},
+                {"ALIQ_ICMS", 12},
+                {"VALOR_ICMS", 18},
+                {"CHAVE_NFE", cte}},
+               {{{"CFOP", "1353"}, {"VALOR", 150}, {"VALOR_TOTAL", 150}}});
     }
 
     void Ordem(const QString& chave, double valor)

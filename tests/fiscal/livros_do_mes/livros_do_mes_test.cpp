@@ -424,6 +424,27 @@ TEST_F(LivrosDoMes, CancelledNotesAndAFreightBillAreBookedAsTheyStand)
     EXPECT_EQ(r70[0].mid(40, 15), "57" + QString("1  ") + "000123" + "1353") << r70[0].toStdString();
     EXPECT_EQ(r70[0].mid(55, 41), "0000000015000" + QString("00000000015000") + "00000000001800")
         << r70[0].toStdString();
+
+    // EFD-Contribuições, by either criterion of block C: the cancelled notes in no register, and the freight's credit
+    // in block D and block M.
+    for (const int porDocumento : {0, 1}) {
+        ajustes.sIndEscri = porDocumento;
+        opcoes.arquivo = QString("contribuicoes_%1.txt").arg(porDocumento);
+        const QString contribuicoes = fiscal::GeraEfdContribuicoes(db, relogio, ajustes, opcoes);
+        Conferir(Leiaute::EfdContribuicoes, contribuicoes, "EFD-Contribuições");
+        for (const QString& chave : {chaveDaNfe, chaveDaNfce})
+            EXPECT_FALSE(Conteudo(contribuicoes).contains(chave.toLatin1())) << porDocumento;
+        const QStringList d100 = linhas(contribuicoes, "\\|D100\\|");
+        ASSERT_EQ(d100.size(), 1) << porDocumento;
+        EXPECT_TRUE(d100[0].contains("|57|00|1||123|" + chaveDoFrete + "|16022024|")) << d100[0].toStdString();
+        EXPECT_THAT(linhas(contribuicoes, "\\|D101\\|"),
+                    testing::ElementsAre("|D101|2|150,00|50|01|150,00|1,6500|2,48||"));
+        EXPECT_THAT(linhas(contribuicoes, "\\|D105\\|"),
+                    testing::ElementsAre("|D105|2|150,00|50|01|150,00|7,6000|11,40||"));
+        EXPECT_FALSE(
+            Conteudo(contribuicoes)
+                .contains("|C100|0|1|F" + ZerosEsquerda(conhecimento["IDFORNECEDOR"].Int(), 5).toLatin1() + "|57|"));
+    }
 }
 
 } // namespace

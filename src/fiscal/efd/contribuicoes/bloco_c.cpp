@@ -47,13 +47,12 @@ void TSPED_PC::DadosBlocoPC_C()
 
 bool TSPED_PC::Consolidada(const Documento& documento) const
 {
-    return !PorDocumento() && escrituracao_.NotaEscriturada(documento) && !DeTransporte(documento) &&
-           documento.ModeloDaChave() == u"55";
+    return !PorDocumento() && Escriturada(documento) && documento.ModeloDaChave() == u"55";
 }
 
 bool TSPED_PC::Listada(const Documento& documento) const
 {
-    return escrituracao_.NotaEscriturada(documento) && !DeTransporte(documento) && !Consolidada(documento);
+    return Escriturada(documento) && !Consolidada(documento);
 }
 
 void TSPED_PC::Nota(const Documento& documento)

@@ -199,12 +199,7 @@ void TSPED_PC::CuponsPorReducao()
             impressora->ECF_CX = caixa.toInt();
         }
         auto& reducao = impressora->RegistroC405.New();
-        reducao.DT_DOC = linha["DATA_MOVIMENTO"].Date();
-        reducao.CRO = linha["CONTADOR_REINICIO"].Int();
-        reducao.CRZ = linha["CONTADOR_REDUCAO"].Int();
-        reducao.NUM_COO_FIN = linha["COO_FINAL"].Int();
-        reducao.GT_FIN = linha["GRANDE_TOTAL"].Money();
-        reducao.VL_BRT = linha["VENDA_BRUTA"].Money();
+        PreencheReducao(reducao, linha);
         const auto vendidos = doDia.extract({caixa, reducao.DT_DOC});
         if (vendidos.empty())
             return;

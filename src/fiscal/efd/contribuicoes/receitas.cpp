@@ -29,8 +29,7 @@ void TSPED_PC::DadosBlocoPC_F()
 
     const bool regimeDeCaixa = criterio_ == TVEVaIndRegCum::codRegimeCaixa;
     // The revenue of the notes that the file books, the sales' and the service orders'.
-    Itens receitas =
-        ItensDe(pedidos_, [this](const Documento& pedido) { return escrituracao_.NotaEscriturada(pedido); });
+    Itens receitas = ItensDe(pedidos_, [this](const Documento& pedido) { return Escriturada(pedido); });
     for (const Item* servico : ItensDe(notasDasOrdens_))
         receitas.push_back(servico);
     for (const Item& soma : SomaPor(receitas, PorTributosEConta)) {
@@ -68,9 +67,8 @@ void TSPED_PC::PreencheReceita(ReceitaPorValor& receita, const Item& soma)
 
 void TSPED_PC::ComposicaoDaReceita()
 {
-    Itens vendidos = ItensDe(pedidos_, [this](const Documento& pedido) {
-        return escrituracao_.NotaEscriturada(pedido) && pedido.total > 0;
-    });
+    Itens vendidos =
+        ItensDe(pedidos_, [this](const Documento& pedido) { return Escriturada(pedido) && pedido.total > 0; });
     for (const Item* servico : ItensDe(notasDasOrdens_))
         vendidos.push_back(servico);
     for (const Item& soma : SomaPor(vendidos, PorClienteProdutoENota)) {

@@ -68,6 +68,12 @@ private:
     // bloco_c.cpp
     void DadosBlocoPC_C();
     void Nota(const Documento& documento);
+    /// The goods notes that the file books and assesses: a note cancelled, denied or unused is in none of its
+    /// registers.
+    bool Escriturada(const Documento& documento) const
+    {
+        return escrituracao_.NotaEscriturada(documento) && !documento.DeclaradoSemValores();
+    }
     /// Whether block C lists the note in C100: one that the file books and no consolidation takes in its place.
     bool Listada(const Documento& documento) const;
     /// Whether the note is consolidated in C180 (sales) or C190 (purchases): the NF-e that the file books, under
@@ -77,8 +83,6 @@ private:
     // bloco_d.cpp
     void DadosBlocoPC_D();
     void Frete(const Documento& conhecimento);
-    /// A transport bill taken as a purchase, which block D books and block C does not.
-    static bool DeTransporte(const Documento& documento);
 
     // consolidacao.cpp
     void ConsolidaSaidas();

@@ -124,7 +124,12 @@ void TFrmSPED::MostraAbertura()
 {
     if (!origemDosSaldos_)
         return;
-    const Periodo periodo = periodo_.Valor();
+    // While a date is being typed there is no period yet, and the balances wait for one.
+    Periodo periodo;
+    try {
+        periodo = periodo_.Valor();
+    } catch (const Erro&) {
+    }
     const bool escolhida = EhNumero(EdtCodEmp->Texto()) && periodo.inicio.isValid();
     const AberturaDoPeriodo abertura =
         escolhida ? SaldosDeAbertura(sped_.ctx.db, EdtCodEmp->Valor().Int(), periodo) : AberturaDoPeriodo();

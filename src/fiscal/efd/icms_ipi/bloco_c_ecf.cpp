@@ -57,16 +57,6 @@ Currency ValorNoCupom(const Item& item)
     return item.Operacao(false) - item.Ipi(false) - item.St(false);
 }
 
-void PreencheReducao(TRegistroC405& reducao, const Row& linha)
-{
-    reducao.DT_DOC = linha["DATA_MOVIMENTO"].Date();
-    reducao.CRO = linha["CONTADOR_REINICIO"].Int();
-    reducao.CRZ = linha["CONTADOR_REDUCAO"].Int();
-    reducao.NUM_COO_FIN = linha["COO_FINAL"].Int();
-    reducao.GT_FIN = linha["GRANDE_TOTAL"].Money();
-    reducao.VL_BRT = linha["VENDA_BRUTA"].Money();
-}
-
 } // namespace
 
 /// One C490 for each situation, CFOP and rate of the items sold, whatever their tax: the reduction's every
