@@ -23,6 +23,11 @@ Periodo CamposDePeriodo::Valor() const
     return periodo;
 }
 
+QDate CamposDePeriodo::Inicio() const
+{
+    return LerData(inicio_->Texto());
+}
+
 QDate CamposDePeriodo::Fim() const
 {
     return LerData(fim_->Texto());

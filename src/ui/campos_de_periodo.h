@@ -13,7 +13,8 @@ public:
     void Define(const Periodo& periodo);
     /// Refuses a missing date, and an end before the start.
     Periodo Valor() const;
-    /// The end as it is typed so far: invalid while it is no date.
+    /// The start and the end as they are typed so far: invalid while they are no date.
+    QDate Inicio() const;
     QDate Fim() const;
 
 private:

@@ -195,6 +195,8 @@ TEST_F(PrimeirosPassos, FromAnEmptyFolderToASettledInstalment)
     operador.Preenche("Cód. NCM", "10063021");
     operador.Escolhe("Grupo", "MERCEARIA");
     operador.Preenche("R$Venda", "20");
+    // A new company is of the Simples Nacional, whose sales go under a CSOSN.
+    operador.Escolhe("CSOSN", "102 - Tributada pelo Simples Nacional sem permissão de crédito");
     operador.Tecla(Qt::Key_F4);
     operador.Clica("Fechar");
     ASSERT_TRUE(Db().Exists("select 1 from produtos where descricao = 'ARROZ'"));

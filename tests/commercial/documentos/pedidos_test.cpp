@@ -9,7 +9,12 @@ using testing::ElementsAre;
 
 class Pedido : public TesteComBanco {
 protected:
-    Pedido() { Configurar(PreparaLoja(db)); }
+    Pedido()
+    {
+        Configurar(PreparaLoja(db));
+        // "2 - Regime Normal", which charges the ICMS that a line's situation gives.
+        db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"CRT", 2}});
+    }
 
     int Classificacao(TipoDePedido tipo)
     {
@@ -54,6 +59,37 @@ TEST_F(Pedido, TaxesFollowTheSituationAndAreTruncated)
                 ElementsAre(esperado))
                 << cst;
     }
+}
+
+// A company of the Simples Nacional charges no ICMS of its own, as its books declare none, and retains the
+// substitution by its CSOSN; a line without one is refused by the product's name.
+TEST_F(Pedido, ASimplesCompanysLineIsTaxedByItsCsosn)
+{
+    db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"CRT", 0}});
+    db.Update("produtos", {{"ID", 1}}, {{"PRECO_VENDA", 9.85}, {"MVA", 40}});
+    const struct {
+        const char* cst;
+        const char* csosn;
+        const char* esperado; // ICMS base and amount, the same for ST
+    } casos[] = {
+        {"000", "102", "0 0 0 0"}, {"010", "201", "0 0 41,37 7,44"}, {"070", "900", "0 0 41,37 7,44"},
+        {"000", "900", "0 0 0 0"}, {"010", "500", "0 0 0 0"},
+    };
+    for (const auto& [cst, csosn, esperado] : casos) {
+        db.Update("produto_aliquota", {{"IDPRODUTO", 1}}, {{"CST", cst}, {"CSOSN", csosn}});
+        const QString id = QString::number(LancaPedido(pedidos, {{.produto = 1, .quantidade = 3}}));
+        EXPECT_THAT(Linhas(db, "select base_icms, valor_icms, base_icms_st, valor_icms_st from pedido_itens where "
+                               "idpedido = " +
+                                   id),
+                    ElementsAre(esperado))
+            << csosn;
+        EXPECT_THAT(Linhas(db, "select csosn from pedido_itens where idpedido = " + id), ElementsAre(csosn));
+    }
+
+    db.Update("produto_aliquota", {{"IDPRODUTO", 1}}, {{"CST", "000"}, {"CSOSN", Value()}});
+    const QString recusa = MensagemLancada<Recusa>([&] { LancaPedido(pedidos, {{.produto = 1, .quantidade = 3}}); });
+    EXPECT_THAT(recusa, Contem("O produto 1 - "));
+    EXPECT_THAT(recusa, Contem("não tem CSOSN"));
 }
 
 // A return to the supplier gives back what the supplier's note charged, under the classification's CFOP, and is no

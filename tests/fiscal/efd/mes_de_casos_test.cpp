@@ -220,5 +220,19 @@ TEST_F(MesDeCasos, ACompanyUnderTheSimplesNacionalDeclaresItsCsosnAndNoOtherComp
     EXPECT_THAT(efd.Linhas("1300"), IsEmpty());
 }
 
+// A sale whose line kept no CSOSN is declared under its product's, and one whose product has none either stops the
+// run by the product's name.
+TEST_F(MesDeCasos, ASimplesSaleWithoutACsosnTakesItsProductsOrIsRefused)
+{
+    CriaMes();
+    opcoes.empresa = 2;
+    NotaDeVenda({{"IDEMPRESA", 2}, {"NUMERO_DOC", "6"}, {"CHAVE_NFE", ChaveNossa("55", 6)}}, {{{"IDPRODUTO", cafe}}});
+    const QString recusa = MensagemLancada<Recusa>([&] { fiscal::GeraEfdIcmsIpi(db, relogio, ajustes, opcoes); });
+    EXPECT_THAT(recusa, Contem(QString("O produto %1 - CAFE não tem CSOSN no documento 6 de 10/02/2024").arg(cafe)));
+
+    db.Update("produtos", {{"ID", cafe}}, {{"CSOSN_INTERNO", "103"}});
+    EXPECT_THAT(IcmsIpi().Campos("C190", {2}), ElementsAre("000", "102", "103"));
+}
+
 } // namespace
 } // namespace velvora::test

@@ -9,8 +9,12 @@ Params PreparaLoja(Connection& db)
     amostra::CriaAmostra(db);
     db.Execute("update contato set end_entrega = endereco, uf_end_ent = uf_end");
     for (const Row& produto : db.Select("select id from produtos"))
-        db.Insert("produto_aliquota",
-                  {{"IDPRODUTO", produto["ID"]}, {"UF", "SP"}, {"CST", "000"}, {"CFOP", "5102"}, {"ALIQUOTA", 18}});
+        db.Insert("produto_aliquota", {{"IDPRODUTO", produto["ID"]},
+                                       {"UF", "SP"},
+                                       {"CST", "000"},
+                                       {"CFOP", "5102"},
+                                       {"ALIQUOTA", 18},
+                                       {"CSOSN", "102"}});
     return {{"VENDEDOR_PADRAO", 1},
             {"CLASSIFICA_PADRAO", 1},
             {"FORMAPAG_PADRAO", 2},

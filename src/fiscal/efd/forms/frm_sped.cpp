@@ -124,15 +124,11 @@ void TFrmSPED::MostraAbertura()
 {
     if (!origemDosSaldos_)
         return;
-    // While a date is being typed there is no period yet, and the balances wait for one.
-    Periodo periodo;
-    try {
-        periodo = periodo_.Valor();
-    } catch (const Erro&) {
-    }
-    const bool escolhida = EhNumero(EdtCodEmp->Texto()) && periodo.inicio.isValid();
+    // As typed so far: the period opens on its first day, whatever its end.
+    const QDate inicio = periodo_.Inicio();
+    const bool escolhida = EhNumero(EdtCodEmp->Texto()) && inicio.isValid();
     const AberturaDoPeriodo abertura =
-        escolhida ? SaldosDeAbertura(sped_.ctx.db, EdtCodEmp->Valor().Int(), periodo) : AberturaDoPeriodo();
+        escolhida ? SaldosDeAbertura(sped_.ctx.db, EdtCodEmp->Valor().Int(), {inicio, inicio}) : AberturaDoPeriodo();
     const bool eram = std::exchange(saldosTransportados_, abertura.Transportada());
     if (saldosTransportados_ || eram) {
         saldoIcms_->Define(abertura.saldos.icms);

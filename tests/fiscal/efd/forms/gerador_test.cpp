@@ -285,6 +285,51 @@ TEST_F(GeradorDoSped, TheInventoryDateIsProposedAtThePeriodsEndAndMayNotPassIt)
     EXPECT_THAT(EfdLida(destino.Caminho(Arquivos().value(0))).Linhas("H005"), ElementsAre(Contem("|31072018|")));
 }
 
+// A new installation writes the layout in force for a shop, and the first month that it writes opens with the balances
+// that the user types; the next one opens with what that file carried, which the user reads and cannot change.
+TEST_F(GeradorDoSped, TheFirstMonthOpensWithTheBalancesTypedAndTheNextWithThoseCarried)
+{
+    Abre();
+    operador.Aba("2 - Configurações");
+    EXPECT_EQ(operador.Le("Versão EFD"), "Em vigor no período");
+    EXPECT_EQ(operador.Le("Indicador de Atividade"), "1 - Outros");
+    operador.Aba("1 - Gerar Arquivo SPED");
+    operador.Aba("SPED ICMS/IPI (EFD)");
+    EXPECT_TRUE(operador.Exibe("Nenhum arquivo do período anterior foi gerado: informe os saldos com que este abre."));
+    operador.Preenche("ICMS (E110)", "150,25");
+    operador.Tecla(Qt::Key_Tab);
+    operador.Preenche("IPI (E520)", "4,00");
+    operador.Tecla(Qt::Key_F2);
+    EXPECT_THAT(operador.Sim(), Contem("dados do contador"));
+    EXPECT_THAT(operador.Ok(), Contem("sucesso"));
+    const QString fevereiro = destino.Caminho(Arquivos().value(0));
+    const EfdLida efd(fevereiro);
+    // Layout 011, the latest that the writer knows for 2024, and a shop's activity, which assesses no IPI.
+    EXPECT_THAT(efd.Campos("0000", {2, 15}), testing::ElementsAre("011 1"));
+    EXPECT_THAT(efd.Campos("E110", {10, 14}), testing::ElementsAre("150,25 150,25"));
+    EXPECT_THAT(efd.Linhas("E520"), IsEmpty());
+    QFile::remove(fevereiro);
+
+    operador.Preenche("De", "01/03/2024");
+    operador.Preenche("à", "31/03/2024");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_TRUE(operador.Exibe("Transportados do arquivo de 01/02/2024 a 29/02/2024."));
+    EXPECT_EQ(operador.Le("ICMS (E110)"), "150,25");
+    EXPECT_EQ(operador.Le("IPI (E520)"), "4,00");
+    EXPECT_FALSE(operador.PareceEditavel("ICMS (E110)"));
+    operador.Tecla(Qt::Key_F2);
+    operador.Sim();
+    EXPECT_THAT(operador.Ok(), Contem("sucesso"));
+    EXPECT_THAT(EfdLida(destino.Caminho(Arquivos().value(0))).Campos("E110", {10}), testing::ElementsAre("150,25"));
+
+    // Back to February, which nothing on record precedes: the balances are the user's again.
+    operador.Preenche("De", "01/02/2024");
+    operador.Preenche("à", "29/02/2024");
+    operador.Tecla(Qt::Key_Tab);
+    EXPECT_TRUE(operador.PareceEditavel("ICMS (E110)"));
+    EXPECT_EQ(operador.Le("ICMS (E110)"), "0,00");
+}
+
 TEST_F(GeradorDoSped, SettingsLastAndGivingUpOnThePasswordEndsTheProgram)
 {
     Abre();
