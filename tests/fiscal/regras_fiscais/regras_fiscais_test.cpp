@@ -258,6 +258,10 @@ TEST(RegrasFiscais, EachRuleFailsOnAFileBrokenForIt)
         {"SINTEGRA_70", Leiaute::Sintegra, "20240205MG571  000123", "20240205MG011  000123"},
         {"CFOP_TABELA", Leiaute::Sintegra, "0043212403010002", "0043212405010002"},
         {"SIMPLES_SEM_ICMS", Leiaute::Sintegra, "", "", simples},
+        // A count that the file does not have, and a register that block 9 leaves out.
+        {"BLOCO_9", Leiaute::EfdIcmsIpi, "|1001|0|", "|9001|0|\r\n|9900|C100|2|\r\n|9990|4|\r\n|9999|4|\r\n|1001|0|"},
+        {"BLOCO_9", Leiaute::EfdContribuicoes, "|M001|0|", "|9001|0|\r\n|9990|3|\r\n|9999|3|\r\n|M001|0|"},
+        {"BLOCO_9", Leiaute::Sef2, "|0400|", "|9001|0|\r\n|9900|E020|2|\r\n|9990|4|\r\n|9999|4|\r\n|0400|"},
     };
     for (Leiaute leiaute : {Leiaute::EfdIcmsIpi, Leiaute::EfdContribuicoes, Leiaute::Sef2, Leiaute::Sintegra})
         for (const QString& regra : Regras(leiaute))
