@@ -258,6 +258,10 @@ TEST(RegrasFiscais, EachRuleFailsOnAFileBrokenForIt)
         {"SINTEGRA_70", Leiaute::Sintegra, "20240205MG571  000123", "20240205MG011  000123"},
         {"CFOP_TABELA", Leiaute::Sintegra, "0043212403010002", "0043212405010002"},
         {"SIMPLES_SEM_ICMS", Leiaute::Sintegra, "", "", simples},
+        // A block of nothing that says it has data, and one that miscounts its lines.
+        {"BLOCOS", Leiaute::EfdIcmsIpi, "|1001|0|", "|H001|0|\r\n|H990|2|\r\n|1001|0|"},
+        {"BLOCOS", Leiaute::EfdIcmsIpi, "|1001|0|", "|H001|1|\r\n|H990|3|\r\n|1001|0|"},
+        {"BLOCOS", Leiaute::EfdContribuicoes, "|M001|0|", "|F001|0|\r\n|F990|2|\r\n|M001|0|"},
         // A count that the file does not have, and a register that block 9 leaves out.
         {"BLOCO_9", Leiaute::EfdIcmsIpi, "|1001|0|", "|9001|0|\r\n|9900|C100|2|\r\n|9990|4|\r\n|9999|4|\r\n|1001|0|"},
         {"BLOCO_9", Leiaute::EfdContribuicoes, "|M001|0|", "|9001|0|\r\n|9990|3|\r\n|9999|3|\r\n|M001|0|"},

@@ -66,7 +66,7 @@ std::vector<Regra> RegrasDeContribuicoes();
 std::vector<Regra> RegrasDeSef2ESintegra();
 /// Those that every layout shares: the operation codes.
 std::vector<Regra> RegrasDeCfop();
-/// Block 9's counts, of the files separated by pipes.
+/// The blocks' opening and closing and block 9's counts, of the files separated by pipes.
 std::vector<Regra> RegrasDeEstrutura();
 
 /// How a document's COD_MOD, SER and NUM_DOC (fields 5, 7 and 8 of C100 and of SEF2's E020) disagree with its
