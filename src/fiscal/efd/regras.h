@@ -115,6 +115,25 @@ void PreencheNota(RegistroC100& nota, const Documento& documento, bool verificaS
     nota.VL_COFINS = documento.cofins.valor;
 }
 
+/// The fields of a freight bill's D100 that both files fill alike, from the bill that the purchase books.
+template <typename RegistroD100>
+void PreencheConhecimento(RegistroD100& bilhete, const Documento& compra)
+{
+    const Transporte& transporte = *compra.transporte;
+    bilhete.COD_MOD = compra.Modelo();
+    bilhete.SER = compra.SerieDaChave();
+    bilhete.NUM_DOC = NumeroDaNota(compra);
+    bilhete.CHV_CTE = compra.chave;
+    bilhete.DT_DOC = compra.emissao.isValid() ? compra.emissao : compra.data;
+    bilhete.DT_A_P = compra.data;
+    bilhete.TP_CT_e = compra.chave.isEmpty() ? QString() : QStringLiteral("0");
+    bilhete.IND_FRT = IndicadorDeFrete(compra.modalidadeDoFrete.value_or(ModalidadeDoFrete::DoDestinatario));
+    bilhete.VL_DOC = bilhete.VL_SERV = transporte.valor;
+    bilhete.VL_BC_ICMS = transporte.base;
+    bilhete.VL_ICMS = transporte.icms;
+    bilhete.VL_NT = transporte.icms == 0 ? transporte.valor : Currency();
+}
+
 /// Either file's C405: a daily reduction of the printer, from its row of registro60m.
 template <typename RegistroC405>
 void PreencheReducao(RegistroC405& reducao, const Row& linha)

@@ -321,6 +321,9 @@ QString CobrancaBancaria::GeraRemessa(const std::vector<Row>& cobrancas)
     try {
         PublicarArquivo(JuntarCaminho(boleto_.DirArqRemessa, provisorio), arquivo);
     } catch (const ErroDeArquivo& erro) {
+        // Another workstation, finishing what it took for an interrupted remittance, may have named it first.
+        if (QFile::exists(arquivo))
+            return arquivo;
         throw Erro(QString("A remessa %1 foi registrada, mas seu arquivo não pôde receber o nome %2 (%3). "
                            "Ele o receberá na próxima geração de remessa.")
                        .arg(numero)

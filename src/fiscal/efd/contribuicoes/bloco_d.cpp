@@ -29,19 +29,8 @@ void TSPED_PC::Frete(const Documento& conhecimento)
     bilhete.IND_OPER = "0";
     bilhete.IND_EMIT = TVEVaIndEmit::iedfTerceiro;
     bilhete.COD_PART = CodigoDoParticipante(conhecimento);
-    bilhete.COD_MOD = conhecimento.Modelo();
     bilhete.COD_SIT = TVEVaCodSit::sdfRegular;
-    bilhete.SER = conhecimento.SerieDaChave();
-    bilhete.NUM_DOC = NumeroDaNota(conhecimento);
-    bilhete.CHV_CTE = conhecimento.chave;
-    bilhete.DT_DOC = conhecimento.emissao.isValid() ? conhecimento.emissao : conhecimento.data;
-    bilhete.DT_A_P = conhecimento.data;
-    bilhete.TP_CT_e = conhecimento.chave.isEmpty() ? QString() : QStringLiteral("0");
-    bilhete.IND_FRT = IndicadorDeFrete(conhecimento.modalidadeDoFrete.value_or(ModalidadeDoFrete::DoDestinatario));
-    bilhete.VL_DOC = bilhete.VL_SERV = transporte.valor;
-    bilhete.VL_BC_ICMS = transporte.base;
-    bilhete.VL_ICMS = transporte.icms;
-    bilhete.VL_NT = transporte.icms == 0 ? transporte.valor : Currency();
+    PreencheConhecimento(bilhete, conhecimento);
     bilhete.COD_CTA = conhecimento.planoDeContas.Text();
 
     const bool comCredito = incidencia_ != TVEVaCodIncTrib::codEscrOpIncCumulativo;

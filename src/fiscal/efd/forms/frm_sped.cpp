@@ -108,7 +108,7 @@ void TFrmSPED::DescreveSaldos(ui::Painel& painel)
 {
     const auto transportados = [this] { return saldosTransportados_; };
     saldosSt_.OpenEmpty();
-    painel.Rotulo({}).Guarda(origemDosSaldos_).Estica(34).Linha();
+    painel.Rotulo({}).Guarda(origemDosSaldos_).Estica(24).Linha();
     painel.Moeda("ICMS (E110)", saldoIcms_).Inicial(0).SomenteLeituraSe(transportados);
     painel.Moeda("IPI (E520)", saldoIpi_).Inicial(0).SomenteLeituraSe(transportados).Linha();
     painel.Rotulo("ICMS ST por UF (E210)").Linha();
@@ -138,11 +138,10 @@ void TFrmSPED::MostraAbertura()
             saldosSt_.Append({{"UF", uf}, {"SALDO", saldo}});
         saldosSt_.Post();
     }
-    origemDosSaldos_->Define(
-        saldosTransportados_
-            ? QString("Transportados do arquivo de %1 a %2.")
-                  .arg(FormatarData(abertura.anterior.inicio), FormatarData(abertura.anterior.fim))
-            : QString("Nenhum arquivo do período anterior foi gerado: informe os saldos com que este abre."));
+    origemDosSaldos_->Define(saldosTransportados_
+                                 ? QString("Transportados do arquivo de %1 a %2.")
+                                       .arg(FormatarData(abertura.anterior.inicio), FormatarData(abertura.anterior.fim))
+                                 : QString("Sem arquivo do período anterior: informe os saldos."));
 }
 
 SaldosCredores TFrmSPED::SaldosInformados() const

@@ -16,19 +16,8 @@ void TSPED_EFD::DadosBloco_D()
         bilhete.IND_OPER = TVEVaIndOper::tpEntradaAquisicao;
         bilhete.IND_EMIT = TVEVaIndEmit::edTerceiros;
         bilhete.COD_PART = CodigoDoParticipante(compra);
-        bilhete.COD_MOD = compra.Modelo();
         bilhete.COD_SIT = TVEVaCodSit::sdRegular;
-        bilhete.SER = compra.SerieDaChave();
-        bilhete.NUM_DOC = NumeroDaNota(compra);
-        bilhete.CHV_CTE = compra.chave;
-        bilhete.DT_DOC = compra.emissao.isValid() ? compra.emissao : compra.data;
-        bilhete.DT_A_P = compra.data;
-        bilhete.TP_CT_e = compra.chave.isEmpty() ? QString() : QStringLiteral("0");
-        bilhete.IND_FRT = IndicadorDeFrete(compra.modalidadeDoFrete.value_or(ModalidadeDoFrete::DoDestinatario));
-        bilhete.VL_DOC = bilhete.VL_SERV = transporte.valor;
-        bilhete.VL_BC_ICMS = transporte.base;
-        bilhete.VL_ICMS = transporte.icms;
-        bilhete.VL_NT = transporte.icms == 0 ? transporte.valor : Currency();
+        PreencheConhecimento(bilhete, compra);
 
         ConfereCfop(transporte.cfop, DoDocumento(compra));
         auto& linha = bilhete.RegistroD190.New();

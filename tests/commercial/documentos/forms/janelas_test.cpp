@@ -50,6 +50,8 @@ protected:
 
 TEST_F(Documentos, BuySellOnTermsReopenAndCancel)
 {
+    // "2 - Regime Normal", which charges the ICMS that the lines' situations give.
+    db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"CRT", 2}});
     db.Execute("update produtos set aliquota_pis = 1.65, aliquota_cofins = 7.6");
     db.Update("produtos", {{"ID", 2}}, {{"MVA", 40}, {"ALIQUOTA_IPI", 5}});
     db.Update("produto_aliquota", {{"IDPRODUTO", 2}}, {{"CST", "010"}});

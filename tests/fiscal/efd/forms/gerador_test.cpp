@@ -295,7 +295,7 @@ TEST_F(GeradorDoSped, TheFirstMonthOpensWithTheBalancesTypedAndTheNextWithThoseC
     EXPECT_EQ(operador.Le("Indicador de Atividade"), "1 - Outros");
     operador.Aba("1 - Gerar Arquivo SPED");
     operador.Aba("SPED ICMS/IPI (EFD)");
-    EXPECT_TRUE(operador.Exibe("Nenhum arquivo do período anterior foi gerado: informe os saldos com que este abre."));
+    EXPECT_TRUE(operador.Exibe("Sem arquivo do período anterior: informe os saldos."));
     operador.Preenche("ICMS (E110)", "150,25");
     operador.Tecla(Qt::Key_Tab);
     operador.Preenche("IPI (E520)", "4,00");
