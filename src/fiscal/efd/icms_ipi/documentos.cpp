@@ -62,7 +62,7 @@ void TSPED_EFD::Compra(const Documento& compra)
         Guarda(transportes_, compra);
     if (!escreveBlocoC_)
         return;
-    if (escrituracao_.NotaEscriturada(compra)) {
+    if (escrituracao_.NotaDeclarada(compra)) {
         Nota(compra);
         Escoa();
     } else if (compra.ativoImobilizado && !compra.transporte && compra.Numerado() &&
@@ -96,7 +96,7 @@ void TSPED_EFD::Pedido(const Documento& pedido)
     if (!escreveBlocoC_)
         return;
 
-    if (escrituracao_.NotaEscriturada(pedido)) {
+    if (escrituracao_.NotaDeclarada(pedido)) {
         Nota(pedido);
         Escoa();
     }
