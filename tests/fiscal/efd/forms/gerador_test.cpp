@@ -555,7 +555,6 @@ TEST_F(NotaDoFornecedorNoSped, AnEditedNoteOnCreditIsBookedLineByLineAsItsSuppli
     Configura([&] {
         operador.Escolhe("Indicador do critério de escrituração e apuração",
                          "9 - Escrituração detalhada, com base nos registros dos Blocos A, C, D e F");
-        // The note's payment is in C100, which only the criterion by document writes.
         operador.Escolhe("Apuração das notas e cupons no Bloco C (C010)",
                          "2 - Por documento (Registros C100, C170 e C400)");
     });
