@@ -234,6 +234,13 @@ TEST_F(DoisMeses, EveryFileOfTwoMonthsHoldsAndMarchOpensWhereFebruaryClosed)
     PrestaServicoComNota();
     opcoes.periodo = marco;
     const auto [marcoA, marcoB] = TodosOsArquivos("março", true);
+    // The nozzles that only fuellings on no coupon moved have their movement, and their pumps list them.
+    for (const Row& bico : db.Select("select distinct num_bico from abastecimentos where data_abast >= '2024-03-01' "
+                                     "and coo_cupom is null and notafiscal_num is null")) {
+        const QString numero = bico["NUM_BICO"].Text().trimmed();
+        EXPECT_FALSE(LinhasDe(marcoA, "\\|1320\\|" + numero + "\\|").isEmpty()) << numero.toStdString();
+        EXPECT_FALSE(LinhasDe(marcoA, "\\|1370\\|" + numero + "\\|").isEmpty()) << numero.toStdString();
+    }
     EXPECT_EQ(regras::Relatar(regras::CompararMeses(Conteudo(fevereiroA), Conteudo(marcoA))), "");
     EXPECT_EQ(regras::Relatar(regras::CompararMeses(Conteudo(fevereiroB), Conteudo(marcoB))), "");
     // Block A holds the order's note with its PIS and COFINS.
