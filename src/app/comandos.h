@@ -19,12 +19,12 @@ public:
         Liga(item, std::move(tarefa));
         Exige<Janela>(item);
     }
-    /// Holds a kind of window, which the entry's own window leads to, to the entry's permission.
+    /// Holds a kind of window, or one variant of it, which the entry's own window leads to, to the entry's permission.
     template <typename Janela>
-    void Exige(const QString& item)
+    void Exige(const QString& item, const QString& variante = {})
     {
         Confere(item);
-        ui::portaria::Exige(typeid(Janela), item);
+        ui::portaria::Exige(typeid(Janela), item, variante);
     }
     /// Empty for an entry without an action.
     ui::Tarefa Procura(const QString& item) const;

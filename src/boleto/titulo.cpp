@@ -24,6 +24,12 @@ QString TVEVaOcorrencia::Descricao() const
     return boleto_->Banco->TipoOcorrenciaToDescricao(Tipo);
 }
 
+const QString& TVEVaTitulo::Especie() const
+{
+    static const QString duplicataMercantil = QStringLiteral("DM");
+    return QStringView(EspecieDoc).trimmed().isEmpty() ? duplicataMercantil : EspecieDoc;
+}
+
 TVEVaTitulo::TVEVaTitulo(const TVEVaBoleto& boleto)
     : CaracTitulo(boleto.Cedente.CaracTitulo), LocalPagamento(boleto.Banco.LocalPagamento()),
       DataProcessamento(boleto.Agora().date()), OcorrenciaOriginal(boleto), boleto_(&boleto)

@@ -58,6 +58,7 @@ public:
     explicit TVEVaTitulo(const TVEVaBoleto& boleto);
 
     QString NumeroDocumento, SeuNumero;
+    /// As set; a species left empty is the duplicate's, "DM", wherever the title is written (Especie).
     QString EspecieDoc = QStringLiteral("DM");
     QString EspecieMod; ///< the currency, when it is not the real
     TVEVaAceiteTitulo Aceite = atNao;
@@ -90,6 +91,9 @@ public:
     /// A whole number takes the width that the bank gives it.
     void SetCarteira(const QString& carteira);
     const QString& Carteira() const { return carteira_; }
+    /// The species that the slip and the remittance write: EspecieDoc, or "DM" where it was left empty, which each
+    /// bank then writes by its own code.
+    const QString& Especie() const;
 
     /// Keeps the digits, filled with zeros to the bank's maximum, and raises when there are more.
     /// That maximum may depend on the portfolio and on the issuer's Convenio: set them first.

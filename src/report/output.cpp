@@ -12,7 +12,7 @@ void DesktopOutput::Print(const Document& document, const PrintOptions& options)
 {
     RequirePages(document);
     if (options.preview)
-        PreviewWindow(document, options, QApplication::activeWindow(), pdfFolder_).exec();
+        PreviewWindow(document, options, QApplication::activeWindow(), PdfFolder()).exec();
     else
         SendToPrinter(document, options, QApplication::activeWindow());
 }

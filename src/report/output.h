@@ -23,18 +23,22 @@ public:
     virtual void Print(const Document& document, const PrintOptions& options) = 0;
 
     void Preview(const Document& document) { Print(document, {}); }
+
+    /// Where a preview's "Salvar PDF" starts: the shop's setting, or the installation's folder.
+    void SetPdfFolder(QString folder) { pdfFolder_ = std::move(folder); }
+    const QString& PdfFolder() const { return pdfFolder_; }
+
+private:
+    QString pdfFolder_;
 };
 
 // The modal preview window and the system's printers.
 class DesktopOutput final : public Output {
 public:
     /// The preview saves its PDFs in `pdfFolder` unless the user chooses another.
-    explicit DesktopOutput(QString pdfFolder = {}) : pdfFolder_(std::move(pdfFolder)) {}
+    explicit DesktopOutput(QString pdfFolder = {}) { SetPdfFolder(std::move(pdfFolder)); }
 
     void Print(const Document& document, const PrintOptions& options) override;
-
-private:
-    QString pdfFolder_;
 };
 
 } // namespace velvora::report

@@ -48,7 +48,7 @@ void ListaFocaveis(QWidget& widget, QWidgetList& focaveis)
 
 struct Portaria {
     portaria::Teste teste;
-    std::map<std::type_index, QStringList> entradas;
+    std::map<std::pair<std::type_index, QString>, QStringList> entradas;
 };
 
 Portaria& PortariaDoPrograma()
@@ -66,23 +66,23 @@ void DefineTeste(Teste teste)
     PortariaDoPrograma().teste = std::move(teste);
 }
 
-void Exige(const std::type_info& janela, const QString& entrada)
+void Exige(const std::type_info& janela, const QString& entrada, const QString& variante)
 {
-    QStringList& entradas = PortariaDoPrograma().entradas[janela];
+    QStringList& entradas = PortariaDoPrograma().entradas[{janela, variante}];
     if (!entradas.contains(entrada))
         entradas << entrada;
 }
 
-QStringList EntradasDe(const std::type_info& janela)
+QStringList EntradasDe(const std::type_info& janela, const QString& variante)
 {
     const auto& todas = PortariaDoPrograma().entradas;
-    const auto achada = todas.find(janela);
+    const auto achada = todas.find({janela, variante});
     return achada == todas.end() ? QStringList() : achada->second;
 }
 
-void Confere(const std::type_info& janela)
+void Confere(const std::type_info& janela, const QString& variante)
 {
-    const QStringList entradas = EntradasDe(janela);
+    const QStringList entradas = EntradasDe(janela, variante);
     if (const Teste& teste = PortariaDoPrograma().teste; teste && !entradas.isEmpty() && !teste(entradas))
         throw Abortado();
 }
@@ -110,7 +110,7 @@ TFrmPadrao::~TFrmPadrao() = default;
 
 void TFrmPadrao::ShowModal()
 {
-    portaria::Confere(typeid(*this));
+    portaria::Confere(typeid(*this), Variante());
     QWidget* chamadora = QApplication::activeWindow();
     controlador_->aberta = true;
     auto desiste = qScopeGuard([this] { controlador_->aberta = false; });

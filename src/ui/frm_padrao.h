@@ -28,6 +28,8 @@ public:
     bool Close();
 
 protected:
+    /// Tells apart, for their permissions, windows of one kind that different entries lead to.
+    virtual QString Variante() const { return {}; }
     /// Before the window appears, each time it is shown.
     virtual void FormShow() {}
     /// Throw to keep the window open.
@@ -87,12 +89,12 @@ namespace portaria {
 using Teste = std::function<bool(const QStringList& entradas)>;
 /// Unset, as before a login, every window opens.
 void DefineTeste(Teste teste);
-/// Adds an entry to those that lead to the kind of window.
-void Exige(const std::type_info& janela, const QString& entrada);
+/// Adds an entry to those that lead to the kind of window, or to its variant (TFrmPadrao::Variante).
+void Exige(const std::type_info& janela, const QString& entrada, const QString& variante = {});
 /// Empty for a window that no entry names.
-QStringList EntradasDe(const std::type_info& janela);
+QStringList EntradasDe(const std::type_info& janela, const QString& variante = {});
 /// Throws Abortado, the user having been told why, unless the window may open.
-void Confere(const std::type_info& janela);
+void Confere(const std::type_info& janela, const QString& variante = {});
 
 } // namespace portaria
 

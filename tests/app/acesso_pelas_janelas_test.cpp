@@ -4,6 +4,9 @@
 #include "support/app/programa.h"
 
 #include "app/menu.h"
+#include "commercial/dm_vidu_dad.h"
+#include "commercial/financeiro/forms/frm_cad_contas.h"
+#include "ui/dialogos.h"
 #include "ui/frm_padrao.h"
 
 #include <QAbstractButton>
@@ -211,6 +214,26 @@ TEST_F(AcessoPelasJanelas, NoWindowOfADeniedEntryOpensFromTheOrder)
          {"Cadastro de Clientes", "Cadastrar Classificação", "Cadastrar Formas de Pagamento", "Cadastro de Produtos"})
         EXPECT_THAT(recusas_.join('\n'), Contem(QString("aplicativo (%1). Verifique!!!").arg(recusa)));
     EXPECT_EQ(Registros(), antes);
+}
+
+// An account's window, which the cash window also opens, is held to the entry of its own kind of account.
+TEST_F(AcessoPelasJanelas, AnAccountsWindowIsHeldToItsOwnKind)
+{
+    Permite({"Financeira1", "MovimentodeCaixa1", "ContasaPagar1"});
+    const auto abre = [this](TipoConta tipo) {
+        // As a button's handler does.
+        operador.Executa([this, tipo] {
+            ui::Protegido(Ctx().prompts, [this, tipo] {
+                ui::AbreFormModal<TFrmCadContas>(*Servicos().dados, Servicos().saida, tipo,
+                                                 TFrmCadContas::Uso::Cadastro);
+            });
+        });
+    };
+    abre(TipoConta::Receber);
+    EXPECT_EQ(operador.Ok(), "Usuário não tem permissão nesse ponto do aplicativo (Contas a Receber). Verifique!!!");
+    EXPECT_TRUE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo()));
+    abre(TipoConta::Pagar);
+    EXPECT_EQ(testemunha_.vistas.count("TFrmCadContas"), 1);
 }
 
 } // namespace

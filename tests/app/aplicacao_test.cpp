@@ -430,6 +430,8 @@ TEST_F(Programa, TheMainWindowNamesTheProductAndShowsTheChosenWorkArea)
     Db().Update("config", {{"ID_EMPRESA", 1}}, {{"EXIBIR", 1}});
     operador.Menu("Troca de Usuarios");
     EXPECT_EQ(operador.Titulo(), ui::NomeEVersao());
+    // The user who left leaves no calendar behind the login.
+    EXPECT_FALSE(calendario->isVisible());
     Entra();
     EXPECT_FALSE(calendario->isVisible());
     const auto figuras = operador.JanelaDoTopo()->findChildren<QLabel*>();
@@ -523,6 +525,16 @@ TEST_F(Programa, EveryButtonAndKeyIsRefusedWhereTheProfileDeniesItsItem)
     operador.Clica("Ajuste de Preço");
     EXPECT_FALSE(qobject_cast<QMainWindow*>(operador.JanelaDoTopo()));
     operador.FechaJanela();
+}
+
+// "Salvar PDF" of every preview starts in the company's folder for PDFs, or else in the installation's.
+TEST_F(Programa, APreviewSavesItsPdfsInTheCompanysFolder)
+{
+    EXPECT_EQ(Servicos().saida.PdfFolder(), QDir(pasta.Caminho()).absolutePath());
+    Db().Execute("update config set path_gerarpdf = 'pdfs'");
+    operador.Menu("Troca de Usuarios");
+    Entra();
+    EXPECT_EQ(Servicos().saida.PdfFolder(), QDir(pasta.Caminho("pdfs")).absolutePath());
 }
 
 TEST_F(Programa, DenyingAMenuDeniesItsItemsButNeverTheWayOut)

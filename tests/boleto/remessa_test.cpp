@@ -283,6 +283,30 @@ TEST_F(RemessaDoBrasil, WhatABankMakesOfTheIssuerIsMadeOnceAFileAndAgainForTheNe
     EXPECT_EQ(contasFeitas, 2);
 }
 
+// A species left empty is the duplicate's, which every bank writes by its own code for it, in either layout; never
+// a code that the bank's table lacks.
+TEST_F(RemessaDoBrasil, ASpeciesLeftEmptyIsTheDuplicatesInEveryBanksCode)
+{
+    struct Caso {
+        TVEVaTipoCobranca banco;
+        TVEVaLayoutRemessa layout;
+        int posicao;
+        QByteArray codigo;
+    };
+    for (const Caso& caso : {
+             Caso{cobBancoDoBrasil, c400, 148, "01"},
+             Caso{cobBancoDoBrasil, c240, 107, "02"},
+             Caso{cobItau, c400, 148, "01"},
+         }) {
+        cobranca.Banco.SetTipoCobranca(caso.banco);
+        cobranca.ListadeBoletos.clear();
+        NovoTitulo("42", caso.banco == cobItau ? "109" : "17").EspecieDoc = " ";
+        const QByteArrayList registros = Gerar(caso.layout);
+        EXPECT_EQ(registros.at(caso.layout == c400 ? 1 : 2).mid(caso.posicao - 1, 2), caso.codigo)
+            << caso.banco << " in " << caso.layout;
+    }
+}
+
 TEST(RegistrosCnab, WriteEveryDayAsTheCalendarHasIt)
 {
     const auto conferir = [](QDate data) {

@@ -17,9 +17,9 @@ void LigaFinanceiro(Comandos& comandos, Servicos& servicos)
     comandos.Liga<TFrmContas>("ContasaPagar1", [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Pagar); });
     comandos.Liga<TFrmContas>("ContasaReceber1",
                               [&] { ui::AbreFormModal<TFrmContas>(dados, saida, TipoConta::Receber); });
-    // The cash window also leads to an account's window.
-    for (const char* item : {"ContasaPagar1", "ContasaReceber1"})
-        comandos.Exige<TFrmCadContas>(item);
+    // The cash window also leads to an account's window, which is of one of the two.
+    comandos.Exige<TFrmCadContas>("ContasaPagar1", VarianteDe(TipoConta::Pagar));
+    comandos.Exige<TFrmCadContas>("ContasaReceber1", VarianteDe(TipoConta::Receber));
     comandos.Liga<TFrmCaixaDiario>("MovimentodeCaixa1", [&] {
         ui::AbreFormModal<TFrmCaixaDiario>(dados, saida, [&] { AbreMenuFiscal(servicos); });
     });

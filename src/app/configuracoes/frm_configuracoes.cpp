@@ -35,7 +35,12 @@ void TFrmConfiguracoes::DescreveConfiguracao()
     const auto editando = [this] { return config_.IsEditing(); };
     ui::Acao& confirmar = NovaAcao("Confirmar", ui::icone::Confirmar, [this] { ConfirmaConfiguracao(); });
     ui::Acao& cancelar = NovaAcao("Cancelar", ui::icone::Cancelar, [this] { config_.Cancel(); }).SemValidar();
-    abaDaConfiguracao_.Linha().Espaco().Botao(confirmar.HabilitadaSe(editando)).Botao(cancelar.HabilitadaSe(editando));
+    // Closing is also F10's, as on the company's page.
+    abaDaConfiguracao_.Linha()
+        .Espaco()
+        .Botao(confirmar.HabilitadaSe(editando))
+        .Botao(cancelar.HabilitadaSe(editando))
+        .Botao(ActEncerrar);
 }
 
 void TFrmConfiguracoes::ConfirmaConfiguracao()

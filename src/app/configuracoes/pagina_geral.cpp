@@ -22,7 +22,7 @@ constexpr Marcacao permissoes[]{
     {"Permitir cadastrar cheques na  venda", "CADASTRAR_CHEQUES"},
     {"Permite Estoque Negativo", "ESTOQUE_NEGATICO", true},
     {"Permitir lançar itens c/ preço venda menor que preço compra", "PERMITIRVALORNEGATIVO", true},
-    {"Numedo de Pedido Sequêncial", "NUMPED_SEQ"},
+    {"Número de Pedido Sequencial", "NUMPED_SEQ"},
 };
 
 constexpr Marcacao opcoesDeProduto[]{

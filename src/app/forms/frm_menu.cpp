@@ -7,6 +7,7 @@
 #include "base/datas.h"
 #include "commercial/cadastros/empresas.h"
 #include "commercial/dm_vidu_dad.h"
+#include "report/output.h"
 #include "shell/contexto.h"
 #include "shell/usuarios.h"
 #include "ui/dialogos.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -181,6 +183,9 @@ void TFrmMenu::CarregarConfiguracao()
         calendario_->setFocusPolicy(Qt::NoFocus);
         camadas_->addWidget(calendario_, 0, 0, Qt::AlignCenter);
     }
+    // The company's folder for PDFs, where a preview saves them first.
+    const QString pdfs = ctx_.config.linha["PATH_GERARPDF"].Text().trimmed();
+    servicos_.saida.SetPdfFolder(QFileInfo(ctx_.instalacao.Caminho(pdfs)).absoluteFilePath());
     if (calendario_) {
         calendario_->setVisible(exibir == Fundo::Calendario);
         calendario_->setSelectedDate(ctx_.relogio.DataAtual());

@@ -13,6 +13,7 @@
 #include "ui/dialogos.h"
 #include "ui/frm_padrao.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -23,6 +24,10 @@ void TFrmMenu::IniciaSessao()
     // Whatever stops the login, an error included, ends the program: the menu is never left open to nobody.
     autenticado_ = false;
     ui::portaria::DefineTeste({});
+    // Nothing of the user who leaves stays behind the login: the work area is the next company's choice.
+    fundo_->setVisible(false);
+    if (calendario_)
+        calendario_->setVisible(false);
     ui::Protegido(ctx_.prompts, [this] {
         const bool entrou = Autentica();
         // What the context reads from the database, which the login window does not need.

@@ -117,7 +117,7 @@ void TVEVaBancoob::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa&
         .Data(78, 85, titulo.Vencimento)
         .Valor(86, 100, titulo.ValorDocumento, "valor do documento")
         .Zeros(101, 105)
-        .Literal(107, titulo.EspecieDoc == "DM" ? "02" : "  ")
+        .Literal(107, titulo.Especie() == "DM" ? "02" : "  ")
         .Literal(109, titulo.Aceite == atSim ? "A" : "N")
         .Data(110, 117, titulo.DataDocumento);
     const QByteArray mora = CodigoDeMora(titulo).toLatin1();

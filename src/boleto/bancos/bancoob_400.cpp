@@ -84,7 +84,7 @@ void TVEVaBancoob::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa&
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const char* const emissao = cedente.ResponEmissao == tbCliEmite ? "2" : "1";
-    const QString especie = titulo.EspecieDoc.trimmed();
+    const QString especie = titulo.Especie().trimmed();
     QString mensagem;
     for (const QString& linha : titulo.Mensagem)
         mensagem += linha.trimmed();

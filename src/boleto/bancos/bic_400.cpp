@@ -73,7 +73,7 @@ void TVEVaBancoBic::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, "32000900")
-        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.Especie()))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(219, CodigoDe(pessoas, sacado.Pessoa, "99"))

@@ -109,7 +109,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
     const bool semDigito = bancoEmite || (cedente.ResponEmissao != tbCliEmite && titulo.NossoNumero().isEmpty());
     const QString digito = semDigito ? "0" : CalcularDigitoVerificador(titulo);
     const QString ocorrencia = CodigoDe(comandosDoEstiloBradesco, titulo.OcorrenciaOriginal.Tipo, "01");
-    const char* const especie = CodigoDe(especies, titulo.EspecieDoc.trimmed());
+    const char* const especie = CodigoDe(especies, titulo.Especie().trimmed());
 
     Registro detalhe(400);
     detalhe.Literal(1, "1").Zeros(2, 21);
@@ -128,7 +128,7 @@ void TVEVaBancoBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Zeros(140, 147)
-        .Texto(148, 149, *especie ? QAnyStringView(especie) : QAnyStringView(titulo.EspecieDoc))
+        .Texto(148, 149, *especie ? QAnyStringView(especie) : QAnyStringView(titulo.Especie()))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Exato(157, 160, Instrucoes(titulo, ocorrencia), "instruções");

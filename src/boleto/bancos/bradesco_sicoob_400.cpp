@@ -92,7 +92,7 @@ void TVEVaBancoBradescoSICOOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Zeros(140, 147)
-        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.Especie()))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, instrucao)

@@ -119,7 +119,7 @@ const char* CodigoDoProtesto(int dias)
 Registro SegmentoP(Registro registro, const TVEVaCedente& cedente, const TVEVaTitulo& titulo,
                    const QString& nossoNumero)
 {
-    const char* const especie = CodigoDe(especies, titulo.EspecieDoc);
+    const char* const especie = CodigoDe(especies, titulo.Especie());
     registro.ComZeros(18, 22, cedente.Agencia())
         .ComZeros(23, 23, cedente.AgenciaDigito)
         .ComZeros(24, 35, cedente.Conta())
@@ -133,7 +133,7 @@ Registro SegmentoP(Registro registro, const TVEVaCedente& cedente, const TVEVaTi
         .Data(78, 85, titulo.Vencimento)
         .Valor(86, 100, titulo.ValorDocumento, "valor do documento")
         .Zeros(101, 105)
-        .Texto(107, 108, *especie ? QAnyStringView(especie) : QAnyStringView(titulo.EspecieDoc))
+        .Texto(107, 108, *especie ? QAnyStringView(especie) : QAnyStringView(titulo.Especie()))
         .Literal(109, titulo.Aceite == atSim ? "A" : "N")
         .Data(110, 117, titulo.DataDocumento)
         .Texto(196, 220, titulo.SeuNumero);

@@ -196,7 +196,7 @@ void TVEVaBancoBrasil::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, "001")
         .Zeros(143, 146)
-        .Literal(148, CodigoDe(especies, titulo.EspecieDoc, "00"))
+        .Literal(148, CodigoDe(especies, titulo.Especie(), "00"))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento);
     EscreverInstrucoes(detalhe, titulo);

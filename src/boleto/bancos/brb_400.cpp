@@ -70,7 +70,7 @@ void TVEVaBancoBRB::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remessa
         .Texto(123, 135, titulo.SeuNumero)
         .Texto(136, 136, cedente.Modalidade.trimmed())
         .Data(137, 144, titulo.DataDocumento)
-        .Literal(145, CodigoDe(especies, titulo.EspecieDoc.trimmed().toUpper(), "39"))
+        .Literal(145, CodigoDe(especies, titulo.Especie().trimmed().toUpper(), "39"))
         .Literal(147, "0002" + NumeroComTresDigitos() + "0050")
         .Data(188, 195, titulo.Vencimento)
         .Valor(196, 209, titulo.ValorDocumento, "valor do documento")

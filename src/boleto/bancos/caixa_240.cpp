@@ -99,7 +99,7 @@ Registro SegmentoP(Registro registro, const TVEVaCedente& cedente, const QString
         .Data(78, 85, titulo.Vencimento)
         .Valor(86, 100, titulo.ValorDocumento, "valor do documento")
         .Zeros(101, 106)
-        .Texto(107, 108, Especie(titulo.EspecieDoc))
+        .Texto(107, 108, Especie(titulo.Especie()))
         .Literal(109, titulo.Aceite == atSim ? "A" : "N")
         .Data(110, 117, titulo.DataDocumento)
         .Texto(196, 220, titulo.SeuNumero.isEmpty() ? titulo.NumeroDocumento : titulo.SeuNumero);

@@ -113,7 +113,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao240(const TVEVaTitulo& titu
         .Data(78, 85, titulo.Vencimento)
         .Valor(86, 100, titulo.ValorDocumento, "valor do documento")
         .Zeros(101, 106)
-        .Literal(107, CodigoDe(especies, QStringView(titulo.EspecieDoc), "99"))
+        .Literal(107, CodigoDe(especies, QStringView(titulo.Especie()), "99"))
         .Literal(109, titulo.Aceite == atSim ? "A" : "N")
         .Data(110, 117, titulo.DataDocumento);
     EscreverEncargos240(segmentoP, titulo, {titulo.ValorMoraJuros > 0 ? "1" : "0", titulo.InicioDaMulta()},

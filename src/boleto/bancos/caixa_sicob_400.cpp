@@ -119,7 +119,7 @@ void TVEVaCaixaEconomicaSICOB::GerarRegistroTransacao400(const TVEVaTitulo& titu
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, remessa.Banco)
         .Zeros(143, 147)
-        .Literal(148, CodigoDe(especies, QStringView(titulo.EspecieDoc), "00"))
+        .Literal(148, CodigoDe(especies, QStringView(titulo.Especie()), "00"))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
         // Without a protest the title is written off when due.

@@ -131,7 +131,7 @@ void TVEVaBancoCecred::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Reme
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroComTresDigitos() + "0000")
-        .ComZeros(148, 149, CodigoDe(especies, titulo.EspecieDoc))
+        .ComZeros(148, 149, CodigoDe(especies, titulo.Especie()))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
         .ComZeros(157, 160, instrucao.codigo)

@@ -115,7 +115,7 @@ void TVEVaBancoHSBC::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, "39900000")
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(titulo.Especie()))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento)
         .Texto(157, 158, AjustarZeros(titulo.Instrucao1, 2))

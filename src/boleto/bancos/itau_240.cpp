@@ -80,7 +80,7 @@ void TVEVaBancoItau::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remess
         .Data(78, 85, titulo.Vencimento)
         .Valor(86, 100, titulo.ValorDocumento, "valor do documento")
         .Zeros(101, 105)
-        .Texto(107, 108, titulo.EspecieDoc)
+        .Texto(107, 108, titulo.Especie())
         .Literal(109, titulo.Aceite == atSim ? "A" : "N")
         .Data(110, 117, titulo.DataDocumento)
         .Texto(196, 220, titulo.SeuNumero);

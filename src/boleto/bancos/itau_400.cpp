@@ -98,7 +98,7 @@ void TVEVaBancoItau::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remess
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const std::string especieEAceite =
-        std::string(CodigoDe(especies, titulo.EspecieDoc.trimmed(), "00")) + (titulo.Aceite == atSim ? 'A' : 'N');
+        std::string(CodigoDe(especies, titulo.Especie().trimmed(), "00")) + (titulo.Aceite == atSim ? 'A' : 'N');
     const char* const tipoDoSacado = CodigoDe(pessoas, sacado.Pessoa);
 
     if (std::ranges::count(carteirasDeRegistro61, QStringView(titulo.Carteira().trimmed())) > 0) {

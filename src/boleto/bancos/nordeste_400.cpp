@@ -197,7 +197,7 @@ void TVEVaBancoNordeste::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Re
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Zeros(140, 146)
-        .Texto(148, 149, CodigoDaEspecie(titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(titulo.Especie()))
         .Literal(150, "N")
         .Data(151, 156, titulo.DataDocumento);
     EscreverInstrucoes(detalhe, titulo, movimento);

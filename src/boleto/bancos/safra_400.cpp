@@ -78,7 +78,7 @@ void TVEVaBancoSafra::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Remes
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, NumeroComTresDigitos() + "00000")
-        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.Especie()))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, AjustarZeros(titulo.Instrucao1.trimmed(), 2))

@@ -98,7 +98,7 @@ void TVEVaBancoSafraBradesco::GerarRegistroTransacao400(const TVEVaTitulo& titul
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
         .Literal(140, remessa.UmaVez<BancoEZeros>(*this))
-        .Texto(148, 149, CodigoDaEspecie(especies, titulo.EspecieDoc.toUpper()))
+        .Texto(148, 149, CodigoDaEspecie(especies, titulo.Especie().toUpper()))
         .Literal(150, titulo.Aceite == atSim ? "A" : "N")
         .Data(151, 156, titulo.DataDocumento)
         .Literal(157, QString(AjustarZeros(titulo.Instrucao1, 2) % AjustarZeros(titulo.Instrucao2, 2)))

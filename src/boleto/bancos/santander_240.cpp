@@ -75,7 +75,7 @@ const char* TipoDeInscricao(const TVEVaCedente& cedente)
 // The species by its letters, or one of the bank's codes as it is.
 QString CodigoDeEspecie(const TVEVaTitulo& titulo)
 {
-    const QString especie = titulo.EspecieDoc.trimmed();
+    const QString especie = titulo.Especie().trimmed();
     if (const char* codigo = CodigoDe(especies, QStringView(especie)); *codigo)
         return codigo;
     constexpr QStringView codigos[] = {u"02", u"04", u"12", u"13", u"17", u"20", u"97", u"98"};

@@ -91,7 +91,7 @@ void TVEVaBancoSantander::GerarRegistroTransacao400(const TVEVaTitulo& titulo, R
     const TVEVaCedente& cedente = Cedente();
     const TVEVaSacado& sacado = titulo.Sacado;
     const int carteira = CodigoDaCarteira(titulo);
-    const QString especie = titulo.EspecieDoc.trimmed();
+    const QString especie = titulo.Especie().trimmed();
     const char* const codigoDaEspecie = CodigoDe(especies, QStringView(especie));
     const auto [instrucao1, instrucao2] = Instrucoes(titulo);
     const bool pessoaJuridica = cedente.TipoInscricao == pJuridica;

@@ -93,7 +93,7 @@ void TVEVaBancoSicredi::GerarRegistroHeader240(Remessa& remessa) const
 void TVEVaBancoSicredi::GerarRegistroTransacao240(const TVEVaTitulo& titulo, Remessa& remessa) const
 {
     const TVEVaCedente& cedente = Cedente();
-    const QString especie = titulo.EspecieDoc.trimmed().toUpper();
+    const QString especie = titulo.Especie().trimmed().toUpper();
     Registro segmentoP = remessa.Segmento('P', "01");
     segmentoP.Digitos(18, 22, cedente.Agencia())
         .Digitos(24, 35, cedente.Conta())

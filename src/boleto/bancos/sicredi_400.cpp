@@ -117,7 +117,7 @@ void TVEVaBancoSicredi::GerarRegistroTransacao400(const TVEVaTitulo& titulo, Rem
         .Texto(111, 120, titulo.NumeroDocumento)
         .Data(121, 126, titulo.Vencimento)
         .Valor(127, 139, titulo.ValorDocumento, "valor do documento")
-        .Literal(149, CodigoDe(especies, titulo.EspecieDoc.trimmed(), "A"))
+        .Literal(149, CodigoDe(especies, titulo.Especie().trimmed(), "A"))
         .Data(151, 156, titulo.DataDocumento)
         .Valor(161, 173, titulo.ValorMoraJuros, "juros de mora")
         .DataOuZeros(174, 179, DesdeDoisMil(titulo.DataDesconto))

@@ -62,7 +62,7 @@ Band Ficha(const DadosDoBoleto& dados)
                             NaColuna("Agência / Código Beneficiário", dados.codigoDoBeneficiario)});
     ficha.AppendFields(linha, {{"Data do Documento", dados.dataDoDocumento, 24},
                                {"Número do Documento", titulo.NumeroDocumento},
-                               {"Espécie Doc.", titulo.EspecieDoc, 18},
+                               {"Espécie Doc.", titulo.Especie(), 18},
                                {"Aceite", dados.aceite, 12},
                                {"Data do Processamento", dados.hoje, 26},
                                NaColuna("Nosso Número", dados.nossoNumero)});

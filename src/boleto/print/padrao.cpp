@@ -26,7 +26,7 @@ void AcrescentarQuadro(Band& via, const DadosDoBoleto& dados, const QString& leg
                           NaColuna("Agência / Código Beneficiário", dados.codigoDoBeneficiario)});
     via.AppendFields(linha, {{"Data do Documento", dados.dataDoDocumento, 32},
                              {"Numero do Documento", titulo.NumeroDocumento},
-                             {"Especie Doc.", titulo.EspecieDoc, 24},
+                             {"Especie Doc.", titulo.Especie(), 24},
                              {"Aceite", dados.aceite, 16},
                              {"Data do Processamento", dados.processamento, 35},
                              NaColuna("Nosso Número", dados.nossoNumero)});

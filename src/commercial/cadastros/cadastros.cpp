@@ -119,9 +119,11 @@ bool Cadastros::Dados_CST()
     return CdsCST.Open("select * from cst order by codigo");
 }
 
-bool Cadastros::Dados_CFOP()
+bool Cadastros::Dados_CFOP(bool saidasPrimeiro)
 {
-    return CdsCFOP.Open("select * from cfop order by cfcod");
+    // The exits' codes begin with 5, 6 or 7.
+    return CdsCFOP.Open(saidasPrimeiro ? "select * from cfop order by case when cfcod >= '5' then 0 else 1 end, cfcod"
+                                       : "select * from cfop order by cfcod");
 }
 
 bool Cadastros::Dados_CSOSN()

@@ -33,7 +33,8 @@ public:
     bool Dados_Pais();
     bool Dados_CNAE(const QString& subclasse);
     bool Dados_CST();
-    bool Dados_CFOP();
+    /// By code; the exits' first, where they are what the user looks for.
+    bool Dados_CFOP(bool saidasPrimeiro = false);
     bool Dados_CSOSN();
     // Bands appended afterwards belong to this product.
     bool Dados_TabelaComissao(int idProduto);

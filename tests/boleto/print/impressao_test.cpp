@@ -50,6 +50,14 @@ TEST_F(Impressao, AScannerReadsWhatThePageSaysOnBothSidesOfTheFactorsTurn)
     }
 }
 
+TEST_F(Impressao, ASpeciesLeftEmptyPrintsAsTheDuplicates)
+{
+    NovoTitulo("42").EspecieDoc = "";
+    cobranca.Imprimir();
+    // Under "Especie Doc.", between the document's number and "Aceite".
+    EXPECT_THAT(saida.Last().Text(1).simplified(), Contem("nf42 DM N"));
+}
+
 TEST_F(Impressao, TheFullestSlipStillFitsOnePageWithItsDeliveryReceipt)
 {
     QImage logo(300, 60, QImage::Format_RGB32);

@@ -106,7 +106,8 @@ void TFrmCadProdutos::DescreveTributacao(ui::Painel& pagina)
         ui::AbreFormModal<TFrmProdutoCores>(dados_);
         produtos_.Dados_ProdCor();
     });
-    grade.Linha().Lista(" Tamanho do produt ", "ID_TAMANHO", produtos_.CdsProdutoTamanho, "ID", {"NUMERO", "METRAGEM"});
+    grade.Linha().Lista(" Tamanho do produto ", "ID_TAMANHO", produtos_.CdsProdutoTamanho, "ID",
+                        {"NUMERO", "METRAGEM"});
     grade.Estica(12).BotaoAoLado("Cadastrar Tamanhos", ui::icone::Incluir, [this] {
         ui::AbreFormModal<TFrmProdutoTamanho>(dados_);
         produtos_.Dados_ProdTamanho();

@@ -123,6 +123,8 @@ void TFrmCadastroCliente::FormShow()
 {
     dados_.clientes->Dados_Contato(sIDCliente);
     DataWork.Edit();
+    if (sIDCliente <= 0 && sTipoDoNovo)
+        DataWork.Set("TIPO_CONTATO", sTipoDoNovo);
     if (sCadNFe)
         CopiaDaNota(*sCadNFe);
     Campo("NOME").Foca();

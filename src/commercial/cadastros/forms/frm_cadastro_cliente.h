@@ -35,6 +35,8 @@ public:
     int sIDCliente = 0;
     /// When given, the contact starts with these values.
     std::optional<ContatoDaNota> sCadNFe;
+    /// The kind of a new contact (TipoContato), when the caller knows it.
+    const char* sTipoDoNovo = nullptr;
     /// The contact's columns that they fill in its main address.
     static Params ColunasDaNota(const ContatoDaNota& nota);
 

@@ -110,7 +110,7 @@ private:
         const auto pergunta = [&](const QString& texto) {
             return prompts_.PerguntaConfirmacao(texto + "\n\n" + item.Prod.xProd);
         };
-        if (produto <= 0 && pergunta("Produto não localizado no cadastro deseja localiza manualmente?")) {
+        if (produto <= 0 && pergunta("Produto não localizado no cadastro, deseja localizar manualmente?")) {
             TFrmProdutos consulta(dados_, saida_);
             consulta.sApenasConsulta = true;
             consulta.textoInicial = item.Prod.xProd;

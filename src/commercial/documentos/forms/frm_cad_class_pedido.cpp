@@ -11,11 +11,15 @@ TFrmCadClassPedido::TFrmCadClassPedido(TDmViduDad& dados)
 {
     ui::Painel& ficha = Corpo().Aba("Cadastro");
     ficha.Campo("Código", "ID").SomenteLeitura().Campo("Descrição", "DESCRICAO").Maiusculas();
-    ficha.Linha().Radio(" Movimento de: ", "TIPO_MOVIMENTO", ui::PorIndice({"0 - Entrada", "1 - Saída"}));
+    ficha.Linha()
+        .Radio(" Movimento de: ", "TIPO_MOVIMENTO", ui::PorIndice({"0 - Entrada", "1 - Saída"}))
+        .AoMudar([this] { ListaNaturezas(); });
     ficha.Radio(" Tipo ", "TIPO",
                 ui::PorIndice({"0 - Pedido/Compra", "1 - Orçamento", "2 - Pre-Venda", "3 - DAV", "4 - Serviço"}), 2);
     ficha.Linha().Lista("Modelo Fiscal", "MODELO", ui::PorTexto({"01", "1B", "02", "08", "2D", "55", "65"}));
-    ficha.Campo("Série", "SERIE").Lista("Natureza", "NATOP", cadastros_.CdsCFOP, "CFNOME", {"CFNOME"}).Estica();
+    ficha.Campo("Série", "SERIE")
+        .Lista("Natureza", "NATOP", cadastros_.CdsCFOP, "CFNOME", {"CFCOD", "CFNOME"})
+        .Estica();
 
     ui::Painel& opcoes = ficha.Grupo("Opções");
     // Nothing else in the window says that the reports count only these, nor where the accounts come from.
@@ -45,13 +49,25 @@ TFrmCadClassPedido::TFrmCadClassPedido(TDmViduDad& dados)
                                     {"mov.", "GERAR_MOVIMENTO"}});
     BotoesVerticais();
     FocoAoIncluir("DESCRICAO");
+    AoRolar(DataWork, [this] { ListaNaturezas(); });
     Tamanho(820, 0);
+}
+
+// A classification of exits lists the exits' natures first.
+void TFrmCadClassPedido::ListaNaturezas(bool sempre)
+{
+    constexpr int saida = 1;
+    const bool saidas = DataWork.IsOpen() && DataWork["TIPO_MOVIMENTO"].Int() == saida;
+    if (sempre || saidas != saidasPrimeiro_) {
+        saidasPrimeiro_ = saidas;
+        cadastros_.Dados_CFOP(saidas);
+    }
 }
 
 void TFrmCadClassPedido::FormShow()
 {
     cadastros_.Dados_PedidoClassificacao(MovimentoDaClassificacao::Todos);
-    cadastros_.Dados_CFOP();
+    ListaNaturezas(true);
     lista_->Foca();
 }
 

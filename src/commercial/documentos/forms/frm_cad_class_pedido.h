@@ -16,8 +16,11 @@ private:
     void FormShow() override;
     void FormClose() override;
     void ActConfirmarExecute() override;
+    /// Again whenever the kind of movement changes, or `sempre`.
+    void ListaNaturezas(bool sempre = false);
 
     Cadastros& cadastros_;
+    bool saidasPrimeiro_ = false;
     ui::Grade* lista_ = nullptr;
 };
 

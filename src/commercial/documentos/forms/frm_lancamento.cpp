@@ -69,9 +69,10 @@ void TFrmLancamento::Anuncia(const QString& feito)
     prompts_.Informar(QString("%1%2 %3 com sucesso!!!").arg(nome_.left(1).toUpper(), nome_.mid(1), feito));
 }
 
-void TFrmLancamento::CadastraContato(const std::function<void(int)>& define)
+void TFrmLancamento::CadastraContato(const std::function<void(int)>& define, const char* tipo)
 {
     TFrmCadastroCliente cadastro(dados_, saida_);
+    cadastro.sTipoDoNovo = tipo;
     cadastro.ShowModal();
     if (cadastro.sIDCliente <= 0)
         return;

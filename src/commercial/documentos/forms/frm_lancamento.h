@@ -29,9 +29,9 @@ protected:
     void RetiraFechamento();
     void CancelaDocumento();
 
-    // Shows the contact register. When a contact is saved there it goes to `define`, in a new document if none is
-    // being edited.
-    void CadastraContato(const std::function<void(int)>& define);
+    // Shows the contact register, a new contact being of `tipo` (TipoContato) when given. When a contact is saved
+    // there it goes to `define`, in a new document if none is being edited.
+    void CadastraContato(const std::function<void(int)>& define, const char* tipo = nullptr);
     // A code box and a list for the same column.
     static ui::Painel& CodigoELista(ui::Painel& painel, const QString& legenda, const char* coluna,
                                     ClientDataSet& origem);

@@ -50,7 +50,9 @@ void TFrmCadBancos::DescreveDados(ui::Painel& pagina)
     ui::Painel& cobranca = pagina.Grupo("Cobrança");
     cobranca.Campo("Cedente", "CEDENTE").Dica("O nome do cedente nos boletos");
     cobranca.Campo("Cód. Cedente", "COD_CEDENTE").Dica("O código do cedente no banco; no Banco do Brasil, o convênio");
-    cobranca.Campo("Modalidade", "MODALIDADE").Dica("A modalidade de cobrança do cedente, onde o banco a pede");
+    cobranca.Campo("Modalidade", "MODALIDADE")
+        .Dica("A variação da carteira (no Banco do Brasil, como \"019\") ou o código de modalidade que o banco deu "
+              "ao cedente; vazio onde o banco não o pede");
     cobranca.Campo("Convênio", "CONVENIO")
         .Dica("O convênio do cedente, onde o banco o pede à parte do código do cedente");
     cobranca.Campo("Cód. Transmissão", "COD_TRANSMISSAO")

@@ -31,6 +31,11 @@ void AvisaSeForaDoCaixa(Prompts& prompts, NoCaixa lancamento, const QString& ope
                        " foi gravada na conta, mas não foi lançada em nenhum caixa.");
 }
 
+QString VarianteDe(TipoConta tipo)
+{
+    return tipo == TipoConta::Pagar ? "pagar" : "receber";
+}
+
 TFrmCadContas::TFrmCadContas(TDmViduDad& dados, report::Output& saida, TipoConta tipo, Uso uso, int idConta)
     : TFrmCadPadrao(dados.ctx.prompts, Titulo(tipo, uso), dados.contas->CdsContas), sIDConta(idConta), dados_(dados),
       saida_(saida), tipo_(tipo), uso_(uso)

@@ -16,6 +16,9 @@ ui::Opcoes OpcoesDeStatusDaConta();
 // told, so that the day's count is not thought to hold it.
 void AvisaSeForaDoCaixa(Prompts& prompts, NoCaixa lancamento, const QString& operacao);
 
+/// What tells the window of a payable account from that of a receivable one, for their permissions.
+QString VarianteDe(TipoConta tipo);
+
 class TFrmCadContas : public ui::TFrmCadPadrao {
 public:
     enum class Uso { Cadastro, Quitacao };
@@ -27,6 +30,7 @@ public:
     int sIDConta;
 
 private:
+    QString Variante() const override { return VarianteDe(tipo_); }
     void DescreveContato(ui::Painel& grupo);
     void DescreveValores(ui::Painel& grupo);
 

@@ -183,7 +183,10 @@ void TFrmGerarFaturas::ProcessaRetorno()
     CobrancaBancaria banco = BancoEscolhido();
     if (cobrancas_.IsEmpty())
         return;
-    const auto arquivo = prompts_.EscolherCaminho(Prompts::Escolha::AbrirArquivo, "Arquivo de retorno");
+    // The bank's returns are looked for where the slip settings keep them.
+    const Contexto& ctx = dados_.ctx;
+    const QString pasta = ctx.instalacao.Caminho(ctx.config["PATH_RETORNO"].Text().trimmed());
+    const auto arquivo = prompts_.EscolherCaminho(Prompts::Escolha::AbrirArquivo, "Arquivo de retorno", {}, pasta);
     if (!arquivo)
         return;
     const BaixaDoRetorno baixa = banco.ProcessaRetorno(*arquivo, *dados_.contas);

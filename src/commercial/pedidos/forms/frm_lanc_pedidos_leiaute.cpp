@@ -45,8 +45,9 @@ void TFrmLancPedidos::DescreveLancamento(Painel& pagina)
     Painel& cliente = pagina.GrupoAoLado("Identificação do Cliente").HabilitadoSe(EstaAberto());
     cliente.Codigo("Cliente *", "IDCLIENTE", "Consultar Cliente", [this] { ConsultaCliente(); });
     cliente.AoSair([this] { SaiDoCliente(); });
-    cliente.BotaoAoLado("Cadastro de Cliente", icone::Incluir,
-                        [this] { CadastraContato([this](int id) { pedidos_.DefineCliente(id); }); });
+    cliente.BotaoAoLado("Cadastro de Cliente", icone::Incluir, [this] {
+        CadastraContato([this](int id) { pedidos_.DefineCliente(id); }, TipoContato::Cliente);
+    });
     cliente.Campo("Nome do Cliente", "CLIENTE").SomenteLeitura();
     cliente.Linha().Campo("Vendedor *", "ID_VENDEDOR").AoSair([this] { SaiDoVendedor(); });
     cliente.Lista("Nome do Vendedor", "ID_VENDEDOR", dados_.clientes->CdsFuncionarios, "ID", {"NOME"}).Estica();

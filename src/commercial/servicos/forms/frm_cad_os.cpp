@@ -83,7 +83,7 @@ void TFrmCadOS::DescreveDadosPrincipais(Painel& grupo)
         .Estica();
 
     grupo.Linha().Radio(" Documento ", "DOCUMENTO", OpcoesDeTipoDeDocumento(), 4);
-    grupo.Radio(" Status da oS ", "STATUS", OpcoesDeStatusOS(), 3);
+    grupo.Radio(" Status da OS ", "STATUS", OpcoesDeStatusOS(), 3);
 }
 
 void TFrmCadOS::DescreveServico(Painel& pagina)

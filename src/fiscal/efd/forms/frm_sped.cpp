@@ -100,7 +100,7 @@ void TFrmSPED::DescreveIcmsIpi(ui::Painel& paginas)
 
     ui::Painel& inventario = opcoes.Grupo("Dados Inventário").VisivelSe([this] { return icmsIpi_.Marcado('H'); });
     inventario.Data("Data do inventário", DataInvent).Inicial(periodo_.Valor().fim);
-    inventario.Marca("Adicinar Bens de Consumo", ChBensConsumo).Inicial("S");
+    inventario.Marca("Adicionar Bens de Consumo", ChBensConsumo).Inicial("S");
     DescreveSaldos(icmsIpi_.painel->GrupoAoLado("Saldos credores do período anterior"));
 }
 

@@ -295,7 +295,14 @@ TEST_F(Documentos, ClassificationsAndPaymentFormsAreRegistered)
     operador.Abre<TFrmCadClassPedido>(dados);
     operador.Tecla(Qt::Key_F2);
     operador.Digita("reposição");
-    operador.Escolhe("Natureza", "Compra para comercialização");
+    // The natures show their codes, those of the classification's movement first.
+    EXPECT_EQ(operador.Opcoes("Natureza").value(0), "1101 - Compra para industrialização ou produção rural");
+    operador.Escolhe("Movimento de:", "1 - Saída");
+    EXPECT_EQ(operador.Opcoes("Natureza").value(0), "5101 - Venda de produção do estabelecimento");
+    EXPECT_EQ(operador.Opcoes("Natureza").last(), "2949 - Outra entrada de mercadoria ou prestação de serviço não "
+                                                  "especificada (outra UF)");
+    operador.Escolhe("Movimento de:", "0 - Entrada");
+    operador.Escolhe("Natureza", "1102 - Compra para comercialização");
     operador.Tecla(Qt::Key_F4);
     operador.Tecla(Qt::Key_F10);
     EXPECT_THAT(Linhas(db, "select descricao, cfop from classificacao where id = 4"), ElementsAre("REPOSIÇÃO 1102"));
@@ -310,6 +317,15 @@ TEST_F(Documentos, ClassificationsAndPaymentFormsAreRegistered)
     EXPECT_FALSE(operador.Visivel("CNPJ_OPERADORA"));
     operador.Tecla(Qt::Key_F4);
     EXPECT_THAT(Linhas(db, "select descricao, forma_pagto from forma_pagto where id = 3"), ElementsAre("CARTÃO 30"));
+}
+
+// A contact added from the order is a customer.
+TEST_F(Documentos, TheOrdersNewContactIsACustomer)
+{
+    operador.Abre<TFrmLancPedidos>(dados, saida);
+    operador.Tecla(Qt::Key_F2);
+    operador.Clica("Cadastro de Cliente");
+    EXPECT_EQ(operador.Le("Tipo de Contato"), "CLIENTE");
 }
 
 // An order, a purchase or a service order is of the kind of document of its payment form, by default and as the form
@@ -441,7 +457,7 @@ TEST_F(Documentos, AServiceOrderIsWorkedClosedReportedAndReleased)
     operador.Clica("Liberar OS");
     Confirma();
     EXPECT_THAT(Contas(), IsEmpty());
-    EXPECT_EQ(operador.Le("Status da oS"), "4 - Em Execução");
+    EXPECT_EQ(operador.Le("Status da OS"), "4 - Em Execução");
 }
 
 TEST_F(Documentos, EachBoxOfTheServiceOrderLooksAsItTakesTypingOrNot)

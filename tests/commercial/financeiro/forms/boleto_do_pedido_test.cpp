@@ -10,6 +10,7 @@
 #include "support/ui/teste_de_janela.h"
 
 #include <QDir>
+#include <QFileDialog>
 
 namespace velvora {
 namespace {
@@ -150,7 +151,13 @@ TEST_F(BoletoDoPedido, APrintedInstalmentIsSentOnceAndSettledByTheReturn)
           {254, "0000000002590"}},
          {{1, "70211222333000181"}, {64, "12345670000000043"}, {107, "1703120424"}, {153, "0000000002590"}},
          {{1, "70211222333000181"}, {64, "12345670000000099"}, {107, "1706120424"}, {254, "0000000001000"}}});
+    // The file is asked for where the settings keep the returns.
+    Configurar({{"PATH_RETORNO", "retornos"}});
+    ASSERT_TRUE(QDir().mkpath(instalacao.Caminho("retornos")));
     operador.Clica("Processar Retorno");
+    const auto* dialogo = qobject_cast<QFileDialog*>(operador.JanelaDoTopo());
+    ASSERT_TRUE(dialogo);
+    EXPECT_EQ(QDir(dialogo->directory()).canonicalPath(), QDir(instalacao.Caminho("retornos")).canonicalPath());
     operador.EscolheArquivo(pasta.Gravar("retorno.ret", retorno));
     EXPECT_THAT(operador.Ok(),
                 AllOf(Contem("Títulos lidos do retorno: 3"), Contem("Baixados: 1 título, R$ 25,90"),
