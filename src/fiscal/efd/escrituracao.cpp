@@ -53,7 +53,7 @@ void Escrituracao::PercorreNotas(const Documentos& compras, const Documentos& pe
                                  const std::function<void(const Documento&)>& nota, bool semValores) const
 {
     const auto escriturada = [&](const Documento& documento) {
-        if (NotaEscriturada(documento) || (semValores && NotaSemValores(documento)))
+        if (NotaEscriturada(documento) && (semValores || !documento.DeclaradoSemValores()))
             nota(documento);
     };
     if (opcoes.notasDeEntrada)
@@ -63,20 +63,11 @@ void Escrituracao::PercorreNotas(const Documentos& compras, const Documentos& pe
 
 bool Escrituracao::NotaEscriturada(const Documento& documento) const
 {
-    if (!documento.NotaDeMercadoria())
+    if (!documento.NotaDeMercadoria() || documento.transporte)
         return false;
-    return documento.Entrada() ? opcoes.notasDeEntrada && documento.Regular() : documento.Autorizado();
-}
-
-bool Escrituracao::NotaSemValores(const Documento& documento) const
-{
-    return documento.NotaDeMercadoria() && documento.DeclaradoSemValores() &&
-           (!documento.Entrada() || opcoes.notasDeEntrada);
-}
-
-bool Escrituracao::NotaDeclarada(const Documento& documento) const
-{
-    return (NotaEscriturada(documento) && !documento.transporte) || NotaSemValores(documento);
+    if (!documento.Entrada())
+        return documento.SaidaDeclarada();
+    return opcoes.notasDeEntrada && (documento.Regular() || documento.DeclaradoSemValores());
 }
 
 bool Escrituracao::TransporteEscriturado(const Documento& documento) const
@@ -93,7 +84,7 @@ QStringList Escrituracao::EntradasComCfopDeSaida() const
         return cfop.size() == 4 && QStringView(u"123").contains(cfop[0]);
     };
     movimento.PercorreCompras(opcoes.periodo, [&](const Documento& compra) {
-        if (!NotaDeclarada(compra))
+        if (!NotaEscriturada(compra))
             return;
         QStringList cfops;
         for (const Item& item : compra.itens) {

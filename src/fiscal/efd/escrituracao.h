@@ -41,14 +41,9 @@ public:
     /// for, then the authorised sales; with `semValores`, those declared with no values too.
     void PercorreNotas(const Documentos& compras, const Documentos& pedidos,
                        const std::function<void(const Documento&)>& nota, bool semValores = false) const;
-    /// Whether PercorreNotas gives the document: a goods note (a freight bill among them, whose classification is
-    /// one of goods), regular, or authorised for a sale.
+    /// Whether PercorreNotas gives the document: a goods note, regular, or cancelled, denied or unused (declared with
+    /// no values). A freight bill is no goods note.
     bool NotaEscriturada(const Documento& documento) const;
-    /// A goods note cancelled, denied or unused, which the files declare with no values
-    /// (Documento::DeclaradoSemValores).
-    bool NotaSemValores(const Documento& documento) const;
-    /// What the ICMS/IPI file writes in C100: NotaEscriturada but a freight bill, and NotaSemValores.
-    bool NotaDeclarada(const Documento& documento) const;
     /// Whether the files book the purchase as a freight bill: one of the regular purchases, when they are asked for.
     bool TransporteEscriturado(const Documento& documento) const;
     /// The entry notes that block C would write with an item whose CFOP is not an entry's (it begins with 5, 6 or 7,

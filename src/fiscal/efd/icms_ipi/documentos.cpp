@@ -62,7 +62,7 @@ void TSPED_EFD::Compra(const Documento& compra)
         Guarda(transportes_, compra);
     if (!escreveBlocoC_)
         return;
-    if (escrituracao_.NotaDeclarada(compra)) {
+    if (escrituracao_.NotaEscriturada(compra)) {
         Nota(compra);
         Escoa();
     } else if (compra.ativoImobilizado && !compra.transporte && compra.Numerado() &&
@@ -96,7 +96,7 @@ void TSPED_EFD::Pedido(const Documento& pedido)
     if (!escreveBlocoC_)
         return;
 
-    if (escrituracao_.NotaDeclarada(pedido)) {
+    if (escrituracao_.NotaEscriturada(pedido)) {
         Nota(pedido);
         Escoa();
     }
