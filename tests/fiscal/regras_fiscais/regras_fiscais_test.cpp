@@ -105,7 +105,8 @@ QByteArray Valor(qint64 centavos, int largura)
 }
 
 // The supplier's note of the EFD above, by CFOP (50 with its IPI in 51 and ST in 53), and its items with the freight
-// (991) and insurance (992) of each CFOP; then an own sale, its cancelled sibling and a freight bill (70).
+// (991) and insurance (992) of each CFOP; then an own sale, its cancelled sibling and a freight bill (70), and the
+// totals (90).
 QByteArray Sintegra()
 {
     const QByteArray fornecedor = "22333444000106", nota = "552  004321";
@@ -145,7 +146,11 @@ QByteArray Sintegra()
                              Valor(0, 14) + Valor(0, 14) + "2N"}}) +
            Colunas(
                {{1, "5411222333000181551  0001005102000001P1"},
-                {52, Valor(1000, 11) + Valor(20000, 12) + Valor(0, 12) + Valor(20000, 12) + Valor(0, 24) + "1800"}});
+                {52, Valor(1000, 11) + Valor(20000, 12) + Valor(0, 12) + Valor(20000, 12) + Valor(0, 24) + "1800"}}) +
+           Colunas({{1, "9011222333000181111111111111"},
+                    {31, "50000000045100000002530000000154000000077000000001"},
+                    {126, "2"}}) +
+           Colunas({{1, "9011222333000181111111111111"}, {31, "9900000017"}, {126, "2"}});
 }
 
 struct Quebra {
@@ -258,6 +263,18 @@ TEST(RegrasFiscais, EachRuleFailsOnAFileBrokenForIt)
         {"SINTEGRA_70", Leiaute::Sintegra, "20240205MG571  000123", "20240205MG011  000123"},
         {"CFOP_TABELA", Leiaute::Sintegra, "0043212403010002", "0043212405010002"},
         {"SIMPLES_SEM_ICMS", Leiaute::Sintegra, "", "", simples},
+        // A type miscounted, a type left out, the lines of the file miscounted.
+        {"SINTEGRA_90", Leiaute::Sintegra, "5400000007", "5400000006"},
+        {"SINTEGRA_90", Leiaute::Sintegra, "7000000001", "          "},
+        {"SINTEGRA_90", Leiaute::Sintegra, "9900000017", "9900000016"},
+        // A block of nothing that says it has data, and one that miscounts its lines.
+        {"BLOCOS", Leiaute::EfdIcmsIpi, "|1001|0|", "|H001|0|\r\n|H990|2|\r\n|1001|0|"},
+        {"BLOCOS", Leiaute::EfdIcmsIpi, "|1001|0|", "|H001|1|\r\n|H990|3|\r\n|1001|0|"},
+        {"BLOCOS", Leiaute::EfdContribuicoes, "|M001|0|", "|F001|0|\r\n|F990|2|\r\n|M001|0|"},
+        // A count that the file does not have, and a register that block 9 leaves out.
+        {"BLOCO_9", Leiaute::EfdIcmsIpi, "|1001|0|", "|9001|0|\r\n|9900|C100|2|\r\n|9990|4|\r\n|9999|4|\r\n|1001|0|"},
+        {"BLOCO_9", Leiaute::EfdContribuicoes, "|M001|0|", "|9001|0|\r\n|9990|3|\r\n|9999|3|\r\n|M001|0|"},
+        {"BLOCO_9", Leiaute::Sef2, "|0400|", "|9001|0|\r\n|9900|E020|2|\r\n|9990|4|\r\n|9999|4|\r\n|0400|"},
     };
     for (Leiaute leiaute : {Leiaute::EfdIcmsIpi, Leiaute::EfdContribuicoes, Leiaute::Sef2, Leiaute::Sintegra})
         for (const QString& regra : Regras(leiaute))

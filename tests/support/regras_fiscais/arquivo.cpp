@@ -36,8 +36,8 @@ const std::vector<Regra>& TodasAsRegras()
 {
     static const std::vector<Regra> regras = [] {
         std::vector<Regra> todas;
-        for (auto grupo :
-             {RegrasDeIcmsIpi(), RegrasDoBloco1(), RegrasDeContribuicoes(), RegrasDeSef2ESintegra(), RegrasDeCfop()})
+        for (auto grupo : {RegrasDeIcmsIpi(), RegrasDoBloco1(), RegrasDeContribuicoes(), RegrasDeSef2ESintegra(),
+                           RegrasDeCfop(), RegrasDeEstrutura()})
             todas.insert(todas.end(), grupo.begin(), grupo.end());
         return todas;
     }();

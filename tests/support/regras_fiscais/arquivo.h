@@ -66,6 +66,8 @@ std::vector<Regra> RegrasDeContribuicoes();
 std::vector<Regra> RegrasDeSef2ESintegra();
 /// Those that every layout shares: the operation codes.
 std::vector<Regra> RegrasDeCfop();
+/// The blocks' opening and closing and block 9's counts, of the files separated by pipes.
+std::vector<Regra> RegrasDeEstrutura();
 
 /// How a document's COD_MOD, SER and NUM_DOC (fields 5, 7 and 8 of C100 and of SEF2's E020) disagree with its
 /// access key (field 9) and the key with its own check digit; empty without a key.

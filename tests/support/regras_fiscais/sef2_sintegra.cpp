@@ -296,6 +296,43 @@ void Sintegra70(const Arquivo& a, const Saida& saida)
     }
 }
 
+// Record 90 closes the file with the count of each record type but 10, 11 and 90 (a "60" or an "88" counts all of
+// its kind), "99" with the count of all the file's lines, and at position 126 the number of its own lines.
+void Sintegra90(const Arquivo& a, const Saida& saida)
+{
+    const auto& totais = a.De("90");
+    if (totais.empty())
+        return;
+    QMap<QString, int> contados;
+    for (const Registro& r : a.registros)
+        ++contados[r.Codigo()];
+    QMap<QString, int> declarados;
+    for (int i : totais) {
+        const Registro& r = a.registros[i];
+        for (int coluna = 31; coluna + 9 <= 125 && !r.Colunas(coluna, coluna + 1).trimmed().isEmpty(); coluna += 10)
+            declarados[r.Colunas(coluna, coluna + 1)] = r.Colunas(coluna + 2, coluna + 9).toInt();
+        if (r.Colunas(126, 126).toInt() != int(totais.size()))
+            saida(r.linha, QStringLiteral("registro 90 diz %1 linhas de tipo 90, o arquivo tem %2")
+                               .arg(r.Colunas(126, 126))
+                               .arg(totais.size()));
+    }
+    for (auto it = declarados.cbegin(); it != declarados.cend(); ++it) {
+        const int tem = it.key() == "99" ? int(a.registros.size()) : contados.value(it.key());
+        if (it.value() != tem)
+            saida(a.registros[totais.back()].linha,
+                  QStringLiteral("registro 90 totaliza %1 do tipo %2, o arquivo tem %3")
+                      .arg(it.value())
+                      .arg(it.key())
+                      .arg(tem));
+    }
+    for (auto it = contados.cbegin(); it != contados.cend(); ++it)
+        if (!QStringList{"10", "11", "90"}.contains(it.key()) && !declarados.contains(it.key()))
+            saida(a.registros[totais.back()].linha,
+                  QStringLiteral("%1 registros %2 que o registro 90 não totaliza").arg(it.value()).arg(it.key()));
+    if (!declarados.contains("99"))
+        saida(a.registros[totais.back()].linha, "registro 90 sem o total geral (99)");
+}
+
 void SintegraSimples(const Arquivo& a, const Saida& saida)
 {
     if (!a.contexto.simplesNacional)
@@ -323,6 +360,7 @@ std::vector<Regra> RegrasDeSef2ESintegra()
         {"SINTEGRA_50_SEM_VALORES", {Leiaute::Sintegra}, Sintegra50SemValores},
         {"SINTEGRA_70", {Leiaute::Sintegra}, Sintegra70},
         {"SIMPLES_SEM_ICMS", {Leiaute::Sintegra}, SintegraSimples},
+        {"SINTEGRA_90", {Leiaute::Sintegra}, Sintegra90},
     };
 }
 

@@ -89,7 +89,8 @@ void TSPED_PC::DadosBlocoPC_1()
 {
     if (Detalhada())
         return;
-    efd_.Bloco_1.New<TRegistro1001>().IND_MOV = TVEVaIndMov::imComDados;
+    // A month without such documents has no data in the block.
+    auto& abertura = efd_.Bloco_1.New<TRegistro1001>();
 
     const QString grupo = "e.cnpj_cpf, p.status_nfe, i.cst_pis, i.cst_cofins, i.cfop";
     const Query grupos = escrituracao_.db.Select(
@@ -103,6 +104,7 @@ void TSPED_PC::DadosBlocoPC_1()
             NoPeriodo("p.data_entrega") + " group by " + grupo,
         ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
     for (const Row& linha : grupos) {
+        abertura.IND_MOV = TVEVaIndMov::imComDados;
         auto& registro = efd_.Bloco_1.New<TRegistro1900>();
         registro.CNPJ = SomenteNumeros(linha["CNPJ_CPF"].Text());
         registro.COD_MOD = linha["STATUS_NFE"].IsBlank() ? "01" : "55";

@@ -69,10 +69,10 @@ private:
     void DadosBlocoPC_C();
     void Nota(const Documento& documento);
     /// The goods notes that the file books and assesses: a note cancelled, denied or unused is in none of its
-    /// registers.
+    /// registers, and a freight bill is block D's.
     bool Escriturada(const Documento& documento) const
     {
-        return escrituracao_.NotaEscriturada(documento) && !documento.DeclaradoSemValores();
+        return escrituracao_.NotaEscriturada(documento) && !documento.DeclaradoSemValores() && !documento.transporte;
     }
     /// Whether block C lists the note in C100: one that the file books and no consolidation takes in its place.
     bool Listada(const Documento& documento) const;

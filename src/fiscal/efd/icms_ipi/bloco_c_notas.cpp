@@ -18,6 +18,17 @@ QString SituacaoDePisCofins(const Item& item, const Tributo& tributo)
     return CodigoDePisCofins(ParaInteiro(cst));
 }
 
+bool SemRegistros(const TRegistroC001& abertura)
+{
+    for (const sped::Lista* lista : std::initializer_list<const sped::Lista*>{
+             &abertura.RegistroC100, &abertura.RegistroC300, &abertura.RegistroC350, &abertura.RegistroC400,
+             &abertura.RegistroC495, &abertura.RegistroC500, &abertura.RegistroC600, &abertura.RegistroC700,
+             &abertura.RegistroC800, &abertura.RegistroC860})
+        if (lista->Count() > 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void TSPED_EFD::DadosBloco_C()
@@ -38,6 +49,10 @@ void TSPED_EFD::DadosBloco_C()
         ResumosDiariosDeNotas();
     }
     Impressoras();
+    // A month without documents declares its block as one without data; a block already written in part has data.
+    if (efd_.Bloco_C.Count("C001") == 0)
+        if (auto& abertura = efd_.Bloco_C.New<TRegistroC001>(); SemRegistros(abertura))
+            abertura.IND_MOV = TVEVaIndMov::imSemDados;
     efd_.WriteBloco_C(true);
 }
 
