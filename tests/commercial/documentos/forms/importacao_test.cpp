@@ -107,10 +107,11 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
         // Both notes have instalments, and a freight mode whose number is the purchase's own.
         EXPECT_EQ(compra["IND_PAG"], 1);
         EXPECT_EQ(compra["TIPO_FRETE"], Xpath(arquivo, "modFrete").toInt());
+        // The nature is the shop's entry, never the supplier's sale.
+        EXPECT_TRUE(compra["NATOP"].Text().startsWith("Compra")) << qPrintable(compra["NATOP"].Text());
         ConfereComXmllint(arquivo, compra, 0,
                           {{"CHAVE_NFE", "chNFe"},
                            {"STATUS_NFE", "cStat"},
-                           {"NATOP", "natOp"},
                            {"DATA_EMISSAO", "dhEmi"},
                            {"VALOR_TOTAL", "vNF"},
                            {"DESCONTO", "ICMSTot/vDesc"},
