@@ -197,7 +197,8 @@ TEST_F(Importacao, TheNoteIsStoredAsLongAsItsLayoutAllowsAndALongerTextRefusesIt
     QByteArray nota = Nota(9, {tributado});
     nota.replace("<modFrete>3</modFrete>", "<modFrete>0</modFrete>" + transportadora);
     nota.replace("<uCom>UN</uCom>", "<uCom>CAIXA6</uCom>");
-    nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(5) + "</xProd>");
+    nota.replace("<xProd>FEIJÃO</xProd>",
+                 "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(5).trimmed() + "</xProd>");
     Importa(nota);
     EXPECT_THAT(Linhas(db, "select char_length(transp_nome), char_length(transp_endereco), "
                            "char_length(transp_cidade_end) from compras"),
@@ -221,7 +222,8 @@ TEST_F(Importacao, ANoteWithoutEmitterOrWithAnItemOfNothingIsRefused)
     } casos[] = {
         {"<CNPJ>12345678000195</CNPJ>", "", "não tem emitente"},
         {"<qCom>2</qCom>", "<qCom>0</qCom>", "O item 1 (FEIJÃO) da nota 9 tem quantidade 0,0000"},
-        {"<qCom>2</qCom>", "<qCom>-1</qCom>", "quantidade -1,0000"},
+        // The layout's quantity has no sign.
+        {"<qCom>2</qCom>", "<qCom>-1</qCom>", "o elemento <qCom>"},
     };
     for (const auto& caso : casos) {
         Importa(QByteArray(nota).replace(caso.de, caso.para));
