@@ -78,11 +78,14 @@ void Leiaute::ConferirTipo(const Conteudo& lido) const
     const TipoDoLeiaute* tipo = lidos_->tipos->Do(grupo_->Nome(), elemento);
     if (!tipo)
         return;
-    // A municipality is of the group's state, by its letters or, where the group has none, by its code.
+    // A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the
+    // group's cUF (the place of the taxable event is in the issuer's state).
     std::string_view uf;
     if (tipo->tipo == TipoDoLeiaute::Municipio) {
-        uf = grupo_->CampoFilho("UF").Bytes();
-        if (uf.empty())
+        const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
+        const std::string letras = "UF" + std::string(sufixo);
+        uf = grupo_->CampoFilho(letras).Bytes();
+        if (uf.empty() && !sufixo.empty() && !grupo_->CampoFilho(letras).Presente())
             uf = grupo_->CampoFilho("cUF").Bytes();
     }
     lidos_->tipos->Conferir(*tipo, lido, uf);
