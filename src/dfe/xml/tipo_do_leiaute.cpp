@@ -136,6 +136,35 @@ bool TextoDoLeiaute(const QString& texto)
     return std::ranges::all_of(texto, [](QChar c) { return c >= QChar(' ') && c.unicode() <= 0xFF; });
 }
 
+/// Whether the value is of one of the forms that TipoDoLeiaute::Formas writes.
+bool DeUmaForma(std::string_view formas, std::string_view valor)
+{
+    for (size_t inicio = 0; inicio <= formas.size();) {
+        const size_t fim = std::min(formas.find('|', inicio), formas.size());
+        std::string_view forma = formas.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        std::string_view resto = valor;
+        if (forma.starts_with('@')) {
+            const size_t cerquilha = forma.find('#');
+            if (resto.empty() || forma.substr(1, cerquilha - 1).find(resto.front()) == std::string_view::npos)
+                continue;
+            resto.remove_prefix(1);
+            forma.remove_prefix(cerquilha);
+        }
+        if (!forma.starts_with('#')) {
+            if (forma == valor)
+                return true;
+            continue;
+        }
+        const size_t traco = forma.find('-');
+        const std::string_view de = forma.substr(1, traco == std::string_view::npos ? forma.npos : traco - 1);
+        const std::string_view ate = traco == std::string_view::npos ? de : forma.substr(traco + 1);
+        if (SoDigitos(resto) && int(resto.size()) >= Numero(de) && int(resto.size()) <= Numero(ate))
+            return true;
+    }
+    return false;
+}
+
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -261,7 +290,23 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
         if (!FormaDeXsDecimal(valor, tipo.d == 1))
             recusar(tipo.d == 1 ? "não é um número decimal de 0 para cima." : "não é um número decimal.");
         return;
+    case TipoDoLeiaute::Formas:
+        if ((tipo.a > 0 && int(valor.size()) < tipo.a) || (tipo.b > 0 && int(valor.size()) > tipo.b) ||
+            !DeUmaForma(tipo.texto, valor))
+            recusar(QString("não tem a forma que o leiaute dá a este campo (%1).")
+                        .arg(QString::fromUtf8(tipo.texto).replace('#', "algarismos ")));
+        return;
     case TipoDoLeiaute::Texto:
+        // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
+        if (simples && std::ranges::all_of(valor, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            const bool medido = int(valor.size()) >= tipo.a && (tipo.b == 0 || int(valor.size()) <= tipo.b);
+            const bool letras = tipo.c == 1 || valor.empty() ||
+                                (valor.front() > ' ' && valor.back() > ' ' &&
+                                 std::ranges::all_of(valor, [](char c) { return c >= ' '; }));
+            if (medido && letras)
+                return;
+        }
+        [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
         const QString texto = lido.Texto();
         const qsizetype caracteres = Caracteres(texto);

@@ -33,6 +33,9 @@ struct TipoDoLeiaute {
         /// from `a` to `b` characters, no blank at either end, each from the space to "ÿ"; with `c` = 1, any
         /// characters, blanks and all
         Texto,
+        /// one of `texto`'s forms, split by "|": a word as written, "#a-b" for from a to b digits, "@dd#n" for one of
+        /// the digits dd and n digits after it; and `a` to `b` characters where they are not 0
+        Formas,
         Padrao,    ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
         XsDecimal, ///< a decimal of any form that XML's decimal takes; not below 0 where `d` is 1
         CNPJ,      ///< 14 digits whose last two are its check digits; empty where `c` is 1

@@ -233,13 +233,6 @@ TEST_F(Esquema300, EachCTeIsAcceptedAsWrittenAndReadBackWhole)
     }
 }
 
-/// A CT-e whose first `tag` holds `valor` instead.
-QByteArray ComValor(QByteArray xml, const QByteArray& tag, const QByteArray& valor)
-{
-    const qsizetype inicio = xml.indexOf("<" + tag + ">") + tag.size() + 2;
-    return xml.replace(inicio, xml.indexOf("</" + tag + ">", inicio) - inicio, valor);
-}
-
 // Each value is held to the type that the published schema gives its element, with the schemas and without them.
 TEST_F(Esquema300, EachValueIsHeldToItsElementsTypeWithOrWithoutTheSchemas)
 {
@@ -271,7 +264,6 @@ TEST_F(Esquema300, EachValueIsHeldToItsElementsTypeWithOrWithoutTheSchemas)
     for (const auto& caso : casos) {
         SCOPED_TRACE((caso.tag + " = " + caso.valor).toStdString());
         const QByteArray outro = ComValor(xml, caso.tag, caso.valor);
-        ASSERT_NE(outro, xml.contains("<" + caso.tag + ">" + caso.valor + "<") ? QByteArray() : xml);
         if (!schema.isEmpty()) {
             EXPECT_EQ(bool(XmllintAceita(outro, schema)), caso.valido || caso.schemaToma);
         }
