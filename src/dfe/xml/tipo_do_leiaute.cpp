@@ -193,6 +193,7 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
     linhas_.reserve(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
         linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
+        grupos_[linha.pai].tipos.emplace_back(FilhosDosGrupos::Chave(linha.elemento), &linha);
         if (linha.tipo == TipoDoLeiaute::Padrao)
             padroes_.emplace(&linha, QRegularExpression(QString("\\A(?:%1)\\z").arg(QString::fromUtf8(linha.texto))));
     }
@@ -204,6 +205,21 @@ const TipoDoLeiaute* TiposDoLeiaute::Do(std::string_view pai, std::string_view e
 {
     const auto achado = linhas_.find(Chave{pai, elemento});
     return achado == linhas_.end() ? nullptr : achado->second;
+}
+
+const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
+{
+    const auto achado = grupos_.find(pai);
+    return achado == grupos_.end() ? nullptr : &achado->second;
+}
+
+const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
+{
+    for (const auto& [suaChave, tipo] : grupo.tipos) {
+        if (suaChave == chave && elemento == tipo->elemento)
+            return tipo;
+    }
+    return nullptr;
 }
 
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const

@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace velvora::dfe {
 
@@ -56,8 +57,17 @@ public:
     ~TiposDoLeiaute();
     Q_DISABLE_COPY_MOVE(TiposDoLeiaute)
 
+    /// The types of one group's elements, each with its name's key (FilhosDosGrupos::Chave).
+    struct Grupo {
+        std::vector<std::pair<uint32_t, const TipoDoLeiaute*>> tipos;
+    };
+
     /// Null where the layout gives the element no simple type there.
     const TipoDoLeiaute* Do(std::string_view pai, std::string_view elemento) const;
+    /// Null where the layout gives the group's elements no simple types.
+    const Grupo* DoGrupo(std::string_view pai) const;
+    /// The element's type in the group, found by its name's key; null where it has none.
+    static const TipoDoLeiaute* Em(const Grupo& grupo, uint32_t chave, std::string_view elemento);
 
     /// Refuses the document at the element when `lido` is not of its type; an element that is absent is left to
     /// its description. `uf` is the group's state, for a municipality.
@@ -74,6 +84,7 @@ private:
 
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
+    std::unordered_map<std::string_view, Grupo> grupos_;
 };
 
 /// Whether the 14 or 11 digits carry their right check digits.
