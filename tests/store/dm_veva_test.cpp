@@ -53,7 +53,7 @@ TEST_F(ComponentesFiscais, TheCTeHoldsItsSettingsForTheWholeRunAndReadsACarriers
         "cte.xml",
         R"(<CTe xmlns="http://www.portalfiscal.inf.br/cte">)"
         R"(<infCte versao="3.00" Id="CTe35240311222333000181570010000001231123456780">)"
-        "<ide><nCT>123</nCT><mod>57</mod></ide><emit><xNome>X</xNome></emit><vPrest><vTPrest>1</vTPrest></vPrest></infCte></CTe>");
+        "<ide><nCT>123</nCT><mod>57</mod></ide><emit><xNome>XY</xNome></emit><vPrest><vTPrest>1</vTPrest></vPrest></infCte></CTe>");
     componente.Conhecimentos.Clear();
     ASSERT_TRUE(componente.Conhecimentos.LoadFromFile(arquivo, dfe::Regerar::Sim));
     const cte::Conhecimento& lido = componente.Conhecimentos[0];

@@ -36,10 +36,10 @@ QByteArray NotaComFretePorItem()
     };
     const QByteArray chave = Chave("31", cnpjDoFornecedor, "55", 3, 777).toLatin1();
     return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
-           chave +
-           "\"><ide><cUF>31</cUF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>3</serie><nNF>777</nNF>"
-           "<dhEmi>2024-02-14T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>" +
-           cnpjDoFornecedor.toLatin1() +
+           chave + "\"><ide><cUF>31</cUF><cNF>" + chave.mid(35, 8) +
+           "</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>3</serie><nNF>777</nNF>"
+           "<dhEmi>2024-02-14T09:00:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><cDV>" +
+           chave.right(1) + "</cDV></ide><emit><CNPJ>" + cnpjDoFornecedor.toLatin1() +
            "</CNPJ><xNome>ATACADO MINEIRO</xNome><enderEmit><xLgr>RUA B</xLgr><nro>2</nro>"
            "<xBairro>CENTRO</xBairro><cMun>3106200</cMun><xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP>"
            "</enderEmit><IE>0011111111</IE></emit>" +

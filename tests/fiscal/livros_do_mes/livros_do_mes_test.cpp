@@ -29,10 +29,10 @@ QByteArray NotaDoFornecedor()
     };
     const QByteArray chave = Chave("31", cnpjDoFornecedor, "55", 2, 4321).toLatin1();
     return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
-           chave +
-           "\"><ide><cUF>31</cUF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>2</serie><nNF>4321</nNF>"
-           "<dhEmi>2024-02-15T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>" +
-           cnpjDoFornecedor.toLatin1() +
+           chave + "\"><ide><cUF>31</cUF><cNF>" + chave.mid(35, 8) +
+           "</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>2</serie><nNF>4321</nNF>"
+           "<dhEmi>2024-02-15T09:00:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><cDV>" +
+           chave.right(1) + "</cDV></ide><emit><CNPJ>" + cnpjDoFornecedor.toLatin1() +
            "</CNPJ><xNome>DISTRIBUIDORA MINEIRA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro>"
            "<xBairro>CENTRO</xBairro><cMun>3106200</cMun><xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP>"
            "</enderEmit><IE>0011111111</IE></emit>" +

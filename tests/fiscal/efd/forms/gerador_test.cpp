@@ -381,9 +381,11 @@ QByteArray NotaDoFornecedor()
     };
     const QByteArray chave = "31240312345678000195550010000043211000043210";
     return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
-           chave +
-           "\"><ide><cUF>31</cUF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>1</serie><nNF>4321</nNF>"
-           "<dhEmi>2024-03-11T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>12345678000195</CNPJ>"
+           chave + "\"><ide><cUF>31</cUF><cNF>" + chave.mid(35, 8) +
+           "</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>1</serie><nNF>4321</nNF>"
+           "<dhEmi>2024-03-11T09:00:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><cDV>" +
+           chave.right(1) +
+           "</cDV></ide><emit><CNPJ>12345678000195</CNPJ>"
            "<xNome>DISTRIBUIDORA MINEIRA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro><xBairro>CENTRO</xBairro>"
            "<cMun>3106200</cMun><xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP></enderEmit></emit>" +
            item(1, gtin, "FEIJAO CARIOCA") + item(2, "SEM GTIN", "FEIJAO PRETO") +
