@@ -2,6 +2,7 @@
 
 #include "base/datas.h"
 #include "base/documentos/digito.h"
+#include "base/erro.h"
 #include "base/texto.h"
 #include "dfe/validadores.h"
 
@@ -120,6 +121,101 @@ QString ComDigitoDeContingencia(const QString& chave)
     constexpr int kDigitos = 35;
     const bool completa = chave.size() == kDigitos && SoDigitos(chave);
     return chave + (completa ? Modulo11(chave) : QString("0"));
+}
+
+namespace {
+
+/// Whether `trecho` is `numero` zero-filled to its size.
+bool NumeroZerado(QStringView trecho, qint64 numero)
+{
+    if (numero < 0)
+        return false;
+    for (qsizetype i = trecho.size(); i-- > 0; numero /= 10) {
+        if (trecho[i] != QChar(char16_t(u'0' + numero % 10)))
+            return false;
+    }
+    return numero == 0;
+}
+
+struct CampoDaChave {
+    QString nome;
+    qsizetype inicio, tamanho;
+    qint64 doDocumento;
+};
+
+/// The key's fields after the state, in its order; the issuer's CNPJ or CPF is the one that stands apart.
+std::array<CampoDaChave, 7> CamposDaChave(const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+{
+    const QDate emissao = dados.Emissao;
+    return {
+        {{"o ano e o mês de emissão (dhEmi)", 2, 4,
+          emissao.isValid() ? emissao.year() % 100 * 100 + emissao.month() : -1},
+         {"o modelo (mod)", 20, 2, dados.Modelo},
+         {"a série (serie)", 22, 3, dados.Serie},
+         {QString("o número (%1)").arg(nomes.numero), 25, 9, dados.Numero},
+         {"a forma de emissão (tpEmis)", 34, 1, dados.tpEmis},
+         {QString("o código numérico (%1)").arg(nomes.codigo), 35, 8, dados.Codigo == kCodigoZero ? 0 : dados.Codigo},
+         {"o dígito verificador (cDV)", 43, 1, cDV}}};
+}
+
+bool ChaveConfere(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+{
+    if (chave.size() != kTamanhoDaChave)
+        return false;
+    if (const std::optional<int> digito = GerarDigito(chave.first(kTamanhoDaChave - 1).toString());
+        !digito || chave.back() != QChar('0' + *digito))
+        return false;
+    const QString cnpj = SomenteNumeros(dados.CNPJCPF);
+    const QStringView doCNPJ = chave.sliced(6, 14);
+    if (!NumeroZerado(chave.sliced(0, 2), dados.cUF) || cnpj.size() > doCNPJ.size() || !doCNPJ.endsWith(cnpj) ||
+        !NumeroZerado(doCNPJ.first(doCNPJ.size() - cnpj.size()), 0))
+        return false;
+    for (const CampoDaChave& campo : CamposDaChave(dados, cDV, nomes)) {
+        if (!NumeroZerado(chave.sliced(campo.inicio, campo.tamanho), campo.doDocumento))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+{
+    QStringList divergencias;
+    if (chave.size() != kTamanhoDaChave || !std::ranges::all_of(chave, [](QChar c) { return c.isDigit(); }))
+        return {QString("a chave não tem %1 algarismos").arg(kTamanhoDaChave)};
+    if (const std::optional<int> digito = GerarDigito(chave.first(kTamanhoDaChave - 1).toString());
+        digito && chave.back() != QChar('0' + *digito))
+        divergencias << QString("o dígito verificador é %1, e o certo é %2").arg(chave.back()).arg(*digito);
+    const auto comparar = [&](const QString& nome, qsizetype inicio, qsizetype tamanho, const QString& doDocumento) {
+        const QString daChave = chave.sliced(inicio, tamanho).toString();
+        if (daChave != doDocumento)
+            divergencias << QString("%1 é %2 na chave e %3 %4").arg(nome, daChave, doDocumento, nomes.nele);
+    };
+    const auto zerado = [](qint64 numero, int largura) {
+        return numero < 0 ? QString::number(numero) : QString::number(numero).rightJustified(largura, '0');
+    };
+    comparar("a UF (cUF)", 0, 2, zerado(dados.cUF, 2));
+    const std::array campos = CamposDaChave(dados, cDV, nomes);
+    comparar(campos[0].nome, 2, 4, dados.Emissao.isValid() ? dados.Emissao.toString("yyMM") : QString());
+    // An issuer that is a person has its CPF in the key, zero-filled.
+    comparar("o CNPJ do emitente", 6, 14, ZerosEsquerda(SomenteNumeros(dados.CNPJCPF), 14));
+    for (size_t i = 1; i < campos.size(); ++i)
+        comparar(campos[i].nome, campos[i].inicio, campos[i].tamanho,
+                 zerado(campos[i].doDocumento, int(campos[i].tamanho)));
+    return divergencias;
+}
+
+void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+{
+    // Most keys agree, and are told so without the texts that say how one does not.
+    if (ChaveConfere(chave, dados, cDV, nomes))
+        return;
+    if (const QStringList divergencias = DivergenciasDaChave(chave, dados, cDV, nomes); !divergencias.isEmpty())
+        throw Erro(QString("A chave de acesso %1 %2 %3 não confere: %4. %5")
+                       .arg(chave, nomes.documento)
+                       .arg(dados.Numero)
+                       .arg(divergencias.join("; "), nomes.pedido));
 }
 
 } // namespace velvora::dfe

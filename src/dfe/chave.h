@@ -44,6 +44,22 @@ int GerarCodigoNumerico(int numero);
 /// Check digit, state, month and CNPJ.
 bool ValidarChave(const QString& chave);
 
+/// How a family names its document and the key's fields in the messages about a key.
+struct NomesDaChave {
+    const char* documento; ///< "do CT-e", "da NF-e"
+    const char* nele;      ///< "no CT-e", "na NF-e"
+    const char* numero;    ///< "nCT", "nNF"
+    const char* codigo;    ///< "cCT", "cNF"
+    const char* pedido;    ///< whom to ask for the document as authorised, a sentence
+};
+
+/// What of the document its 44-digit key disagrees with, in the key's order (its own check digit, then cUF, the year
+/// and month of emission, the issuer's CNPJ or CPF, mod, série, number, tpEmis, code and cDV); empty when they agree.
+QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
+
+/// Refuses (Erro) a key that is not the document's own: one of another length, or one that disagrees with it.
+void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
+
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao = 2.0);
 int ExtrairDigitoChaveAcesso(const QString& chave);
 int ExtrairUFChaveAcesso(const QString& chave);

@@ -11,6 +11,9 @@ namespace {
 /// The groups without which no CT-e or CT-e OS is whole.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "vPrest"};
 
+/// The layout whose types the reader knows; another is read by its fields' forms alone.
+constexpr double kVersaoComTipos = 3.00;
+
 bool TemDigito(const QString& texto)
 {
     return std::ranges::any_of(texto, [](QChar letra) { return letra.isDigit(); });
@@ -90,6 +93,7 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     nome.remove_prefix(nome.find(':') == std::string_view::npos ? 0 : nome.find(':') + 1);
     CTe.ide.modelo = nome == kFamiliaCTeOS.Sigla ? kModeloCTeOS : kModeloCTe;
     Leitor.Grupo = infCte;
+    Leitor.Tipos = qFuzzyCompare(CTe.infCTe.versao, kVersaoComTipos) ? &TiposDoCTe() : nullptr;
     const OpcoesDoEscritor semUso;
     const LeiauteCTe xml(Leiaute(Leitor), CTe, semUso);
     xml.LerOGrupo([&] { DescreverInfCte(xml, CTe); });

@@ -10,6 +10,9 @@ namespace {
 /// The groups without which no note is whole, in every layout.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
 
+/// The first layout whose types the readers know; an older note is read by its fields' forms alone.
+constexpr double kVersaoComTipos = 3.10;
+
 } // namespace
 
 void TNFeR::LerXml(const QByteArray& xml)
@@ -27,6 +30,8 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     // Each group at its place: the note's own, not one of that name inside another.
     const Trecho infNFe = documento.Grupo("infNFe");
     leitor.Grupo = infNFe;
+    if (nota_.infNFe.Versao >= kVersaoComTipos)
+        leitor.Tipos = &TiposDaNFe();
     const OpcoesDoEscritor semUso;
     const LeiauteNFe xml(Leiaute(leitor), nota_, semUso);
     xml.LerOGrupo([&] { DescreverInfNFe(xml, nota_); });

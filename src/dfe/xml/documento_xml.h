@@ -49,6 +49,10 @@ public:
     bool Vazio() const { return bytes_.empty(); }
     /// Whether an element or attribute was there, empty or not.
     bool Presente() const { return presente_; }
+    /// Whether blanks stood before or after the value, which the value leaves out.
+    bool Aparado() const { return aparado_; }
+    /// The element's name, where the document knows it; empty elsewhere.
+    std::string_view Nome() const;
     std::string_view Bytes() const { return bytes_; }
 
     /// A CDATA section counts as the text that it holds.
@@ -134,6 +138,7 @@ private:
     const DocumentoXml* documento_ = nullptr;
     uint32_t marca_ = 0;
     bool presente_ = false;
+    bool aparado_ = false;
 };
 
 class DocumentoXml;

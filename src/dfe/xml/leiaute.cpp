@@ -2,6 +2,7 @@
 
 #include "base/numeros.h"
 #include "dfe/erro.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <algorithm>
 #include <cstring>
@@ -62,7 +63,30 @@ void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view>
         RecusarDesconhecido(filho, grupo);
 }
 
-Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura()) {}
+Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura())
+{
+    lidos_->tipos = leitor.Tipos;
+}
+
+void Leiaute::ConferirTipo(const Conteudo& lido) const
+{
+    if (!lidos_ || !lidos_->tipos || !lido.Presente())
+        return;
+    const std::string_view elemento = lido.Nome();
+    if (elemento.empty())
+        return;
+    const TipoDoLeiaute* tipo = lidos_->tipos->Do(grupo_->Nome(), elemento);
+    if (!tipo)
+        return;
+    // A municipality is of the group's state, by its letters or, where the group has none, by its code.
+    std::string_view uf;
+    if (tipo->tipo == TipoDoLeiaute::Municipio) {
+        uf = grupo_->CampoFilho("UF").Bytes();
+        if (uf.empty())
+            uf = grupo_->CampoFilho("cUF").Bytes();
+    }
+    lidos_->tipos->Conferir(*tipo, lido, uf);
+}
 
 /// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it
 /// each; a reading that begins while another lasts has its own.
@@ -127,8 +151,11 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
     else {
         Conhecer("CNPJ");
         Conhecer("CPF");
-        if (grupo_)
+        if (grupo_) {
+            ConferirTipo(grupo_->CampoFilho("CNPJ"));
+            ConferirTipo(grupo_->CampoFilho("CPF"));
             membro = grupo_->CampoCNPJCPF();
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace velvora::dfe {
 
+class TiposDoLeiaute;
+
 class TLeitor {
 public:
     explicit TLeitor(QByteArray arquivo = {});
@@ -45,6 +47,8 @@ public:
 
     /// Where fields are looked for.
     Trecho Grupo;
+    /// The types of the family's layout, to which a description read whole holds each value; none where null.
+    const TiposDoLeiaute* Tipos = nullptr;
 
 private:
     struct Cursor {

@@ -2,6 +2,7 @@
 // purchase holds what each note holds, and books the shop's own entry under each item.
 #include "base/texto.h"
 #include "commercial/compras/importacao/nota_do_fornecedor.h"
+#include "dfe/chave.h"
 #include "support/documentos/loja_de_teste.h"
 
 namespace velvora::test {
@@ -38,8 +39,14 @@ QByteArray Ipi(const char* base, const char* aliquota, const char* valor)
 /// An NF-e of layout 4.00 from the state of `uf` (its IBGE code), with its items and the totals as given.
 QByteArray Nota(const char* uf, int numero, const std::vector<ItemDaNota>& itens, const QByteArray& total)
 {
-    const QByteArray chave = QByteArray(uf) + "2402" + "12345678000195" + "55" + "001" +
-                             ZerosEsquerda(numero, 9).toLatin1() + "1" + "00000001" + "0";
+    const QByteArray chave = dfe::GerarChave({.cUF = QByteArray(uf).toInt(),
+                                              .Emissao = QDate(2024, 2, 12),
+                                              .CNPJCPF = "12345678000195",
+                                              .Modelo = 55,
+                                              .Serie = 1,
+                                              .Numero = numero,
+                                              .Codigo = 1})
+                                 .toLatin1();
     QByteArray det;
     for (size_t i = 0; i < itens.size(); ++i) {
         const ItemDaNota& item = itens[i];
@@ -54,7 +61,9 @@ QByteArray Nota(const char* uf, int numero, const std::vector<ItemDaNota>& itens
     return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe" + chave +
            "\"><ide><cUF>" + uf + "</cUF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie><nNF>" +
            QByteArray::number(numero) +
-           "</nNF><dhEmi>2024-02-12T09:00:00-03:00</dhEmi><tpNF>1</tpNF></ide><emit><CNPJ>12345678000195</CNPJ>"
+           "</nNF><dhEmi>2024-02-12T09:00:00-03:00</dhEmi><tpNF>1</tpNF><cNF>00000001</cNF><tpEmis>1</tpEmis><cDV>" +
+           chave.right(1) +
+           "</cDV></ide><emit><CNPJ>12345678000195</CNPJ>"
            "<xNome>DISTRIBUIDORA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro><xBairro>CENTRO</xBairro>"
            "<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01001000</CEP></enderEmit></emit>" +
            det + "<total><ICMSTot>" + total +
@@ -201,6 +210,50 @@ TEST_F(NotaDoFornecedor, EachItemIsBookedUnderTheShopsOwnEntry)
     EXPECT_THAT(MensagemLancada<Recusa>([&] { Importa(errada); }),
                 AllOf(Contem("item 2 (ITEM 2) da nota 902"), Contem("O CFOP 6405 não existe")));
     EXPECT_EQ(db.Scalar("select count(*) from compras").Int(), compras);
+}
+
+/// The purchase keeps the key as the note's identity: a key that is not the note's own (each of its fields, and its
+/// own check digit with the Id, cDV and every other field agreeing) refuses the note naming what disagrees, and
+/// nothing is stored; a value that its type refuses stops the note at its element the same.
+TEST_F(NotaDoFornecedor, AKeyOrValueThatIsNotTheNotesOwnRefusesItAndNothingIsStored)
+{
+    const QByteArray chave = notaDoEstado.mid(notaDoEstado.indexOf("Id=\"NFe") + 7, 44);
+    const auto trocado = [&](const QByteArray& de, const QByteArray& para) {
+        return QByteArray(notaDoEstado).replace(de, para);
+    };
+    // A wrong check digit that the Id and cDV both carry.
+    const QByteArray outroDigito = QByteArray::number((chave.right(1).toInt() + 1) % 10);
+    const QByteArray digito = trocado("NFe" + chave, "NFe" + chave.first(43) + outroDigito)
+                                  .replace("<cDV>" + chave.right(1), "<cDV>" + outroDigito);
+    const struct {
+        const char* caso;
+        QByteArray xml;
+        QString recusa;
+    } casos[] = {
+        {"check digit", digito, "o dígito verificador é " + outroDigito},
+        {"model", trocado("<mod>55</mod>", "<mod>65</mod>"), "o modelo (mod) é 55 na chave e 65 na NF-e"},
+        {"state", trocado("<cUF>35</cUF>", "<cUF>33</cUF>"), "a UF (cUF) é 35 na chave e 33 na NF-e"},
+        {"month", trocado("<dhEmi>2024-02-12", "<dhEmi>2024-03-12"), "(dhEmi) é 2402 na chave e 2403 na NF-e"},
+        {"issuer", trocado("<CNPJ>12345678000195</CNPJ><xNome>DIST", "<CNPJ>11444777000161</CNPJ><xNome>DIST"),
+         "o CNPJ do emitente é 12345678000195 na chave e 11444777000161 na NF-e"},
+        {"series", trocado("<serie>1</serie>", "<serie>2</serie>"), "a série (serie) é 001 na chave e 002"},
+        {"code", trocado("<cNF>00000001</cNF>", "<cNF>00000002</cNF>"), "o código numérico (cNF)"},
+        {"emission", trocado("<tpEmis>1</tpEmis>", "<tpEmis>9</tpEmis>"), "a forma de emissão (tpEmis)"},
+        {"negative total", trocado("<vNF>", "<vNF>-"), "o elemento <vNF>"},
+        {"empty description", trocado("<xProd>ITEM 1</xProd>", "<xProd></xProd>"), "o elemento <xProd>"},
+        {"group's CST", trocado("<CST>60</CST>", "<CST>00</CST>"), "o elemento <CST>"},
+        {"issuer's check digits",
+         trocado("<CNPJ>12345678000195</CNPJ><xNome>DIST", "<CNPJ>12345678000196</CNPJ><xNome>DIST"),
+         "o elemento <CNPJ>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_NE(caso.xml, notaDoEstado);
+        EXPECT_THAT(MensagemLancada<Recusa>([&] { Importa(caso.xml); }), Contem(caso.recusa));
+    }
+    EXPECT_FALSE(db.Exists("select 1 from compras"));
+    Importa(notaDoEstado);
+    EXPECT_TRUE(db.Exists("select 1 from compras"));
 }
 
 } // namespace

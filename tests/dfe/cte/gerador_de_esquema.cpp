@@ -541,6 +541,13 @@ QString Gerador::ValorDaFaceta(const Faceta& faceta, const QByteArray& caminho, 
     const int vez = Contador(caminho);
     if (!faceta.fixo.isEmpty())
         return faceta.fixo;
+    // A municipality is a real one, of the state that every state's field names, as the readers hold it.
+    if (eh("TCodMunIBGE"))
+        return "3550308";
+    if ((eh("TUf") || eh("TUfEmi")) && faceta.enumeracoes.contains("SP"))
+        return "SP";
+    if (eh("TCodUfIBGE") && faceta.enumeracoes.contains("35"))
+        return "35";
     if (!faceta.enumeracoes.isEmpty())
         return faceta.enumeracoes.at(vez % faceta.enumeracoes.size());
     if (eh("TData"))

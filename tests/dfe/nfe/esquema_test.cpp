@@ -308,6 +308,105 @@ TEST_F(Esquema400, EveryKindOfNoteIsSignedAcceptedByTheSchemaAndReadBackAsWritte
     }
 }
 
+/// A note whose first `tag` holds `valor` instead.
+QByteArray ComValor(QByteArray xml, const QByteArray& tag, const QByteArray& valor)
+{
+    const qsizetype inicio = xml.indexOf("<" + tag + ">") + tag.size() + 2;
+    return xml.replace(inicio, xml.indexOf("</" + tag + ">", inicio) - inicio, valor);
+}
+
+// Each value is held to the type that the published schema gives its element, with the schemas and without them:
+// the reader alone refuses what the schema refuses, at the element, and takes what it takes with its value right.
+TEST_F(Esquema400, EachValueIsHeldToItsElementsTypeWithOrWithoutTheSchemas)
+{
+    const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");
+    NotaFiscal& nota = componente.NotasFiscais.Add();
+    nota.NFe = Montar({"NF-e", [](TNFe&) {}, false});
+    nota.Assinar();
+    const QByteArray xml = nota.XMLAssinado();
+    const QString maximo = QString(59, 'A') + "Ç";
+
+    const struct {
+        QByteArray tag, valor;
+        bool valido;
+        std::function<bool(const TNFe&)> lido = {};
+        bool schemaToma = false; ///< a rule that no pattern states: the IBGE tables, the check digits
+    } casos[] = {
+        // TDec_1302: no sign, up to 13 digits before the point and 2 after it, no zero to the left.
+        {"vNF", "-180.00", false},
+        {"vNF", "180.001", false},
+        {"vNF", "180.5", false},
+        {"vNF", "0180.00", false},
+        {"vNF", "12345678901234.00", false},
+        {"vNF", "1,80", false},
+        {"vNF", "1234567890123.99", true,
+         [](const TNFe& n) { return n.Total.ICMSTot.vNF == Currency::DeBruto(12345678901239900); }},
+        {"vNF", "0.00", true, [](const TNFe& n) { return n.Total.ICMSTot.vNF == 0; }},
+        {"vNF", "0", true},
+        // TDec_1104v: 1 to 4 decimals.
+        {"qCom", "2.5", true, [](const TNFe& n) { return n.Det.at(0).Prod.qCom == Currency(2.5); }},
+        {"qCom", "2.00001", false},
+        {"qCom", "-2", false},
+        // TNF: no sign, no zero to the left, 9 digits.
+        {"nNF", "01001", false},
+        {"nNF", "-1001", false},
+        {"nNF", "0", false},
+        {"nNF", "999999999", true, [](const TNFe& n) { return n.Ide.nNF == 999999999; }},
+        // TDateTimeUTC: whole hours from -11:00 to +12:00, no Z, no fraction; a real date of this century.
+        {"dhEmi", "2024-03-15T10:30:00Z", false},
+        {"dhEmi", "2024-03-15T10:30:00-03:30", false},
+        {"dhEmi", "2024-03-15T10:30:00-12:00", false},
+        {"dhEmi", "2024-03-15T10:30:00+99:00", false},
+        {"dhEmi", "2024-03-15T10:30:00.5-03:00", false},
+        {"dhEmi", "2024-03-15T10:30:00-0300", false},
+        {"dhEmi", "2024-03-15T10:30:00-03:00x", false},
+        {"dhEmi", "2023-02-29T10:30:00-03:00", false},
+        {"dhEmi", "2024-03-15T24:00:00-03:00", false},
+        {"dhEmi", "2024-03-15T10:30:00+12:00", true,
+         [](const TNFe& n) { return n.Ide.dEmi.offsetFromUtc() == 12 * 3600; }},
+        {"dhEmi", "2024-02-29T10:30:00-11:00", true,
+         [](const TNFe& n) { return n.Ide.dEmi.date() == QDate(2024, 2, 29); }},
+        // TString of 1 to 60: no blank at either end, no emptiness; references and CDATA count as what they hold.
+        {"natOp", "", false},
+        {"natOp", " Venda", false},
+        {"natOp", "Venda\t", false},
+        {"natOp", QString(61, 'A').toUtf8(), false},
+        {"natOp", "Venda \xF0\x9F\x98\x80", false},
+        {"natOp", maximo.toUtf8(), true, [=](const TNFe& n) { return n.Ide.natOp == maximo; }},
+        {"natOp", "A&amp;B &lt;1&gt;", true, [](const TNFe& n) { return n.Ide.natOp == "A&B <1>"; }},
+        {"natOp", "<![CDATA[A<B]]>", true, [](const TNFe& n) { return n.Ide.natOp == "A<B"; }},
+        {"xProd", "   ", false},
+        // Codes of their group's list; IBGE codes; identities with their check digits.
+        {"cUF", "99", false},
+        {"tpNF", "2", false},
+        {"mod", "57", false},
+        {"cMunFG", "9999999", false, {}, true},
+        {"cMunFG", "4106902", false, {}, true}, // of Paraná, in a note of São Paulo
+        {"cMunFG", "35503080", false},
+        {"NCM", "2106901", false},
+        {"NCM", "21069010", true},
+        {"CNPJ", "1122233300018", false},
+        {"CNPJ", "11222333000182", false, {}, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.tag + " = " + caso.valor).toStdString());
+        const QByteArray outro = ComValor(xml, caso.tag, caso.valor);
+        if (!schema.isEmpty()) {
+            EXPECT_EQ(bool(XmllintAceita(ElementoNFe(outro), schema)), caso.valido || caso.schemaToma);
+        }
+        TNFe lida;
+        if (caso.valido) {
+            EXPECT_NO_THROW(TNFeR(lida).LerXml(outro));
+            if (caso.lido) {
+                EXPECT_TRUE(caso.lido(lida));
+            }
+        } else {
+            EXPECT_THAT(test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(lida).LerXml(outro); }),
+                        Contem("o elemento <" + QString(caso.tag) + ">"));
+        }
+    }
+}
+
 TEST_F(Esquema400, ANoteOverTheSimplesLimitKeepsTheSituationsOfItsItems)
 {
     const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");

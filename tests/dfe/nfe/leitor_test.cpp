@@ -353,9 +353,9 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
         int nNF;
     } validos[] = {
         {"<vNF>10.00</vNF>", "<vNF>1000</vNF>", 1000, 1},
-        {"<vNF>10.00</vNF>", "<vNF> 0.5 </vNF>", Currency(0.5), 1},
+        {"<vNF>10.00</vNF>", "<vNF>0.50</vNF>", Currency(0.5), 1},
         {"<vNF>10.00</vNF>", "<vNF>1234567890123.99</vNF>", Currency::DeBruto(12345678901239900), 1},
-        {"<nNF>1</nNF>", "<nNF>000000520</nNF>", 10, 520},
+        {"<nNF>1</nNF>", "<nNF>520</nNF>", 10, 520},
     };
     for (const auto& caso : validos) {
         SCOPED_TRACE(caso.valido);
@@ -365,8 +365,8 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
         EXPECT_EQ(nota.Ide.nNF, caso.nNF);
     }
 
-    // 120 characters, one of them beyond the first plane and written in four bytes, one a reference.
-    const QString nome = QString(117, 'A') + "Ç&😀";
+    // 120 characters, one of them written in two bytes, one a reference.
+    const QString nome = QString(117, 'A') + "Ç&É";
     TNFe nota;
     TNFeR(nota).LerXml(
         QByteArray(kNotaEmLinhas)

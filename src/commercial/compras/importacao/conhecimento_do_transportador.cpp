@@ -11,6 +11,7 @@
 #include "dfe/texto_de_documentos.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velvora {
 namespace {
@@ -18,82 +19,23 @@ namespace {
 constexpr int digitosDaNota = 6;
 constexpr int digitosDoCep = 8;
 
-/// What of the CT-e its access key disagrees with, in the key's order; empty when they agree.
-QStringList DivergenciasDaChave(const cte::TCTe& cte)
-{
-    const QString chave = cte.infCTe.Chave();
-    const cte::TIde& ide = cte.ide;
-    QStringList divergencias;
-    if (const std::optional<int> digito = dfe::GerarDigito(chave.first(dfe::kTamanhoDaChave - 1));
-        digito && chave.back() != QChar('0' + *digito))
-        divergencias << QString("o dígito verificador é %1, e o certo é %2").arg(chave.back()).arg(*digito);
-    struct Campo {
-        const char* nome;
-        qsizetype inicio, tamanho;
-        QString doCTe;
-    };
-    const Campo campos[] = {
-        {"a UF (cUF)", 0, 2, ZerosEsquerda(ide.cUF, 2)},
-        {"o ano e o mês de emissão (dhEmi)", 2, 4, ide.dhEmi.toString("yyMM")},
-        // An issuer that is a person has its CPF in the key, zero-filled.
-        {"o CNPJ do emitente", 6, 14, ZerosEsquerda(SomenteNumeros(cte.emit.CNPJ), 14)},
-        {"o modelo (mod)", 20, 2, ZerosEsquerda(ide.modelo, 2)},
-        {"a série (serie)", 22, 3, ZerosEsquerda(ide.serie, 3)},
-        {"o número (nCT)", 25, 9, ZerosEsquerda(ide.nCT, 9)},
-    };
-    for (const Campo& campo : campos) {
-        const QString daChave = chave.sliced(campo.inicio, campo.tamanho);
-        if (daChave != campo.doCTe)
-            divergencias << QString("%1 é %2 na chave e %3 no CT-e").arg(campo.nome, daChave, campo.doCTe);
-    }
-    return divergencias;
-}
-
-/// Whether `trecho` is `numero` zero-filled to its size.
-bool NumeroZerado(QStringView trecho, qint64 numero)
-{
-    for (qsizetype i = trecho.size(); i-- > 0; numero /= 10) {
-        if (trecho[i] != QChar(char16_t(u'0' + numero % 10)))
-            return false;
-    }
-    return numero == 0;
-}
-
-/// Whether the key agrees with the CT-e, told without the texts that DivergenciasDaChave builds to say how it does
-/// not: most keys agree.
-bool ChaveConfere(const cte::TCTe& cte, const QString& chave)
-{
-    const cte::TIde& ide = cte.ide;
-    if (const std::optional<int> digito = dfe::GerarDigito(chave.first(dfe::kTamanhoDaChave - 1));
-        digito && chave.back() != QChar('0' + *digito))
-        return false;
-    const QDate emissao = ide.dhEmi.date();
-    const QString cnpj = SomenteNumeros(cte.emit.CNPJ);
-    const QStringView doCNPJ = QStringView(chave).sliced(6, 14);
-    return ide.cUF >= 0 && emissao.year() >= 0 && ide.modelo >= 0 && ide.serie >= 0 && ide.nCT >= 0 &&
-           NumeroZerado(QStringView(chave).sliced(0, 2), ide.cUF) &&
-           NumeroZerado(QStringView(chave).sliced(2, 4), emissao.year() % 100 * 100 + emissao.month()) &&
-           cnpj.size() <= doCNPJ.size() && doCNPJ.endsWith(cnpj) &&
-           NumeroZerado(doCNPJ.first(doCNPJ.size() - cnpj.size()), 0) &&
-           NumeroZerado(QStringView(chave).sliced(20, 2), ide.modelo) &&
-           NumeroZerado(QStringView(chave).sliced(22, 3), ide.serie) &&
-           NumeroZerado(QStringView(chave).sliced(25, 9), ide.nCT);
-}
-
 /// The purchase keeps the key as the document's identity, so it must be the document's own.
 void ConferirChave(const cte::TCTe& cte)
 {
-    const QString chave = cte.infCTe.Chave();
-    if (chave.size() != dfe::kTamanhoDaChave || !cte.ide.dhEmi.isValid())
+    const cte::TIde& ide = cte.ide;
+    if (cte.infCTe.Chave().size() != dfe::kTamanhoDaChave || !ide.dhEmi.isValid())
         throw Erro("O CT-e não tem chave de acesso ou data de emissão.");
-    if (ChaveConfere(cte, chave))
-        return;
-    if (const QStringList divergencias = DivergenciasDaChave(cte); !divergencias.isEmpty())
-        throw Erro(QString("A chave de acesso %1 do CT-e %2 não confere com ele: %3. Peça ao transportador o XML "
-                           "do CT-e como a SEFAZ o autorizou.")
-                       .arg(chave)
-                       .arg(cte.ide.nCT)
-                       .arg(divergencias.join("; ")));
+    const dfe::DadosDaChave dados{.cUF = ide.cUF,
+                                  .Emissao = ide.dhEmi.date(),
+                                  .CNPJCPF = cte.emit.CNPJ,
+                                  .Modelo = ide.modelo,
+                                  .Serie = ide.serie,
+                                  .Numero = ide.nCT,
+                                  .tpEmis = std::atoi(dfe::ParaCodigo(ide.tpEmis)),
+                                  .Codigo = ide.cCT};
+    dfe::ConferirChave(
+        cte.infCTe.Chave(), dados, ide.cDV,
+        {"do CT-e", "no CT-e", "nCT", "cCT", "Peça ao transportador o XML do CT-e como a SEFAZ o autorizou."});
 }
 
 void LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,

@@ -7,10 +7,13 @@
 #include "commercial/compras/compras.h"
 #include "commercial/compras/importacao/colunas_cortadas.h"
 #include "data/transaction.h"
+#include "dfe/chave.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leitor.h"
 #include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
+
+#include <cstdlib>
 
 namespace velvora {
 namespace {
@@ -19,6 +22,25 @@ using namespace dfe;
 
 constexpr int digitosDaChave = 44;
 constexpr int digitosDaNota = 6;
+
+/// The purchase keeps the key as the note's identity, so it must be the note's own.
+void ConferirChave(const nfe::TNFe& nota)
+{
+    const nfe::TIde& ide = nota.Ide;
+    if (nota.infNFe.Chave().size() != digitosDaChave || !ide.dEmi.isValid())
+        throw Erro("A nota não tem chave de acesso ou data de emissão.");
+    const DadosDaChave dados{.cUF = ide.cUF,
+                             .Emissao = ide.dEmi.date(),
+                             .CNPJCPF = nota.Emit.CNPJCPF,
+                             .Modelo = ide.modelo,
+                             .Serie = ide.serie,
+                             .Numero = ide.nNF,
+                             .tpEmis = std::atoi(ParaCodigo(ide.tpEmis)),
+                             .Codigo = ide.cNF};
+    dfe::ConferirChave(
+        nota.infNFe.Chave(), dados, ide.cDV,
+        {"da NF-e", "na NF-e", "nNF", "cNF", "Peça ao fornecedor o XML da NF-e como a SEFAZ a autorizou."});
+}
 
 /// What a purchase cannot be made of: a note with no one who sold, or an item of nothing.
 void ConferirCompra(const nfe::TNFe& nota)
@@ -43,9 +65,8 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSch
         ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas, schemas);
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
-        if (nota.infNFe.Chave().size() != digitosDaChave || !nota.Ide.dEmi.isValid())
-            throw Erro("A nota não tem chave de acesso ou data de emissão.");
         ConferirCompra(nota);
+        ConferirChave(nota);
     });
     if (notas.empty()) {
         const QString mensagem = MensagemQueOTextoE(xml);

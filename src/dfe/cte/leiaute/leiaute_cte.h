@@ -129,6 +129,10 @@ enum class TipoDeEndereco { Parte, Emitente, Ferrovia };
 /// The fields of an address, whose IDs run on from `primeiro`.
 void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco, TipoDeEndereco tipo, int largura = 3);
 
+/// The types that the layout 3.00 gives the CT-e's, the CT-e OS's and their modes' elements, which the reader holds
+/// each value to.
+const dfe::TiposDoLeiaute& TiposDoCTe();
+
 void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte);
 
 void DescreverIde(const LeiauteCTe& xml, TIde& ide);

@@ -44,6 +44,9 @@ public:
     }
 };
 
+/// The types that the layouts from 3.10 on give the note's elements, which its readers hold each value to.
+const dfe::TiposDoLeiaute& TiposDaNFe();
+
 void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota);
 
 void DescreverIde(const LeiauteNFe& xml, TIde& ide);

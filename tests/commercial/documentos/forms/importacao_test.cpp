@@ -3,11 +3,13 @@
 #include "base/texto.h"
 #include "commercial/compras/forms/frm_lanc_compras.h"
 #include "commercial/documentos/forms/janelas_de_documentos.h"
+#include "dfe/chave.h"
 #include "support/cte/ctes.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace velvora::test {
@@ -36,10 +38,18 @@ QByteArray Nota(int numero, const QByteArrayList& icms)
                  "</cEAN><xProd>FEIJÃO</xProd><NCM>07133399</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2</qCom>"
                  "<vUnCom>10.00</vUnCom><vProd>20.00</vProd><vDesc>1.00</vDesc></prod><imposto><ICMS>" +
                  grupo + "</ICMS></imposto></det>";
-    return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe352403123456780001955500100" +
-           ZerosEsquerda(numero, 7).toLatin1() + "1000000010\"><ide><natOp>VENDA</natOp><mod>55</mod><nNF>" +
-           QByteArray::number(numero) +
-           "</nNF><dhEmi>2024-03-11T09:00:00-03:00</dhEmi></ide><emit>"
+    const QByteArray chave = dfe::GerarChave({.cUF = 35,
+                                              .Emissao = QDate(2024, 3, 11),
+                                              .CNPJCPF = "12345678000195",
+                                              .Modelo = 55,
+                                              .Serie = 1,
+                                              .Numero = numero,
+                                              .Codigo = 1})
+                                 .toLatin1();
+    return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe" + chave +
+           "\"><ide><cUF>35</cUF><cNF>00000001</cNF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie><nNF>" +
+           QByteArray::number(numero) + "</nNF><tpEmis>1</tpEmis><cDV>" + chave.right(1) +
+           "</cDV><dhEmi>2024-03-11T09:00:00-03:00</dhEmi></ide><emit>"
            "<CNPJ>12345678000195</CNPJ><xNome>SAFRA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro><xBairro>SE</xBairro>"
            "<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01001000</CEP></enderEmit></emit>" +
            itens +
@@ -92,7 +102,12 @@ TEST_F(Importacao, BothSampleNotesImportAsXmllintReadsThem)
         if (arquivo.isEmpty())
             GTEST_SKIP() << nome << " is not beside the repository";
         db.Update("contato", {{"ID", 4}}, {{"CNPJ_CPF", Xpath(arquivo, "emit/CNPJ").insert(12, '-').insert(2, '.')}});
-        Importa(arquivo);
+        // The three items' sample gives its cDV as 9, and its key (whose own check digit is right) ends in 1: a
+        // purchase keeps the key as the note's identity, so the copy imported has the key's.
+        const QTemporaryDir copia;
+        const QString importado = copia.filePath("nota.xml");
+        GravarArquivo(importado, LerArquivo(arquivo).replace("<cDV>9</cDV>", "<cDV>1</cDV>"));
+        Importa(importado);
         if (operador.Mensagem().contains("registro aberto"))
             operador.Ok();
         for (int i = 0; i < quantos; ++i)
@@ -197,7 +212,8 @@ TEST_F(Importacao, TheNoteIsStoredAsLongAsItsLayoutAllowsAndALongerTextRefusesIt
     QByteArray nota = Nota(9, {tributado});
     nota.replace("<modFrete>3</modFrete>", "<modFrete>0</modFrete>" + transportadora);
     nota.replace("<uCom>UN</uCom>", "<uCom>CAIXA6</uCom>");
-    nota.replace("<xProd>FEIJÃO</xProd>", "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(5) + "</xProd>");
+    nota.replace("<xProd>FEIJÃO</xProd>",
+                 "<xProd>" + QByteArray("FEIJÃO CARIOCA TIPO 1 ").repeated(5).trimmed() + "</xProd>");
     Importa(nota);
     EXPECT_THAT(Linhas(db, "select char_length(transp_nome), char_length(transp_endereco), "
                            "char_length(transp_cidade_end) from compras"),
@@ -221,7 +237,8 @@ TEST_F(Importacao, ANoteWithoutEmitterOrWithAnItemOfNothingIsRefused)
     } casos[] = {
         {"<CNPJ>12345678000195</CNPJ>", "", "não tem emitente"},
         {"<qCom>2</qCom>", "<qCom>0</qCom>", "O item 1 (FEIJÃO) da nota 9 tem quantidade 0,0000"},
-        {"<qCom>2</qCom>", "<qCom>-1</qCom>", "quantidade -1,0000"},
+        // The layout's quantity has no sign.
+        {"<qCom>2</qCom>", "<qCom>-1</qCom>", "o elemento <qCom>"},
     };
     for (const auto& caso : casos) {
         Importa(QByteArray(nota).replace(caso.de, caso.para));

@@ -91,8 +91,8 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
         componente.DownloadNFe.Download.Chaves = QStringList{chave_};
         return componente.Download();
     };
-    EXPECT_THAT(MensagemLancada([&] { baixar(invalida); }),
-                AllOf(Contem("A NF-e " + chave_ + ": "), Contem("Schema publicado"), Contem("elemento vNF")));
+    // The note's reader holds it to its types as the schema does, and refuses it at the same element.
+    EXPECT_THAT(MensagemLancada([&] { baixar(invalida); }), Contem("o elemento <vNF> não tem um valor do seu tipo"));
     EXPECT_TRUE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
         << Arquivos().join(" ").toStdString();
 

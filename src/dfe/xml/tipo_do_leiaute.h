@@ -1,0 +1,80 @@
+// The simple type that a family's layout gives each element, by its group's name and its own, so that a reader holds
+// every value to it without the schemas: a decimal to its digits and sign, a number to its digits, a text to its
+// length and blanks, a code to its group's list, a moment to its offsets, an identity to its check digits.
+//
+// A family's table is written from its published schemas by tools/tipos_dos_leiautes.py; each line names the type's
+// kind and its measures, as TipoDoLeiaute says.
+#pragma once
+
+#include <QRegularExpression>
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+
+namespace velvora::dfe {
+
+class Conteudo;
+
+struct TipoDoLeiaute {
+    enum Tipo {
+        Codigos,    ///< one of `texto`'s codes, split by "|", as written
+        Data,       ///< yyyy-mm-dd of this century, alone
+        Hora,       ///< hh:mm:ss
+        MomentoUTC, ///< yyyy-mm-ddThh:mm:ss and an offset of whole hours from -11:00 to +12:00; no Z, no fraction
+        /// `a` digits at most before the point, none to the left of another (so "0" alone for less than one), and
+        /// after it from `b` to `c`, or none; `d`: 1 when 0 alone is taken, 2 when a zero written with decimals is
+        /// taken, 4 when nothing above 100 is
+        Decimal,
+        Digitos,   ///< from `a` to `b` digits
+        Natural,   ///< from `a` to `b` digits, the first of them not 0; 0 alone where `c` is 1
+        Municipio, ///< seven digits, a municipality of the IBGE table, of the state of the group's UF
+        /// from `a` to `b` characters, no blank at either end, each from the space to "ÿ"; with `c` = 1, any
+        /// characters, blanks and all
+        Texto,
+        Padrao,    ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
+        XsDecimal, ///< a decimal of any form that XML's decimal takes; not below 0 where `d` is 1
+        CNPJ,      ///< 14 digits whose last two are its check digits; empty where `c` is 1
+        CPF,       ///< 11 digits the same
+    };
+
+    const char* pai;
+    const char* elemento;
+    Tipo tipo;
+    int a, b, c, d;
+    const char* texto;
+};
+
+/// A family's types, found by group and element. Made once, and shared by every reading after.
+class TiposDoLeiaute {
+public:
+    explicit TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas);
+    ~TiposDoLeiaute();
+    Q_DISABLE_COPY_MOVE(TiposDoLeiaute)
+
+    /// Null where the layout gives the element no simple type there.
+    const TipoDoLeiaute* Do(std::string_view pai, std::string_view elemento) const;
+
+    /// Refuses the document at the element when `lido` is not of its type; an element that is absent is left to
+    /// its description. `uf` is the group's state, for a municipality.
+    void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
+
+private:
+    struct Chave {
+        std::string_view pai, elemento;
+        bool operator==(const Chave&) const = default;
+    };
+    struct Espalhar {
+        size_t operator()(const Chave& chave) const;
+    };
+
+    std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
+    std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
+};
+
+/// Whether the 14 or 11 digits carry their right check digits.
+bool DigitosDoCNPJ(std::string_view cnpj);
+bool DigitosDoCPF(std::string_view cpf);
+
+} // namespace velvora::dfe

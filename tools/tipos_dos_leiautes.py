@@ -1,0 +1,251 @@
+#!/usr/bin/env python3
+"""Writes the table of each element's simple type, by its parent's name and its own, from a family's XSD files.
+
+    tools/tipos_dos_leiautes.py NOME PASTA RAIZ.xsd [RAIZ.xsd...] > src/dfe/.../tipos_NOME.inc
+
+Each line is {"pai", "elemento", kind, a, b, c, d, "pattern or codes"} as src/dfe/xml/tipo_do_leiaute.h reads it.
+An element whose parent and name meet twice with two types keeps the one that takes more (their union where both
+are codes), so that the table never refuses what the schemas take at either place."""
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+XS = '{http://www.w3.org/2001/XMLSchema}'
+
+
+class Esquemas:
+    def __init__(self, pasta):
+        self.pasta = pasta
+        self.simples = {}
+        self.complexos = {}
+        self.grupos = {}
+        self.elementos = {}
+        self.lidos = set()
+
+    def carregar(self, nome):
+        caminho = os.path.join(self.pasta, nome)
+        if caminho in self.lidos or not os.path.exists(caminho):
+            return
+        self.lidos.add(caminho)
+        raiz = ET.parse(caminho).getroot()
+        for filho in raiz:
+            if filho.tag in (XS + 'include', XS + 'import') and filho.get('schemaLocation'):
+                self.carregar(filho.get('schemaLocation'))
+            elif filho.tag == XS + 'simpleType':
+                self.simples[filho.get('name')] = filho
+            elif filho.tag == XS + 'complexType':
+                self.complexos[filho.get('name')] = filho
+            elif filho.tag == XS + 'group':
+                self.grupos[filho.get('name')] = filho
+            elif filho.tag == XS + 'element':
+                self.elementos.setdefault(filho.get('name'), filho)
+
+
+def local(nome):
+    return nome.split(':')[-1] if nome else nome
+
+
+def facetas(esq, tipo, vistos=()):
+    """The facets of a simple type: pattern(s), enumeration, lengths, and the chain of named types."""
+    f = {'patterns': [], 'codes': None, 'min': None, 'max': None, 'nomes': [], 'base': None}
+    restr = tipo.find(XS + 'restriction')
+    if restr is None:
+        union = tipo.find(XS + 'union')
+        f['base'] = 'union' if union is not None else 'xs:string'
+        return f
+    base = restr.get('base')
+    if base and not base.startswith('xs:') and local(base) in esq.simples:
+        f = facetas(esq, esq.simples[local(base)])
+        f['nomes'].append(local(base))
+    else:
+        f['base'] = base
+    pats = []
+    codes = []
+    for c in restr:
+        k = c.tag[len(XS):]
+        v = c.get('value')
+        if k == 'pattern':
+            pats.append(v)
+        elif k == 'enumeration':
+            codes.append(v)
+        elif k in ('minLength', 'length'):
+            f['min'] = int(v)
+        if k in ('maxLength', 'length'):
+            f['max'] = int(v)
+        elif k in ('minInclusive', 'maxInclusive', 'totalDigits', 'fractionDigits', 'minExclusive'):
+            f[k] = v
+    if pats:
+        f['patterns'].append('|'.join(pats) if len(pats) > 1 else pats[0])
+    if codes:
+        f['codes'] = codes if f['codes'] is None else [c for c in codes if c in f['codes']]
+    return f
+
+
+def tipo_simples(esq, elem):
+    if elem.get('type'):
+        nome = local(elem.get('type'))
+        if elem.get('type').startswith('xs:'):
+            return {'patterns': [], 'codes': None, 'min': None, 'max': None, 'nomes': [], 'base': elem.get('type')}
+        if nome in esq.simples:
+            f = facetas(esq, esq.simples[nome])
+            f['nomes'].append(nome)
+            return f
+        return None
+    st = elem.find(XS + 'simpleType')
+    if st is not None:
+        return facetas(esq, st)
+    if elem.find(XS + 'complexType') is None:
+        return {'patterns': [], 'codes': None, 'min': None, 'max': None, 'nomes': [], 'base': 'xs:string'}
+    return None
+
+
+def conteudo_complexo(esq, ct):
+    """The element children of a complex type, through sequences, choices, groups and extensions."""
+    def visitar(no):
+        for c in no:
+            k = c.tag[len(XS):]
+            if k == 'element':
+                yield c
+            elif k in ('sequence', 'choice', 'all'):
+                yield from visitar(c)
+            elif k == 'group' and c.get('ref'):
+                g = esq.grupos.get(local(c.get('ref')))
+                if g is not None:
+                    yield from visitar(g)
+            elif k in ('complexContent', 'simpleContent'):
+                for d in c:
+                    if d.get('base') and local(d.get('base')) in esq.complexos:
+                        yield from visitar(esq.complexos[local(d.get('base'))])
+                    yield from visitar(d)
+    yield from visitar(ct)
+
+
+def toma(padrao, texto):
+    try:
+        return re.fullmatch(padrao, texto) is not None
+    except re.error:
+        return False
+
+
+def classificar(f):
+    """kind, a, b, c, d, texto: see TipoDoLeiaute."""
+    nomes = f['nomes']
+    pat = f['patterns'][-1] if f['patterns'] else None
+    if f['codes'] is not None:
+        return ('Codigos', 0, 0, 0, 0, '|'.join(f['codes']))
+    for nome in reversed(nomes):
+        m = re.fullmatch(r'TDec_(\d\d)(\d\d)(.*)', nome)
+        if m and pat:
+            inteiros, casas = int(m.group(1)), int(m.group(2))
+            minimo = min(n for n in range(1, casas + 1) if toma(pat, '1.' + '1' * n))
+            maximo = max(n for n in range(1, 11) if toma(pat, '1.' + '1' * n))
+            bandeiras = (1 if toma(pat, '0') else 0) | (2 if toma(pat, '0.' + '0' * maximo) else 0)
+            if 'Max100' in m.group(3):
+                bandeiras |= 4
+            return ('Decimal', inteiros, minimo, maximo, bandeiras, '')
+    if 'TDateTimeUTC' in nomes:
+        return ('MomentoUTC', 0, 0, 0, 0, '')
+    if 'TData' in nomes:
+        return ('Data', 0, 0, 0, 0, '')
+    if 'TTime' in nomes:
+        return ('Hora', 0, 0, 0, 0, '')
+    if 'TCodMunIBGE' in nomes:
+        return ('Municipio', 0, 0, 0, 0, '')
+    if pat in ('[0-9]{14}', '[0-9]{0}|[0-9]{14}') and ('TCnpj' in nomes or 'TCnpjOpc' in nomes or not nomes):
+        return ('CNPJ', 0, 0, 1 if '{0}' in pat else 0, 0, '')
+    if pat == '[0-9]{11}' and 'TCpf' in nomes:
+        return ('CPF', 0, 0, 0, 0, '')
+    texto = 'TString' in nomes or (pat and pat.startswith('[!-'))
+    if texto:
+        return ('Texto', f['min'] or 1, f['max'] or 0, 0, 0, '')
+    if pat:
+        m = re.fullmatch(r'\[0-9\]\{(\d+)(?:,(\d+))?\}', pat)
+        if m:
+            a = int(m.group(1))
+            return ('Digitos', a, int(m.group(2) or a), 0, 0, '')
+        m = re.fullmatch(r'\[1-9\]\{1\}\[0-9\]\{0,(\d+)\}', pat)
+        if m:
+            return ('Natural', 1, int(m.group(1)) + 1, 0, 0, '')
+        m = re.fullmatch(r'0\|\[1-9\]\{1\}\[0-9\]\{0,(\d+)\}', pat)
+        if m:
+            return ('Natural', 1, int(m.group(1)) + 1, 1, 0, '')
+        return ('Padrao', f['min'] or 0, f['max'] or 0, 0, 0, pat)
+    if f['base'] in ('xs:decimal',):
+        return ('XsDecimal', 0, 0, 0, 1 if f.get('minInclusive') in ('0', '0.00', '0.0') else 0, '')
+    if f['min'] or f['max']:
+        return ('Texto', f['min'] or 0, f['max'] or 0, 1, 0, '')
+    return None
+
+
+def percorrer(esq, raiz):
+    linhas = {}
+    vistos = set()
+
+    def visitar(nome, ct):
+        chave = (nome, id(ct))
+        if chave in vistos:
+            return
+        vistos.add(chave)
+        for filho in conteudo_complexo(esq, ct):
+            if filho.get('ref'):
+                ref = esq.elementos.get(local(filho.get('ref')))
+                if ref is None:
+                    continue
+                filho = ref
+            fnome = filho.get('name')
+            f = tipo_simples(esq, filho)
+            if f is not None:
+                c = classificar(f)
+                if c is not None:
+                    linhas.setdefault((nome, fnome), []).append(c)
+                continue
+            interno = filho.find(XS + 'complexType')
+            if interno is None and filho.get('type'):
+                interno = esq.complexos.get(local(filho.get('type')))
+            if interno is not None:
+                for atributo in interno.iter(XS + 'attribute'):
+                    pass
+                visitar(fnome, interno)
+
+    elem = esq.elementos[raiz]
+    ct = elem.find(XS + 'complexType')
+    if ct is None:
+        ct = esq.complexos[local(elem.get('type'))]
+    visitar(raiz, ct)
+    return linhas
+
+
+def uniao(casos):
+    casos = list(dict.fromkeys(casos))
+    if len(casos) == 1:
+        return casos[0]
+    if all(c[0] == 'Codigos' for c in casos):
+        codigos = []
+        for c in casos:
+            codigos += [x for x in c[5].split('|') if x not in codigos]
+        return ('Codigos', 0, 0, 0, 0, '|'.join(codigos))
+    return None
+
+
+def main():
+    nome, pasta, raizes = sys.argv[1], sys.argv[2], sys.argv[3:]
+    esq = Esquemas(pasta)
+    linhas = {}
+    for arquivo in raizes:
+        arquivo, _, raiz = arquivo.partition(':')
+        esq.carregar(arquivo)
+        for k, v in percorrer(esq, raiz).items():
+            linhas.setdefault(k, []).extend(v)
+    print('// Written by tools/tipos_dos_leiautes.py from the published schemas; do not edit.')
+    for (pai, elem), casos in sorted(linhas.items()):
+        c = uniao(casos)
+        if c is None:
+            print('// %s/%s: %d types' % (pai, elem, len(set(casos))), file=sys.stderr)
+            continue
+        texto = c[5].replace('\\', '\\\\').replace('"', '\\"')
+        texto = ''.join(ch if ord(ch) < 128 else '\\u%04x' % ord(ch) for ch in texto)
+        print('{"%s", "%s", TipoDoLeiaute::%s, %d, %d, %d, %d, "%s"},' % (pai, elem, c[0], c[1], c[2], c[3], c[4], texto))
+
+
+main()
