@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/validadores.h"
 
 #include <ranges>
@@ -54,7 +55,7 @@ QString DadosDoEvento::LerSeConstruido(const Trecho& infEvento)
 
 void RegistroDoEvento::Ler(const Trecho& infEvento, const char* tagDaChave)
 {
-    const CamposDoGrupo campos(infEvento);
+    const CamposDoGrupo campos(infEvento, &TiposDasRespostas());
     // An element empty, or a sequence of 0, names nothing: some refusals are written so.
     const auto lugar = [&](const char* tag) -> std::optional<Posicao> {
         const Trecho elemento = infEvento.Filho(tag);

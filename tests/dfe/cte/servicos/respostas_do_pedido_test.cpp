@@ -59,5 +59,48 @@ TEST_F(RespostasDoPedido, AnEventIsRegisteredOnlyByTheAnswerOfItsKeyTypeAndSeque
                        " é o do tipo 110110 de sequência 1"));
 }
 
+// The example: a protocol whose key has a blank before it, whose moment is in Z, or whose status has four
+// digits, authorised the CT-e. Each field is read by its layout's type: the key of 44 digits, TDateTimeUTC, TStat.
+TEST_F(RespostasDoPedido, ABatchIsAuthorisedOnlyByTheProtocolOfItsReceiptWithEveryFieldOfItsType)
+{
+    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
+    const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>\n" + prot);
+    const auto linha = [&](std::string caso, const QByteArray& de, const QByteArray& para, const Esperado& esperado) {
+        const QByteArray mudada = Trocar(resposta, de, para);
+        return Linha{std::move(caso), RespostaSoap("cteRetRecepcaoResult", mudada), esperado};
+    };
+    const int doProtocolo = LinhaDe(RespostaSoap("cteRetRecepcaoResult", resposta), "<protCTe");
+    const int doRecibo = LinhaDe(RespostaSoap("cteRetRecepcaoResult", resposta), "<nRec>");
+    const QString autorizado = QString("100|%1|1").arg(kProtocoloCTe);
+    const QByteArray momento = "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>";
+    for (const QByteArray& valido : {QByteArray("2024-03-15T22:31:00+12:00"), QByteArray("2024-02-29T02:31:00-11:00")})
+        Valido(Trocar(resposta, momento, Tag("dhRecbto", valido)).replace("DIGEST", digest), "retConsReciCTe_v3.00");
+    const std::vector<Linha> linhas{
+        linha("the protocol of the batch", {}, {}, Lido(autorizado)),
+        linha("a receipt at +12:00", momento, "<dhRecbto>2024-03-15T22:31:00+12:00</dhRecbto>", Lido(autorizado)),
+        linha("a receipt on 29 February at -11:00", momento, "<dhRecbto>2024-02-29T02:31:00-11:00</dhRecbto>",
+              Lido(autorizado)),
+        linha("a blank before the key", "<chCTe>", "<chCTe> ", RecusaNa(doProtocolo, "chCTe")),
+        linha("a key of 43 digits", "<chCTe>" + chave, "<chCTe>" + chave.left(43), RecusaNa(doProtocolo, "chCTe")),
+        linha("a receipt in Z", momento, "<dhRecbto>2024-03-15T13:31:00Z</dhRecbto>",
+              RecusaNa(doProtocolo, "dhRecbto")),
+        linha("a receipt at -12:00", momento, "<dhRecbto>2024-03-15T01:31:00-12:00</dhRecbto>",
+              RecusaNa(doProtocolo, "dhRecbto")),
+        linha("a receipt without its offset", momento, "<dhRecbto>2024-03-15T10:31:00</dhRecbto>",
+              RecusaNa(doProtocolo, "dhRecbto")),
+        linha("a status of four digits", "<cStat>100</cStat>", "<cStat>0100</cStat>", RecusaNa(doProtocolo, "cStat")),
+        linha("an answer's status of four digits", "<cStat>104</cStat>", "<cStat>0104</cStat>",
+              RecusaNa(LinhaDe(RespostaSoap("cteRetRecepcaoResult", resposta), "<cStat>104"), "cStat")),
+        linha("the answer of another receipt", Tag("nRec", kReciboCTe), Tag("nRec", "351000000000002"),
+              RecusaNa(doRecibo, "nRec")),
+    };
+    JulgarComESemSchemas(
+        linhas, [&](const QByteArray& corpo) { ResponderAoLote(corpo); }, [&] { return Autorizacao(); },
+        [&] {
+            return OsQueTem(pasta.Caminho(), "<prot") +
+                   QString("|%1|%2").arg(conhecimento->CTe.procCTe.cStat).arg(conhecimento->Confirmado());
+        });
+}
+
 } // namespace
 } // namespace velvora::cte
