@@ -97,5 +97,56 @@ TEST_F(RespostasDoPedido, TheEventsOfABatchEachTakeTheirOwnAnswerInAnyOrder)
     EXPECT_EQ(OsQueTem(pasta.Caminho(), "procEventoNFe"), QString());
 }
 
+QByteArray Resumo(const QByteArray& chave, const QByteArray& vNF)
+{
+    return "<resNFe xmlns=\"" + QByteArray(kNs) + "\" versao=\"1.01\">" + Tag("chNFe", chave) +
+           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor A</xNome><IE>110042490114</IE>" + Tag("dhEmi", kMomento) +
+           "<tpNF>1</tpNF>\n" + Tag("vNF", vNF) + Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) +
+           "<cSitNFe>1</cSitNFe></resNFe>";
+}
+
+QByteArray Distribuicao(const QByteArray& ultNSU, const QByteArray& documento)
+{
+    return QByteArray("<retDistDFeInt xmlns=\"") + kNs +
+           "\" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN_1</verAplic><cStat>138</cStat>"
+           "<xMotivo>Documento localizado</xMotivo>" +
+           Tag("dhResp", kMomento) + "\n<ultNSU>" + ultNSU + "</ultNSU><maxNSU>" + kUltNSU +
+           "</maxNSU><loteDistDFeInt>" + documento + "</loteDistDFeInt></retDistDFeInt>";
+}
+
+// The issue's examples: an NSU of 16 digits and a summary's amount with a sign were taken.
+TEST_F(RespostasDoPedido, ADistributionIsTakenOnlyWithItsNumbersAndAmountsOfTheirTypes)
+{
+    const auto linha = [&](std::string caso, const QByteArray& ultNSU, const QByteArray& vNF, const Esperado& esperado,
+                           bool valida = true) {
+        const QByteArray resposta = Distribuicao(ultNSU, test::DocZip(kUltNSU, "resNFe_v1.01.xsd", Resumo(chave, vNF)));
+        if (valida) {
+            Valido(Resumo(chave, vNF), "resNFe_v1.01");
+            Valido(resposta, "retDistDFeInt_v1.01");
+        }
+        return Linha{std::move(caso), RespostaSoap("nfeDistDFeInteresseResult", resposta), esperado};
+    };
+    const int doNSU = LinhaDe(RespostaSoap("nfeDistDFeInteresseResult", Distribuicao(kUltNSU, {})), "<ultNSU>");
+    const auto lido = [&](const char* valor) { return Lido(QString("%1|1|%2|%3").arg(kUltNSU, chave, valor)); };
+    const std::vector<Linha> linhas{
+        linha("the summary of a note", kUltNSU, "7.50", lido("7.5")),
+        linha("a note of no value", kUltNSU, "0", lido("0")),
+        linha("a note of the largest value", kUltNSU, "9999999999999.99", lido("1e+13")),
+        linha("an NSU with blanks around it", " " + QByteArray(kUltNSU) + " ", "7.50", lido("7.5")),
+        linha("an NSU of 16 digits", "0" + QByteArray(kUltNSU), "7.50", RecusaNa(doNSU, "ultNSU"), false),
+        linha("an NSU of 14 digits", QByteArray(kUltNSU).mid(1), "7.50", RecusaNa(doNSU, "ultNSU"), false),
+        linha("an amount with a sign", kUltNSU, "-7.50", RecusaNa(2, "vNF"), false),
+        linha("an amount of three decimals", kUltNSU, "7.501", RecusaNa(2, "vNF"), false),
+    };
+    const TRetDistDFeInt& retorno = servicos.DistribuicaoDFe.retDistDFeInt;
+    JulgarComESemSchemas(
+        linhas, [&](const QByteArray& corpo) { ResponderADistribuicao(corpo); },
+        [&] {
+            return Distribuir(
+                [](const TdocZip& d) { return QString("%1|%2").arg(d.resNFe.chNFe).arg(d.resNFe.vNF.ToDouble()); });
+        },
+        [&] { return Guardado() + QString("|%1|%2").arg(retorno.ultNSU).arg(retorno.docZip.size()); });
+}
+
 } // namespace
 } // namespace velvora::nfe
