@@ -40,13 +40,13 @@ QString ChaveDoId(const QString& id)
 
 } // namespace
 
-CamposDoProtocolo ProcessadoDe::Ler(const Trecho& infProt) const
+CamposDoProtocolo ProcessadoDe::Ler(const Trecho& infProt, const TiposDoLeiaute* tipos) const
 {
     // Given the protocol element, its one infProt.
     const std::string_view nome = infProt.Nome();
     const bool doProtocolo =
         !nome.empty() && QByteArrayView(nome.data(), qsizetype(nome.size())) == familia_.Protocolo();
-    const CamposDoGrupo campos(doProtocolo ? CamposDoGrupo(infProt).Exigido("infProt") : infProt);
+    const CamposDoGrupo campos(doProtocolo ? CamposDoGrupo(infProt).Exigido("infProt") : infProt, tipos);
     return {campos.Codigo<TdfeTipoAmbiente>("tpAmb"),
             campos.Texto("verAplic"),
             campos.Texto(familia_.Tag("ch").c_str()),

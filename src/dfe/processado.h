@@ -20,6 +20,8 @@
 
 namespace velvora::dfe {
 
+class TiposDoLeiaute;
+
 class TGerador;
 class Trecho;
 
@@ -54,8 +56,9 @@ public:
     {
     }
 
-    /// Of infProt, or of the one infProt of the protocol element ("protNFe") given, each field once.
-    CamposDoProtocolo Ler(const Trecho& infProt) const;
+    /// Of infProt, or of the one infProt of the protocol element ("protNFe") given, each field once; with `tipos`,
+    /// each held to the type that they give it.
+    CamposDoProtocolo Ler(const Trecho& infProt, const TiposDoLeiaute* tipos = nullptr) const;
     /// The fields as the elements of infProt. `fuso` follows dhRecbto and may be empty.
     QByteArray Elementos(const CamposDoProtocolo& campos, const QString& fuso) const;
     /// The protocol element ("protNFe") around its elements.

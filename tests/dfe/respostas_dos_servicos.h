@@ -10,6 +10,9 @@
 #include "support/dfe/autoridade_fiscal.h"
 #include "support/dfe/juizes.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <functional>
 
 namespace velvora::test {
@@ -73,6 +76,27 @@ struct RespostasDosServicos : Familia {
     void JulgarLido(const std::vector<hostis::Linha>& linhas, const std::function<QString()>& ler)
     {
         JulgarLido(linhas, Resposta(), ler);
+    }
+
+    /// Judges the rows as hostis::Julgar does with the published schemas in the folder, and again with those of the
+    /// requests alone: none of an answer, a protocol or a summary, which only what comes in has.
+    void JulgarComESemSchemas(const std::vector<hostis::Linha>& linhas,
+                              const std::function<void(const QByteArray&)>& responder,
+                              const std::function<QString()>& ler, const std::function<QString()>& estado)
+    {
+        QString& schemas = this->conf.Arquivos.PathSchemas;
+        const QString todos = schemas;
+        const QTemporaryDir soDosPedidos;
+        for (const QFileInfo& schema : QDir(todos).entryInfoList({"*.xsd"}, QDir::Files)) {
+            if (!QRegularExpression("^(ret|proc|res)").match(schema.fileName()).hasMatch())
+                QFile::copy(schema.filePath(), soDosPedidos.filePath(schema.fileName()));
+        }
+        for (const QString& pasta : {todos, soDosPedidos.path()}) {
+            SCOPED_TRACE(pasta == todos ? "with the schemas" : "without the schemas of what comes in");
+            schemas = pasta;
+            hostis::Julgar(linhas, responder, ler, estado);
+        }
+        schemas = todos;
     }
 
     /// "cStat|verAplic|xMotivo|tMed" of the status of the service.

@@ -32,9 +32,9 @@ CamposDoProtocolo TProcCTe::Campos() const
     return {tpAmb, verAplic, chCTe, dhRecbto, nProt, digVal, cStat, xMotivo};
 }
 
-void TProcCTe::Ler(const Trecho& protCTe)
+void TProcCTe::Ler(const Trecho& protCTe, const dfe::TiposDoLeiaute* tipos)
 {
-    const CamposDoProtocolo lidos = ProcessadoDe(kFamiliaCTe, Versao).Ler(protCTe);
+    const CamposDoProtocolo lidos = ProcessadoDe(kFamiliaCTe, Versao).Ler(protCTe, tipos);
     tpAmb = lidos.tpAmb;
     verAplic = lidos.verAplic;
     chCTe = lidos.chave;

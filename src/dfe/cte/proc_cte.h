@@ -40,8 +40,8 @@ struct TProcCTe {
         return !nProt.trimmed().isEmpty() || (cStat != 0 && !chCTe.isEmpty() && dhRecbto.isValid());
     }
 
-    /// Takes the fields above from a protCTe group.
-    void Ler(const Trecho& protCTe);
+    /// Takes the fields above from a protCTe group; with `tipos`, each held to the type that they give it.
+    void Ler(const Trecho& protCTe, const dfe::TiposDoLeiaute* tipos = nullptr);
     /// The protCTe element from the fields above, for the writer and for GerarXML. A moment of receipt without an
     /// offset takes the one that `fuso` gives the authority's state.
     QByteArray Protocolo(const QString& versaoStr, const TTimeZoneConf& fuso) const;

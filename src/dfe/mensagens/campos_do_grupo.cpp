@@ -97,10 +97,19 @@ void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QS
     ConferirDesde(elemento, familia, deQue, doPai, QString::fromUtf8(familia.NameSpace));
 }
 
-CamposDoGrupo::CamposDoGrupo(const Trecho& grupo)
+CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos) : tipos_(tipos)
 {
     leitor_.Grupo = grupo;
     RecusarAssinaturaForaDoLugar(grupo);
+}
+
+void CamposDoGrupo::ConferirTipo(const char* tag) const
+{
+    const Trecho& grupo = Grupo();
+    if (!grupo)
+        return;
+    if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), tag))
+        tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
 }
 
 void CamposDoGrupo::RecusarSegundo(const char* tag) const

@@ -9,6 +9,7 @@
 #include "dfe/erro.h"
 #include "dfe/familia.h"
 #include "dfe/xml/leiaute.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <QString>
 
@@ -18,7 +19,9 @@ namespace velvora::dfe {
 
 class CamposDoGrupo {
 public:
-    explicit CamposDoGrupo(const Trecho& grupo);
+    /// With `tipos`, each field read is held to the type that it gives the field's element in the group, and the
+    /// message refused at the element where its value is not of it.
+    explicit CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos = nullptr);
 
     const Trecho& Grupo() const { return leitor_.Grupo; }
 
@@ -71,12 +74,16 @@ private:
         // The layout refuses a second after a first that has a value; one after an empty first is refused here.
         if (valor == T{})
             RecusarSegundo(tag);
+        if (tipos_)
+            ConferirTipo(tag);
         return valor;
     }
+    void ConferirTipo(const char* tag) const;
     /// A second of the tag among the group's own children refuses the message at it.
     void RecusarSegundo(const char* tag) const;
 
     mutable TLeitor leitor_;
+    const TiposDoLeiaute* tipos_;
 };
 
 /// Refuses, at its place, the first element from `elemento` down that is not of the namespace that its place

@@ -47,6 +47,17 @@ void ConferirAtributos(const Trecho& elemento, std::initializer_list<const char*
     }
 }
 
+/// An NSU as its type has it: 15 digits, blanks around them aside (xs:token).
+void ConferirNSU(const CamposDoGrupo& campos, const char* tag)
+{
+    const QString nsu = campos.Texto(tag);
+    if (nsu.size() != kDigitosDoNSU || !SoDigitos(nsu))
+        Recusar(campos.Grupo().Filho(tag),
+                QString("não tem um valor do seu tipo: \"%1\": o leiaute tem aqui %2 algarismos.")
+                    .arg(nsu.left(40))
+                    .arg(kDigitosDoNSU));
+}
+
 } // namespace
 
 TSituacaoDFe SituacaoDoProtocolo(int cStat)
@@ -139,6 +150,9 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     const CamposDoGrupo campos(grupo);
     LerCabecalho(grupo);
     const QDateTime resposta = campos.DataHora("dhResp");
+    // A number of another form would be asked from next, and ask for what the service never gave.
+    ConferirNSU(campos, "ultNSU");
+    ConferirNSU(campos, "maxNSU");
     const QString ultimo = campos.Texto("ultNSU"), maximo = campos.Texto("maxNSU");
     const Trecho lote = campos.Filho("loteDistDFeInt");
     const std::vector<Trecho> itens = (lote ? lote : grupo).Filhos("docZip");

@@ -2,7 +2,10 @@
 
 #include "base/texto.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/validadores.h"
+
+#include <ranges>
 
 namespace velvora::dfe {
 
@@ -50,9 +53,18 @@ QString DadosDoEvento::LerSeConstruido(const Trecho& infEvento)
     return codigo;
 }
 
-void RegistroDoEvento::Ler(const Trecho& infEvento)
+void RegistroDoEvento::Ler(const Trecho& infEvento, const char* tagDaChave)
 {
-    const CamposDoGrupo campos(infEvento);
+    const CamposDoGrupo campos(infEvento, &TiposDasRespostas());
+    // An element empty, or a sequence of 0, names nothing: some refusals are written so.
+    const auto lugar = [&](const char* tag) -> std::optional<Posicao> {
+        const Trecho elemento = infEvento.Filho(tag);
+        const QString texto = campos.Texto(tag);
+        if (!elemento || texto.isEmpty() || texto == "0")
+            return std::nullopt;
+        return elemento.Lugar();
+    };
+    Onde = {lugar("tpEvento"), lugar("nSeqEvento"), lugar(tagDaChave), infEvento.Lugar()};
     XML = infEvento.Xml();
     Id = infEvento.Atributo("Id=").Texto();
     tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
@@ -68,6 +80,101 @@ void RegistroDoEvento::Ler(const Trecho& infEvento)
     cOrgaoAutor = campos.Inteiro("cOrgaoAutor");
     dhRegEvento = campos.DataHora("dhRegEvento");
     nProt = campos.Texto("nProt");
+}
+
+namespace {
+
+QString NoLugar(const Posicao& onde)
+{
+    return QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna);
+}
+
+/// A status by which the authority takes the event, with a warning or none.
+bool Vinculado(int cStat)
+{
+    return (cStat >= 134 && cStat <= 136) || cStat == 155;
+}
+
+QString DoPedido(const EventoPedido& pedido)
+{
+    return QString("o do tipo %1 de sequência %2").arg(ParaCodigo(pedido.tipo)).arg(pedido.sequencia);
+}
+
+/// What is asked of `chave` and still unanswered, as a refusal says it.
+QString PedidosDaChave(std::span<const EventoPedido> pedidos, const std::vector<bool>& respondidos,
+                       const QString& chave)
+{
+    QStringList livres;
+    for (size_t i = 0; i < pedidos.size(); ++i) {
+        if (!respondidos[i] && pedidos[i].chave == chave)
+            livres << DoPedido(pedidos[i]);
+    }
+    if (livres.isEmpty())
+        return QString("o lote não pede outro evento da chave %1 sem resposta").arg(chave);
+    return QString(livres.size() == 1 ? "o evento pedido da chave %1 é %2" : "os eventos pedidos da chave %1 são %2")
+        .arg(chave, livres.join(", "));
+}
+
+} // namespace
+
+std::vector<std::optional<size_t>> EmparelharRegistros(std::span<const EventoPedido> pedidos,
+                                                       std::span<const RegistroComChave> registros,
+                                                       const char* tagDaChave)
+{
+    std::vector<std::optional<size_t>> pares(pedidos.size());
+    std::vector<bool> respondidos(pedidos.size()), usados(registros.size());
+    // The first event unanswered of the key whose type and sequence agree with those that the registration names.
+    const auto livre = [&](const RegistroComChave& de) -> std::optional<size_t> {
+        const RegistroDoEvento& registro = *de.registro;
+        for (size_t i = 0; i < pedidos.size(); ++i) {
+            if (!respondidos[i] && pedidos[i].chave == de.chave &&
+                (!registro.Onde.tipo || pedidos[i].tipo == registro.tpEvento) &&
+                (!registro.Onde.sequencia || pedidos[i].sequencia == registro.nSeqEvento))
+                return i;
+        }
+        return std::nullopt;
+    };
+    const auto parear = [&](size_t r, size_t i) {
+        pares[i] = r;
+        respondidos[i] = usados[r] = true;
+    };
+    const auto recusar = [&](const Posicao& onde, const QString& elemento, const QString& chave) {
+        throw EVEVaDFeErro(QString("A resposta do servidor é de outro evento: %1o elemento %2, e %3.")
+                               .arg(NoLugar(onde), elemento, PedidosDaChave(pedidos, respondidos, chave)));
+    };
+
+    // Those that name both type and sequence first, so that one that names less never takes their event.
+    for (const bool ambos : {true, false}) {
+        for (size_t r = 0; r < registros.size(); ++r) {
+            const auto& [registro, chave] = registros[r];
+            const RegistroDoEvento::Lugares& onde = registro->Onde;
+            if (usados[r] || chave.isEmpty() || (ambos && !(onde.tipo && onde.sequencia)))
+                continue;
+            if (std::ranges::none_of(pedidos, [&](const EventoPedido& pedido) { return pedido.chave == chave; })) {
+                throw EVEVaDFeErro(QString("A resposta do servidor é de outro evento: %1o elemento <%2> dá a chave "
+                                           "%3, de que o lote não pede evento.")
+                                       .arg(NoLugar(onde.chave.value_or(onde.grupo)), tagDaChave, chave));
+            }
+            if (Vinculado(registro->cStat) && !(onde.tipo && onde.sequencia))
+                recusar(onde.grupo, "<infEvento> registra um evento sem dizer o seu tipo e a sua sequência", chave);
+            if (const std::optional<size_t> pedido = livre(registros[r])) {
+                parear(r, *pedido);
+                continue;
+            }
+            const auto daChave = [&](auto&& condicao) {
+                return std::ranges::any_of(std::views::iota(size_t{0}, pedidos.size()), [&](size_t i) {
+                    return !respondidos[i] && pedidos[i].chave == chave && condicao(pedidos[i]);
+                });
+            };
+            if (!daChave([](const EventoPedido&) { return true; }))
+                recusar(onde.grupo, "<infEvento> é outra resposta de um evento da chave " + chave, chave);
+            if (onde.tipo && !daChave([&](const EventoPedido& p) { return p.tipo == registro->tpEvento; }))
+                recusar(*onde.tipo, QString("<tpEvento> dá o tipo %1").arg(ParaCodigo(registro->tpEvento)), chave);
+            recusar(onde.sequencia.value_or(onde.grupo),
+                    QString("<nSeqEvento> dá a sequência %1").arg(registro->nSeqEvento), chave);
+        }
+    }
+    return pares;
 }
 
 QString TipoNaoConstruido(const Trecho& evento)

@@ -6,6 +6,9 @@
 #include "dfe/erro.h"
 #include "dfe/mensagens/mensagem.h"
 
+#include <optional>
+#include <span>
+
 namespace velvora::dfe {
 
 class EventoException : public EVEVaDFeErro {
@@ -59,12 +62,58 @@ struct RegistroDoEvento {
     QByteArray XML;
     QString NomeArquivo;
 
+    /// Where the answer gives the event's type, sequence and key (the family's `tagDaChave`), each none where it
+    /// leaves it out; and where its infEvento stands.
+    struct Lugares {
+        std::optional<Posicao> tipo, sequencia, chave;
+        Posicao grupo;
+    } Onde;
+
     /// Linked to the document, not linked, or a cancellation taken out of term.
     bool Registrado() const { return cStat == 135 || cStat == 136 || cStat == 155; }
 
 protected:
-    void Ler(const Trecho& infEvento);
+    void Ler(const Trecho& infEvento, const char* tagDaChave);
 };
+
+/// An event of a batch as its registration must name it.
+struct EventoPedido {
+    QString chave;
+    TdfeTpEvento tipo;
+    int sequencia;
+};
+
+/// A registration of an answer with its key.
+struct RegistroComChave {
+    const RegistroDoEvento* registro;
+    QString chave;
+};
+
+/// For each asked event, the index of its registration among `registros`, or none. A registration is of the event
+/// whose key, type and sequence it names; one that names neither type nor sequence (some refusals leave them out)
+/// goes to an event of its key that no other answers, as long as it registers nothing. An answer that registers an
+/// event of another key, type or sequence than those asked and unanswered, or that registers one without naming it,
+/// is of another event: it is refused, naming its element and what was asked, before anything of it is taken.
+/// `tagDaChave` is the family's ("chNFe").
+std::vector<std::optional<size_t>> EmparelharRegistros(std::span<const EventoPedido> pedidos,
+                                                       std::span<const RegistroComChave> registros,
+                                                       const char* tagDaChave);
+
+/// The same of a family's registrations, whose key is `chave`.
+template <class Registro>
+std::vector<Registro*> EmparelharRegistros(std::span<const EventoPedido> pedidos, std::vector<Registro>& registros,
+                                           QString Registro::*chave, const char* tagDaChave)
+{
+    std::vector<RegistroComChave> comChave;
+    comChave.reserve(registros.size());
+    for (const Registro& registro : registros)
+        comChave.push_back({&registro, registro.*chave});
+    std::vector<Registro*> pares;
+    pares.reserve(pedidos.size());
+    for (const std::optional<size_t>& indice : EmparelharRegistros(pedidos, comChave, tagDaChave))
+        pares.push_back(indice ? &registros[*indice] : nullptr);
+    return pares;
+}
 
 /// What the writers of a family's events share. They are written unsigned: the service signs each event.
 struct LoteDeEventos : PedidoDFe {

@@ -6,6 +6,7 @@
 #include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/resposta_recebida.h"
 #include "dfe/validadores.h"
 
@@ -74,7 +75,7 @@ void PedidoDFe::EscreverChave(QByteArrayView id, const Familia& familia, const Q
 
 void RetornoDFe::LerCabecalho(const Trecho& grupo)
 {
-    const CamposDoGrupo campos(grupo);
+    const CamposDoGrupo campos(grupo, &TiposDasRespostas());
     versao = grupo.Atributo("versao").Texto();
     tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
     verAplic = campos.Texto("verAplic");

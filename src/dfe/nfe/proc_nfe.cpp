@@ -11,9 +11,9 @@ CamposDoProtocolo TProcNFe::Campos() const
     return {tpAmb, verAplic, chNFe, dhRecbto, nProt, digVal, cStat, xMotivo};
 }
 
-void TProcNFe::Ler(const Trecho& protNFe)
+void TProcNFe::Ler(const Trecho& protNFe, const dfe::TiposDoLeiaute* tipos)
 {
-    const CamposDoProtocolo lidos = ProcessadoDe(kFamiliaNFe, Versao).Ler(protNFe);
+    const CamposDoProtocolo lidos = ProcessadoDe(kFamiliaNFe, Versao).Ler(protNFe, tipos);
     tpAmb = lidos.tpAmb;
     verAplic = lidos.verAplic;
     chNFe = lidos.chave;

@@ -18,8 +18,8 @@ struct TProcNFe {
     int cStat = 0;
     QString xMotivo;
 
-    /// Takes the fields above from a protNFe group.
-    void Ler(const Trecho& protNFe);
+    /// Takes the fields above from a protNFe group; with `tipos`, each held to the type that they give it.
+    void Ler(const Trecho& protNFe, const dfe::TiposDoLeiaute* tipos = nullptr);
     /// The fields above as the elements of infProt. `fuso` follows dhRecbto and may be empty.
     QByteArray ElementosDoProtocolo(const QString& fuso) const;
 

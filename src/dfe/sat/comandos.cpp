@@ -66,6 +66,7 @@ void TVEVaSAT::IniciaComando(const QString& comandoLog)
         throw EVEVaSATErro("VEVaSAT não foi inicializado corretamente");
     // Should this command fail half way, the last one's success must not be taken for its own.
     Resposta = TVEVaSATResposta();
+    sessaoConsultada_.reset();
     DoLog("NumeroSessao: " + QString::number(GerarnumeroSessao()) + " - Comando: " + comandoLog);
 }
 
@@ -90,7 +91,20 @@ QString TVEVaSAT::FinalizaComando(const char* bytesDoAparelho)
 
 QString TVEVaSAT::FinalizaComando(const QString& resposta)
 {
-    Resposta = TVEVaSATResposta(resposta);
+    // An answer of another session is another command's: its sale, its cancellation or its refusal is none of this
+    // one's.
+    TVEVaSATResposta lida(resposta);
+    const QString sessao = lida.RetornoLst.value(0).trimmed();
+    const bool daSessao = SoDigitos(sessao) && !sessao.isEmpty() &&
+                          (lida.numeroSessao == numeroSessao || lida.numeroSessao == sessaoConsultada_);
+    if (!resposta.isEmpty() && !daSessao) {
+        DoLog("NumeroSessao: " + QString::number(numeroSessao) + " - Resposta de outra sessão:" + resposta.left(200));
+        throw EVEVaSATErro(QString("A resposta do SAT não é tomada: o seu primeiro campo dá a sessão \"%1\", e o "
+                                   "comando foi da sessão %2.")
+                               .arg(sessao.left(20))
+                               .arg(numeroSessao));
+    }
+    Resposta = std::move(lida);
     if (OnMensagemSEFAZ && (Resposta.codigoSEFAZ > 0 || !Resposta.mensagemSEFAZ.isEmpty()))
         OnMensagemSEFAZ(Resposta.codigoSEFAZ, Resposta.mensagemSEFAZ);
     DoLog("NumeroSessao: " + QString::number(numeroSessao) + (resposta.isEmpty() ? "" : " - Resposta:" + resposta));
@@ -176,6 +190,7 @@ QString TVEVaSAT::CancelarUltimaVenda(const QString& chave, const QByteArray& da
 QString TVEVaSAT::ConsultarNumeroSessao(int cNumeroDeSessao)
 {
     IniciaComando(QString("ConsultarNumeroSessao( %1 )").arg(cNumeroDeSessao));
+    sessaoConsultada_ = cNumeroDeSessao;
     if (!RespondidoPor(OnConsultarNumeroSessao, QByteArray::number(cNumeroDeSessao)))
         Chamar(biblioteca_->ConsultarNumeroSessao, cNumeroDeSessao);
     DecodificaRetorno6000();

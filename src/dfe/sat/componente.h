@@ -118,6 +118,8 @@ private:
     /// Ends the command with the answer of a function whose first arguments are the session and the activation code.
     QString Chamar(auto funcao, const auto&... argumentos);
     QString FinalizaComando(const char* bytesDoAparelho);
+    /// Takes the answer only where it is of the command's session (or, for ConsultarNumeroSessao, of the session
+    /// consulted), and refuses it otherwise with nothing of it taken.
     QString FinalizaComando(const QString& resposta);
     /// Ends the command when the owner's event answers it.
     bool RespondidoPor(const auto& evento, const auto&... argumentos);
@@ -137,6 +139,7 @@ private:
     QString nomeDLL_;
     std::optional<BibliotecaSAT> biblioteca_;
     TVEVaSATExtratoClass* extrato_ = nullptr;
+    std::optional<int> sessaoConsultada_;
 };
 
 } // namespace velvora::sat

@@ -8,6 +8,9 @@ namespace {
 
 using namespace test;
 
+constexpr const char* kDocumentoDeOutraSessao =
+    "<CFe><infCFe Id='CFe1'><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>";
+
 class ComponenteSat : public testing::Test {
 protected:
     ComponenteSat()
@@ -130,7 +133,11 @@ TEST_F(ComponenteSat, TheStatusIsReadWithOrWithoutTheEndOfTheList)
     EXPECT_EQ(sat.Status.LISTA_FINAL, "final");
     EXPECT_EQ(sat.Status.ESTADO_OPERACAO, opBLOQUEIO_CONTRIBUINTE);
 
-    sat.OnConsultaStatusOperacional = [&] { return completa.chopped(1).remove("|final") + "bloqueio_sefaz"; };
+    // The owner's event answers for the command's own session.
+    sat.OnConsultaStatusOperacional = [&] {
+        const QString resposta = completa.chopped(1).remove("|final") + "bloqueio_sefaz";
+        return QString::number(sat.numeroSessao) + resposta.mid(resposta.indexOf('|'));
+    };
     sat.ConsultarStatusOperacional();
     EXPECT_EQ(aparelho->chamadas.size(), 1);
     EXPECT_EQ(sat.Status.LISTA_FINAL, "");
@@ -190,7 +197,44 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
     aparelho->proximaResposta = "1|6099|0042|curta";
     sat.EnviarDadosVenda();
     EXPECT_EQ(sat.Resposta.codigoDeErro, 42);
-    EXPECT_EQ(sat.Resposta.mensagemRetorno, R"("1"|"6099"|"0042"|"curta")");
+    EXPECT_EQ(sat.Resposta.mensagemRetorno, '"' + QString::number(sat.numeroSessao) + R"("|"6099"|"0042"|"curta")");
+}
+
+// An answer is the command's only where its first field is the command's session: another's sale, cancellation or
+// refusal changes nothing. A consultation of a session takes the answer of that session as well as its own.
+TEST_F(ComponenteSat, AnAnswerOfAnotherSessionIsNotTaken)
+{
+    const struct {
+        const char* caso;
+        QByteArray sessao;
+        std::function<void()> comando;
+    } casos[] = {
+        {"a sale answered for another session", "12345", [&] { sat.EnviarDadosVenda(); }},
+        {"a sale answered with no session", "", [&] { sat.EnviarDadosVenda(); }},
+        {"a sale answered for a session with a sign", "+2", [&] { sat.EnviarDadosVenda(); }},
+        {"a cancellation of another session", "999998", [&] { sat.CancelarUltimaVenda(); }},
+        {"the status of another session", "54321", [&] { sat.ConsultarStatusOperacional(); }},
+    };
+    for (const auto& [caso, sessao, comando] : casos) {
+        SCOPED_TRACE(caso);
+        aparelho->sessaoDaResposta = sessao;
+        aparelho->proximaResposta = "0|06000|0000|Emitido|||" + QByteArray(kDocumentoDeOutraSessao).toBase64();
+        EXPECT_THAT(MensagemLancada<EVEVaSATErro>(comando), Contem("e o comando foi da sessão"));
+        EXPECT_EQ(sat.Resposta.codigoDeRetorno, 0);
+        EXPECT_TRUE(sat.CFeCanc.infCFe.ID.isEmpty());
+        EXPECT_EQ(sat.CFe.Det.size(), 3u);
+    }
+    EXPECT_FALSE(QDir(pasta.Caminho("Vendas")).exists() || QDir(pasta.Caminho("Cancelamentos")).exists());
+
+    sat.EnviarDadosVenda();
+    const int daVenda = sat.numeroSessao;
+    EXPECT_EQ(sat.Resposta.codigoDeRetorno, kVendaEmitida);
+    sat.ConsultarNumeroSessao(daVenda);
+    EXPECT_EQ(sat.Resposta.codigoDeRetorno, kVendaEmitida);
+    aparelho->sessaoDaResposta = QByteArray::number(daVenda);
+    aparelho->proximaResposta = "0|11003|Sessão não existe||";
+    sat.ConsultarNumeroSessao(daVenda);
+    EXPECT_EQ(sat.Resposta.codigoDeRetorno, 11003);
 }
 
 TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)

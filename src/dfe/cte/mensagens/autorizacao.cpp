@@ -1,11 +1,14 @@
 #include "dfe/cte/mensagens/autorizacao.h"
 
+#include "dfe/mensagens/tipos_das_respostas.h"
+
 namespace velvora::cte {
 
 TProcCTe LerProtocolo(const Trecho& protCTe)
 {
     TProcCTe protocolo;
-    protocolo.Ler(protCTe);
+    // What the authority answers is held to its layout's types, a file of ours to what it was written with.
+    protocolo.Ler(protCTe, &TiposDasRespostas());
     protocolo.XML_prot = protCTe.Xml();
     return protocolo;
 }

@@ -201,7 +201,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
 
 void TRetInfEvento::Ler(const Trecho& infEvento)
 {
-    RegistroDoEvento::Ler(infEvento);
+    RegistroDoEvento::Ler(infEvento, "chCTe");
     chCTe = CamposDoGrupo(infEvento).Texto("chCTe");
 }
 

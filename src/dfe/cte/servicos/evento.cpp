@@ -116,12 +116,18 @@ void TCTeEnvEvento::DefinirEnvelopeSoap()
 bool TCTeEnvEvento::LerResposta()
 {
     Anotar(EventoRetorno.LerXml(Resposta()), EventoRetorno);
+    // The status is the registration's own, so not even a refusal is told of an answer of another event.
+    TEventoDoLote& evento = Atual();
+    const EventoPedido pedido{evento.InfEvento.chCTe, evento.InfEvento.tpEvento, evento.InfEvento.nSeqEvento};
+    TRetInfEvento* registro = nullptr;
+    try {
+        registro = EmparelharRegistros({&pedido, 1}, EventoRetorno.retEvento, &TRetInfEvento::chCTe, "chCTe").front();
+    } catch (const EVEVaDFeErro& erro) {
+        RecusarResposta(erro.Mensagem());
+    }
     if (!Aceito(cStat))
         return false;
-
-    TEventoDoLote& evento = Atual();
-    const auto registro = std::ranges::find(EventoRetorno.retEvento, evento.InfEvento.chCTe, &TRetInfEvento::chCTe);
-    if (registro == EventoRetorno.retEvento.end())
+    if (!registro)
         return true;
 
     const DocumentoXml enviado(DadosMsg);

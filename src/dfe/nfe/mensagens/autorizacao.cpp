@@ -1,11 +1,14 @@
 #include "dfe/nfe/mensagens/autorizacao.h"
 
+#include "dfe/mensagens/tipos_das_respostas.h"
+
 namespace velvora::nfe {
 
 TProcNFe LerProtocolo(const Trecho& protNFe)
 {
     TProcNFe protocolo;
-    protocolo.Ler(protNFe);
+    // What the authority answers is held to its layout's types, a file of ours to what it was written with.
+    protocolo.Ler(protNFe, &TiposDasRespostas());
     protocolo.XML_prot = protNFe.Xml();
     return protocolo;
 }

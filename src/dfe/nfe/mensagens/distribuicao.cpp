@@ -5,6 +5,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
 #include "dfe/xml/namespaces.h"
 
@@ -122,7 +123,7 @@ QDateTime EmissaoDaNota(const Trecho& nota)
 
 ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 {
-    const CamposDoGrupo campos(resumo);
+    const CamposDoGrupo campos(resumo, &TiposDasRespostas());
     return {.chNFe = campos.Texto("chNFe"),
             .CNPJCPF = campos.CNPJCPF(),
             .xNome = campos.Texto("xNome"),

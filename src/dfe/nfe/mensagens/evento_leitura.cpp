@@ -44,7 +44,7 @@ void TInfEvento::Ler(const Trecho& infEvento)
 
 void TRetInfEvento::Ler(const Trecho& infEvento)
 {
-    RegistroDoEvento::Ler(infEvento);
+    RegistroDoEvento::Ler(infEvento, "chNFe");
     chNFe = CamposDoGrupo(infEvento).Texto("chNFe");
     for (const Trecho& pendente : infEvento.Filhos("chNFePend"))
         chNFePend << pendente.Interior().Texto();

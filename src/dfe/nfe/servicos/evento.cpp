@@ -17,25 +17,14 @@ bool EhEstadual(TdfeTpEvento tipo)
     return std::ranges::find(kEstaduais, tipo) != kEstaduais.end();
 }
 
-/// Each event's answer, or null. Some refusals leave the type and the sequence out, so an event with no exact match
-/// takes an answer of its key that is left over.
+/// Each event's answer, or null; an answer of another event is refused.
 std::vector<TRetInfEvento*> Emparelhar(const std::deque<TEventoDoLote>& eventos, std::vector<TRetInfEvento>& registros)
 {
-    std::vector<TRetInfEvento*> pares(eventos.size());
-    for (const bool exato : {true, false}) {
-        for (size_t i = 0; i < eventos.size(); ++i) {
-            const TInfEvento& evento = eventos[i].InfEvento;
-            const auto livre = std::ranges::find_if(registros, [&](const TRetInfEvento& registro) {
-                const bool mesmoEvento =
-                    registro.tpEvento == evento.tpEvento && registro.nSeqEvento == evento.nSeqEvento;
-                return registro.chNFe == evento.chNFe && (mesmoEvento || !exato) &&
-                       std::ranges::find(pares, &registro) == pares.end();
-            });
-            if (!pares[i] && livre != registros.end())
-                pares[i] = &*livre;
-        }
-    }
-    return pares;
+    std::vector<EventoPedido> pedidos;
+    pedidos.reserve(eventos.size());
+    for (const TEventoDoLote& evento : eventos)
+        pedidos.push_back({evento.InfEvento.chNFe, evento.InfEvento.tpEvento, evento.InfEvento.nSeqEvento});
+    return EmparelharRegistros(pedidos, registros, &TRetInfEvento::chNFe, "chNFe");
 }
 
 } // namespace
@@ -91,7 +80,12 @@ bool TNFeEnvEvento::LerResposta()
 
     const DocumentoXml enviado(DadosMsg);
     const std::vector<Trecho> assinados = enviado.Tudo().Grupos("evento");
-    const std::vector<TRetInfEvento*> registros = Emparelhar(lote_.Evento, EventoRetorno.retEvento);
+    std::vector<TRetInfEvento*> registros;
+    try {
+        registros = Emparelhar(lote_.Evento, EventoRetorno.retEvento);
+    } catch (const EVEVaDFeErro& erro) {
+        RecusarResposta(erro.Mensagem());
+    }
     for (size_t i = 0; i < registros.size(); ++i) {
         if (registros[i])
             Registrar(lote_.Evento[i], assinados.at(i), *registros[i]);

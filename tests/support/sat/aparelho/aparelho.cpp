@@ -150,9 +150,12 @@ Texto Atender(Texto funcao, int sessao, Texto codigo, const QByteArrayList& argu
     chamada << argumentos;
 
     QByteArray& resposta = respostas[sessao];
-    if (bancada.proximaResposta)
+    if (bancada.proximaResposta) {
         resposta = *std::exchange(bancada.proximaResposta, {});
-    else if (codigo && qstrcmp(codigo, bancada.kCodigoDeAtivacao) != 0)
+        const qsizetype fim = resposta.indexOf('|');
+        if (fim > 0)
+            resposta.replace(0, fim, std::exchange(bancada.sessaoDaResposta, {}).value_or(QByteArray::number(sessao)));
+    } else if (codigo && qstrcmp(codigo, bancada.kCodigoDeAtivacao) != 0)
         resposta = QByteArray::number(sessao) + "|06001|Código de ativação inválido||";
     else
         resposta = QByteArray::number(sessao) + '|' + executar();

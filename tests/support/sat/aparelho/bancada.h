@@ -12,8 +12,10 @@ struct BancadaDoSat {
 
     /// The PKCS#12 file that signs the documents.
     QString certificado, senha;
-    /// Replaces the next answer. A null array stands for a null pointer.
+    /// Replaces the next answer, its first field the call's session unless `sessaoDaResposta` gives another. A null
+    /// array stands for a null pointer.
     std::optional<QByteArray> proximaResposta;
+    std::optional<QByteArray> sessaoDaResposta;
 
     /// Each call: the function's name and its arguments.
     QList<QByteArrayList> chamadas;
