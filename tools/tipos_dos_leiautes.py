@@ -135,6 +135,20 @@ NOMEADOS = [('TDateTimeUTC', 'MomentoUTC'), ('TData', 'Data'), ('TTime', 'Hora')
             ('tsCnpj', 'CNPJ'), ('tsCpf', 'CPF'), ('tsCodigoMunicipioIbge', 'Municipio')]
 
 
+def forma(parte):
+    """An alternative of a pattern as Formas writes it: a word, "#a-b" for a to b digits, or "@set#n" for one of
+    the set's digits and n digits; None for any other."""
+    m = re.fullmatch(r'\[0-9\]\{(\d+)(?:,(\d+))?\}', parte)
+    if m:
+        return '#%s-%s' % (m.group(1), m.group(2) or m.group(1))
+    m = re.fullmatch(r'\[([0-9,]+)\]\{1\}\[0-9\]\{(\d+)\}', parte)
+    if m:
+        return '@%s#%s' % (m.group(1).replace(',', ''), m.group(2))
+    if re.fullmatch(r'[A-Z][A-Z ]*', parte):
+        return parte
+    return None
+
+
 def classificar(f):
     """kind, a, b, c, d, texto: see TipoDoLeiaute."""
     nomes = f['nomes']
@@ -172,6 +186,9 @@ def classificar(f):
         m = re.fullmatch(r'0\|\[1-9\]\{1\}\[0-9\]\{0,(\d+)\}', pat)
         if m:
             return ('Natural', 1, int(m.group(1)) + 1, 1, 0, '')
+        formas = [forma(parte) for parte in pat.split('|')]
+        if all(formas):
+            return ('Formas', f['min'] or 0, f['max'] or 0, 0, 0, '|'.join(formas))
         return ('Padrao', f['min'] or 0, f['max'] or 0, 0, 0, pat)
     base = local(f['base']) if f['base'] else None
     positivo = f.get('minInclusive') in ('0', '0.00', '0.0', '1') or base in (

@@ -66,23 +66,40 @@ void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view>
 Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura())
 {
     lidos_->tipos = leitor.Tipos;
+    lidos_->grupoDosTipos = nullptr;
+    lidos_->tiposDoGrupo = nullptr;
 }
 
-void Leiaute::ConferirTipo(const Conteudo& lido) const
+void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
 {
     if (!lidos_ || !lidos_->tipos || !lido.Presente())
         return;
     const std::string_view elemento = lido.Nome();
     if (elemento.empty())
         return;
-    const TipoDoLeiaute* tipo = lidos_->tipos->Do(grupo_->Nome(), elemento);
+    // The group's types are sought once while its fields are read, and each field's by its tag's key, known from
+    // the build on.
+    const std::string_view pai = grupo_->Nome();
+    if (lidos_->grupoDosTipos != pai.data()) {
+        lidos_->grupoDosTipos = pai.data();
+        lidos_->tiposDoGrupo = lidos_->tipos->DoGrupo(pai);
+    }
+    const auto* grupo = static_cast<const TiposDoLeiaute::Grupo*>(lidos_->tiposDoGrupo);
+    if (!grupo)
+        return;
+    const QByteArrayView escrita = tags.Escrita();
+    const uint32_t chave = elemento == Vista(escrita) ? tags.Chave(0) : FilhosDosGrupos::Chave(elemento);
+    const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, chave, elemento);
     if (!tipo)
         return;
-    // A municipality is of the group's state, by its letters or, where the group has none, by its code.
+    // A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the
+    // group's cUF (the place of the taxable event is in the issuer's state).
     std::string_view uf;
     if (tipo->tipo == TipoDoLeiaute::Municipio) {
-        uf = grupo_->CampoFilho("UF").Bytes();
-        if (uf.empty())
+        const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
+        const std::string letras = "UF" + std::string(sufixo);
+        uf = grupo_->CampoFilho(letras).Bytes();
+        if (uf.empty() && !sufixo.empty() && !grupo_->CampoFilho(letras).Presente())
             uf = grupo_->CampoFilho("cUF").Bytes();
     }
     lidos_->tipos->Conferir(*tipo, lido, uf);
@@ -152,8 +169,8 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
         Conhecer("CNPJ");
         Conhecer("CPF");
         if (grupo_) {
-            ConferirTipo(grupo_->CampoFilho("CNPJ"));
-            ConferirTipo(grupo_->CampoFilho("CPF"));
+            ConferirTipo(grupo_->CampoFilho("CNPJ"), "CNPJ");
+            ConferirTipo(grupo_->CampoFilho("CPF"), "CPF");
             membro = grupo_->CampoCNPJCPF();
         }
     }

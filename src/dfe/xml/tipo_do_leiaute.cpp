@@ -57,6 +57,20 @@ QString Citado(const QString& texto)
     return "\"" + texto + "\"";
 }
 
+/// The value as a refusal quotes it: whole, or its first letters where it is long, so that a value of megabytes is
+/// never copied to be told.
+QString Citado(const Conteudo& lido)
+{
+    constexpr size_t kCitavel = 200;
+    std::string_view bytes = lido.Bytes();
+    if (bytes.size() <= kCitavel)
+        return Citado(lido.Texto());
+    size_t corte = kCitavel;
+    while (corte > 0 && (static_cast<unsigned char>(bytes[corte]) & 0xC0) == 0x80)
+        --corte;
+    return Citado(QString::fromUtf8(bytes.data(), qsizetype(corte)) + "...");
+}
+
 bool DataDoSeculo(std::string_view texto)
 {
     if (texto.size() != 10 || texto[4] != '-' || texto[7] != '-' || !texto.starts_with("20"))
@@ -205,6 +219,35 @@ bool TextoDoLeiaute(const QString& texto)
     return std::ranges::all_of(texto, [](QChar c) { return c >= QChar(' ') && c.unicode() <= 0xFF; });
 }
 
+/// Whether the value is of one of the forms that TipoDoLeiaute::Formas writes.
+bool DeUmaForma(std::string_view formas, std::string_view valor)
+{
+    for (size_t inicio = 0; inicio <= formas.size();) {
+        const size_t fim = std::min(formas.find('|', inicio), formas.size());
+        std::string_view forma = formas.substr(inicio, fim - inicio);
+        inicio = fim + 1;
+        std::string_view resto = valor;
+        if (forma.starts_with('@')) {
+            const size_t cerquilha = forma.find('#');
+            if (resto.empty() || forma.substr(1, cerquilha - 1).find(resto.front()) == std::string_view::npos)
+                continue;
+            resto.remove_prefix(1);
+            forma.remove_prefix(cerquilha);
+        }
+        if (!forma.starts_with('#')) {
+            if (forma == valor)
+                return true;
+            continue;
+        }
+        const size_t traco = forma.find('-');
+        const std::string_view de = forma.substr(1, traco == std::string_view::npos ? forma.npos : traco - 1);
+        const std::string_view ate = traco == std::string_view::npos ? de : forma.substr(traco + 1);
+        if (SoDigitos(resto) && int(resto.size()) >= Numero(de) && int(resto.size()) <= Numero(ate))
+            return true;
+    }
+    return false;
+}
+
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -233,6 +276,7 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
     linhas_.reserve(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
         linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
+        grupos_[linha.pai].tipos.emplace_back(FilhosDosGrupos::Chave(linha.elemento), &linha);
         if (linha.tipo == TipoDoLeiaute::Padrao)
             padroes_.emplace(&linha, QRegularExpression(QString("\\A(?:%1)\\z").arg(QString::fromUtf8(linha.texto))));
     }
@@ -246,6 +290,21 @@ const TipoDoLeiaute* TiposDoLeiaute::Do(std::string_view pai, std::string_view e
     return achado == linhas_.end() ? nullptr : achado->second;
 }
 
+const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
+{
+    const auto achado = grupos_.find(pai);
+    return achado == grupos_.end() ? nullptr : &achado->second;
+}
+
+const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
+{
+    for (const auto& [suaChave, tipo] : grupo.tipos) {
+        if (suaChave == chave && elemento == tipo->elemento)
+            return tipo;
+    }
+    return nullptr;
+}
+
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
 {
     if (!lido.Presente())
@@ -257,7 +316,7 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
     if (!simples)
         resolvido = lido.Texto().toUtf8();
     const std::string_view valor = simples ? bytes : std::string_view(resolvido.constData(), size_t(resolvido.size()));
-    const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido.Texto()) + ": " + porque); };
+    const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido) + ": " + porque); };
     // Only a text of any characters keeps blanks at its ends.
     if (lido.Aparado() && !(tipo.tipo == TipoDoLeiaute::Texto && tipo.c != 0))
         recusar("o leiaute não tem espaços antes nem depois do valor.");
@@ -340,7 +399,29 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
             recusar(tipo.c == 1 ? "não é uma data escrita aaaa-mm-dd, nem uma data e hora."
                                 : "não é uma data escrita aaaa-mm-dd e nada mais.");
         return;
+    case TipoDoLeiaute::Formas:
+        if ((tipo.a > 0 && int(valor.size()) < tipo.a) || (tipo.b > 0 && int(valor.size()) > tipo.b) ||
+            !DeUmaForma(tipo.texto, valor))
+            recusar(QString("não tem a forma que o leiaute dá a este campo (%1).")
+                        .arg(QString::fromUtf8(tipo.texto).replace('#', "algarismos ")));
+        return;
     case TipoDoLeiaute::Texto:
+        // A text of more bytes than four times its maximum has more letters than it, whatever they are.
+        if (simples && tipo.b > 0 && valor.size() > 4 * size_t(tipo.b))
+            recusar(QString("tem mais de %1 caracteres, e o leiaute tem de %2 a %3.")
+                        .arg(valor.size() / 4)
+                        .arg(tipo.a)
+                        .arg(tipo.b));
+        // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
+        if (simples && std::ranges::all_of(valor, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            const bool medido = int(valor.size()) >= tipo.a && (tipo.b == 0 || int(valor.size()) <= tipo.b);
+            const bool letras = tipo.c == 1 || valor.empty() ||
+                                (valor.front() > ' ' && valor.back() > ' ' &&
+                                 std::ranges::all_of(valor, [](char c) { return c >= ' '; }));
+            if (medido && letras)
+                return;
+        }
+        [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
         const QString texto = tipo.c == 2 ? Recolhido(lido.Texto()) : lido.Texto();
         const qsizetype caracteres = Caracteres(texto);

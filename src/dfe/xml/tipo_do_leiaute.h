@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace velvora::dfe {
 
@@ -34,6 +35,9 @@ struct TipoDoLeiaute {
         /// characters, blanks and all; with `c` = 2, any characters, counted with each run of blanks as one and none
         /// at the ends, so that a text of blanks alone is empty
         Texto,
+        /// one of `texto`'s forms, split by "|": a word as written, "#a-b" for from a to b digits, "@dd#n" for one of
+        /// the digits dd and n digits after it; and `a` to `b` characters where they are not 0
+        Formas,
         Padrao, ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
         /// a decimal of any form that XML's decimal takes, of `a` significant digits at most (any where 0) and `b`
         /// of them after the point at most; not below 0 where `d` is 1
@@ -58,8 +62,17 @@ public:
     ~TiposDoLeiaute();
     Q_DISABLE_COPY_MOVE(TiposDoLeiaute)
 
+    /// The types of one group's elements, each with its name's key (FilhosDosGrupos::Chave).
+    struct Grupo {
+        std::vector<std::pair<uint32_t, const TipoDoLeiaute*>> tipos;
+    };
+
     /// Null where the layout gives the element no simple type there.
     const TipoDoLeiaute* Do(std::string_view pai, std::string_view elemento) const;
+    /// Null where the layout gives the group's elements no simple types.
+    const Grupo* DoGrupo(std::string_view pai) const;
+    /// The element's type in the group, found by its name's key; null where it has none.
+    static const TipoDoLeiaute* Em(const Grupo& grupo, uint32_t chave, std::string_view elemento);
 
     /// Refuses the document at the element when `lido` is not of its type; an element that is absent is left to
     /// its description. `uf` is the group's state, for a municipality.
@@ -76,6 +89,7 @@ private:
 
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
+    std::unordered_map<std::string_view, Grupo> grupos_;
 };
 
 /// Whether the 14 or 11 digits carry their right check digits.

@@ -130,11 +130,10 @@ TEST_F(ListaDeCTe, ASignedCTeKeepsItsBytesAndKeyAndStillVerifiesWhenStoredAgain)
     EXPECT_TRUE(XmlsecAceita(guardado, "infCte"));
     EXPECT_TRUE(cte.VerificarAssinatura());
 
-    // A code of zero is kept, and the writer only tells what it would complain of.
+    // A code of zero is kept.
     Conhecimento& novo = lista.Add();
     novo.CTe = CTeDeExemplo();
     novo.CTe.ide.cCT = dfe::kCodigoZero;
-    novo.CTe.ide.natOp.clear();
     novo.Assinar();
     const QByteArray semCodigo = RetirarDeclaracao(novo.XMLOriginal());
     lista.Clear();
@@ -142,7 +141,6 @@ TEST_F(ListaDeCTe, ASignedCTeKeepsItsBytesAndKeyAndStillVerifiesWhenStoredAgain)
     EXPECT_EQ(lista[0].NumID(), RetornarConteudoEntre(semCodigo, "Id=\"CTe", "\""));
     EXPECT_EQ(lista[0].NumID().mid(35, 8), "00000000");
     EXPECT_EQ(lista[0].XMLOriginal(), kDeclaracaoUtf8 + semCodigo);
-    EXPECT_THAT(lista[0].Alertas, Contem("natOp"));
     EXPECT_TRUE(lista[0].VerificarAssinatura());
 
     // A CT-e OS is signed inside its own document element.

@@ -233,5 +233,51 @@ TEST_F(Esquema300, EachCTeIsAcceptedAsWrittenAndReadBackWhole)
     }
 }
 
+// Each value is held to the type that the published schema gives its element, with the schemas and without them.
+TEST_F(Esquema300, EachValueIsHeldToItsElementsTypeWithOrWithoutTheSchemas)
+{
+    Conhecimento& documento = componente.Conhecimentos.Add();
+    documento.CTe = CTeDeExemplo(mdRodoviario);
+    documento.Assinar();
+    const QByteArray xml = documento.XMLAssinado();
+    const struct {
+        QByteArray tag, valor;
+        bool valido;
+        bool schemaToma = false; ///< a rule that no pattern states: the IBGE tables, the check digits
+    } casos[] = {
+        {"vTPrest", "-1500.00", false},
+        {"vTPrest", "1500.005", false},
+        {"vTPrest", "01500.00", false},
+        {"vTPrest", "1500.00", true},
+        {"nCT", "0123", false},
+        {"CFOP", "4353", false},
+        {"CFOP", "5353", true},
+        {"cUF", "99", false},
+        {"dhEmi", "2024-03-15T10:30:00Z", false},
+        {"dhEmi", "2024-03-15T10:30:00+12:00", true},
+        {"xNome", "", false},
+        {"xNome", " TRANSPORTES", false},
+        {"cMunIni", "3550309", false, true},
+        {"CNPJ", "11222333000182", false, true},
+    };
+    const QString schema = conf.Arquivos.PathSchemas.isEmpty() ? QString() : Schema("cte");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE((caso.tag + " = " + caso.valor).toStdString());
+        const QByteArray outro = ComValor(xml, caso.tag, caso.valor);
+        if (!schema.isEmpty()) {
+            EXPECT_EQ(bool(XmllintAceita(outro, schema)), caso.valido || caso.schemaToma);
+        }
+        TCTe lido;
+        TCTeR leitor(lido);
+        leitor.Leitor.DefinirArquivo(outro);
+        if (caso.valido) {
+            EXPECT_NO_THROW(leitor.LerXml());
+        } else {
+            EXPECT_THAT(MensagemLancada<dfe::EVEVaDFeErro>([&] { leitor.LerXml(); }),
+                        Contem("elemento <" + QString(caso.tag) + ">"));
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora::cte

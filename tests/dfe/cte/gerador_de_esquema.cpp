@@ -544,7 +544,7 @@ QString Gerador::ValorDaFaceta(const Faceta& faceta, const QByteArray& caminho, 
     // A municipality is a real one, of the state that every state's field names, as the readers hold it.
     if (eh("TCodMunIBGE"))
         return "3550308";
-    if ((eh("TUf") || eh("TUfEmi")) && faceta.enumeracoes.contains("SP"))
+    if (faceta.enumeracoes.contains("SP") && faceta.enumeracoes.contains("AC"))
         return "SP";
     if (eh("TCodUfIBGE") && faceta.enumeracoes.contains("35"))
         return "35";

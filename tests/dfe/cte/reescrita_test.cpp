@@ -842,10 +842,9 @@ const std::vector<Proprio>& Proprios()
         // Runs of blanks become one, unless that leaves a text shorter than its schema takes.
         {"a contingency's reason of the fewest characters, two of them blanks", rodo, "CTe", nullptr,
          [](No& raiz) { Definir(raiz.Procurar("ide")->Filho("xJust"), kCurtoComBrancos); }},
+        // A municipality's code of zeros is of the schema's pattern, but of no municipality: the reader refuses it.
         {"the CT-e OS with zero where its schema takes one", kRodoviarioOS, "CTeOS", nullptr,
-         [](No& raiz) {
-             Zerar(raiz, {"qCarga", "cMunIni", "cMunFim"});
-         }},
+         [](No& raiz) { Zerar(raiz, {"qCarga"}); }},
         {"rail of traffic 2 without mutual traffic", ferrov, "CTe", nullptr,
          [](No& raiz) {
              Definir(raiz.Procurar("tpTraf"), "2");

@@ -308,13 +308,6 @@ TEST_F(Esquema400, EveryKindOfNoteIsSignedAcceptedByTheSchemaAndReadBackAsWritte
     }
 }
 
-/// A note whose first `tag` holds `valor` instead.
-QByteArray ComValor(QByteArray xml, const QByteArray& tag, const QByteArray& valor)
-{
-    const qsizetype inicio = xml.indexOf("<" + tag + ">") + tag.size() + 2;
-    return xml.replace(inicio, xml.indexOf("</" + tag + ">", inicio) - inicio, valor);
-}
-
 // Each value is held to the type that the published schema gives its element, with the schemas and without them:
 // the reader alone refuses what the schema refuses, at the element, and takes what it takes with its value right.
 TEST_F(Esquema400, EachValueIsHeldToItsElementsTypeWithOrWithoutTheSchemas)

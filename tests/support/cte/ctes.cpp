@@ -212,7 +212,7 @@ QByteArray CTeEscritoAMao(const QByteArray& versao)
     <emit><CNPJ>11222333000181</CNPJ><IE>111222333444</IE><xNome>TRANSPORTES IRMÃOS &amp; CIA</xNome>
       <enderEmit><xLgr>RUA A</xLgr><nro>100</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>
       <xMun>SAO PAULO</xMun><UF>SP</UF></enderEmit><CRT>3</CRT></emit>
-    <rem><CNPJ>44555666000199</CNPJ><xNome>INDUSTRIA REMETENTE SA</xNome></rem>
+    <rem><CNPJ>44555666000181</CNPJ><xNome>INDUSTRIA REMETENTE SA</xNome></rem>
     <vPrest><vTPrest>1234.56</vTPrest><vRec>1234.56</vRec></vPrest>
     <imp><ICMS><ICMS00><CST>00</CST><vBC>1234.56</vBC><pICMS>12.00</pICMS><vICMS>148.15</vICMS></ICMS00></ICMS></imp>
   </infCte></CTe>

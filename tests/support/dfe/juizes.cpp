@@ -55,4 +55,10 @@ QString LugarNoTexto(const QByteArray& texto, qsizetype onde)
         .arg(QString::fromUtf8(antes.sliced(inicioDaLinha)).size() + 1);
 }
 
+QByteArray ComValor(QByteArray xml, const QByteArray& tag, const QByteArray& valor)
+{
+    const qsizetype inicio = xml.indexOf("<" + tag + ">") + tag.size() + 2;
+    return xml.replace(inicio, xml.indexOf("</" + tag + ">", inicio) - inicio, valor);
+}
+
 } // namespace velvora::test

@@ -47,4 +47,7 @@ void EsperarComIscas(const std::vector<CasoComIscas<Resultado>>& casos, Escolher
 /// "na linha 3, coluna 17": where the byte `onde` of a UTF-8 text lies, counted in characters as an editor counts.
 QString LugarNoTexto(const QByteArray& texto, qsizetype onde);
 
+/// The document whose first element `tag` holds `valor` instead of what it held.
+QByteArray ComValor(QByteArray xml, const QByteArray& tag, const QByteArray& valor);
+
 } // namespace velvora::test

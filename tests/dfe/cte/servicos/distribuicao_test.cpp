@@ -195,7 +195,7 @@ TEST(DistribuicaoCTe, ADeniedOrCancelledCTeIsNotSummarisedAsAuthorised)
         TRetDistDFeInt retorno;
         ASSERT_TRUE(retorno.LerXml(
             Distribuidos(DocZip("1", "procCTe_v3.00.xsd",
-                                ConhecimentoDeOutro("35240311222333000181570010000001231123456785", "A", cStat)))));
+                                ConhecimentoDeOutro("35240311222333000181570010000001231123456785", "AB", cStat)))));
         EXPECT_EQ(retorno.docZip.at(0).resCTe.cSitCTe, situacao) << cStat;
     }
     TDistDFeInt pedido;
