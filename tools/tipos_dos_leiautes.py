@@ -31,7 +31,8 @@ class Esquemas:
         raiz = ET.parse(caminho).getroot()
         for filho in raiz:
             if filho.tag in (XS + 'include', XS + 'import') and filho.get('schemaLocation'):
-                self.carregar(filho.get('schemaLocation'))
+                # Beside the file that names it.
+                self.carregar(os.path.join(os.path.dirname(nome), filho.get('schemaLocation')))
             elif filho.tag == XS + 'simpleType':
                 self.simples[filho.get('name')] = filho
             elif filho.tag == XS + 'complexType':
@@ -73,7 +74,7 @@ def facetas(esq, tipo, vistos=()):
             f['min'] = int(v)
         if k in ('maxLength', 'length'):
             f['max'] = int(v)
-        elif k in ('minInclusive', 'maxInclusive', 'totalDigits', 'fractionDigits', 'minExclusive'):
+        elif k in ('minInclusive', 'maxInclusive', 'totalDigits', 'fractionDigits', 'minExclusive', 'whiteSpace'):
             f[k] = v
     if pats:
         f['patterns'].append('|'.join(pats) if len(pats) > 1 else pats[0])
@@ -85,7 +86,7 @@ def facetas(esq, tipo, vistos=()):
 def tipo_simples(esq, elem):
     if elem.get('type'):
         nome = local(elem.get('type'))
-        if elem.get('type').startswith('xs:'):
+        if elem.get('type').split(':')[0] in ('xs', 'xsd'):
             return {'patterns': [], 'codes': None, 'min': None, 'max': None, 'nomes': [], 'base': elem.get('type')}
         if nome in esq.simples:
             f = facetas(esq, esq.simples[nome])
@@ -128,6 +129,12 @@ def toma(padrao, texto):
         return False
 
 
+# The named types that are a kind of their own, whatever their facets: the documents' (TDateTimeUTC...) and the NFS-e
+# providers' (tsCnpj...), whose XML types alone would take more than they hold.
+NOMEADOS = [('TDateTimeUTC', 'MomentoUTC'), ('TData', 'Data'), ('TTime', 'Hora'), ('TCodMunIBGE', 'Municipio'),
+            ('tsCnpj', 'CNPJ'), ('tsCpf', 'CPF'), ('tsCodigoMunicipioIbge', 'Municipio')]
+
+
 def forma(parte):
     """An alternative of a pattern as Formas writes it: a word, "#a-b" for a to b digits, or "@set#n" for one of
     the set's digits and n digits; None for any other."""
@@ -158,14 +165,9 @@ def classificar(f):
             if 'Max100' in m.group(3):
                 bandeiras |= 4
             return ('Decimal', inteiros, minimo, maximo, bandeiras, '')
-    if 'TDateTimeUTC' in nomes:
-        return ('MomentoUTC', 0, 0, 0, 0, '')
-    if 'TData' in nomes:
-        return ('Data', 0, 0, 0, 0, '')
-    if 'TTime' in nomes:
-        return ('Hora', 0, 0, 0, 0, '')
-    if 'TCodMunIBGE' in nomes:
-        return ('Municipio', 0, 0, 0, 0, '')
+    for nome, tipo in NOMEADOS:
+        if nome in nomes:
+            return (tipo, 0, 0, 0, 0, '')
     if pat in ('[0-9]{14}', '[0-9]{0}|[0-9]{14}') and ('TCnpj' in nomes or 'TCnpjOpc' in nomes or not nomes):
         return ('CNPJ', 0, 0, 1 if '{0}' in pat else 0, 0, '')
     if pat == '[0-9]{11}' and 'TCpf' in nomes:
@@ -188,10 +190,21 @@ def classificar(f):
         if all(formas):
             return ('Formas', f['min'] or 0, f['max'] or 0, 0, 0, '|'.join(formas))
         return ('Padrao', f['min'] or 0, f['max'] or 0, 0, 0, pat)
-    if f['base'] in ('xs:decimal',):
-        return ('XsDecimal', 0, 0, 0, 1 if f.get('minInclusive') in ('0', '0.00', '0.0') else 0, '')
-    if f['min'] or f['max']:
-        return ('Texto', f['min'] or 0, f['max'] or 0, 1, 0, '')
+    base = local(f['base']) if f['base'] else None
+    positivo = f.get('minInclusive') in ('0', '0.00', '0.0', '1') or base in (
+        'nonNegativeInteger', 'positiveInteger', 'unsignedByte', 'unsignedShort', 'unsignedInt', 'unsignedLong')
+    if base == 'decimal':
+        casas = int(f['fractionDigits']) if 'fractionDigits' in f else 99
+        return ('XsDecimal', int(f.get('totalDigits', 0)), casas, 0, 1 if positivo else 0, '')
+    if base in ('int', 'integer', 'long', 'short', 'byte', 'nonNegativeInteger', 'positiveInteger', 'unsignedByte',
+                'unsignedShort', 'unsignedInt', 'unsignedLong'):
+        return ('XsDecimal', int(f.get('totalDigits', 0)), 0, 0, 1 if positivo else 0, '')
+    if base == 'dateTime':
+        return ('MomentoXs', 0, 0, 0, 0, '')
+    if base == 'date':
+        return ('DataXs', 0, 0, 0, 0, '')
+    if base == 'string' and (f['min'] or f['max']):
+        return ('Texto', f['min'] or 0, f['max'] or 0, 2 if f.get('whiteSpace') == 'collapse' else 1, 0, '')
     return None
 
 
@@ -214,6 +227,9 @@ def percorrer(esq, raiz):
             f = tipo_simples(esq, filho)
             if f is not None:
                 c = classificar(f)
+                # A text that the group requires holds more than blanks, even where its type takes an empty one.
+                if c is not None and c[0] == 'Texto' and c[3] != 0 and filho.get('minOccurs', '1') != '0':
+                    c = ('Texto', max(c[1], 1), c[2], 2, 0, '')
                 if c is not None:
                     linhas.setdefault((nome, fnome), []).append(c)
                 continue
@@ -228,7 +244,9 @@ def percorrer(esq, raiz):
     elem = esq.elementos[raiz]
     ct = elem.find(XS + 'complexType')
     if ct is None:
-        ct = esq.complexos[local(elem.get('type'))]
+        ct = esq.complexos.get(local(elem.get('type')))
+    if ct is None:
+        return linhas
     visitar(raiz, ct)
     return linhas
 
@@ -237,6 +255,15 @@ def uniao(casos):
     casos = list(dict.fromkeys(casos))
     if len(casos) == 1:
         return casos[0]
+    # Two measures of one kind: the one that takes more.
+    if all(c[0] == 'Padrao' and not c[1] and not c[2] for c in casos):
+        return ('Padrao', 0, 0, 0, 0, '|'.join('(?:%s)' % c[5] for c in casos))
+    if all(c[0] == casos[0][0] for c in casos) and casos[0][0] in ('Texto', 'XsDecimal'):
+        if casos[0][0] == 'Texto':
+            return ('Texto', min(c[1] for c in casos), 0 if any(c[2] == 0 for c in casos) else max(c[2] for c in casos),
+                    1 if any(c[3] == 1 for c in casos) else max(c[3] for c in casos), 0, '')
+        return ('XsDecimal', 0 if any(c[1] == 0 for c in casos) else max(c[1] for c in casos), max(c[2] for c in casos),
+                0, min(c[4] for c in casos), '')
     if all(c[0] == 'Codigos' for c in casos):
         codigos = []
         for c in casos:
@@ -247,13 +274,16 @@ def uniao(casos):
 
 def main():
     nome, pasta, raizes = sys.argv[1], sys.argv[2], sys.argv[3:]
-    esq = Esquemas(pasta)
     linhas = {}
     for arquivo in raizes:
         arquivo, _, raiz = arquivo.partition(':')
+        # Each file with the types that it and its includes name, so that two providers' types of one name never mix.
+        esq = Esquemas(pasta)
         esq.carregar(arquivo)
-        for k, v in percorrer(esq, raiz).items():
-            linhas.setdefault(k, []).extend(v)
+        # Without a root, every element that the file declares at its top.
+        for r in [raiz] if raiz else list(esq.elementos):
+            for k, v in percorrer(esq, r).items():
+                linhas.setdefault(k, []).extend(v)
     print('// Written by tools/tipos_dos_leiautes.py from the published schemas; do not edit.')
     for (pai, elem), casos in sorted(linhas.items()):
         c = uniao(casos)

@@ -57,6 +57,20 @@ QString Citado(const QString& texto)
     return "\"" + texto + "\"";
 }
 
+/// The value as a refusal quotes it: whole, or its first letters where it is long, so that a value of megabytes is
+/// never copied to be told.
+QString Citado(const Conteudo& lido)
+{
+    constexpr size_t kCitavel = 200;
+    std::string_view bytes = lido.Bytes();
+    if (bytes.size() <= kCitavel)
+        return Citado(lido.Texto());
+    size_t corte = kCitavel;
+    while (corte > 0 && (static_cast<unsigned char>(bytes[corte]) & 0xC0) == 0x80)
+        --corte;
+    return Citado(QString::fromUtf8(bytes.data(), qsizetype(corte)) + "...");
+}
+
 bool DataDoSeculo(std::string_view texto)
 {
     if (texto.size() != 10 || texto[4] != '-' || texto[7] != '-' || !texto.starts_with("20"))
@@ -114,18 +128,87 @@ QString ForaDoDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
     return {};
 }
 
-/// XML's decimal: a sign at most, digits with a point among or around them.
-bool FormaDeXsDecimal(std::string_view texto, bool semSinal)
+/// Why the value is not XML's decimal of the type's digits: a sign at most, digits with a point among or around
+/// them, the digits counted as the value holds them (no zero to the left of the first nor to the right of the last
+/// decimal). Empty when it is.
+QString ForaDoXsDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
 {
-    if (texto.starts_with('+') || texto.starts_with('-')) {
-        if (semSinal && texto.front() == '-' && texto.find_first_not_of("0.", 1) != std::string_view::npos)
-            return false;
+    const bool negativo = texto.starts_with('-');
+    if (texto.starts_with('+') || negativo)
         texto.remove_prefix(1);
-    }
     const size_t ponto = texto.find('.');
-    const std::string_view antes = texto.substr(0, ponto);
-    const std::string_view depois = ponto == std::string_view::npos ? std::string_view() : texto.substr(ponto + 1);
-    return (!antes.empty() || !depois.empty()) && SoDigitos(antes) && SoDigitos(depois);
+    std::string_view antes = texto.substr(0, ponto);
+    std::string_view depois = ponto == std::string_view::npos ? std::string_view() : texto.substr(ponto + 1);
+    if ((antes.empty() && depois.empty()) || !SoDigitos(antes) || !SoDigitos(depois))
+        return tipo.b == 0 ? "não é um número inteiro." : "não é um número decimal.";
+    while (!antes.empty() && antes.front() == '0')
+        antes.remove_prefix(1);
+    while (!depois.empty() && depois.back() == '0')
+        depois.remove_suffix(1);
+    if (negativo && tipo.d == 1 && !(antes.empty() && depois.empty()))
+        return "o leiaute não tem sinal neste valor: é de 0 para cima.";
+    if (int(depois.size()) > tipo.b)
+        return tipo.b == 0 ? "não é um número inteiro."
+                           : QString("tem %1 casas decimais, e o leiaute tem até %2.").arg(depois.size()).arg(tipo.b);
+    if (tipo.a > 0 && int(antes.size() + depois.size()) > tipo.a)
+        return QString("tem %1 algarismos, e o leiaute tem até %2.").arg(antes.size() + depois.size()).arg(tipo.a);
+    return {};
+}
+
+/// Z, or an offset of -14:00 to +14:00.
+bool FusoXs(std::string_view fuso)
+{
+    if (fuso == "Z")
+        return true;
+    if (fuso.size() != 6 || (fuso[0] != '+' && fuso[0] != '-') || fuso[3] != ':' || !SoDigitos(fuso.substr(1, 2)) ||
+        !SoDigitos(fuso.substr(4, 2)))
+        return false;
+    const int horas = Numero(fuso.substr(1, 2)), minutos = Numero(fuso.substr(4, 2));
+    return minutos < 60 && (horas < 14 || (horas == 14 && minutos == 0));
+}
+
+bool EhDataXs(std::string_view texto)
+{
+    if (texto.size() < 10 || texto[4] != '-' || texto[7] != '-')
+        return false;
+    const std::string_view ano = texto.substr(0, 4), mes = texto.substr(5, 2), dia = texto.substr(8, 2);
+    if (!SoDigitos(ano) || !SoDigitos(mes) || !SoDigitos(dia) ||
+        !QDate(Numero(ano), Numero(mes), Numero(dia)).isValid())
+        return false;
+    return texto.size() == 10 || FusoXs(texto.substr(10));
+}
+
+bool EhMomentoXs(std::string_view texto)
+{
+    if (texto.size() < 19 || texto[10] != 'T' || !EhDataXs(texto.substr(0, 10)) || !HoraDoDia(texto.substr(11, 8)))
+        return false;
+    std::string_view resto = texto.substr(19);
+    if (resto.starts_with('.')) {
+        const size_t fim = std::min(resto.find_first_not_of("0123456789", 1), resto.size());
+        if (fim == 1)
+            return false;
+        resto.remove_prefix(fim);
+    }
+    return resto.empty() || FusoXs(resto);
+}
+
+/// XML's collapse of blanks: each run of them one space, none at the ends.
+QString Recolhido(const QString& texto)
+{
+    QString recolhido;
+    recolhido.reserve(texto.size());
+    bool branco = false;
+    for (const QChar c : texto) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
+            branco = !recolhido.isEmpty();
+            continue;
+        }
+        if (branco)
+            recolhido += u' ';
+        branco = false;
+        recolhido += c;
+    }
+    return recolhido;
 }
 
 /// Whether each character lies between the space and "ÿ", the ends not blank.
@@ -233,9 +316,9 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
     if (!simples)
         resolvido = lido.Texto().toUtf8();
     const std::string_view valor = simples ? bytes : std::string_view(resolvido.constData(), size_t(resolvido.size()));
-    const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido.Texto()) + ": " + porque); };
+    const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido) + ": " + porque); };
     // Only a text of any characters keeps blanks at its ends.
-    if (lido.Aparado() && !(tipo.tipo == TipoDoLeiaute::Texto && tipo.c == 1))
+    if (lido.Aparado() && !(tipo.tipo == TipoDoLeiaute::Texto && tipo.c != 0))
         recusar("o leiaute não tem espaços antes nem depois do valor.");
 
     switch (tipo.tipo) {
@@ -303,8 +386,18 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
             recusar("não é um CPF de 11 algarismos com os seus dígitos verificadores.");
         return;
     case TipoDoLeiaute::XsDecimal:
-        if (!FormaDeXsDecimal(valor, tipo.d == 1))
-            recusar(tipo.d == 1 ? "não é um número decimal de 0 para cima." : "não é um número decimal.");
+        if (const QString porque = ForaDoXsDecimal(tipo, valor); !porque.isEmpty())
+            recusar(porque);
+        return;
+    case TipoDoLeiaute::MomentoXs:
+        if (!EhMomentoXs(valor))
+            recusar(
+                "não é uma data e hora escrita aaaa-mm-ddThh:mm:ss, com o fuso de -14:00 a +14:00 ou Z, se o tiver.");
+        return;
+    case TipoDoLeiaute::DataXs:
+        if (!EhDataXs(valor) && !(tipo.c == 1 && EhMomentoXs(valor)))
+            recusar(tipo.c == 1 ? "não é uma data escrita aaaa-mm-dd, nem uma data e hora."
+                                : "não é uma data escrita aaaa-mm-dd e nada mais.");
         return;
     case TipoDoLeiaute::Formas:
         if ((tipo.a > 0 && int(valor.size()) < tipo.a) || (tipo.b > 0 && int(valor.size()) > tipo.b) ||
@@ -313,6 +406,12 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
                         .arg(QString::fromUtf8(tipo.texto).replace('#', "algarismos ")));
         return;
     case TipoDoLeiaute::Texto:
+        // A text of more bytes than four times its maximum has more letters than it, whatever they are.
+        if (simples && tipo.b > 0 && valor.size() > 4 * size_t(tipo.b))
+            recusar(QString("tem mais de %1 caracteres, e o leiaute tem de %2 a %3.")
+                        .arg(valor.size() / 4)
+                        .arg(tipo.a)
+                        .arg(tipo.b));
         // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
         if (simples && std::ranges::all_of(valor, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
             const bool medido = int(valor.size()) >= tipo.a && (tipo.b == 0 || int(valor.size()) <= tipo.b);
@@ -324,7 +423,7 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
         }
         [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
-        const QString texto = lido.Texto();
+        const QString texto = tipo.c == 2 ? Recolhido(lido.Texto()) : lido.Texto();
         const qsizetype caracteres = Caracteres(texto);
         if (caracteres < tipo.a || (tipo.b > 0 && caracteres > tipo.b))
             recusar(

@@ -32,15 +32,20 @@ struct TipoDoLeiaute {
         Natural,   ///< from `a` to `b` digits, the first of them not 0; 0 alone where `c` is 1
         Municipio, ///< seven digits, a municipality of the IBGE table, of the state of the group's UF
         /// from `a` to `b` characters, no blank at either end, each from the space to "ÿ"; with `c` = 1, any
-        /// characters, blanks and all
+        /// characters, blanks and all; with `c` = 2, any characters, counted with each run of blanks as one and none
+        /// at the ends, so that a text of blanks alone is empty
         Texto,
         /// one of `texto`'s forms, split by "|": a word as written, "#a-b" for from a to b digits, "@dd#n" for one of
         /// the digits dd and n digits after it; and `a` to `b` characters where they are not 0
         Formas,
-        Padrao,    ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
-        XsDecimal, ///< a decimal of any form that XML's decimal takes; not below 0 where `d` is 1
-        CNPJ,      ///< 14 digits whose last two are its check digits; empty where `c` is 1
-        CPF,       ///< 11 digits the same
+        Padrao, ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
+        /// a decimal of any form that XML's decimal takes, of `a` significant digits at most (any where 0) and `b`
+        /// of them after the point at most; not below 0 where `d` is 1
+        XsDecimal,
+        MomentoXs, ///< XML's date and time: yyyy-mm-ddThh:mm:ss, a fraction, and Z or an offset up to 14:00 at most
+        DataXs, ///< XML's date: yyyy-mm-dd alone, and Z or an offset up to 14:00 at most; or a MomentoXs where `c` is 1
+        CNPJ,   ///< 14 digits whose last two are its check digits; empty where `c` is 1
+        CPF,    ///< 11 digits the same
     };
 
     const char* pai;

@@ -139,9 +139,9 @@ constexpr Caso kCasos[] = {
      },
      false},
     {"in another case before it",
-     [](const QByteArray& certo, const QByteArray& outro) { return Elemento(outro, "99888777000166") + certo; }, false},
+     [](const QByteArray& certo, const QByteArray& outro) { return Elemento(outro, "99888777000100") + certo; }, false},
     {"in another case after it",
-     [](const QByteArray& certo, const QByteArray& outro) { return certo + Elemento(outro, "99888777000166"); }, false},
+     [](const QByteArray& certo, const QByteArray& outro) { return certo + Elemento(outro, "99888777000100"); }, false},
 };
 
 TEST(CaixaDasFamilias, EachFamilyReadsItsNamesInTheirOwnCaseAndRefusesAnotherAtItsPlace)
@@ -188,7 +188,7 @@ TEST(CaixaDasFamilias, EachFamilyRefusesADoubledFieldAndAValueThatHoldsAnElement
             qsizetype onde; ///< in `mudado`
             const char* recusa;
         } casos[] = {
-            {"doubled", certo + Elemento(campo.nome, "7777"), certo.size(), "aparece outra vez"},
+            {"doubled", certo + certo, certo.size(), "aparece outra vez"},
             {"holding an element", Elemento(campo.nome, "7777<b>1</b>"), 0, "tem elementos dentro"},
         };
         for (const auto& caso : casos) {
@@ -284,8 +284,12 @@ TEST(CaixaDasFamilias, EachFamilysValuesAreReadByTheirKindAndTheirLength)
             [&] { test::Ler(com(familia.maximo + 1), familia.provedor); });
         EXPECT_TRUE(recusa.contains(QString("na linha %1, coluna").arg(LinhaDe(com(1), inicio))))
             << recusa.toStdString();
-        EXPECT_TRUE(recusa.contains(
-            QString("o valor tem %1 caracteres, e o máximo é %2.").arg(familia.maximo + 1).arg(familia.maximo)))
+        // Said by the reader ("o máximo é 2000") or, where the family's schemas type it, by its type ("a 2000.").
+        EXPECT_TRUE(
+            recusa.contains(
+                QString("o valor tem %1 caracteres, e o máximo é %2.").arg(familia.maximo + 1).arg(familia.maximo)) ||
+            (recusa.contains(QString("tem %1 caracteres, e o leiaute tem de ").arg(familia.maximo + 1)) &&
+             recusa.contains(QString(" a %1.").arg(familia.maximo))))
             << recusa.toStdString();
     }
 }

@@ -294,14 +294,15 @@ TEST_F(ComponenteNFSe, ARefusalOrABadAnswerIssuesNoNote)
 }
 
 // An NFS-e for another RPS than the one generated answers what was not asked: refused naming both, nothing kept.
-// One for its own RPS is kept whole, its file inside its folder whatever its number holds.
+// A number that is no number ("../x") is refused at its element, and nothing is kept either; the note of its own RPS
+// is kept whole, its file inside its folder.
 TEST_F(ComponenteNFSe, AnNFSeIsKeptOnlyForItsOwnRpsAndItsFileStaysInItsFolder)
 {
     UsarProvedor("Fiorilli", kProvedorV2);
     Nova().NFSe.IdentificacaoRps.Numero = "999";
-    sefaz.Responder(RespostaComNFSe("../x"));
+    sefaz.Responder(RespostaComNFSe("901"));
     const std::string outro = Falha([&] { componente.Gerar(15); });
-    EXPECT_NE(outro.find("a NFS-e ../x para o RPS 123 da série \"A\", e o pedido foi o do RPS 999"), std::string::npos)
+    EXPECT_NE(outro.find("a NFS-e 901 para o RPS 123 da série \"A\", e o pedido foi o do RPS 999"), std::string::npos)
         << outro;
     TNotasFiscais& notas = componente.NotasFiscais;
     ASSERT_EQ(notas.size(), 1u);
@@ -311,11 +312,16 @@ TEST_F(ComponenteNFSe, AnNFSeIsKeptOnlyForItsOwnRpsAndItsFileStaysInItsFolder)
 
     notas[0].NFSe.IdentificacaoRps.Numero = "123";
     sefaz.Responder(RespostaComNFSe("../x"));
-    ASSERT_TRUE(componente.Gerar(16));
+    EXPECT_THAT(Falha([&] { componente.Gerar(16); }), HasSubstr("o elemento <Numero>"));
+    EXPECT_FALSE(notas[0].Confirmada);
+    EXPECT_TRUE(QDir(pasta.Caminho()).entryList({"*-nfse.xml"}, QDir::Files).isEmpty());
+
+    sefaz.Responder(RespostaComNFSe("901"));
+    ASSERT_TRUE(componente.Gerar(17));
     ASSERT_EQ(notas.size(), 1u);
     EXPECT_TRUE(notas[0].Confirmada);
     EXPECT_EQ(notas[0].NFSe.Tomador.RazaoSocial, "A & B Ltda");
-    EXPECT_TRUE(notas[0].NomeArq.endsWith("/.._xA-nfse.xml")) << notas[0].NomeArq.toStdString();
+    EXPECT_TRUE(notas[0].NomeArq.endsWith("/901A-nfse.xml")) << notas[0].NomeArq.toStdString();
     EXPECT_TRUE(notas[0].NomeArq.startsWith(pasta.Caminho()));
     EXPECT_TRUE(QFile::exists(notas[0].NomeArq));
 }
@@ -828,11 +834,12 @@ TEST_F(ComponenteNFSe, OnlyTheAnswersOwnNoteForTheRpsConfirmsIt)
          comNota("&lt;CompNfse xmlns=&quot;http://www.abrasf.org.br/nfse.xsd&quot;",
                  "&lt;CompNfse xmlns=&quot;http://outro.example.invalid/nfse&quot;"),
          "<CompNfse> está no namespace \"http://outro.example.invalid/nfse\", que as respostas do provedor não usam"},
-        {"número negativo", comNota("&lt;Numero&gt;78&lt;", "&lt;Numero&gt;-78&lt;"), "sem número válido"},
+        {"número negativo", comNota("&lt;Numero&gt;78&lt;", "&lt;Numero&gt;-78&lt;"),
+         "o elemento <Numero> não tem um valor do seu tipo: \"-78\""},
         {"número vazio", comNota("&lt;Numero&gt;78&lt;/Numero&gt;", "&lt;Numero&gt;&lt;/Numero&gt;"),
-         "sem número válido"},
-        {"outro CNPJ", comNota("&lt;Cnpj&gt;11222333000181&lt;", "&lt;Cnpj&gt;99888777000166&lt;"),
-         "é do prestador de CNPJ 99888777000166"},
+         "o elemento <Numero> não tem um valor do seu tipo: \"\""},
+        {"outro CNPJ", comNota("&lt;Cnpj&gt;11222333000181&lt;", "&lt;Cnpj&gt;99888777000100&lt;"),
+         "é do prestador de CNPJ 99888777000100"},
         {"outra inscrição municipal",
          comNota("&lt;InscricaoMunicipal&gt;12345&lt;", "&lt;InscricaoMunicipal&gt;54321&lt;"),
          "inscrição municipal 54321"},

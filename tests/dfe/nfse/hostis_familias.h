@@ -700,7 +700,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
          Desfecho::Nada},
         {"another issuer's CNPJ",
          [=](F f, C c) {
-             return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.cnpj = "99888777000166"; }))));
+             return com(f, f.documento(f.nota(mudando(c, [](CamposDaNota& n) { n.cnpj = "99888777000100"; }))));
          },
          Desfecho::Nada,
          {},
@@ -752,7 +752,7 @@ inline const std::vector<LinhaHostil>& LinhasHostis()
              const QByteArray outro = EmOutraCaixa(nome);
              return com(f,
                         f.documento(QByteArray(nota).replace(
-                            "<" + nome + ">" + c.cnpj, Elemento(outro, "99888777000166") + "<" + nome + ">" + c.cnpj)));
+                            "<" + nome + ">" + c.cnpj, Elemento(outro, "99888777000100") + "<" + nome + ">" + c.cnpj)));
          },
          Desfecho::Nada,
          {},

@@ -5,11 +5,13 @@
 #include "dfe/nfse/componente.h"
 
 #include "hostis_familias.h"
+#include "leitura_de_teste.h"
 #include "publicados.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 
 #include <QDirIterator>
+#include <QTimeZone>
 
 namespace velvora::nfse {
 namespace {
@@ -661,6 +663,149 @@ TEST_F(RespostasHostis, ANoteIsCancelledOnlyByItsOwnConfirmation)
                 }
             }
         }
+    }
+}
+
+namespace tipos {
+
+/// A value of a family's note put in another's place, and what its published schema makes of it: taken, and then
+/// read as `lido` says, or refused at `elemento`. `alemDoEsquema` marks what the readers refuse though the schema's
+/// type takes it: a CNPJ's check digits, a municipality of the IBGE table and of its group's state.
+struct Caso {
+    const char* familia;
+    QByteArray de, para;
+    const char* elemento = nullptr; ///< none where the value is taken
+    std::function<bool(const TNFSe&)> lido = {};
+    bool alemDoEsquema = false;
+};
+
+QByteArray Letras(int quantas)
+{
+    return QByteArray(quantas - 1, 'a') + "\xC3\xA7"; // the last one "ç", two bytes and one character
+}
+
+const std::vector<Caso>& Casos()
+{
+    static constexpr char v1[] = "ABRASF 1 (Ginfes)", v2[] = "ABRASF 2 (Fiorilli)", sp[] = "SP", dsf[] = "ISSDSF",
+                          infisc[] = "Infisc";
+    const QByteArray valor = "<ValorServicos>150.00</ValorServicos>", servico = "<Discriminacao>Troca de placa";
+    const QByteArray emissao = "<DataEmissao>2026-03-10T09:15:00", orgao = "<OrgaoGerador><CodigoMunicipio>3503208";
+    const auto discriminacao = [](QString texto) {
+        return [texto](const TNFSe& nota) { return nota.Servico.Discriminacao == texto; };
+    };
+    const auto servicos = [](double valor) {
+        return [valor](const TNFSe& nota) { return nota.Servico.Valores.ValorServicos == Currency(valor); };
+    };
+    const auto emitida = [](QDateTime momento) {
+        return [momento](const TNFSe& nota) { return nota.DataEmissao == momento; };
+    };
+    static const std::vector<Caso> casos = {
+        // tsValor: a decimal of 15 digits, 2 of them decimals, from 0 up.
+        {v1, valor, "<ValorServicos>-250.00</ValorServicos>", "ValorServicos"},
+        {v1, valor, "<ValorServicos>150.001</ValorServicos>", "ValorServicos"},
+        {v1, valor, "<ValorServicos>1234567890123456</ValorServicos>", "ValorServicos"},
+        {v1, valor, "<ValorServicos>9999999999999.99</ValorServicos>", nullptr, servicos(9999999999999.99)},
+        {v1, valor, "<ValorServicos>0.00</ValorServicos>", nullptr, servicos(0)},
+        {v2, valor, "<ValorServicos>-250.00</ValorServicos>", "ValorServicos"},
+        {v2, valor, "<ValorServicos>100.00005</ValorServicos>", "ValorServicos"},
+        {v2, valor, "<ValorServicos>150.10</ValorServicos>", nullptr, servicos(150.10)},
+        {v2, "<ValorIss>3.00</ValorIss><Aliquota>", "<ValorIss>-3.00</ValorIss><Aliquota>", "ValorIss"},
+        // tsDiscriminacao: 1 to 2,000 characters, blanks collapsed.
+        {v1, servico, "<Discriminacao>", "Discriminacao"},
+        {v1, servico, "<Discriminacao>   ", "Discriminacao"},
+        {v1, servico, "<Discriminacao>" + Letras(2014) /* with "Troca de placa", 2,028 */, "Discriminacao"},
+        {v1, "<Discriminacao>Troca de placa</Discriminacao>", "<Discriminacao>" + Letras(2000) + "</Discriminacao>",
+         nullptr, discriminacao(QString(1999, 'a') + QString::fromUtf8("\xC3\xA7"))},
+        {v1, servico, "<Discriminacao>Troca &amp; de placa", nullptr, discriminacao("Troca & de placa")},
+        {v2, servico, "<Discriminacao><![CDATA[Troca <de>]]> placa", nullptr, discriminacao("Troca <de> placa")},
+        {v2, servico, "<Discriminacao> ", "Discriminacao"},
+        // xs:dateTime: an offset of -14:00 to +14:00, nothing after it; a real day.
+        {v1, emissao, "<DataEmissao>2026-03-10T09:15:00+15:00", "DataEmissao"},
+        {v1, emissao, "<DataEmissao>2026-03-10T09:15:00-03:00x", "DataEmissao"},
+        {v1, emissao, "<DataEmissao>2026-02-29T09:15:00", "DataEmissao"},
+        {v1, emissao, "<DataEmissao>2028-02-29T09:15:00", nullptr,
+         emitida(QDateTime(QDate(2028, 2, 29), QTime(9, 15)))},
+        {v1, emissao, "<DataEmissao>2026-03-10T09:15:00+12:00", nullptr,
+         emitida(QDateTime(QDate(2026, 3, 10), QTime(9, 15), QTimeZone(12 * 3600)))},
+        {v2, emissao, "<DataEmissao>2026-03-10T09:15:00+14:30", "DataEmissao"},
+        // xs:date: a date alone.
+        {sp, "<DataEmissaoRPS>2026-03-09", "<DataEmissaoRPS>2026-03-09T10:00:00", "DataEmissaoRPS"},
+        // tsCnpj, with its check digits; tsCodigoMunicipioIbge, of the IBGE table and of the group's state.
+        {v1, "<Cnpj>12345678000195", "<Cnpj>12345678000196", "Cnpj", {}, true},
+        {v2, "<Cnpj>12345678000195", "<Cnpj>1234567800019", "Cnpj"},
+        {v1, orgao, "<OrgaoGerador><CodigoMunicipio>3503209", "CodigoMunicipio", {}, true},
+        {v1, orgao, "<OrgaoGerador><CodigoMunicipio>3304557", "CodigoMunicipio", {}, true},
+        {v2, orgao, "<OrgaoGerador><CodigoMunicipio>3304557", "CodigoMunicipio", {}, true},
+        // SP's tpValor, tpDiscriminacao and moments.
+        {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>-250</ValorServicos>", "ValorServicos"},
+        {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>150.001</ValorServicos>", "ValorServicos"},
+        {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>150.50</ValorServicos>", nullptr, servicos(150.5)},
+        {sp, servico, "<Discriminacao>", "Discriminacao"},
+        {sp, "<DataEmissaoNFe>2026-03-10T09:15:00", "<DataEmissaoNFe>2026-03-10T09:15:00+15:00", "DataEmissaoNFe"},
+        // ISSDSF's tpValor and moments.
+        {dsf, "<ValorTotal>150</ValorTotal>", "<ValorTotal>-150</ValorTotal>", "ValorTotal"},
+        {dsf, "<ValorTotal>150</ValorTotal>", "<ValorTotal>150.005</ValorTotal>", "ValorTotal"},
+        {dsf, "<DataEmissaoRPS>2026-03-10T09:15:00", "<DataEmissaoRPS>2026-03-10T09:15:00+15:00", "DataEmissaoRPS"},
+        // Infisc's TDec_1302 and texts.
+        {infisc, "<vServ>150.00</vServ></serv>", "<vServ>-150.00</vServ></serv>", "vServ"},
+        {infisc, "<vServ>150.00</vServ></serv>", "<vServ>150.001</vServ></serv>", "vServ"},
+        {infisc, "<xServ>Troca de placa</xServ>", "<xServ> </xServ>", "xServ"},
+    };
+    return casos;
+}
+
+/// The published schema that judges the family's answer, where one here holds it whole.
+QString EsquemaDaResposta(const QByteArray& familia)
+{
+    if (familia == "ABRASF 2 (Fiorilli)")
+        return DadoCompartilhado("schemas/nfse/FIORILLI/nfse_v201.xsd");
+    if (familia == "SP")
+        return DadoCompartilhado("schemas/nfse/PAULISTANA/RetornoConsulta_v01.xsd");
+    if (familia == "ISSDSF")
+        return DadoCompartilhado("schemas/nfse/DSF/RetornoConsultaLote.xsd");
+    return {};
+}
+
+} // namespace tipos
+
+// Every family's note is held to the types that its published schema gives its elements, by its readers alone: a
+// value that the schema refuses is refused at its element, naming its line and column, and confirms and keeps
+// nothing, and so is one that the readers refuse beyond the schema; each valid edge is read with its value.
+TEST_F(RespostasHostis, EveryValueOfANoteIsHeldToItsFamilysTypeWithOrWithoutTheSchemas)
+{
+    const std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    for (const tipos::Caso& caso : tipos::Casos()) {
+        const auto familia = std::ranges::find_if(
+            familias, [&](const FamiliaHostil& uma) { return QByteArray(uma.nome) == caso.familia; });
+        ASSERT_NE(familia, familias.end()) << caso.familia;
+        SCOPED_TRACE(std::string(caso.familia) + ": " + caso.para.left(120).toStdString());
+        const QByteArray nota = familia->nota({.serie = familia->serie});
+        ASSERT_TRUE(nota.contains(caso.de)) << "the row's value is not in the family's note";
+        const QByteArray documento = familia->documento(QByteArray(nota).replace(caso.de, caso.para));
+        // With the schemas (where they are here), the schema's verdict is the row's.
+        if (const QString esquema = tipos::EsquemaDaResposta(caso.familia); !esquema.isEmpty()) {
+            EXPECT_EQ(bool(XmllintAceita(documento, esquema)), !caso.elemento || caso.alemDoEsquema)
+                << "the row does not say what the schema says";
+        }
+        Prepara(*familia);
+        ApagaNotasSalvas();
+        Atende(familia->envelope(documento));
+        const std::string falha = Consulta(*familia);
+        const auto confirmada =
+            std::ranges::find_if(componente.NotasFiscais, [](const NotaFiscal& uma) { return uma.Confirmada; });
+        if (!caso.elemento) {
+            EXPECT_EQ(falha, "");
+            ASSERT_NE(confirmada, componente.NotasFiscais.end());
+            // The note as the provider gave it, kept beside its RPS.
+            const test::Lido lido = test::Ler(confirmada->XMLNFSe, StrToProvedor(familia->provedor));
+            EXPECT_TRUE(caso.lido(lido.nota)) << "the value was not read as written";
+            continue;
+        }
+        EXPECT_EQ(confirmada, componente.NotasFiscais.end());
+        EXPECT_EQ(NotasSalvas(), QStringList());
+        EXPECT_THAT(falha, HasSubstr(std::string("<") + caso.elemento + ">"));
+        EXPECT_THAT(falha, HasSubstr("linha"));
+        EXPECT_THAT(falha, HasSubstr("coluna"));
     }
 }
 

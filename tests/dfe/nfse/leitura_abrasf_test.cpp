@@ -261,7 +261,7 @@ TEST(LeituraABRASF, TheVersion1NoteIsReadFieldByField)
     EXPECT_EQ(nota.Tomador.Endereco.CodigoMunicipio, "3505030");
     EXPECT_EQ(nota.Tomador.Endereco.UF, "SP");
     EXPECT_EQ(nota.Tomador.Contato.Telefone, "11987654321");
-    EXPECT_EQ(nota.IntermediarioServico.CpfCnpj, "99888777000166");
+    EXPECT_EQ(nota.IntermediarioServico.CpfCnpj, "99888777000100");
     EXPECT_EQ(nota.OrgaoGerador.Uf, "SP");
     EXPECT_EQ(nota.ConstrucaoCivil.CodigoObra, "OB-1");
 
@@ -299,14 +299,14 @@ TEST(LeituraABRASF, TheVersion2NoteIsReadFieldByField)
     // (239.00 and 247.37).
     EXPECT_EQ(nota.Servico.Valores.BaseCalculo, Currency(240));
     EXPECT_EQ(nota.Servico.Valores.ValorLiquidoNfse, Currency(221.37));
-    EXPECT_EQ(nota.IntermediarioServico.CpfCnpj, "55444333000122");
+    EXPECT_EQ(nota.IntermediarioServico.CpfCnpj, "55444333000100");
     EXPECT_EQ(nota.IntermediarioServico.InscricaoMunicipal, "98765");
     EXPECT_EQ(nota.IntermediarioServico.RazaoSocial, "Despachante Central Ltda");
     EXPECT_EQ(nota.ConstrucaoCivil.CodigoObra, "OB-2026-17");
     EXPECT_EQ(nota.ConstrucaoCivil.Art, "ART-4411");
     // An issuer that is a person keeps its CPF as the note's issuer.
     EXPECT_EQ(nota.Prestador.Cnpj, "11144477735");
-    EXPECT_EQ(nota.Tomador.IdentificacaoTomador.CpfCnpj, "99888777000166");
+    EXPECT_EQ(nota.Tomador.IdentificacaoTomador.CpfCnpj, "99888777000100");
     EXPECT_EQ(nota.Tomador.Endereco.xMunicipio, "Rio De Janeiro/RJ");
     EXPECT_EQ(nota.Cancelada, snNao);
 }

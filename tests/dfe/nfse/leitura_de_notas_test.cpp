@@ -131,7 +131,7 @@ TEST(LeituraDeNotas, InfiscVersion10)
     EXPECT_EQ(nota.Status, srNormal);
     EXPECT_EQ(nota.Cancelada, snNao);
     EXPECT_EQ(nota.PrestadorServico.Contato.Telefone, "5133334444");
-    EXPECT_EQ(nota.Tomador.IdentificacaoTomador.CpfCnpj, "99888777000166");
+    EXPECT_EQ(nota.Tomador.IdentificacaoTomador.CpfCnpj, "99888777000100");
     ASSERT_EQ(nota.Servico.ItemServico.size(), 1u);
     EXPECT_EQ(nota.Servico.ItemServico[0].ValorPis, Currency(0.65));
     // Withheld: the tax is due where the taker is.

@@ -298,8 +298,8 @@ TEST_F(RespostasPublicadas, AnAnswerConfirmsANoteOnlyWhenItIsTheOneOfItsRpsWithA
             const char* motivo;
         } ruins[] = {
             {lista(nota + familia.nota("905", "101")), "A resposta traz mais de uma NFS-e para o RPS 101"},
-            {lista(familia.nota("", "101")), R"(A resposta traz uma NFS-e sem número válido ("") para o RPS 101)"},
-            {lista(familia.nota("-7", "101")), R"(sem número válido ("-7"))"},
+            {lista(familia.nota("", "101")), R"(o elemento <Numero> não tem um valor do seu tipo: "")"},
+            {lista(familia.nota("-7", "101")), R"(o elemento <Numero> não tem um valor do seu tipo: "-7")"},
             {lista(QByteArray(nota).replace("11222333000181", "04252011000110")),
              "é do prestador de CNPJ 04252011000110"},
             {lista(QByteArray(nota).replace(">12345678<", ">87654321<")), "e inscrição municipal 87654321, e não do"},

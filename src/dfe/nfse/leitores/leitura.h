@@ -19,6 +19,10 @@
 #include <string_view>
 #include <type_traits>
 
+namespace velvora::dfe {
+class TiposDoLeiaute;
+}
+
 namespace velvora::nfse::leitura {
 
 using dfe::Conteudo;
@@ -81,6 +85,13 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
 {
     destino.*membro = Dia(conteudo);
 }
+
+/// The types that the family's published schemas give its elements; null for a family, or a version of it, without
+/// schemas.
+const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao);
+/// Holds every value of the document, each element with no element inside, to the type that the family's layout
+/// gives it in its group: a value of another type refuses the document at its element, before anything is read.
+void ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao);
 
 /// Today at midnight.
 QDateTime Hoje();

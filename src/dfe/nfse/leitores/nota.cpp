@@ -88,6 +88,7 @@ bool TNFSeR::LerNFSe()
         DetectarProvedor({"OrgaoGerador", "PrestadorServico", "Servico"});
     VersaoNFSe = ProvedorToVersaoNFSe(Provedor);
     LayoutXML = ProvedorToLayoutXML(Provedor);
+    ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe);
 
     LerInfNfse();
     nota.Cancelada = snNao;

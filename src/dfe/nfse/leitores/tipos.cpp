@@ -1,0 +1,88 @@
+// The types that each family's published schemas give its elements, which every reader of the family holds each
+// value to before it reads the document: the tables in tipos/ are written from the schemas by
+// tools/tipos_da_nfse.sh, so that the verdict is the same whether the schemas are installed or not.
+#include "dfe/nfse/leitores/leitura.h"
+#include "dfe/xml/tipo_do_leiaute.h"
+
+namespace velvora::nfse::leitura {
+namespace {
+
+using dfe::TipoDoLeiaute;
+
+constexpr TipoDoLeiaute kABRASFv1[] = {
+#include "dfe/nfse/tipos/abrasf_v1.inc"
+};
+constexpr TipoDoLeiaute kABRASFv2[] = {
+#include "dfe/nfse/tipos/abrasf_v2.inc"
+};
+constexpr TipoDoLeiaute kEL[] = {
+#include "dfe/nfse/tipos/el.inc"
+};
+constexpr TipoDoLeiaute kISSDSF[] = {
+#include "dfe/nfse/tipos/issdsf.inc"
+};
+constexpr TipoDoLeiaute kSP[] = {
+#include "dfe/nfse/tipos/sp.inc"
+};
+constexpr TipoDoLeiaute kInfisc[] = {
+#include "dfe/nfse/tipos/infisc.inc"
+};
+
+template <size_t N>
+const dfe::TiposDoLeiaute* Tabela(const TipoDoLeiaute (&linhas)[N])
+{
+    static const dfe::TiposDoLeiaute tipos(linhas);
+    return &tipos;
+}
+
+/// The state that a group gives its municipality, by its letters; its elements are looked at by name alone, so that
+/// the family's rules of case are its readers' to apply.
+std::string_view UfDoGrupo(const Trecho& grupo)
+{
+    for (const Trecho& elemento : grupo.Elementos())
+        if (const std::string_view nome = elemento.Nome(); nome == "Uf" || nome == "UF" || nome == "Estado")
+            return elemento.Interior().Bytes();
+    return {};
+}
+
+void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
+{
+    for (const Trecho& elemento : grupo.Elementos()) {
+        if (!elemento.Elementos().empty()) {
+            ConferirGrupo(elemento, tipos);
+            continue;
+        }
+        const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), elemento.Nome());
+        if (!tipo)
+            continue;
+        // A municipality of fewer digits, which the layouts' whole number takes, is completed by the readers.
+        if (const std::string_view codigo = elemento.Valor().Bytes();
+            tipo->tipo == TipoDoLeiaute::Municipio && !codigo.empty() && codigo.size() < 7 &&
+            std::ranges::all_of(codigo, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        tipos.Conferir(*tipo, elemento.Valor(), tipo->tipo == TipoDoLeiaute::Municipio ? UfDoGrupo(grupo) : "");
+    }
+}
+
+} // namespace
+
+const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao)
+{
+    switch (familia) {
+    case loABRASFv1: return Tabela(kABRASFv1);
+    case loABRASFv2: return Tabela(kABRASFv2);
+    case loEL: return Tabela(kEL);
+    case loISSDSF: return Tabela(kISSDSF);
+    case loSP: return Tabela(kSP);
+    case loInfisc: return versao == ve110 ? nullptr : Tabela(kInfisc); // the schemas here are of 1.0
+    default: return nullptr;
+    }
+}
+
+void ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao)
+{
+    if (const dfe::TiposDoLeiaute* tipos = TiposDaFamilia(familia, versao))
+        ConferirGrupo(documento, *tipos);
+}
+
+} // namespace velvora::nfse::leitura
