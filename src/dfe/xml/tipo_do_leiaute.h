@@ -32,7 +32,7 @@ struct TipoDoLeiaute {
         Natural,   ///< from `a` to `b` digits, the first of them not 0; 0 alone where `c` is 1
         Municipio, ///< seven digits, a municipality of the IBGE table, of the state of the group's UF
         /// from `a` to `b` characters, no blank at either end, each from the space to "ÿ"; with `c` = 1, any
-        /// characters, blanks and all
+        /// characters, blanks and all; with `c` = 2, any characters, but no blank at either end
         Texto,
         /// one of `texto`'s forms, split by "|": a word as written, "#a-b" for from a to b digits, "@dd#n" for one of
         /// the digits dd and n digits after it; and `a` to `b` characters where they are not 0
