@@ -161,6 +161,12 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
          "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
         {documento("<CFe><infCFe Id='CFe1'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"), venda,
          "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
+        // A value not of its element's type, in a sale or in a cancellation.
+        {documento("<CFe><infCFe Id='CFe1'><ide><nserieSAT>000000001</nserieSAT><mod>65</mod></ide></infCFe></CFe>"),
+         venda, "na linha 1, coluna 61, o elemento <mod> não tem um valor do seu tipo"},
+        {"1|07000|0000|Cancelado|||" +
+             QByteArray("<CFeCanc><infCFe Id='CFe1'><total><vCFe>-2.50</vCFe></total></infCFe></CFeCanc>").toBase64(),
+         [&] { sat.CancelarUltimaVenda(); }, "o elemento <vCFe> não tem um valor do seu tipo"},
         {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
         {"1|07000|0000|Cancelado|||" + QByteArray("<CFe><infCFe Id='CFe1'/></CFe>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
