@@ -317,8 +317,8 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
         resolvido = lido.Texto().toUtf8();
     const std::string_view valor = simples ? bytes : std::string_view(resolvido.constData(), size_t(resolvido.size()));
     const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido) + ": " + porque); };
-    // Only a text of any characters keeps blanks at its ends.
-    if (lido.Aparado() && !(tipo.tipo == TipoDoLeiaute::Texto && tipo.c != 0))
+    // Only a text of any characters, or one whose blanks are collapsed, keeps blanks at its ends.
+    if (lido.Aparado() && !(tipo.tipo == TipoDoLeiaute::Texto && (tipo.c == 1 || tipo.c == 2)))
         recusar("o leiaute não tem espaços antes nem depois do valor.");
 
     switch (tipo.tipo) {

@@ -33,7 +33,8 @@ struct TipoDoLeiaute {
         Municipio, ///< seven digits, a municipality of the IBGE table, of the state of the group's UF
         /// from `a` to `b` characters, no blank at either end, each from the space to "ÿ"; with `c` = 1, any
         /// characters, blanks and all; with `c` = 2, any characters, counted with each run of blanks as one and none
-        /// at the ends, so that a text of blanks alone is empty
+        /// at the ends, so that a text of blanks alone is empty; with `c` = 3, any characters, but no blank at either
+        /// end
         Texto,
         /// one of `texto`'s forms, split by "|": a word as written, "#a-b" for from a to b digits, "@dd#n" for one of
         /// the digits dd and n digits after it; and `a` to `b` characters where they are not 0

@@ -162,11 +162,18 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         {"1|06000|0000|Emitido||", venda, "Resposta incompleta"},
         {"1|06000|0000|Emitido|||@@lixo@@", venda, "Resposta incompleta"},
         {documento("<CFe><infCFe><ide><nserieSAT>1"), venda, "Linha 1, coluna 31: o documento acaba antes"},
-        {documento("<CFe><infCFe><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>"), venda, "Resposta incompleta"},
+        {documento("<CFe><infCFe><ide><nserieSAT>000000001</nserieSAT></ide></infCFe></CFe>"), venda,
+         "Resposta incompleta"},
         {documento("<CFeCanc><infCFe Id='CFe1'/></CFeCanc>"), venda,
          "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
         {documento("<CFe><infCFe Id='CFe1'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"), venda,
          "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
+        // A value not of its element's type, in a sale or in a cancellation.
+        {documento("<CFe><infCFe Id='CFe1'><ide><nserieSAT>000000001</nserieSAT><mod>65</mod></ide></infCFe></CFe>"),
+         venda, "na linha 1, coluna 61, o elemento <mod> não tem um valor do seu tipo"},
+        {"1|07000|0000|Cancelado|||" +
+             QByteArray("<CFeCanc><infCFe Id='CFe1'><total><vCFe>-2.50</vCFe></total></infCFe></CFeCanc>").toBase64(),
+         [&] { sat.CancelarUltimaVenda(); }, "o elemento <vCFe> não tem um valor do seu tipo"},
         {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
         {"1|07000|0000|Cancelado|||" + QByteArray("<CFe><infCFe Id='CFe1'/></CFe>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
@@ -239,8 +246,8 @@ TEST_F(ComponenteSat, AnAnswerOfAnotherSessionIsNotTaken)
 
 TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
 {
-    const QByteArray hostil = R"(<CFe><infCFe Id="../../x9"><ide><nserieSAT>1</nserieSAT></ide>)"
-                              "<emit><CNPJ>../5</CNPJ></emit></infCFe></CFe>";
+    const QByteArray hostil = R"(<CFe><infCFe Id="../../x9"><ide><nserieSAT>000000001</nserieSAT></ide>)"
+                              "<emit><CNPJ>11222333000181</CNPJ></emit></infCFe></CFe>";
     aparelho->proximaResposta = "1|06000|0000|ok|7|Aten\xE7\xE3o|" + hostil.toBase64();
     sat.Config.SetEhUTF8(false);
     QString aviso;
@@ -248,7 +255,14 @@ TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
     sat.EnviarDadosVenda("<?xml version='1.0' encoding='ISO-8859-1'?><CFe>\xE7</CFe>");
     EXPECT_EQ(aparelho->chamadas[0][3], R"(<?xml version="1.0" encoding="UTF-8"?><CFe>ç</CFe>)");
     EXPECT_EQ(aviso, QString("Atenção"));
-    EXPECT_EQ(Arquivo("Vendas/5/202403/AD9.xml"), hostil);
+    EXPECT_EQ(Arquivo("Vendas/11222333000181/202403/AD9.xml"), hostil);
+
+    // An issuer that is no CNPJ is refused at its element, and names no folder.
+    const QByteArray semCNPJ = QByteArray(hostil).replace("11222333000181", "../5");
+    aparelho->proximaResposta = "1|06000|0000|ok|7|x|" + semCNPJ.toBase64();
+    EXPECT_THAT(MensagemLancada<EVEVaSATErro>([&] { sat.EnviarDadosVenda("<CFe/>"); }),
+                Contem("o elemento <CNPJ> não tem um valor do seu tipo"));
+    EXPECT_FALSE(QFileInfo::exists(pasta.Caminho("Vendas/5")));
 }
 
 TEST_F(ComponenteSat, EachMisuseHasItsMessage)

@@ -111,7 +111,7 @@ TEST(LeiauteDoCFe, ARequestIsReadOverTheDocumentAndACompleteOneReplacesIt)
     EXPECT_EQ(cfe.Emit.xNome, "Loja");
     EXPECT_EQ(cfe.Emit.cRegTrib, RTRegimeNormal);
 
-    cfe.SetXMLString("<CFe><infCFe Id='CFe123'><ide><nserieSAT>9</nserieSAT></ide></infCFe></CFe>");
+    cfe.SetXMLString("<CFe><infCFe Id='CFe123'><ide><nserieSAT>000000009</nserieSAT></ide></infCFe></CFe>");
     EXPECT_EQ(cfe.infCFe.ID, "123");
     EXPECT_TRUE(cfe.Det.empty() && cfe.Emit.xNome.isEmpty());
 }
@@ -142,6 +142,13 @@ TEST(LeiauteDoCancelamento, TheRequestNamesTheConsumerOnlyInOldLayouts)
                        "<numeroCaixa>000</numeroCaixa></ide><emit></emit><dest></dest><total></total></infCFe>"));
 
     cancelamento.infCFe.ID = "35240311111111111111591234567890001234567890";
+    // What the device fills in, so that the complete form is read back.
+    cancelamento.ide = {35, 123456, 59, 900004019, 4567, {2024, 3, 16}, {10, 35}, 8, "16716114000172", "AC", "QR", 1};
+    cancelamento.Emit.CNPJ = "11222333000181";
+    cancelamento.Emit.xNome = "Loja";
+    cancelamento.Emit.EnderEmit = {
+        .xLgr = "Rua A", .nro = "10", .xBairro = "Centro", .xMun = "Santos", .CEP = 11010000};
+    cancelamento.Emit.IE = "110042490114";
     const QByteArray completo = cancelamento.GerarXML(Forma::Completa);
     EXPECT_THAT(completo, Contem(R"(<infCFe versao="0.07"  Id="35240311111111111111591234567890001234567890"  )"
                                  R"(chCanc="CFe123">)"));

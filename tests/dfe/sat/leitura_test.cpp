@@ -264,6 +264,111 @@ TEST(LeituraDoCFe, EachClassOfTextReadsAsXmlSaysOrIsRefusedAtItsPlace)
     EXPECT_EQ(Escrito(emLatin1), Escrito(utf8));
 }
 
+TEST(LeituraDoCFe, EachValueIsHeldToItsElementsTypeAndARefusalKeepsTheDocument)
+{
+    const auto tipo = [](const char* elemento) {
+        static std::vector<std::string> motivos;
+        motivos.push_back(std::string("o elemento <") + elemento + "> não tem um valor do seu tipo");
+        return motivos.back().c_str();
+    };
+    const QByteArray icms00 = "<ICMS00><Orig>0</Orig><CST>00</CST><pICMS>18.00</pICMS><vICMS>0.45</vICMS></ICMS00>";
+    const QByteArray simples = "<cRegTrib>3</cRegTrib>";
+    const QString longo = QString(119, 'P') + "Ã";
+    Conferir<TCFe>(
+        kVenda,
+        {
+            // Money: no sign, no zero to the left, two decimals, twelve digits before the point.
+            {"total negativo", "<vCFe>2.50</vCFe>", "<vCFe>-202.24</vCFe>", tipo("vCFe"), "<vCFe>"},
+            {"total com sinal", "<vCFe>2.50</vCFe>", "<vCFe>+2.50</vCFe>", tipo("vCFe"), "<vCFe>"},
+            {"total de três casas", "<vCFe>2.50</vCFe>", "<vCFe>2.505</vCFe>", tipo("vCFe"), "<vCFe>"},
+            {"total com zero à esquerda", "<vCFe>2.50</vCFe>", "<vCFe>02.50</vCFe>", tipo("vCFe"), "<vCFe>"},
+            {"total de treze algarismos", "<vCFe>2.50</vCFe>", "<vCFe>1234567890123.00</vCFe>", tipo("vCFe"), "<vCFe>"},
+            {"pago negativo", "<vMP>5.00</vMP>", "<vMP>-5.00</vMP>", tipo("vMP"), "<vMP>"},
+            {"quantidade de cinco casas", "<qCom>1.0000</qCom>", "<qCom>1.00005</qCom>", tipo("qCom"), "<qCom>"},
+            {"total de doze algarismos",
+             "<vCFe>2.50</vCFe>",
+             "<vCFe>123456789012.34</vCFe>",
+             nullptr,
+             {},
+             [](const TCFe& cfe) { EXPECT_EQ(cfe.Total.vCFe, Currency(123456789012.34)); }},
+            // Required texts, of their lengths, without outer blanks, counted in characters.
+            {"descrição vazia", "<xProd>Pão</xProd>", "<xProd></xProd>", tipo("xProd"), "<xProd>"},
+            {"descrição de brancos", "<xProd>Pão</xProd>", "<xProd>   </xProd>", tipo("xProd"), "<xProd>"},
+            {"descrição com branco à frente", "<xProd>Pão</xProd>", "<xProd> Pão</xProd>", tipo("xProd"), "<xProd>"},
+            {"descrição de 121 letras", "<xProd>Pão</xProd>", "<xProd>P" + longo.toUtf8() + "</xProd>", tipo("xProd"),
+             "<xProd>"},
+            {"descrição de 120 letras",
+             "<xProd>Pão</xProd>",
+             "<xProd>" + longo.toUtf8() + "</xProd>",
+             nullptr,
+             {},
+             [&](const TCFe& cfe) { EXPECT_EQ(cfe.Det[0].Prod.xProd, longo); }},
+            {"descrição por referências",
+             "<xProd>Pão</xProd>",
+             "<xProd>P&#xE3;o &amp; Cia</xProd>",
+             nullptr,
+             {},
+             [](const TCFe& cfe) { EXPECT_EQ(cfe.Det[0].Prod.xProd, "Pão & Cia"); }},
+            {"descrição em CDATA",
+             "<xProd>Pão</xProd>",
+             "<xProd><![CDATA[Pão <Cia>]]></xProd>",
+             nullptr,
+             {},
+             [](const TCFe& cfe) { EXPECT_EQ(cfe.Det[0].Prod.xProd, "Pão <Cia>"); }},
+            // Codes of the layout's group, not only of their table.
+            {"modelo da NFC-e", "<mod>59</mod>", "<mod>65</mod>", tipo("mod"), "<mod>"},
+            {"UF fora do IBGE", "<cUF>35</cUF>", "<cUF>99</cUF>", tipo("cUF"), "<cUF>"},
+            {"série de oito algarismos", "<nserieSAT>900004019</nserieSAT>", "<nserieSAT>90004019</nserieSAT>",
+             tipo("nserieSAT"), "<nserieSAT>"},
+            {"ICMS40 com CST 00", icms00, "<ICMS40><Orig>0</Orig><CST>00</CST></ICMS40>", tipo("CST"), "<CST>"},
+            {"ICMS00 com CST 40", "<CST>00</CST>", "<CST>40</CST>", tipo("CST"), "<CST>"},
+            {"origem fora da tabela", "<Orig>0</Orig>", "<Orig>9</Orig>", "o elemento <Orig>", "<Orig>"},
+            {"PISAliq com CST 03", "<CST>01</CST>", "<CST>03</CST>", tipo("CST"), "<CST>"},
+            {"COFINSNT com CST 01", "<COFINSNT><CST>06</CST>", "<COFINSNT><CST>01</CST>", tipo("CST"), "<CST>"},
+            {"ICMSSN102 com CSOSN 101",
+             icms00,
+             "<ICMSSN102><Orig>0</Orig><CSOSN>101</CSOSN></ICMSSN102>",
+             tipo("CSOSN"),
+             "<CSOSN>",
+             {},
+             simples,
+             "<cRegTrib>1</cRegTrib>"},
+            {"ICMSSN102 com CSOSN 400",
+             simples,
+             "<cRegTrib>1</cRegTrib>",
+             nullptr,
+             {},
+             [](const TCFe& cfe) { EXPECT_EQ(cfe.Det[0].Imposto.ICMS.CSOSN, csosn400); },
+             icms00,
+             "<ICMSSN102><Orig>0</Orig><CSOSN>400</CSOSN></ICMSSN102>"},
+            // Identities with their check digits.
+            {"CNPJ de treze algarismos", "<CNPJ>11222333000181</CNPJ>", "<CNPJ>1122233300018</CNPJ>", tipo("CNPJ"),
+             "<CNPJ>"},
+            {"CNPJ de dígito errado", "<CNPJ>11222333000181</CNPJ>", "<CNPJ>11222333000182</CNPJ>", tipo("CNPJ"),
+             "<CNPJ>"},
+            {"CPF de dígito errado", "<CPF>12345678909</CPF>", "<CPF>12345678908</CPF>", tipo("CPF"), "<CPF>"},
+            // Moments of their types.
+            {"29 de fevereiro de ano comum", "<dEmi>20240315</dEmi>", "<dEmi>20230229</dEmi>", "o elemento <dEmi>",
+             "<dEmi>"},
+            {"24 horas", "<hEmi>103000</hEmi>", "<hEmi>240000</hEmi>", "o elemento <hEmi>", "<hEmi>"},
+            {"data com hora", "<dEmi>20240315</dEmi>", "<dEmi>20240315T10</dEmi>", "o elemento <dEmi>", "<dEmi>"},
+            {"29 de fevereiro de ano bissexto",
+             "<dEmi>20240315</dEmi>",
+             "<dEmi>20240229</dEmi>",
+             nullptr,
+             {},
+             [](const TCFe& cfe) { EXPECT_EQ(cfe.ide.dEmi, QDate(2024, 2, 29)); }},
+        });
+    Conferir<TCFeCanc>(kCancelamento,
+                       {
+                           {"total negativo", "<vCFe>2.50</vCFe>", "<vCFe>-2.50</vCFe>", tipo("vCFe"), "<vCFe>"},
+                           {"modelo da NFC-e", "<mod>59</mod>", "<mod>65</mod>", tipo("mod"), "<mod>"},
+                           {"razão social vazia", "<xNome>Loja</xNome>", "<xNome/>", tipo("xNome"), "<xNome/>"},
+                           {"data da venda de ano comum", "<dEmi>20240315</dEmi>", "<dEmi>20230229</dEmi>",
+                            "o elemento <dEmi>", "<dEmi>"},
+                       });
+}
+
 TEST(LeituraDoCFe, TheCancellationIsReadByItsOwnLayout)
 {
     Conferir<TCFeCanc>(

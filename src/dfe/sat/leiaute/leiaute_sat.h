@@ -76,6 +76,9 @@ void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia oc
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia);
 void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao);
 
+/// The type of each element of the CF-e and its cancellation, to which reading holds every value.
+const dfe::TiposDoLeiaute& TiposDoSAT();
+
 /// Reads a SAT document's root into `lido` by the description that `descrever(leiaute, lido)` gives, the signature
 /// standing last, as ConferirAssinaturaNoFim has held it.
 template <typename Documento, typename Descrever>
@@ -83,6 +86,7 @@ void LerPeloLeiaute(const TextoSAT& texto, Documento& lido, Descrever descrever)
 {
     TLeitor leitor(texto.documento);
     leitor.Grupo = texto.raiz;
+    leitor.Tipos = &TiposDoSAT();
     const LeiauteSAT leiaute(leitor);
     leiaute.LerOGrupo([&] {
         descrever(leiaute, lido);
