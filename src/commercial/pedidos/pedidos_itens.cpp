@@ -34,6 +34,12 @@ QString CfopDaDevolucao(const QString& daClassificacao, const QString& cfopDaLin
     return daClassificacao.trimmed();
 }
 
+/// Whether the order's company is of the Simples Nacional.
+bool DoSimples(Connection& db, const Value& empresa)
+{
+    return SimplesNacional(db.SelectRow("select crt from empresa where id = :empresa", {{"empresa", empresa}}));
+}
+
 } // namespace
 
 Row Pedidos::CompraDevolvida(const Value& produto) const
@@ -213,8 +219,7 @@ void Pedidos::CalculaItem(const Row& produto, const Row& tributacao)
         if (item[codigo].IsBlank())
             CdsPedidoItens.Set(codigo, tributacao[codigo]);
     }
-    const bool simples = SimplesNacional(
-        ctx_.db.SelectRow("select crt from empresa where id = :empresa", {{"empresa", CdsPedidos["IDEMPRESA"]}}));
+    const bool simples = DoSimples(ctx_.db, CdsPedidos["IDEMPRESA"]);
     if (simples && CdsPedidoItens["CSOSN"].IsBlank())
         throw Recusa(QString("O produto %1 - %2 não tem CSOSN%3, e a empresa é do Simples Nacional. Informe o CSOSN "
                              "no cadastro do produto.")
@@ -240,13 +245,17 @@ void Pedidos::CalculaDevolucao(const Row& classificacao, const Row& tributacao)
     if (!compra.Exists())
         return;
 
-    // The note's own taxes, in the share of its quantity that goes back: the whole of it gives the note's amounts.
+    // The note's own taxes, in the share of its quantity that goes back: the whole of it gives the note's amounts. A
+    // company of the Simples Nacional charges its ICMS and substitution by the line's CSOSN, as on any other line.
     const double parte = item["QUANTIDADE"].Float() / compra["QUANTIDADE"].Float();
-    CdsPedidoItens.Set({{"CST", compra["CST"]}, {"REDUCAO_BASE", compra["REDUCAO_BASE"]}, {"MVA", compra["MVA"]}});
+    const bool simples = DoSimples(ctx_.db, CdsPedidos["IDEMPRESA"]);
+    if (!simples)
+        CdsPedidoItens.Set({{"CST", compra["CST"]}, {"REDUCAO_BASE", compra["REDUCAO_BASE"]}, {"MVA", compra["MVA"]}});
     for (const QString tributo : tributosDaLinha)
-        CdsPedidoItens.Set({{"ALIQ_" + tributo, compra["ALIQ_" + tributo]},
-                            {"BASE_" + tributo, TruncaDecimais(2, compra["BASE_" + tributo].Float() * parte)},
-                            {"VALOR_" + tributo, TruncaDecimais(2, compra["VALOR_" + tributo].Float() * parte)}});
+        if (!simples || !tributo.startsWith(u"ICMS"))
+            CdsPedidoItens.Set({{"ALIQ_" + tributo, compra["ALIQ_" + tributo]},
+                                {"BASE_" + tributo, TruncaDecimais(2, compra["BASE_" + tributo].Float() * parte)},
+                                {"VALOR_" + tributo, TruncaDecimais(2, compra["VALOR_" + tributo].Float() * parte)}});
 }
 
 } // namespace velvora

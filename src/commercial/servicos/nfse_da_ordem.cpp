@@ -319,7 +319,12 @@ void MarcaNotaCancelada(Connection& db, int idOrdem)
 {
     Transaction transacao(db);
     db.Update("ord_servico", {{"ID", idOrdem}},
-              {{"CHAVE_NFSE", Value()}, {"RPS_PEDIDO_NFSE", Value()}, {"ENVIO_RPS_NFSE", Value()}});
+              {{"CHAVE_NFSE", Value()},
+               {"RPS_PEDIDO_NFSE", Value()},
+               {"ENVIO_RPS_NFSE", Value()},
+               {"NUMERO_NFSE", Value()},
+               {"VERIFICACAO_NFSE", Value()},
+               {"EMISSAO_NFSE", Value()}});
     transacao.Commit();
 }
 
@@ -376,16 +381,28 @@ void LiberaRps(Connection& db, int idOrdem)
     transacao.Commit();
 }
 
-void GuardaChaveDaNota(ClientDataSet& ordem, const QString& chave)
+void GuardaChaveDaNota(ClientDataSet& ordem, const nfse::TNFSe& nota)
 {
     Connection& db = ordem.Db();
     Transaction transacao(db);
     ordem.Edit();
-    ordem.Set("CHAVE_NFSE", chave);
+    ordem.Set("CHAVE_NFSE", nota.InfID.ID);
     const int id = ordem["ID"].Int();
     GravaDados(ordem);
-    // Written apart from the dataset, which need not know of the RPS. The number stays, as the note's.
-    db.Update("ord_servico", {{"ID", id}}, {{"RPS_PEDIDO_NFSE", Value()}, {"ENVIO_RPS_NFSE", Value()}});
+    // Written apart from the dataset, which need not know of the RPS. The RPS number stays, as the note's; what the
+    // provider gave the note is kept beside it, and nothing where its answer gave none.
+    const auto textoOuNada = [](const QString& texto) {
+        return texto.trimmed().isEmpty() ? Value() : Value(texto.trimmed());
+    };
+    db.Update(
+        "ord_servico", {{"ID", id}},
+        {{"RPS_PEDIDO_NFSE", Value()},
+         {"ENVIO_RPS_NFSE", Value()},
+         {"NUMERO_NFSE", textoOuNada(nota.Numero)},
+         {"VERIFICACAO_NFSE", textoOuNada(nota.CodigoVerificacao)},
+         // The day and hour on the note's own clock, whichever offset it states.
+         {"EMISSAO_NFSE",
+          nota.DataEmissao.isValid() ? Value(QDateTime(nota.DataEmissao.date(), nota.DataEmissao.time())) : Value()}});
     transacao.Commit();
 }
 

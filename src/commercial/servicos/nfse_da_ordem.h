@@ -98,9 +98,10 @@ void GuardaRpsEnviado(Connection& db, int idOrdem, const RpsEnviado& rps);
 /// Lets go of the RPS that the order sent, in a transaction of its own: the number is another note's.
 void LiberaRps(Connection& db, int idOrdem);
 
-/// Stores the note's key on the order being edited (`ordem`, whose edit goes with it), which keeps the note's RPS
-/// number and no longer waits for its note, in one transaction.
-void GuardaChaveDaNota(ClientDataSet& ordem, const QString& chave);
+/// Stores the key of `nota`, as the provider issued it, on the order being edited (`ordem`, whose edit goes with it),
+/// with the note's number, verification code and moment of issue, in one transaction; the order keeps the note's RPS
+/// number and no longer waits for its note.
+void GuardaChaveDaNota(ClientDataSet& ordem, const nfse::TNFSe& nota);
 
 /// Throws Recusa, saying what to set and where, when the component has no city or no provider to issue with.
 void ExigeProvedorDeNFSe(const nfse::TVEVaNFSe& componente);

@@ -11,7 +11,7 @@ namespace velvora::schema {
 // Recorded in SCHEMA_VERSION when a database is created or brought up to this description (data/schema_upgrade.h).
 // Raise it with every change: a database that records a higher one is refused as newer than the program, and the
 // schema tests refuse a description that differs from the one recorded in their history under the same number.
-inline constexpr int version = 6;
+inline constexpr int version = 7;
 
 enum class ColumnType {
     Integer,

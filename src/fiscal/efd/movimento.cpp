@@ -4,6 +4,7 @@
 #include "base/erro.h"
 #include "base/texto.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <ranges>
@@ -1062,6 +1063,16 @@ Documentos Movimento::NotasDeConsumidor(const Periodo& periodo) const
         item.cofins.valor = linha["VALOR_COFINS"].Money();
     }
     return notas;
+}
+
+bool Documento::Regular() const
+{
+    if (status.isEmpty() || Autorizado())
+        return true;
+    // The authority answers with a code of three digits; a note imported without its protocol keeps none ("0"). The
+    // shop received the supplier's note and books it as issued; its own notes stand only by the authority's answer.
+    static const QRegularExpression resposta("^[1-9][0-9]{2}$");
+    return Entrada() && !devolucao && !resposta.match(status).hasMatch();
 }
 
 Situacao Documento::SituacaoNaAutoridade() const

@@ -164,8 +164,9 @@ struct Documento {
     bool Numerado() const { return !numero.IsNull(); }
     bool Cupom() const { return coo > 0; }
     bool Autorizado() const { return status == u"100"; }
-    /// Authorised, or never sent to the tax authority.
-    bool Regular() const { return status.isEmpty() || Autorizado(); }
+    /// Authorised, or never sent to the tax authority; or a third party's note that the shop received and that no
+    /// answer of the authority it keeps calls cancelled, denied or refused (one imported without its protocol).
+    bool Regular() const;
     Situacao SituacaoNaAutoridade() const;
     /// A numbered note that the files declare as cancelled, denied or unused, with no values: one of the company's own
     /// issue (a sale, or a return it issued), as a third party's cancelled note is not booked.

@@ -135,6 +135,19 @@ TEST_F(Pedido, AReturnToTheSupplierIsBookedAtTheReturnedNotesValues)
                 ElementsAre("1 5202 6 24 010 24 4,32 24 4,32 24 2,4", Contem("2 5202 " + compraDoOutro + " ")));
     EXPECT_EQ(Linhas(db, "select preco_venda from produtos where id = 1").front(), precos);
     EXPECT_THAT(Linhas(db, "select devolucao, valor_icms_st, valor_ipi from pedido"), ElementsAre("S 4,32 2,4"));
+
+    // Under the Simples Nacional the same return charges its ICMS by the line's CSOSN, and gives back the note's IPI.
+    db.Update("empresa", {{"ID", ctx.IdEmpresaAtual}}, {{"CRT", 0}});
+    db.Update("produto_aliquota", {{"IDPRODUTO", 1}}, {{"CST", "000"}, {"CSOSN", "102"}});
+    pedidos.Incluir();
+    pedidos.DefineCliente(4);
+    pedidos.CdsPedidos.Set("ID_CLASSIFICACAO", devolucao);
+    pedidos.GravaCabecalhoPedido();
+    pedidos.IncluiItem({.produto = 1, .quantidade = 4});
+    EXPECT_THAT(Linhas(db, "select cfop, valor_total, cst, csosn, base_icms, valor_icms, base_icms_st, valor_icms_st, "
+                           "base_ipi, valor_ipi from pedido_itens where idpedido = " +
+                               QString::number(pedidos.Id())),
+                ElementsAre("5202 24 000 102 0 0 0 0 24 2,4"));
 }
 
 TEST_F(Pedido, ARefusedLineLeavesNothingBehind)

@@ -269,6 +269,27 @@ TEST_F(MesDeContribuicoes, ACancelledNoteIsNeverAssessed)
     }
 }
 
+// A note is of the month the provider issued it in, under the number it gave: January's order whose note was issued
+// in February is February's, and February's whose note came in March is not.
+TEST_F(MesDeContribuicoes, AServiceNoteIsOfTheMonthItWasIssuedIn)
+{
+    const auto emitida = [&](const QString& rps, QDate ordem, QDate emissao) {
+        db.Insert("ord_servico", {{"IDEMPRESA", 1},
+                                  {"ID_CONTATO", 42},
+                                  {"N_CONTROLE", rps},
+                                  {"RPS_NFSE", rps},
+                                  {"CHAVE_NFSE", "nfse" + rps},
+                                  {"NUMERO_NFSE", "2024" + rps},
+                                  {"EMISSAO_NFSE", QDateTime(emissao, QTime(23, 30))},
+                                  {"DATA_OS", ordem},
+                                  {"VALOR_COBRADO", 40}});
+    };
+    emitida("502", {2024, 1, 31}, {2024, 2, 1});
+    emitida("503", {2024, 2, 29}, {2024, 3, 1});
+    EXPECT_THAT(Contribuicoes().Campos("A100", {8, 9, 10}),
+                ElementsAre("501 nfse123 " + dia.toString("ddMMyyyy"), "2024502 nfse502 01022024"));
+}
+
 // The order's NFS-e, not its cancelled one, is in block A with its PIS and COFINS at the regime's rates; under the
 // cumulative regime's consolidation, in F500. The freight bill gives its credit in block D, and block C has it not.
 TEST_F(MesDeContribuicoes, ServiceNotesAndFreightBillsReachTheirBlocks)

@@ -11,6 +11,8 @@
 #include "sample_db/mes_de_negocios.h"
 #include "support/documentos/loja_de_teste.h"
 
+#include <QTimeZone>
+
 namespace velvora::test {
 namespace {
 
@@ -108,7 +110,13 @@ protected:
         ordens.Finalizar();
         GuardaRpsEnviado(db, id, {.Numero = "7001", .Pedido = 7001, .Envio = relogio.Agora()});
         ordens.Dados_OS(id);
-        GuardaChaveDaNota(ordens.CdsOS, chaveDoServico);
+        // The provider issues the note the day after the order, under a number of its own.
+        nfse::TNFSe nota;
+        nota.InfID.ID = chaveDoServico;
+        nota.Numero = numeroDoServico;
+        nota.CodigoVerificacao = "AB12-CD34";
+        nota.DataEmissao = QDateTime(relogio.Agora().date().addDays(1), QTime(8, 15), QTimeZone(-3 * 3600));
+        GuardaChaveDaNota(ordens.CdsOS, nota);
     }
 
     /// What EFD-Contribuições declares as the PIS's gross revenue (M210's VL_REC_BRT), all lines together.
@@ -159,6 +167,7 @@ protected:
     }
 
     const QString chaveDoServico = "NFSE70012024";
+    const QString numeroDoServico = "202400000000042";
     fiscal::AjustesSPED instalacaoNova;
     int presumido = 0, simples = 0;
 };
@@ -248,6 +257,10 @@ TEST_F(DoisMeses, EveryFileOfTwoMonthsHoldsAndMarchOpensWhereFebruaryClosed)
     const QStringList a100 = LinhasDe(contribuicoes, "\\|A100\\|").filter(chaveDoServico);
     ASSERT_EQ(a100.size(), 1);
     EXPECT_EQ(a100[0].section('|', 12, 12), "150,00") << a100[0].toStdString();
+    // Numbered and dated as the provider issued it, not by its RPS and its order.
+    EXPECT_EQ(a100[0].section('|', 8, 8), numeroDoServico) << a100[0].toStdString();
+    EXPECT_EQ(a100[0].section('|', 10, 10), relogio.Agora().date().addDays(1).toString("ddMMyyyy"))
+        << a100[0].toStdString();
     EXPECT_NE(a100[0].section('|', 16, 16), "0,00") << a100[0].toStdString();
 }
 

@@ -64,9 +64,17 @@ QByteArray NotaDoFornecedor()
            "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
 }
 
+// The same note as the supplier sent it before the authority's answer: the NFe alone, without its protocol.
+QByteArray NotaSemProtocolo()
+{
+    const QByteArray processada = NotaDoFornecedor();
+    const qsizetype inicio = processada.indexOf("<NFe>"), fim = processada.indexOf("</NFe>") + 6;
+    return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\">" + processada.mid(inicio + 5, fim - inicio - 5);
+}
+
 class LivrosDoMes : public MesFiscal {
 protected:
-    int ImportaNotaDoFornecedor()
+    int ImportaNotaDoFornecedor(const QByteArray& conteudo = NotaDoFornecedor())
     {
         const int fornecedor = db.Insert("contato", {{"NOME", "DISTRIBUIDORA MINEIRA"},
                                                      {"CNPJ_CPF", "22.333.444/0001-81"},
@@ -74,7 +82,7 @@ protected:
                                                      {"UF_END", "MG"},
                                                      {"UF_END_ENT", "MG"},
                                                      {"CODCIDADE", "3106200"}});
-        const std::vector<nfe::TNFe> notas = LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", NotaDoFornecedor()));
+        const std::vector<nfe::TNFe> notas = LerNotasDoFornecedor(pasta.Gravar("fornecedor.xml", conteudo));
         EXPECT_EQ(notas.size(), 1u);
         Compras compras{ctx};
         ImportaNota(compras, notas.at(0), fornecedor,
@@ -296,6 +304,50 @@ TEST_F(LivrosDoMes, CancelledNotesAndAFreightBillAreBookedAsTheyStand)
         EXPECT_FALSE(
             Conteudo(contribuicoes)
                 .contains("|C100|0|1|F" + ZerosEsquerda(conhecimento["IDFORNECEDOR"].Int(), 5).toLatin1() + "|57|"));
+    }
+}
+
+// A supplier's note imported without its protocol is booked with its credit in every file, as the shop received it;
+// once the authority's answer says it was cancelled, it is in none.
+TEST_F(LivrosDoMes, ASuppliersNoteWithoutItsProtocolIsBookedUntilItIsKnownCancelled)
+{
+    amostra::CriaMesFiscal(ctx);
+    ImportaNotaDoFornecedor(NotaSemProtocolo());
+    const QString chave = Chave("31", cnpjDoFornecedor, "55", 2, 4321);
+    ASSERT_EQ(db.Scalar("select status_nfe from compras where chave_nfe = :c", {{"c", chave}}).Text(), "0");
+    const auto notaDoFornecedor = [&](const QString& sintegra) {
+        return LinhasDe(sintegra, "50" + cnpjDoFornecedor).filter(QRegularExpression("^.{45}004321"));
+    };
+
+    for (const bool cancelada : {false, true}) {
+        if (cancelada)
+            db.Update("compras", {{"CHAVE_NFE", chave}}, {{"STATUS_NFE", "101"}});
+        const std::string quando = cancelada ? "cancelada" : "sem protocolo";
+        for (const int perfil : {0, 1}) {
+            const QString efd = Efd(1, perfil);
+            Conferir(Leiaute::EfdIcmsIpi, efd, "EFD ICMS/IPI, " + quando);
+            // CHV_NFE, VL_DOC and VL_ICMS; the note's credit in its analytic lines.
+            EXPECT_EQ(DoFornecedor(efd, "C100", {9, 12, 22}, "0"),
+                      cancelada ? QStringList{} : QStringList{chave + " 354,20 37,56"})
+                << quando << perfil;
+            const QStringList creditos = cancelada ? QStringList{} : QStringList{"24,60", "12,96"};
+            EXPECT_EQ(DoFornecedor(efd, "C190", {7}, "0"), creditos) << quando << perfil;
+        }
+        for (const int porDocumento : {0, 1}) {
+            ajustes.sIndEscri = porDocumento;
+            const QString contribuicoes = Contribuicoes(1, ajustes);
+            Conferir(Leiaute::EfdContribuicoes, contribuicoes, "EFD-Contribuições, " + quando);
+            // Listed by its key, or consolidated under its supplier.
+            const QStringList nota = porDocumento ? LinhasDe(contribuicoes, "\\|C100\\|0\\|").filter(chave)
+                                                  : LinhasDe(contribuicoes, "\\|C191\\|" + cnpjDoFornecedor);
+            EXPECT_EQ(nota.isEmpty(), cancelada) << quando << porDocumento;
+        }
+        const QString sef2 = Sef2(1);
+        Conferir(Leiaute::Sef2, sef2, "SEF2, " + quando);
+        EXPECT_EQ(LinhasDe(sef2, "\\|E020\\|0\\|").filter(chave).size(), cancelada ? 0 : 1) << quando;
+        const QString sintegra = Sintegra(1);
+        Conferir(Leiaute::Sintegra, sintegra, "Sintegra, " + quando);
+        EXPECT_EQ(notaDoFornecedor(sintegra).isEmpty(), cancelada) << quando;
     }
 }
 

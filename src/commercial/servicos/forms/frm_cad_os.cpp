@@ -372,7 +372,7 @@ void TFrmCadOS::GuardaNota(const QString& arquivo)
         throw Erro("Não foi possível ler a NFS-e emitida em " + arquivo);
     const nfse::TNFSe& nota = notas[0].NFSe;
     ExigeChaveDaOrdem(dados_.ctx.db, nota.IdentificacaoRps.Numero, nota, Dono());
-    GuardaChaveDaNota(DataWork, nota.InfID.ID);
+    GuardaChaveDaNota(DataWork, nota);
     notas.Imprimir();
     MostraNota(arquivo);
 }

@@ -48,6 +48,11 @@ Table OrdServico()
         Text("RPS_NFSE", 15),
         Integer("RPS_PEDIDO_NFSE"),
         Timestamp("ENVIO_RPS_NFSE"),
+        // The note that the provider issued for the order, as its answer gives it: its number, its verification code
+        // and its day of issue, by which the books know it.
+        Text("NUMERO_NFSE", 20),
+        Text("VERIFICACAO_NFSE", 50),
+        Timestamp("EMISSAO_NFSE"),
     };
     // An RPS number is of one order of its company; an order without one holds none.
     const Index umaOrdemPorRps{.unique = true, .computedBy = "IDEMPRESA || '/' || RPS_NFSE"};

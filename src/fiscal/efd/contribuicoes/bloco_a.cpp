@@ -18,11 +18,13 @@ auto PorServicoETributos(const Item& item)
 Documentos TSPED_PC::NotasDasOrdens() const
 {
     const Query ordens = escrituracao_.db.Select(
-        QString("select o.id, o.id_contato, o.rps_nfse, o.chave_nfse, o.data_os, o.data_fim, o.%1 as valor, c.nome, "
-                "c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, c.num_end, c.bairro_end, c.uf_end "
+        // A note is of the month the provider issued it in; one whose order keeps no day of issue, of the order's.
+        QString("select o.id, o.id_contato, o.rps_nfse, o.numero_nfse, o.chave_nfse, o.data_os, o.emissao_nfse, "
+                "o.data_fim, o.%1 as valor, c.nome, c.cnpj_cpf, c.insc_rg, c.codcidade, c.endereco, c.num_end, "
+                "c.bairro_end, c.uf_end "
                 "from ord_servico o left outer join contato c on c.id = o.id_contato "
                 "where o.idempresa = :empresa and o.chave_nfse is not null and " +
-                NoPeriodo("o.data_os") + " order by o.id")
+                NoPeriodo("coalesce(o.emissao_nfse, o.data_os)") + " order by o.id")
             .arg(colunaDoValorDosServicos),
         ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
     const Currency aliquotaDoIss = escrituracao_.empresa["ALIQ_ISS"].Money();
@@ -32,9 +34,9 @@ Documentos TSPED_PC::NotasDasOrdens() const
         const auto texto = [&](const char* coluna) { return ordem[coluna].Text().trimmed(); };
         Documento& nota = notas.emplace_back();
         nota.id = ordem["ID"].Int();
-        nota.data = ordem["DATA_OS"].Date();
+        nota.data = ordem[ordem["EMISSAO_NFSE"].IsNull() ? "DATA_OS" : "EMISSAO_NFSE"].Date();
         nota.emissao = ordem["DATA_FIM"].IsNull() ? nota.data : ordem["DATA_FIM"].Date();
-        nota.numero = texto("RPS_NFSE");
+        nota.numero = texto(ordem["NUMERO_NFSE"].IsNull() ? "RPS_NFSE" : "NUMERO_NFSE");
         nota.chave = texto("CHAVE_NFSE");
         nota.participante = {.codigo = 'C' + ZerosEsquerda(ordem["ID_CONTATO"].Int(), 5),
                              .nome = texto("NOME"),
@@ -92,7 +94,8 @@ void TSPED_PC::NotaDeServico(const Documento& pedido)
     nota.IND_OPER = TVEVaIndOper::itoPrestado;
     nota.IND_EMIT = TVEVaIndEmit::iedfProprio;
     nota.COD_PART = CodigoDoParticipante(pedido);
-    // A DAV's service is known by its coupon; an order's note by its RPS, whose number the note keeps.
+    // A DAV's service is known by its coupon; an order's note by the number the provider gave it, or, where the
+    // order keeps none, by its RPS.
     nota.NUM_DOC = pedido.davDeServico ? QString::number(pedido.coo) : pedido.numero.Text();
     nota.CHV_NFSE = pedido.chave;
     nota.DT_DOC = pedido.data;

@@ -549,8 +549,13 @@ TEST_F(NotaDoFornecedorNoSped, AnEditedNoteOnCreditIsBookedLineByLineAsItsSuppli
     EXPECT_THAT(efd.Campos("C100", {12, 13, 16, 17, 18, 24, 25}), ElementsAre("141,60 1 100,00 0 30,00 6,60 5,00"));
     EXPECT_THAT(efd.Campos("C170", {5, 7, 11, 18, 24}),
                 ElementsAre("10,00000 50,00 2101 0,00 5,00", "10,00000 50,00 2403 6,60 0,00"));
+    // The other state's ICMS at 12 % is the note's, line by line and in each entry's summary.
+    EXPECT_THAT(Linhas(Db(), "select cst, base_icms, aliq_icms, valor_icms from compras_itens order by id"),
+                ElementsAre("000 50 12 6", "010 50 12 6"));
+    EXPECT_THAT(efd.Campos("C170", {10, 13, 14, 15}), ElementsAre("000 50,00 12,00 6,00", "010 50,00 12,00 6,00"));
     // Each entry bears its own freight: 50 + 20 + 5, and 50 + 10 + 6,60.
     EXPECT_THAT(efd.Campos("C190", {3, 5, 9, 11}), ElementsAre("2101 75,00 0,00 5,00", "2403 66,60 6,60 0,00"));
+    EXPECT_THAT(efd.Campos("C190", {2, 4, 6, 7}), ElementsAre("000 12,00 50,00 6,00", "010 12,00 50,00 6,00"));
     const QByteArray icms = efd.Linhas("").join('\n').toLatin1();
     EXPECT_EQ(regras::Relatar(regras::Validar(regras::Leiaute::EfdIcmsIpi, icms)), "");
 
