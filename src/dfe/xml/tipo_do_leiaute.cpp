@@ -4,6 +4,7 @@
 #include "dfe/xml/documento_xml.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace velvora::dfe {
@@ -50,6 +51,30 @@ bool DigitosConferem(std::string_view numero, size_t tamanho, int ate)
         return false;
     return DigitoPorPesos(numero.substr(0, tamanho - 2), ate) == numero[tamanho - 2] - '0' &&
            DigitoPorPesos(numero.substr(0, tamanho - 1), ate) == numero[tamanho - 1] - '0';
+}
+
+// What ClassesDosBytes notes of a value's bytes.
+constexpr unsigned kReferencia = 1; ///< a reference or a CDATA section begins
+constexpr unsigned kForaDoAscii = 2;
+constexpr unsigned kControle = 4; ///< a byte below the space
+
+constexpr std::array<unsigned char, 256> kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    classes['&'] = classes['<'] = kReferencia;
+    for (int c = 0; c < ' '; ++c)
+        classes[size_t(c)] = kControle;
+    for (size_t c = 0x80; c < classes.size(); ++c)
+        classes[c] = kForaDoAscii;
+    return classes;
+}();
+
+/// The classes of the value's bytes together, in one pass over them.
+unsigned ClassesDosBytes(std::string_view bytes)
+{
+    unsigned classes = 0;
+    for (const char c : bytes)
+        classes |= kClasses[static_cast<unsigned char>(c)];
+    return classes;
 }
 
 QString Citado(const QString& texto)
@@ -248,6 +273,20 @@ bool DeUmaForma(std::string_view formas, std::string_view valor)
     return false;
 }
 
+/// Whether the value is one of the codes, split by "|"; walked by hand, since most codes are a letter or two.
+bool UmDosCodigos(const char* codigos, std::string_view valor)
+{
+    for (const char* inicio = codigos;; ++codigos) {
+        if (*codigos != '|' && *codigos != '\0')
+            continue;
+        if (std::string_view(inicio, size_t(codigos - inicio)) == valor)
+            return true;
+        if (*codigos == '\0')
+            return false;
+        inicio = codigos + 1;
+    }
+}
+
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -276,9 +315,22 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
     linhas_.reserve(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
         linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
-        grupos_[linha.pai].tipos.emplace_back(FilhosDosGrupos::Chave(linha.elemento), &linha);
+        grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
         if (linha.tipo == TipoDoLeiaute::Padrao)
             padroes_.emplace(&linha, QRegularExpression(QString("\\A(?:%1)\\z").arg(QString::fromUtf8(linha.texto))));
+    }
+    for (auto& [pai, grupo] : grupos_) {
+        std::vector<Grupo::Tipo> tipos = std::move(grupo.tipos);
+        while ((size_t(1) << grupo.bits) < 2 * tipos.size())
+            ++grupo.bits;
+        grupo.tipos.assign(size_t(1) << grupo.bits, {});
+        const size_t mascara = grupo.tipos.size() - 1;
+        for (const Grupo::Tipo& tipo : tipos) {
+            size_t lugar = grupo.Lugar(tipo.chave);
+            while (grupo.tipos[lugar].tipo)
+                lugar = (lugar + 1) & mascara;
+            grupo.tipos[lugar] = tipo;
+        }
     }
 }
 
@@ -298,11 +350,15 @@ const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
 
 const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
 {
-    for (const auto& [suaChave, tipo] : grupo.tipos) {
-        if (suaChave == chave && elemento == tipo->elemento)
-            return tipo;
+    // A type stands at its key's place or at the first empty one after it; an empty place ends the search.
+    const size_t mascara = grupo.tipos.size() - 1;
+    for (size_t lugar = grupo.Lugar(chave);; lugar = (lugar + 1) & mascara) {
+        const Grupo::Tipo& tipo = grupo.tipos[lugar];
+        if (!tipo.tipo)
+            return nullptr;
+        if (tipo.chave == chave && elemento == tipo.elemento)
+            return tipo.tipo;
     }
-    return nullptr;
 }
 
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
@@ -311,7 +367,8 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
         return;
     // The bytes are the text where they hold no reference and no CDATA section, as nearly every value.
     const std::string_view bytes = lido.Bytes();
-    const bool simples = bytes.find_first_of("&<") == std::string_view::npos;
+    const unsigned classes = ClassesDosBytes(bytes);
+    const bool simples = !(classes & kReferencia);
     QByteArray resolvido;
     if (!simples)
         resolvido = lido.Texto().toUtf8();
@@ -323,14 +380,7 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
 
     switch (tipo.tipo) {
     case TipoDoLeiaute::Codigos: {
-        const std::string_view codigos(tipo.texto);
-        bool achado = false;
-        for (size_t inicio = 0; inicio <= codigos.size() && !achado;) {
-            const size_t fim = std::min(codigos.find('|', inicio), codigos.size());
-            achado = codigos.substr(inicio, fim - inicio) == valor;
-            inicio = fim + 1;
-        }
-        if (!achado)
+        if (!UmDosCodigos(tipo.texto, valor))
             recusar(QString("o leiaute tem aqui um destes códigos: %1.").arg(QString(tipo.texto).replace('|', ", ")));
         return;
     }
@@ -413,11 +463,10 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
                         .arg(tipo.a)
                         .arg(tipo.b));
         // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
-        if (simples && std::ranges::all_of(valor, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (simples && !(classes & kForaDoAscii)) {
             const bool medido = int(valor.size()) >= tipo.a && (tipo.b == 0 || int(valor.size()) <= tipo.b);
-            const bool letras = tipo.c == 1 || valor.empty() ||
-                                (valor.front() > ' ' && valor.back() > ' ' &&
-                                 std::ranges::all_of(valor, [](char c) { return c >= ' '; }));
+            const bool letras =
+                tipo.c == 1 || valor.empty() || (valor.front() > ' ' && valor.back() > ' ' && !(classes & kControle));
             if (medido && letras)
                 return;
         }

@@ -63,9 +63,18 @@ public:
     ~TiposDoLeiaute();
     Q_DISABLE_COPY_MOVE(TiposDoLeiaute)
 
-    /// The types of one group's elements, each with its name's key (FilhosDosGrupos::Chave).
+    /// The types of one group's elements, each with its name's key (FilhosDosGrupos::Chave), spread by the key over
+    /// twice as many places as there are types or more, so that finding one mostly takes a look at one place.
     struct Grupo {
-        std::vector<std::pair<uint32_t, const TipoDoLeiaute*>> tipos;
+        struct Tipo {
+            uint32_t chave = 0;
+            std::string_view elemento;
+            const TipoDoLeiaute* tipo = nullptr; ///< null at an empty place
+        };
+        std::vector<Tipo> tipos;
+        int bits = 0; ///< the places are 2 to the `bits`
+
+        size_t Lugar(uint32_t chave) const { return bits ? (chave * 0x9E3779B1U) >> (32 - bits) : 0; }
     };
 
     /// Null where the layout gives the element no simple type there.
