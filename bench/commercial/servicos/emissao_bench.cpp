@@ -149,7 +149,7 @@ public:
                 return "the note's file was not read back";
             const nfse::TNFSe& nota = notas[0].NFSe;
             ExigeChaveDaOrdem(db, nota.IdentificacaoRps.Numero, nota, dono);
-            GuardaChaveDaNota(ordens.CdsOS, nota.InfID.ID);
+            GuardaChaveDaNota(ordens.CdsOS, nota);
             lido = {1, nota.Servico.Discriminacao.size(), 0};
         } catch (const Erro& erro) {
             return erro.Mensagem();
