@@ -48,14 +48,17 @@ void ConferirAtributos(const Trecho& elemento, std::initializer_list<const char*
 }
 
 /// An NSU as its type has it: 15 digits, blanks around them aside (xs:token).
+void ConferirNSU(const Trecho& elemento, const QString& nsu)
+{
+    if (nsu.size() != kDigitosDoNSU || !SoDigitos(nsu))
+        Recusar(elemento, QString("não tem um valor do seu tipo: \"%1\": o leiaute tem aqui %2 algarismos.")
+                              .arg(nsu.left(40))
+                              .arg(kDigitosDoNSU));
+}
+
 void ConferirNSU(const CamposDoGrupo& campos, const char* tag)
 {
-    const QString nsu = campos.Texto(tag);
-    if (nsu.size() != kDigitosDoNSU || !SoDigitos(nsu))
-        Recusar(campos.Grupo().Filho(tag),
-                QString("não tem um valor do seu tipo: \"%1\": o leiaute tem aqui %2 algarismos.")
-                    .arg(nsu.left(40))
-                    .arg(kDigitosDoNSU));
+    ConferirNSU(campos.Grupo().Filho(tag), campos.Texto(tag));
 }
 
 } // namespace
@@ -98,6 +101,12 @@ bool PedidoDeDistribuicao::GerarXML(const Familia& familia, const QString& chave
     EscreverGrupo(QByteArray(familia.Sigla).toLower().append("DadosMsg"),
                   [&] { EscreverRaiz("distDFeInt", familia, campos); });
     return Gerador.ListaDeAlertas.isEmpty();
+}
+
+void RetornoDaDistribuicao::Pedido(const PedidoDeDistribuicao& pedido, bool porChave)
+{
+    somente_ = pedido.NSU.isEmpty() ? QString() : FormatarNSU(pedido.NSU);
+    depoisDe_ = somente_.isEmpty() && !porChave ? FormatarNSU(pedido.ultNSU) : QString();
 }
 
 DocumentoRecebido DocumentoDistribuido::Legivel(const Familia& familia) const
@@ -156,8 +165,20 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     const QString ultimo = campos.Texto("ultNSU"), maximo = campos.Texto("maxNSU");
     const Trecho lote = campos.Filho("loteDistDFeInt");
     const std::vector<Trecho> itens = (lote ? lote : grupo).Filhos("docZip");
-    for (const Trecho& item : itens)
+    // Fifteen digits of the same width compare as their numbers do. A document outside what was asked for, or
+    // beyond what the answer says it reached, would be taken under a number that the next request skips or asks again.
+    const QString depoisDe = somente_.isEmpty() ? depoisDe_ : QString();
+    for (const Trecho& item : itens) {
         ConferirAtributos(item, {"NSU", "schema"});
+        const QString nsu = item.Atributo("NSU=").Texto().trimmed();
+        ConferirNSU(item, nsu);
+        if (nsu > ultimo)
+            Recusar(item, QString("tem o NSU %1, além do último NSU da resposta (%2).").arg(nsu, ultimo));
+        if (!somente_.isEmpty() && nsu != somente_)
+            Recusar(item, QString("tem o NSU %1, e o pedido foi do NSU %2.").arg(nsu, somente_));
+        if (!depoisDe.isEmpty() && nsu <= depoisDe)
+            Recusar(item, QString("tem o NSU %1, e o pedido foi dos que vêm depois do NSU %2.").arg(nsu, depoisDe));
+    }
     for (const Trecho& item : itens)
         receber({item.Atributo("NSU=").Texto(), item.Atributo("schema=").Texto(), Descompactar(InteriorDe(item))});
     dhResp = resposta;

@@ -54,6 +54,11 @@ struct RetornoDaDistribuicao : RetornoDFe {
     QString ultNSU, maxNSU; ///< There is more to ask for while they differ.
     QByteArray XML;         ///< The whole answer.
 
+    /// Holds the NSU of every document of the answer to what `pedido` asked for: after its ultNSU, or its NSU alone,
+    /// or, asked by a key, any. Each is of 15 digits and at most the answer's ultNSU in any case. An answer read with
+    /// no request is held after NSU zero.
+    void Pedido(const PedidoDeDistribuicao& pedido, bool porChave = false);
+
 protected:
     /// False for a text that is no such answer. A document that cannot be read throws, since asking on from ultNSU
     /// would lose it. The answer and every element of it are of the family's namespace, as its published schema
@@ -61,6 +66,10 @@ protected:
     /// maxNSU, and a docZip without the NSU or the schema that it must name.
     bool LerXml(const QByteArray& xml, const Familia& familia,
                 const std::function<void(const DocumentoDistribuido&)>& receber);
+
+private:
+    QString depoisDe_; ///< 15 digits; empty for a request by NSU or by key.
+    QString somente_;  ///< The NSU asked for alone, of 15 digits.
 };
 
 /// A processed event that a distribution brings. One of a type that is not built here is kept as it came, its code

@@ -32,6 +32,9 @@ public:
     QString NomeArq;    ///< The NFS-e's file.
     QString NomeArqRps; ///< The RPS's file.
     bool Confirmada = false;
+    /// What the provider's note of this RPS says other than the RPS did, its value of the services or its item of the
+    /// service list, both values named; empty when they agree. The note stands as the provider holds it.
+    QString DiferencaDoRps;
 
     /// The RPS as generated, or the document as read.
     const QByteArray& XMLOriginal() const { return xmlOriginal_; }

@@ -1,6 +1,7 @@
 #include "dfe/nfse/web_service.h"
 
 #include "base/arquivos.h"
+#include "base/numeros.h"
 #include "base/texto.h"
 #include "dfe/nfse/componente.h"
 #include "dfe/nfse/familias.h"
@@ -1154,6 +1155,33 @@ bool DoEmitente(const TNFSe& lida, const TIdentificacaoPrestador& emitente)
     return mesmo(dela.Cnpj, emitente.Cnpj) && mesmo(dela.InscricaoMunicipal, emitente.InscricaoMunicipal);
 }
 
+/// An item of the service list by its digits, which providers write with or without the point and leading zero.
+QString DigitosDoItem(const QString& item)
+{
+    QString digitos = SomenteNumeros(item);
+    while (digitos.startsWith('0'))
+        digitos.remove(0, 1);
+    return digitos;
+}
+
+/// What the provider's note `lida` says other than its RPS did, of what the note says at all.
+QString DiferencaDoRps(const TNFSe& rps, const TNFSe& lida)
+{
+    QStringList diferencas;
+    const Currency valor = lida.Servico.Valores.ValorServicos, valorDoRps = rps.Servico.Valores.ValorServicos;
+    if (valor != Currency() && valor != valorDoRps)
+        diferencas << QString("o valor dos serviços é R$ %1, e o RPS dizia R$ %2")
+                          .arg(FormatarMilhar(valor), FormatarMilhar(valorDoRps));
+    const QString item = lida.Servico.ItemListaServico.trimmed(), itemDoRps = rps.Servico.ItemListaServico.trimmed();
+    if (!item.isEmpty() && DigitosDoItem(item) != DigitosDoItem(itemDoRps))
+        diferencas << QString("o item da lista de serviços é %1, e o RPS dizia %2")
+                          .arg(item, itemDoRps.isEmpty() ? "nenhum" : itemDoRps);
+    if (diferencas.isEmpty())
+        return {};
+    return QString("Na NFS-e %1 do RPS %2, como o provedor a emitiu, %3. A NFS-e vale como o provedor a tem.")
+        .arg(lida.Numero, rps.IdentificacaoRps.Numero, diferencas.join("; "));
+}
+
 /// What an NFS-e read gives the note that it answers.
 void CopiarDaNFSe(TNFSe& nota, const TNFSe& lida, TLayOutNFSe servico, const PedidosNFSe& regras)
 {
@@ -1348,6 +1376,7 @@ bool TNFSeWebService::ProcessarListaNFSe(TNotasFiscais& notas)
             NotaFiscal* nota = nullptr;
             if (destinos[indice] != kNenhuma) {
                 nota = &notas[destinos[indice]];
+                nota->DiferencaDoRps = DiferencaDoRps(nota->NFSe, lida);
                 CopiarDaNFSe(nota->NFSe, lida, Layout(), regras);
             } else {
                 nota = &notas.Add();

@@ -248,8 +248,12 @@ void TFrmCadOS::EmiteNFSe()
     if (!notas[0].Confirmada)
         throw Erro(QString("O provedor não devolveu a NFS-e do RPS %1.").arg(*digitado));
     ExigeArquivoDaNota(notas[0]);
-    const QString arquivo = notas[0].NomeArq; // the list that holds it is cleared to read it
+    // The list that holds them is cleared to read the note's file.
+    const QString arquivo = notas[0].NomeArq;
+    const QString diferenca = notas[0].DiferencaDoRps;
     GuardaNota(arquivo);
+    if (!diferenca.isEmpty())
+        prompts_.Avisar(diferenca);
 }
 
 // What became of the RPS that went out. Its note, when the provider issued one, is the order's, whatever was edited

@@ -71,6 +71,7 @@ void TDistribuicaoDFe::DefinirDadosMsg()
     Preparar(pedido);
     pedido.GerarXML();
     DadosMsg = pedido.Xml();
+    retDistDFeInt.Pedido(pedido);
 }
 
 bool TDistribuicaoDFe::LerResposta()

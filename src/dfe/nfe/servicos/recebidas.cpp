@@ -141,6 +141,7 @@ void TDistribuicaoDFe::DefinirDadosMsg()
     Preparar(pedido);
     pedido.GerarXML();
     DadosMsg = pedido.Xml();
+    retDistDFeInt.Pedido(pedido, !pedido.chNFe.isEmpty());
 }
 
 bool TDistribuicaoDFe::LerResposta()

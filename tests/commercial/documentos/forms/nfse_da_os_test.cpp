@@ -406,6 +406,49 @@ TEST_F(NFSeDaOS, TheNoteCarriesTheServicesValueAndDescriptionAndTheIssuerOfTheSe
 }
 
 // The note declares the special regime that the settings chose, and its DANFSe says which.
+/// A note that the provider issued with its own value of the services and item of the list, and what the user is
+/// told of it after "Na NFS-e 123 do RPS 501, como o provedor a emitiu, "; nothing when the RPS said the same.
+struct NotaDoProvedor {
+    const char* valor;
+    const char* item;
+    const char* dito;
+};
+
+class NotaDiferenteDoRps : public NFSeDaOS, public testing::WithParamInterface<NotaDoProvedor> {};
+
+// The note stands as the provider issued it, and where it is not of the RPS's value or item the user is told both.
+TEST_P(NotaDiferenteDoRps, IsKeptAsTheProviderHoldsItAndTheUserToldBothValues)
+{
+    const QByteArray valor = GetParam().valor, item = GetParam().item;
+    const QString dito = GetParam().dito;
+    LancaOrdem();
+    sefaz.ResponderCom([&](const PedidoHttp& pedido) {
+        return RespostaRoteirizada{
+            NFSeDaGeracao(pedido.Corpo)
+                .replace("ValorServicos&gt;150.00&lt;", "ValorServicos&gt;" + valor + "&lt;")
+                .replace("ItemListaServico&gt;14.01&lt;", "ItemListaServico&gt;" + item + "&lt;")};
+    });
+    Emite();
+    if (!dito.isEmpty()) {
+        EXPECT_EQ(operador.Ok(), "Na NFS-e 123 do RPS 501, como o provedor a emitiu, " + dito +
+                                     ". A NFS-e vale como o provedor a tem.");
+    }
+    EXPECT_EQ(Isql("select chave_nfse from ord_servico;"), "CHAVE_NFSE nfse123");
+    EXPECT_THAT(operador.Le("XML Resposta"), AllOf(Contem("<ValorServicos>" + valor + "</ValorServicos>"),
+                                                   Contem("<ItemListaServico>" + item + "</ItemListaServico>")));
+    operador.FechaJanela();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoProvedor, NotaDiferenteDoRps,
+    testing::Values(NotaDoProvedor{"145.00", "14.01", "o valor dos serviços é R$ 145,00, e o RPS dizia R$ 150,00"},
+                    NotaDoProvedor{"150.00", "07.02", "o item da lista de serviços é 07.02, e o RPS dizia 14.01"},
+                    NotaDoProvedor{"1150.00", "14.02",
+                                   "o valor dos serviços é R$ 1.150,00, e o RPS dizia R$ 150,00; o item da lista de "
+                                   "serviços é 14.02, e o RPS dizia 14.01"},
+                    // The same item, written without its point.
+                    NotaDoProvedor{"150.00", "1401", ""}));
+
 TEST_F(NFSeDaOS, TheNoteDeclaresAndPrintsTheSpecialRegimeOfTheSettings)
 {
     if (QStandardPaths::findExecutable("xmllint").isEmpty())

@@ -83,11 +83,11 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
                           DocZip("procEventoNFe", Compactado(evento)) +
                           DocZip("outro", Compactado(QByteArray("<outro ") + kDoResumo + "/>"))));
 
-    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "98765432101"));
+    ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, kCnpjDoEmitente, "6"));
     EXPECT_EQ(UltimoDestino(), "/NFe_AN_H/NFeDistribuicaoDFe");
     EXPECT_FALSE(UltimoPedido().contains("Header"));
     const QByteArray pedido = SeparaDados(SeparaDados(UltimoPedido(), "nfeDistDFeInteresse"), "nfeDadosMsg");
-    EXPECT_THAT(pedido, Contem("<ultNSU>000098765432101</ultNSU>"));
+    EXPECT_THAT(pedido, Contem("<ultNSU>000000000000006</ultNSU>"));
     EXPECT_TRUE(XmllintAceita(pedido, Schema("distDFeInt_v1.01")));
 
     EXPECT_THAT(Arquivos(), UnorderedElementsAre(QString("Docs/A & B/%1-nfe.xml").arg(kChave),
