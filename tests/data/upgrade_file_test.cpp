@@ -26,6 +26,7 @@
 #include <optional>
 #include <pwd.h>
 #include <set>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -581,6 +582,27 @@ QString Attribute(const QString& path, const char* name)
     return size < 0 ? QString() : QString::fromUtf8(value, size);
 }
 
+/// The folder "loja" of `folder` as a shop shares it, of `owner` and `group` with `mode`; `folder` lets everyone in.
+QString SharedFolder(const PastaTemporaria& folder, uid_t owner, gid_t group, mode_t mode)
+{
+    const QString shared = folder.Caminho("loja");
+    if (chmod(QFile::encodeName(folder.Caminho()).constData(), 0755) != 0 || !QDir().mkpath(shared) ||
+        chown(QFile::encodeName(shared).constData(), owner, group) != 0 ||
+        chmod(QFile::encodeName(shared).constData(), mode) != 0)
+        throw std::runtime_error("the shared folder could not be made: " + SystemWords(errno));
+    return shared;
+}
+
+/// A database of last week's release named `name` in `shared`, of `owner` and `group`, read and written by both.
+QString SharedCopy(const QString& shared, const QString& name, uid_t owner, gid_t group)
+{
+    const QString path = CopyOfLastWeeks(shared + "/" + name);
+    if (chown(QFile::encodeName(path).constData(), owner, group) != 0 ||
+        chmod(QFile::encodeName(path).constData(), 0660) != 0)
+        throw std::runtime_error("the shared copy could not be given its owner: " + SystemWords(errno));
+    return path;
+}
+
 // A file shared by the users of a group, the shop's, with its owner's group and mode, an ACL entry for a third user
 // and an attribute of its own, upgraded by another user of the group: it keeps all of them, and both users open it.
 TEST(UpgradeFile, ASharedFileKeepsItsGroupModeAclAndAttributesWhenAnotherUserUpgradesIt)
@@ -590,15 +612,9 @@ TEST(UpgradeFile, ASharedFileKeepsItsGroupModeAclAndAttributesWhenAnotherUserUpg
     const uid_t owner = 4101, upgrader = 4102, third = 4103;
     const gid_t shop = 4100;
     const PastaTemporaria folder;
-    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
-    const QString shared = folder.Caminho("loja");
-    ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), owner, shop), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0770), 0);
-    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
+    const QString shared = SharedFolder(folder, owner, shop, 0770);
+    const QString path = SharedCopy(shared, "loja.fdb", owner, shop);
     const QByteArray file = QFile::encodeName(path);
-    ASSERT_EQ(chown(file.constData(), owner, shop), 0);
-    ASSERT_EQ(chmod(file.constData(), 0660), 0);
     if (setxattr(file.constData(), "user.loja", "matriz", 6, 0) != 0)
         GTEST_SKIP() << "this file system keeps no attributes of users: " << SystemWords(errno);
     const test::Execucao acl = test::Executar("setfacl", {"-m", QString("u:%1:rw").arg(third), path});
@@ -626,9 +642,7 @@ TEST(UpgradeFile, ASharedFileKeepsItsGroupModeAclAndAttributesWhenAnotherUserUpg
     EXPECT_EQ(again.codigo, 0) << again.erros.toStdString();
 
     // Without an ACL, which sets the mode with it, the mode is the file's own.
-    const QString plain = CopyOfLastWeeks(shared + "/simples.fdb");
-    ASSERT_EQ(chown(QFile::encodeName(plain).constData(), owner, shop), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(plain).constData(), 0660), 0);
+    const QString plain = SharedCopy(shared, "simples.fdb", owner, shop);
     ASSERT_EQ(OpenAs(upgrader, shop, plain).codigo, 0);
     ASSERT_EQ(stat(QFile::encodeName(plain).constData(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0660u);
@@ -644,14 +658,9 @@ TEST(UpgradeFile, AGroupThatTheUpgradingUserIsNotOfIsToldAndTheFileKept)
     const uid_t upgrader = 4102;
     const gid_t shop = 4100, other = 4105;
     const PastaTemporaria folder;
-    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
-    const QString shared = folder.Caminho("loja");
-    ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), upgrader, other), 0);
-    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
+    const QString shared = SharedFolder(folder, upgrader, other, 0755);
     // The user owns the file, and may write it, but is not of its group.
-    ASSERT_EQ(chown(QFile::encodeName(path).constData(), upgrader, shop), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QString path = SharedCopy(shared, "loja.fdb", upgrader, shop);
     const QString before = Read(path);
 
     const test::Execucao refused = OpenAs(upgrader, other, path);
@@ -677,14 +686,8 @@ TEST(UpgradeFile, AnOwnerOutsideTheGroupIsNotShutOutOfTheFile)
     const uid_t owner = account->pw_uid, upgrader = 4102;
     const gid_t shop = 4100;
     const PastaTemporaria folder;
-    ASSERT_EQ(chmod(QFile::encodeName(folder.Caminho()).constData(), 0755), 0);
-    const QString shared = folder.Caminho("loja");
-    ASSERT_TRUE(QDir().mkpath(shared));
-    ASSERT_EQ(chown(QFile::encodeName(shared).constData(), owner, shop), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 02770), 0);
-    const QString path = CopyOfLastWeeks(shared + "/loja.fdb");
-    ASSERT_EQ(chown(QFile::encodeName(path).constData(), owner, shop), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0660), 0);
+    const QString shared = SharedFolder(folder, owner, shop, 02770);
+    const QString path = SharedCopy(shared, "loja.fdb", owner, shop);
     const QString before = Read(path);
 
     const test::Execucao refused = OpenAs(upgrader, shop, path);
