@@ -36,31 +36,20 @@ QByteArray NotaComFretePorItem()
                "</vBC><pPIS>1.65</pPIS><vPIS>" + pis + "</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>" +
                base + "</vBC><pCOFINS>7.60</pCOFINS><vCOFINS>" + cofins + "</vCOFINS></COFINSAliq></COFINS>";
     };
-    const QByteArray chave = Chave("31", cnpjDoFornecedor, "55", 3, 777).toLatin1();
-    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
-           chave + "\"><ide><cUF>31</cUF><cNF>" + chave.mid(35, 8) +
-           "</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>3</serie><nNF>777</nNF>"
-           "<dhEmi>2024-02-14T09:00:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><cDV>" +
-           chave.right(1) + "</cDV></ide><emit><CNPJ>" + cnpjDoFornecedor.toLatin1() +
-           "</CNPJ><xNome>ATACADO MINEIRO</xNome><enderEmit><xLgr>RUA B</xLgr><nro>2</nro>"
-           "<xBairro>CENTRO</xBairro><cMun>3106200</cMun><xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP>"
-           "</enderEmit><IE>0011111111</IE></emit>" +
-           item(1, "<qCom>1000</qCom><vUnCom>60.00</vUnCom><vProd>60000.00</vProd><vFrete>20.00</vFrete>",
-                "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>60020.00</vBC><pICMS>12.00</pICMS>"
-                "<vICMS>7202.40</vICMS></ICMS00>",
-                tributos("60000.00", "10.00", "6000.00", "60000.00", "990.00", "4560.00")) +
-           item(2, "<qCom>500</qCom><vUnCom>40.00</vUnCom><vProd>20000.00</vProd><vFrete>10.00</vFrete>",
-                "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20010.00</vBC><pICMS>12.00</pICMS>"
-                "<vICMS>2401.20</vICMS></ICMS00>",
-                tributos("20000.00", "5.00", "1000.00", "20000.00", "330.00", "1520.00")) +
-           "<total><ICMSTot><vBC>80030.00</vBC><vICMS>9603.60</vICMS><vBCST>0.00</vBCST><vST>0.00</vST>"
-           "<vProd>80000.00</vProd><vFrete>30.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vIPI>7000.00</vIPI>"
-           "<vPIS>1320.00</vPIS><vCOFINS>6080.00</vCOFINS><vOutro>0.00</vOutro><vNF>87030.00</vNF></ICMSTot></total>"
-           "<transp><modFrete>0</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>87030.00</vPag></detPag></pag>"
-           "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>" +
-           chave +
-           "</chNFe><dhRecbto>2024-02-14T09:01:00-03:00</dhRecbto><nProt>131240000000777</nProt>"
-           "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+    return NotaDeMinas(
+        cnpjDoFornecedor, "ATACADO MINEIRO", 3, 777, 14,
+        item(1, "<qCom>1000</qCom><vUnCom>60.00</vUnCom><vProd>60000.00</vProd><vFrete>20.00</vFrete>",
+             "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>60020.00</vBC><pICMS>12.00</pICMS>"
+             "<vICMS>7202.40</vICMS></ICMS00>",
+             tributos("60000.00", "10.00", "6000.00", "60000.00", "990.00", "4560.00")) +
+            item(2, "<qCom>500</qCom><vUnCom>40.00</vUnCom><vProd>20000.00</vProd><vFrete>10.00</vFrete>",
+                 "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>20010.00</vBC><pICMS>12.00</pICMS>"
+                 "<vICMS>2401.20</vICMS></ICMS00>",
+                 tributos("20000.00", "5.00", "1000.00", "20000.00", "330.00", "1520.00")) +
+            "<total><ICMSTot><vBC>80030.00</vBC><vICMS>9603.60</vICMS><vBCST>0.00</vBCST><vST>0.00</vST>"
+            "<vProd>80000.00</vProd><vFrete>30.00</vFrete><vSeg>0.00</vSeg><vDesc>0.00</vDesc><vIPI>7000.00</vIPI>"
+            "<vPIS>1320.00</vPIS><vCOFINS>6080.00</vCOFINS><vOutro>0.00</vOutro><vNF>87030.00</vNF></ICMSTot></total>"
+            "<transp><modFrete>0</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>87030.00</vPag></detPag></pag>");
 }
 
 class DoisMeses : public MesFiscal {

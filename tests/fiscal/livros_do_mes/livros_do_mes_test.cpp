@@ -27,41 +27,30 @@ QByteArray NotaDoFornecedor()
                "</xProd><NCM>07133399</NCM><CFOP>" + cfop + "</CFOP><uCom>UN</uCom>" + prod + "</prod><imposto><ICMS>" +
                icms + "</ICMS>" + impostos + "</imposto></det>";
     };
-    const QByteArray chave = Chave("31", cnpjDoFornecedor, "55", 2, 4321).toLatin1();
-    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
-           chave + "\"><ide><cUF>31</cUF><cNF>" + chave.mid(35, 8) +
-           "</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>2</serie><nNF>4321</nNF>"
-           "<dhEmi>2024-02-15T09:00:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><cDV>" +
-           chave.right(1) + "</cDV></ide><emit><CNPJ>" + cnpjDoFornecedor.toLatin1() +
-           "</CNPJ><xNome>DISTRIBUIDORA MINEIRA</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro>"
-           "<xBairro>CENTRO</xBairro><cMun>3106200</cMun><xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP>"
-           "</enderEmit><IE>0011111111</IE></emit>" +
-           item(1, "6102",
-                "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>205.00</vBC><pICMS>12.00</pICMS>"
-                "<vICMS>24.60</vICMS></ICMS00>",
-                "<qCom>10</qCom><vUnCom>20.00</vUnCom><vProd>200.00</vProd><vFrete>12.00</vFrete><vSeg>3.00</vSeg>"
-                "<vDesc>10.00</vDesc>",
-                "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>200.00</vBC><pIPI>10.00</pIPI><vIPI>20.00</vIPI>"
-                "</IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>190.00</vBC><pPIS>1.65</pPIS><vPIS>3.14</vPIS>"
-                "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>190.00</vBC><pCOFINS>7.60</pCOFINS>"
-                "<vCOFINS>14.44</vCOFINS></COFINSAliq></COFINS>") +
-           item(2, "6401",
-                "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>108.00</vBC><pICMS>12.00</pICMS>"
-                "<vICMS>12.96</vICMS><modBCST>4</modBCST><vBCST>162.00</vBCST><pICMSST>18.00</pICMSST>"
-                "<vICMSST>16.20</vICMSST></ICMS10>",
-                "<qCom>5</qCom><vUnCom>20.00</vUnCom><vProd>100.00</vProd><vFrete>6.00</vFrete><vSeg>2.00</vSeg>",
-                "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>5.00</pIPI><vIPI>5.00</vIPI>"
-                "</IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>60.00</vBC><pPIS>1.65</pPIS><vPIS>0.99</vPIS>"
-                "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>60.00</vBC><pCOFINS>7.60</pCOFINS>"
-                "<vCOFINS>4.56</vCOFINS></COFINSAliq></COFINS>") +
-           "<total><ICMSTot><vBC>313.00</vBC><vICMS>37.56</vICMS><vBCST>162.00</vBCST><vST>16.20</vST>"
-           "<vProd>300.00</vProd><vFrete>18.00</vFrete><vSeg>5.00</vSeg><vDesc>10.00</vDesc><vIPI>25.00</vIPI>"
-           "<vPIS>4.13</vPIS><vCOFINS>19.00</vCOFINS><vOutro>0.00</vOutro><vNF>354.20</vNF></ICMSTot></total>"
-           "<transp><modFrete>0</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>354.20</vPag></detPag></pag>"
-           "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>" +
-           chave +
-           "</chNFe><dhRecbto>2024-02-15T09:01:00-03:00</dhRecbto><nProt>131240000000001</nProt>"
-           "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+    return NotaDeMinas(
+        cnpjDoFornecedor, "DISTRIBUIDORA MINEIRA", 2, 4321, 15,
+        item(1, "6102",
+             "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>205.00</vBC><pICMS>12.00</pICMS>"
+             "<vICMS>24.60</vICMS></ICMS00>",
+             "<qCom>10</qCom><vUnCom>20.00</vUnCom><vProd>200.00</vProd><vFrete>12.00</vFrete><vSeg>3.00</vSeg>"
+             "<vDesc>10.00</vDesc>",
+             "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>200.00</vBC><pIPI>10.00</pIPI><vIPI>20.00</vIPI>"
+             "</IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>190.00</vBC><pPIS>1.65</pPIS><vPIS>3.14</vPIS>"
+             "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>190.00</vBC><pCOFINS>7.60</pCOFINS>"
+             "<vCOFINS>14.44</vCOFINS></COFINSAliq></COFINS>") +
+            item(2, "6401",
+                 "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>108.00</vBC><pICMS>12.00</pICMS>"
+                 "<vICMS>12.96</vICMS><modBCST>4</modBCST><vBCST>162.00</vBCST><pICMSST>18.00</pICMSST>"
+                 "<vICMSST>16.20</vICMSST></ICMS10>",
+                 "<qCom>5</qCom><vUnCom>20.00</vUnCom><vProd>100.00</vProd><vFrete>6.00</vFrete><vSeg>2.00</vSeg>",
+                 "<IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>5.00</pIPI><vIPI>5.00</vIPI>"
+                 "</IPITrib></IPI><PIS><PISAliq><CST>01</CST><vBC>60.00</vBC><pPIS>1.65</pPIS><vPIS>0.99</vPIS>"
+                 "</PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>60.00</vBC><pCOFINS>7.60</pCOFINS>"
+                 "<vCOFINS>4.56</vCOFINS></COFINSAliq></COFINS>") +
+            "<total><ICMSTot><vBC>313.00</vBC><vICMS>37.56</vICMS><vBCST>162.00</vBCST><vST>16.20</vST>"
+            "<vProd>300.00</vProd><vFrete>18.00</vFrete><vSeg>5.00</vSeg><vDesc>10.00</vDesc><vIPI>25.00</vIPI>"
+            "<vPIS>4.13</vPIS><vCOFINS>19.00</vCOFINS><vOutro>0.00</vOutro><vNF>354.20</vNF></ICMSTot></total>"
+            "<transp><modFrete>0</modFrete></transp><pag><detPag><tPag>01</tPag><vPag>354.20</vPag></detPag></pag>");
 }
 
 // The same note as the supplier sent it before the authority's answer: the NFe alone, without its protocol.

@@ -33,6 +33,28 @@ inline QString Chave(const QString& uf, const QString& cnpj, const QString& mode
     return sem + QString::number(soma % 11 < 2 ? 0 : 11 - soma % 11);
 }
 
+/// A supplier's NF-e 4.00 from Belo Horizonte of February 2024, as the authority gave it back: issued by `cnpj` under
+/// `nome` on `dia` at 09:00 and authorised a minute later, series `serie`, number `numero`; `corpo` is what follows
+/// the issuer (its items, totals, transport and payment).
+inline QByteArray NotaDeMinas(const QString& cnpj, const QByteArray& nome, int serie, int numero, int dia,
+                              const QByteArray& corpo)
+{
+    const QByteArray chave = Chave("31", cnpj, "55", serie, numero).toLatin1();
+    const QByteArray data = "2024-02-" + QByteArray::number(dia).rightJustified(2, '0');
+    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe versao=\"4.00\" Id=\"NFe" +
+           chave + "\"><ide><cUF>31</cUF><cNF>" + chave.mid(35, 8) +
+           "</cNF><natOp>VENDA DE MERCADORIA</natOp><mod>55</mod><serie>" + QByteArray::number(serie) +
+           "</serie><nNF>" + QByteArray::number(numero) + "</nNF><dhEmi>" + data +
+           "T09:00:00-03:00</dhEmi><tpNF>1</tpNF><tpEmis>1</tpEmis><cDV>" + chave.right(1) +
+           "</cDV></ide><emit><CNPJ>" + cnpj.toLatin1() + "</CNPJ><xNome>" + nome +
+           "</xNome><enderEmit><xLgr>RUA A</xLgr><nro>1</nro><xBairro>CENTRO</xBairro><cMun>3106200</cMun>"
+           "<xMun>BELO HORIZONTE</xMun><UF>MG</UF><CEP>30110000</CEP></enderEmit><IE>0011111111</IE></emit>" +
+           corpo + "</infNFe></NFe><protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><chNFe>" + chave +
+           "</chNFe><dhRecbto>" + data + "T09:01:00-03:00</dhRecbto><nProt>13124" +
+           QByteArray::number(numero).rightJustified(10, '0') +
+           "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+}
+
 class MesFiscal : public TesteComBanco {
 protected:
     int Produto(const QString& descricao)
