@@ -285,35 +285,18 @@ QByteArray Distribuido(const QByteArray& schema, const QByteArray& documento, co
     return test::DocZip(nsu, schema, documento);
 }
 
-QByteArray Resumo(const QByteArray& chave)
-{
-    return "<resNFe xmlns=\"" + QByteArray(kNs) + "\" versao=\"1.01\">" + Tag("chNFe", chave) +
-           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor A</xNome><IE>110042490114</IE>" + Tag("dhEmi", kMomento) +
-           "<tpNF>1</tpNF>\n<vNF>7.50</vNF>" + Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) +
-           "<cSitNFe>1</cSitNFe></resNFe>";
-}
-
-QByteArray Distribuicao(const QByteArray& documentos)
-{
-    return QByteArray("<retDistDFeInt xmlns=\"") + kNs +
-           "\" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN_1</verAplic><cStat>138</cStat>"
-           "<xMotivo>Documento localizado</xMotivo>" +
-           Tag("dhResp", kMomento) + "\n<ultNSU>" + kUltNSU + "</ultNSU><maxNSU>" + kUltNSU +
-           "</maxNSU><loteDistDFeInt>\n" + documentos + "</loteDistDFeInt></retDistDFeInt>";
-}
-
 TEST_F(RespostasHostis, TheDistributionOfDocuments)
 {
-    const QByteArray resumo = Resumo(chave);
+    const QByteArray resumo = ResumoDaNota(chave);
     Valido(resumo, "resNFe_v1.01");
-    const QByteArray resposta = Distribuicao(Distribuido("resNFe_v1.01.xsd", resumo));
+    const QByteArray resposta = Distribuicao(kUltNSU, Distribuido("resNFe_v1.01.xsd", resumo));
     Valido(resposta, "retDistDFeInt_v1.01");
     const auto corpoCom = [](const QByteArray& documentos) {
-        return RespostaSoap("nfeDistDFeInteresseResult", Distribuicao(documentos));
+        return RespostaSoap("nfeDistDFeInteresseResult", Distribuicao(kUltNSU, documentos));
     };
     const QByteArray corpo = corpoCom(Distribuido("resNFe_v1.01.xsd", resumo));
     const QString lido = QString("%1|1|%2|7.5|Fornecedor A|").arg(kUltNSU, chave);
-    const QByteArray falso = Distribuido("resNFe_v1.01.xsd", Resumo(kOutraChave), "000000000000040");
+    const QByteArray falso = Distribuido("resNFe_v1.01.xsd", ResumoDaNota(kOutraChave), "000000000000040");
     const auto doResumo = [&](const QByteArray& de, const QByteArray& para) {
         return corpoCom(Distribuido("resNFe_v1.01.xsd", Trocar(resumo, de, para)));
     };
@@ -354,7 +337,7 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
         RecusadaEm("two ultNSU", corpo, "<maxNSU>", "<ultNSU>000000000000099</ultNSU>", "ultNSU"),
         RecusadaEm("a docZip of another namespace", corpo, "<docZip",
                    "<docZip xmlns=\"urn:outro\" NSU=\"000000000000040\" schema=\"resNFe_v1.01.xsd\">" +
-                       Compactado(Resumo(kOutraChave)) + "</docZip>",
+                       Compactado(ResumoDaNota(kOutraChave)) + "</docZip>",
                    "docZip"),
         {"a valid processed note",
          corpoCom(Distribuido("procNFe_v4.00.xsd", processada({}, "\n" + kProtocolos.Prot(chave, 100, digest))

@@ -123,4 +123,23 @@ struct RespostasDaNFe : test::RespostasDosServicos<test::TesteComSefaz> {
     QByteArray chave, digest;
 };
 
+/// A summary of the note of `chave`, worth `vNF`, as the distribution gives it.
+inline QByteArray ResumoDaNota(const QByteArray& chave, const QByteArray& vNF = "7.50")
+{
+    return "<resNFe xmlns=\"" + QByteArray(kNs) + "\" versao=\"1.01\">" + test::Tag("chNFe", chave) +
+           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor A</xNome><IE>110042490114</IE>" +
+           test::Tag("dhEmi", kMomento) + "<tpNF>1</tpNF>\n" + test::Tag("vNF", vNF) + test::Tag("dhRecbto", kMomento) +
+           test::Tag("nProt", test::kProtocolo) + "<cSitNFe>1</cSitNFe></resNFe>";
+}
+
+/// The distribution's answer up to `ultNSU`, of the documents given, each its docZip.
+inline QByteArray Distribuicao(const QByteArray& ultNSU, const QByteArray& documentos)
+{
+    return QByteArray("<retDistDFeInt xmlns=\"") + kNs +
+           "\" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN_1</verAplic><cStat>138</cStat>"
+           "<xMotivo>Documento localizado</xMotivo>" +
+           test::Tag("dhResp", kMomento) + "\n<ultNSU>" + ultNSU + "</ultNSU><maxNSU>" + kUltNSU +
+           "</maxNSU><loteDistDFeInt>\n" + documentos + "</loteDistDFeInt></retDistDFeInt>";
+}
+
 } // namespace velvora::nfe

@@ -97,31 +97,15 @@ TEST_F(RespostasDoPedido, TheEventsOfABatchEachTakeTheirOwnAnswerInAnyOrder)
     EXPECT_EQ(OsQueTem(pasta.Caminho(), "procEventoNFe"), QString());
 }
 
-QByteArray Resumo(const QByteArray& chave, const QByteArray& vNF)
-{
-    return "<resNFe xmlns=\"" + QByteArray(kNs) + "\" versao=\"1.01\">" + Tag("chNFe", chave) +
-           "<CNPJ>11444777000161</CNPJ><xNome>Fornecedor A</xNome><IE>110042490114</IE>" + Tag("dhEmi", kMomento) +
-           "<tpNF>1</tpNF>\n" + Tag("vNF", vNF) + Tag("dhRecbto", kMomento) + Tag("nProt", kProtocolo) +
-           "<cSitNFe>1</cSitNFe></resNFe>";
-}
-
-QByteArray Distribuicao(const QByteArray& ultNSU, const QByteArray& documento)
-{
-    return QByteArray("<retDistDFeInt xmlns=\"") + kNs +
-           "\" versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN_1</verAplic><cStat>138</cStat>"
-           "<xMotivo>Documento localizado</xMotivo>" +
-           Tag("dhResp", kMomento) + "\n<ultNSU>" + ultNSU + "</ultNSU><maxNSU>" + kUltNSU +
-           "</maxNSU><loteDistDFeInt>" + documento + "</loteDistDFeInt></retDistDFeInt>";
-}
-
 // The issue's examples: an NSU of 16 digits and a summary's amount with a sign were taken.
 TEST_F(RespostasDoPedido, ADistributionIsTakenOnlyWithItsNumbersAndAmountsOfTheirTypes)
 {
     const auto linha = [&](std::string caso, const QByteArray& ultNSU, const QByteArray& vNF, const Esperado& esperado,
                            bool valida = true) {
-        const QByteArray resposta = Distribuicao(ultNSU, test::DocZip(kUltNSU, "resNFe_v1.01.xsd", Resumo(chave, vNF)));
+        const QByteArray resposta =
+            Distribuicao(ultNSU, test::DocZip(kUltNSU, "resNFe_v1.01.xsd", ResumoDaNota(chave, vNF)));
         if (valida) {
-            Valido(Resumo(chave, vNF), "resNFe_v1.01");
+            Valido(ResumoDaNota(chave, vNF), "resNFe_v1.01");
             Valido(resposta, "retDistDFeInt_v1.01");
         }
         return Linha{std::move(caso), RespostaSoap("nfeDistDFeInteresseResult", resposta), esperado};
