@@ -40,14 +40,7 @@ QByteArray Ipi(const char* base, const char* aliquota, const char* valor)
 /// An NF-e of layout 4.00 from the state of `uf` (its IBGE code), with its items and the totals as given.
 QByteArray Nota(const char* uf, int numero, const std::vector<ItemDaNota>& itens, const QByteArray& total)
 {
-    const QByteArray chave = dfe::GerarChave({.cUF = QByteArray(uf).toInt(),
-                                              .Emissao = QDate(2024, 2, 12),
-                                              .CNPJCPF = "12345678000195",
-                                              .Modelo = 55,
-                                              .Serie = 1,
-                                              .Numero = numero,
-                                              .Codigo = 1})
-                                 .toLatin1();
+    const QByteArray chave = ChaveDoFornecedor(QByteArray(uf).toInt(), QDate(2024, 2, 12), numero);
     QByteArray det;
     for (size_t i = 0; i < itens.size(); ++i) {
         const ItemDaNota& item = itens[i];

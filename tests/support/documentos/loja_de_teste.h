@@ -5,6 +5,7 @@
 #include "commercial/dm_vidu_dad.h"
 #include "commercial/pedidos/pedidos.h"
 #include "commercial/servicos/ordens_de_servico.h"
+#include "dfe/chave.h"
 #include "support/database/instalacao_de_teste.h"
 
 namespace velvora::test {
@@ -21,5 +22,18 @@ int LancaOrdem(OrdensDeServico& ordens, const std::vector<std::pair<QTime, QTime
 
 // One text for each row, its values separated by blanks.
 QStringList Linhas(Connection& db, const QString& sql);
+
+/// The key of an NF-e of model 55, series 1, of the test supplier (CNPJ 12345678000195) of the state `cUF`.
+inline QByteArray ChaveDoFornecedor(int cUF, const QDate& emissao, int numero)
+{
+    return dfe::GerarChave({.cUF = cUF,
+                            .Emissao = emissao,
+                            .CNPJCPF = "12345678000195",
+                            .Modelo = 55,
+                            .Serie = 1,
+                            .Numero = numero,
+                            .Codigo = 1})
+        .toLatin1();
+}
 
 } // namespace velvora::test

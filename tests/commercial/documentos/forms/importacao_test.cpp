@@ -38,14 +38,7 @@ QByteArray Nota(int numero, const QByteArrayList& icms)
                  "</cEAN><xProd>FEIJÃO</xProd><NCM>07133399</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2</qCom>"
                  "<vUnCom>10.00</vUnCom><vProd>20.00</vProd><vDesc>1.00</vDesc></prod><imposto><ICMS>" +
                  grupo + "</ICMS></imposto></det>";
-    const QByteArray chave = dfe::GerarChave({.cUF = 35,
-                                              .Emissao = QDate(2024, 3, 11),
-                                              .CNPJCPF = "12345678000195",
-                                              .Modelo = 55,
-                                              .Serie = 1,
-                                              .Numero = numero,
-                                              .Codigo = 1})
-                                 .toLatin1();
+    const QByteArray chave = ChaveDoFornecedor(35, QDate(2024, 3, 11), numero);
     return "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe versao=\"4.00\" Id=\"NFe" + chave +
            "\"><ide><cUF>35</cUF><cNF>00000001</cNF><natOp>VENDA</natOp><mod>55</mod><serie>1</serie><nNF>" +
            QByteArray::number(numero) + "</nNF><tpEmis>1</tpEmis><cDV>" + chave.right(1) +
