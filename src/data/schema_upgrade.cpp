@@ -861,8 +861,9 @@ QString UpgradedFile(const WorkFolder& work, const ConnectionSettings& settings,
     const bool damaged = !found.isEmpty();
     const std::vector<firebird::DamagedTable> tables =
         damaged ? DamagedTablesOf(at("novo.fdb")) : std::vector<firebird::DamagedTable>();
-    // Rows that cannot be read would stop the rebuild: what can be saved of them is told instead.
-    if (RowsUnreadable(found)) {
+    // Rows that cannot be read would stop the rebuild: what can be saved of them is told instead. The full
+    // validation may end before its summary counts them, so the tables' own validation is asked too.
+    if (RowsUnreadable(found) || std::ranges::any_of(tables, HasUnreadableRows)) {
         const DatabaseError details(found.join('\n'), DatabaseError::Cause::Other, found.join('\n'));
         for (const firebird::DamagedTable& table : tables)
             if (HasUnreadableRows(table))
