@@ -1,0 +1,201 @@
+// The families without published schemas hold their RPS and notes to the tables written from their layouts: what
+// their writers write of a complete RPS is of its types, and a note's value outside its type is refused at its
+// element, with its line and column.
+#include "dfe/erro.h"
+#include "dfe/nfse/leitores/leitura.h"
+#include "dfe/xml/documento_xml.h"
+#include "leitura_de_teste.h"
+
+namespace velvora::nfse {
+namespace {
+
+using testing::HasSubstr;
+
+/// A family's writer and the version it writes.
+struct Escritor {
+    TLayOutXML leiaute;
+    TnfseProvedor provedor;
+    TVersaoNFSe versao;
+    QStringList prefixos = {};
+    /// The elements that the layout always writes against its own sizes, which warn of every RPS.
+    QStringList avisados = {};
+};
+
+/// The tests' complete RPS, with what each of these layouts asks of it beyond the common model: a key of the
+/// length that the family gives it, codes of its own lists.
+TNFSe RpsDe(TLayOutXML leiaute)
+{
+    TNFSe nota = test::RpsCompleto();
+    nota.Servico.ItemServico[0].CodLCServ = "1401";
+    nota.Servico.ItemServico[1].CodLCServ = "1401";
+    nota.Servico.ItemServico[0].CodServ = "14";
+    nota.Servico.ItemServico[1].CodServ = "14";
+    nota.Servico.ItemServico[0].Unidade = nota.Servico.ItemServico[1].Unidade = "UN";
+    nota.Servico.Valores.JustificativaDeducao = "Pecas";
+    nota.Servico.Valores.DescricaoOutrasRetencoes = "Taxa";
+    nota.Tomador.IdentificacaoTomador.InscricaoEstadual = "ISENTO";
+    nota.Tomador.Endereco.CEP = "01310100";
+    nota.ChaveNFSe = "431711123456780001999800100000880";
+    nota.ModeloNFSe = "98";
+    nota.SeriePrestacao = "S";
+    nota.Numero = "880";
+    nota.Prestador.InscricaoEstadual = "1234567890";
+    nota.OutrasInformacoes = "Pedido 7";
+    nota.DataEmissaoRps = nota.DataEmissao;
+    nota.TipoRecolhimento = "A";
+    nota.RegimeEspecialTributacao = retEstimativa;
+    if (leiaute == loInfisc) {
+        nota.Prestador.Cnpj = "11222333000181";
+        nota.PrestadorServico.Endereco.CEP = "01001000";
+    }
+    if (leiaute == loAgili)
+        nota.Prestador.ChaveAcesso = "0123456789abcdef0123456789abcdef";
+    if (leiaute == loGoverna)
+        nota.Prestador.ChaveAcesso = "123456789012345678901234567890";
+    if (leiaute == loGoverna)
+        nota.CodigoVerificacao = "AB12";
+    return nota;
+}
+
+const std::vector<Escritor>& Escritores()
+{
+    static const std::vector<Escritor> escritores = {
+        {loEGoverneISS, proEgoverneISS, ve100, {"rgm:", "rgm1:", "rgm2:"}, {"CNPJ("}},
+        {loEquiplano, proEquiplano, ve100},
+        {loGoverna, proGoverna, ve100, {}, {"/EmlTmd(", "/DatEmsNFSe("}},
+        {loCONAM, proCONAM, ve100},
+        {loAgili, proAgili, ve100, {}, {"/CodigoCnae("}},
+        {loAgili, proAgiliv2, ve200},
+        {loInfisc, proInfiscv11, ve110, {}, {"/localTributacao("}},
+    };
+    return escritores;
+}
+
+// Every RPS that a writer of these families writes without a warning is of its layout's types. A few elements warn
+// of every RPS: EGoverneISS's CNPJ or CPF, the one written empty; Governa's e-mail and date of the note, always
+// empty; the CNAE of Agili's first layout, whose mask is longer than the size that the layout gives it; the
+// municipality of Infisc's items, of seven digits where the layout gives it four.
+TEST(TabelasSemEsquema, WhatTheWritersWriteOfACompleteRpsIsOfItsTypes)
+{
+    for (const Escritor& escritor : Escritores()) {
+        SCOPED_TRACE(test::NomeDe(escritor.provedor));
+        ASSERT_NE(leitura::TiposDaFamilia(escritor.leiaute, escritor.versao), nullptr);
+        const test::Escrito escrito =
+            test::Escrever(RpsDe(escritor.leiaute), escritor.leiaute, escritor.provedor, [&](TNFSeWClass& w) {
+                w.VersaoNFSe = escritor.versao;
+                w.URL = "http://example.invalid/nfse";
+            });
+        for (const QString& alerta : escrito.alertas)
+            EXPECT_TRUE(std::ranges::any_of(escritor.avisados, [&](const QString& e) { return alerta.contains(e); }))
+                << alerta.toStdString();
+        QByteArray raiz = "<raiz";
+        for (const QString& prefixo : escritor.prefixos)
+            raiz += " xmlns:" + QString(prefixo).remove(':').toUtf8() + "=\"urn:" + prefixo.toUtf8() + '"';
+        const dfe::DocumentoXml documento(raiz + '>' + escrito.xml + "</raiz>");
+        EXPECT_NO_THROW(leitura::ConferirTipos(documento.Tudo(), escritor.leiaute, escritor.versao))
+            << escrito.xml.toStdString();
+    }
+}
+
+/// A value of a family's document put in another's place: refused at `elemento`, or, where none, read as `lido`
+/// says.
+struct Caso {
+    TnfseProvedor provedor;
+    QByteArray de, para;
+    const char* elemento = nullptr;
+    std::function<bool(const TNFSe&)> lido = {};
+};
+
+/// The family's note of this folder, as its provider's answer gives it.
+QByteArray NotaDe(TnfseProvedor provedor)
+{
+    switch (provedor) {
+    case proEquiplano: return test::Nota("equiplano.xml");
+    case proGoverna: return test::Nota("governa.xml");
+    case proCONAM: return test::Nota("conam.xml");
+    case proAgili: return test::Nota("agili.xml");
+    case proInfiscv11: return test::Nota("infisc_v11.xml");
+    default: return {};
+    }
+}
+
+// Each note's value outside the type that its layout gives it is refused at its element, its line and column named,
+// and nothing of the note is taken; each value at the edge of its type is taken as written.
+TEST(TabelasSemEsquema, ANotesValueOutsideItsLayoutsTypeIsRefusedAtItsElement)
+{
+    const auto servicos = [](double valor) {
+        return [valor](const TNFSe& nota) { return nota.Servico.Valores.ValorServicos == Currency(valor); };
+    };
+    const auto emitida = [](QDate dia) { return [dia](const TNFSe& nota) { return nota.DataEmissao.date() == dia; }; };
+    const auto item = [](double valor) {
+        return [valor](const TNFSe& nota) {
+            return !nota.Servico.ItemServico.empty() && nota.Servico.ItemServico[0].ValorUnitario == Currency(valor);
+        };
+    };
+    const QByteArray conam = "<VlNFS>300.00</VlNFS>", governa = "<VlrUnt>10,50</VlrUnt>";
+    const QByteArray infisc = "<vServ>120.00</vServ>", agili = "<ValorServicos>";
+    const std::vector<Caso> casos = {
+        // Equiplano: moments of a real day, yyyy-mm-ddThh:mm:ss; the RPS number a whole number.
+        {proEquiplano, "2026-03-10T09:15:00", "2026-02-29T09:15:00", "dtEmissaoNfs"},
+        {proEquiplano, "2026-03-10T09:15:00", "10/03/2026 09:15", "dtEmissaoNfs"},
+        {proEquiplano, "2026-03-10T09:15:00", "2028-02-29T09:15:00", nullptr, emitida(QDate(2028, 2, 29))},
+        {proEquiplano, "<nrRps>123<", "<nrRps>-123<", "nrRps"},
+        {proEquiplano, "<nrRps>123<", "<nrRps>0123<", "nrRps"},
+        {proEquiplano, "2026-03-12T16:00:00", "2026-03-12T25:00:00", "dtCancelamento"},
+        // Governa: money written with a comma, two decimals at most, no sign; a date of the calendar.
+        {proGoverna, governa, "<VlrUnt>10.50</VlrUnt>", "VlrUnt"},
+        {proGoverna, governa, "<VlrUnt>-10,50</VlrUnt>", "VlrUnt"},
+        {proGoverna, governa, "<VlrUnt>10,505</VlrUnt>", "VlrUnt"},
+        {proGoverna, governa, "<VlrUnt>123456789012345,00</VlrUnt>", "VlrUnt"},
+        {proGoverna, governa, "<VlrUnt>&#49;0,50</VlrUnt>", nullptr, item(10.5)},
+        {proGoverna, governa, "<VlrUnt>12345678901234,50</VlrUnt>", nullptr, item(12345678901234.5)},
+        {proGoverna, "<VlrPIS>0,65</VlrPIS>", "<VlrPIS>-0,65</VlrPIS>", "VlrPIS"},
+        {proGoverna, "<DtemiNfse>2026-03-10", "<DtemiNfse>2026-02-30", "DtemiNfse"},
+        {proGoverna, "<DtemiNfse>2026-03-10", "<DtemiNfse>2028-02-29", nullptr, emitida(QDate(2028, 2, 29))},
+        // CONAM: money of two decimals, no sign; dates written day first, of the calendar.
+        {proCONAM, conam, "<VlNFS>-300.00</VlNFS>", "VlNFS"},
+        {proCONAM, conam, "<VlNFS>300.001</VlNFS>", "VlNFS"},
+        {proCONAM, conam, "<VlNFS>300,5</VlNFS>", "VlNFS"},
+        {proCONAM, conam, "<VlNFS><![CDATA[300.00]]></VlNFS>", nullptr, servicos(300)},
+        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>29/02/2017", "DtEmiNf"},
+        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>2017-03-05", "DtEmiNf"},
+        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>29/02/2016", nullptr, emitida(QDate(2016, 2, 29))},
+        {proCONAM, "<DtAdeSN>/  /", "<DtAdeSN>31/04/2010", "DtAdeSN"},
+        {proCONAM, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>" + QByteArray(61, 'a'), "RazSocTom"},
+        {proCONAM, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>   ", "RazSocTom"},
+        {proCONAM, "<TributoAliquota>0.65<", "<TributoAliquota>-0.65<", "TributoAliquota"},
+        // Agili: decimals with a point and no sign; the provider's CNPJ of its check digits.
+        {proAgili, agili, agili + "-", "ValorServicos"},
+        {proAgili, "<Cnpj>11222333000181", "<Cnpj>11222333000182", "Cnpj"},
+        // Infisc 1.1: TDec_1302's kind of value, a real date, a code of its list.
+        {proInfiscv11, infisc, "<vServ>-120.00</vServ>", "vServ"},
+        {proInfiscv11, infisc, "<vServ>120.001</vServ>", "vServ"},
+        {proInfiscv11, "<dEmi>2017-11-30", "<dEmi>2017-11-31", "dEmi"},
+        {proInfiscv11, "<cancelada>N<", "<cancelada>X<", "cancelada"},
+        {proInfiscv11, "<dVenc>2017-12-30", "<dVenc>2017-12-30T10:00:00", "dVenc"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(test::NomeDe(caso.provedor)) + ": " + caso.para.left(80).toStdString());
+        const QByteArray nota = NotaDe(caso.provedor);
+        ASSERT_TRUE(nota.contains(caso.de)) << "the row's value is not in the family's note";
+        std::string falha;
+        test::Lido lido;
+        try {
+            lido = test::Ler(QByteArray(nota).replace(caso.de, caso.para), caso.provedor);
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            falha = erro.what();
+        }
+        if (!caso.elemento) {
+            EXPECT_EQ(falha, "");
+            EXPECT_TRUE(lido.ok);
+            EXPECT_TRUE(caso.lido(lido.nota)) << "the value was not read as written";
+            continue;
+        }
+        EXPECT_THAT(falha, HasSubstr(std::string("<") + caso.elemento + ">"));
+        EXPECT_THAT(falha, HasSubstr("linha"));
+        EXPECT_THAT(falha, HasSubstr("coluna"));
+    }
+}
+
+} // namespace
+} // namespace velvora::nfse
