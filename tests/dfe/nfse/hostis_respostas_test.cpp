@@ -108,6 +108,20 @@ QByteArray NotaInfisc(const CamposDaNota& c)
            "<vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS></ISS></total></infNFSe></NFS-e>";
 }
 
+/// Infisc's note of its version 1.1, whose issuer is `prest`.
+QByteArray NotaInfisc11(const CamposDaNota& c)
+{
+    return "<NFS-e><infNFSe versao=\"1.1\"><Id><cNFS-e>" + c.codigo + "</cNFS-e><mod>98</mod><serie>1</serie>" +
+           c.antesDoNumero + "<nNFS-e>" + c.numero +
+           "</nNFS-e><dEmi>2026-03-10</dEmi><hEmi>09:15</hEmi><tpNF>1</tpNF><refNF>" + c.rps +
+           "</refNF><tpEmis>N</tpEmis><cancelada>N</cancelada></Id><prest><CNPJ>" + c.cnpj +
+           "</CNPJ><xNome>Oficina Velvora Ltda</xNome><IM>" + c.im +
+           "</IM></prest><TomS><CNPJ>12345678000195</CNPJ><xNome>A &amp; B Ltda</xNome></TomS><det><nItem>1</nItem>"
+           "<serv><cServ>14</cServ><xServ>Troca de placa</xServ><vServ>150.00</vServ></serv></det><total><vServ>"
+           "150.00</vServ><vtNF>150.00</vtNF><vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS>"
+           "</ISS></total></infNFSe></NFS-e>";
+}
+
 /// Governa's line of the receipt of a batch for one RPS, which names its note.
 QByteArray NotaGoverna(const CamposDaNota& c)
 {
@@ -684,10 +698,23 @@ QByteArray Letras(int quantas)
     return QByteArray(quantas - 1, 'a') + "\xC3\xA7"; // the last one "ç", two bytes and one character
 }
 
+/// Every family, and Infisc's version 1.1 beside its 1.0.
+std::vector<FamiliaHostil> Familias()
+{
+    std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    FamiliaHostil infisc11 =
+        *std::ranges::find_if(familias, [](const FamiliaHostil& uma) { return QByteArray(uma.nome) == "Infisc"; });
+    infisc11.nome = "Infisc 1.1";
+    infisc11.provedor = "Infisc-v11";
+    infisc11.nota = NotaInfisc11;
+    familias.push_back(infisc11);
+    return familias;
+}
+
 const std::vector<Caso>& Casos()
 {
     static constexpr char v1[] = "ABRASF 1 (Ginfes)", v2[] = "ABRASF 2 (Fiorilli)", sp[] = "SP", dsf[] = "ISSDSF",
-                          infisc[] = "Infisc";
+                          infisc[] = "Infisc", infisc11[] = "Infisc 1.1", equiplano[] = "Equiplano", conam[] = "CONAM";
     const QByteArray valor = "<ValorServicos>150.00</ValorServicos>", servico = "<Discriminacao>Troca de placa";
     const QByteArray emissao = "<DataEmissao>2026-03-10T09:15:00", orgao = "<OrgaoGerador><CodigoMunicipio>3503208";
     const auto discriminacao = [](QString texto) {
@@ -750,6 +777,41 @@ const std::vector<Caso>& Casos()
         {infisc, "<vServ>150.00</vServ></serv>", "<vServ>-150.00</vServ></serv>", "vServ"},
         {infisc, "<vServ>150.00</vServ></serv>", "<vServ>150.001</vServ></serv>", "vServ"},
         {infisc, "<xServ>Troca de placa</xServ>", "<xServ> </xServ>", "xServ"},
+        // The families without schemas, held to their layouts. Infisc 1.1: money of TDec_1302's kind, a real date,
+        // the flag of its letters, texts of their sizes.
+        {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>-150.00</vServ></serv>", "vServ"},
+        {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>150.001</vServ></serv>", "vServ"},
+        {infisc11, "<dEmi>2026-03-10", "<dEmi>2026-02-29", "dEmi"},
+        {infisc11, "<hEmi>09:15", "<hEmi>24:15", "hEmi"},
+        {infisc11, "<cancelada>N<", "<cancelada>X<", "cancelada"},
+        {infisc11, "<xServ>Troca de placa</xServ>", "<xServ> </xServ>", "xServ"},
+        {infisc11, "<xServ>Troca de placa</xServ>", "<xServ>" + Letras(121) + "</xServ>", "xServ"},
+        {infisc11, "<dEmi>2026-03-10", "<dEmi>2028-02-29", nullptr,
+         emitida(QDateTime(QDate(2028, 2, 29), QTime(9, 15)))},
+        {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>9999999999999.99</vServ></serv>", nullptr,
+         [](const TNFSe& nota) {
+             return !nota.Servico.ItemServico.empty() &&
+                    nota.Servico.ItemServico[0].ValorServicos == Currency(9999999999999.99);
+         }},
+        // Equiplano: a moment of a real day, yyyy-mm-ddThh:mm:ss; the RPS number a whole number.
+        {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>2026-02-29T09:15:00", "dtEmissaoNfs"},
+        {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>10/03/2026 09:15", "dtEmissaoNfs"},
+        {equiplano, "<nrRps>101<", "<nrRps>0101<", "nrRps"},
+        {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>2028-02-29T09:15:00", nullptr,
+         emitida(QDateTime(QDate(2028, 2, 29), QTime(9, 15)))},
+        // CONAM: money with a point or a comma, no sign, two decimals; dates day first, of the calendar.
+        {conam, "<VlNFS>150.00</VlNFS>", "<VlNFS>-150.00</VlNFS>", "VlNFS"},
+        {conam, "<VlNFS>150.00</VlNFS>", "<VlNFS>150.001</VlNFS>", "VlNFS"},
+        {conam, "<VlNFS>150.00</VlNFS>", "<VlNFS>150,00</VlNFS>", nullptr, servicos(150)},
+        {conam, "<DtEmiNf>10/03/2026", "<DtEmiNf>29/02/2026", "DtEmiNf"},
+        {conam, "<DtEmiNf>10/03/2026", "<DtEmiNf>29/02/2028", nullptr, emitida(QDate(2028, 2, 29).startOfDay())},
+        {conam, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>" + Letras(61), "RazSocTom"},
+        {conam, "<RazSocTom>A &amp; B Ltda</RazSocTom>", "<RazSocTom>" + Letras(60) + "</RazSocTom>", nullptr,
+         [](const TNFSe& nota) {
+             return nota.Tomador.RazaoSocial == QString(59, 'a') + QString::fromUtf8("\xC3\xA7");
+         }},
+        {conam, "<DiscrSrv>Troca de placa", "<DiscrSrv><![CDATA[Troca <de>]]> placa", nullptr,
+         discriminacao("Troca <de> placa")},
     };
     return casos;
 }
@@ -773,7 +835,7 @@ QString EsquemaDaResposta(const QByteArray& familia)
 // nothing, and so is one that the readers refuse beyond the schema; each valid edge is read with its value.
 TEST_F(RespostasHostis, EveryValueOfANoteIsHeldToItsFamilysTypeWithOrWithoutTheSchemas)
 {
-    const std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    const std::vector<FamiliaHostil> familias = tipos::Familias();
     for (const tipos::Caso& caso : tipos::Casos()) {
         const auto familia = std::ranges::find_if(
             familias, [&](const FamiliaHostil& uma) { return QByteArray(uma.nome) == caso.familia; });

@@ -152,10 +152,11 @@ TEST(TabelasSemEsquema, ANotesValueOutsideItsLayoutsTypeIsRefusedAtItsElement)
         {proGoverna, "<VlrPIS>0,65</VlrPIS>", "<VlrPIS>-0,65</VlrPIS>", "VlrPIS"},
         {proGoverna, "<DtemiNfse>2026-03-10", "<DtemiNfse>2026-02-30", "DtemiNfse"},
         {proGoverna, "<DtemiNfse>2026-03-10", "<DtemiNfse>2028-02-29", nullptr, emitida(QDate(2028, 2, 29))},
-        // CONAM: money of two decimals, no sign; dates written day first, of the calendar.
+        // CONAM: money with a point or a comma, no sign; dates written day first, of the calendar.
         {proCONAM, conam, "<VlNFS>-300.00</VlNFS>", "VlNFS"},
         {proCONAM, conam, "<VlNFS>300.001</VlNFS>", "VlNFS"},
         {proCONAM, conam, "<VlNFS>300,5</VlNFS>", "VlNFS"},
+        {proCONAM, conam, "<VlNFS>300,00</VlNFS>", nullptr, servicos(300)},
         {proCONAM, conam, "<VlNFS><![CDATA[300.00]]></VlNFS>", nullptr, servicos(300)},
         {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>29/02/2017", "DtEmiNf"},
         {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>2017-03-05", "DtEmiNf"},
