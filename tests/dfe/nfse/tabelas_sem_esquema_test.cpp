@@ -3,7 +3,7 @@
 // element, with its line and column.
 #include "dfe/erro.h"
 #include "dfe/nfse/leitores/leitura.h"
-#include "dfe/xml/documento_xml.h"
+#include "dfe/nfse/respostas.h"
 #include "leitura_de_teste.h"
 
 namespace velvora::nfse {
@@ -16,6 +16,7 @@ struct Escritor {
     TLayOutXML leiaute;
     TnfseProvedor provedor;
     TVersaoNFSe versao;
+    const char* valor; ///< an amount that the RPS holds
     QStringList prefixos = {};
     /// The elements that the layout always writes against its own sizes, which warn of every RPS.
     QStringList avisados = {};
@@ -60,13 +61,13 @@ TNFSe RpsDe(TLayOutXML leiaute)
 const std::vector<Escritor>& Escritores()
 {
     static const std::vector<Escritor> escritores = {
-        {loEGoverneISS, proEgoverneISS, ve100, {"rgm:", "rgm1:", "rgm2:"}, {"CNPJ("}},
-        {loEquiplano, proEquiplano, ve100},
-        {loGoverna, proGoverna, ve100, {}, {"/EmlTmd(", "/DatEmsNFSe("}},
-        {loCONAM, proCONAM, ve100},
-        {loAgili, proAgili, ve100, {}, {"/CodigoCnae("}},
-        {loAgili, proAgiliv2, ve200},
-        {loInfisc, proInfiscv11, ve110, {}, {"/localTributacao("}},
+        {loEGoverneISS, proEgoverneISS, ve100, "Valor", {"rgm:", "rgm1:", "rgm2:"}, {"CNPJ("}},
+        {loEquiplano, proEquiplano, ve100, "vlServico"},
+        {loGoverna, proGoverna, ve100, "VlrUnt", {}, {"/EmlTmd(", "/DatEmsNFSe("}},
+        {loCONAM, proCONAM, ve100, "VlNFS"},
+        {loAgili, proAgili, ve100, "ValorServicos", {}, {"/CodigoCnae("}},
+        {loAgili, proAgiliv2, ve200, "ValorServicos"},
+        {loInfisc, proInfiscv11, ve110, "vServ", {}, {"/localTributacao("}},
     };
     return escritores;
 }
@@ -91,9 +92,23 @@ TEST(TabelasSemEsquema, WhatTheWritersWriteOfACompleteRpsIsOfItsTypes)
         QByteArray raiz = "<raiz";
         for (const QString& prefixo : escritor.prefixos)
             raiz += " xmlns:" + QString(prefixo).remove(':').toUtf8() + "=\"urn:" + prefixo.toUtf8() + '"';
-        const dfe::DocumentoXml documento(raiz + '>' + escrito.xml + "</raiz>");
-        EXPECT_NO_THROW(leitura::ConferirTipos(documento.Tudo(), escritor.leiaute, escritor.versao))
+        const auto documento = DocumentoNFSe(raiz + '>' + escrito.xml + "</raiz>", escritor.provedor);
+        EXPECT_NO_THROW(leitura::ConferirTipos(documento->Tudo(), escritor.leiaute, escritor.versao))
             << escrito.xml.toStdString();
+        // The same RPS with an amount made negative is refused at the amount's element.
+        const QString texto = QString::fromUtf8(escrito.xml);
+        const QRegularExpressionMatch valor =
+            QRegularExpression(QString(R"(<(?:\w+:)?%1>[0-9])").arg(escritor.valor)).match(texto);
+        ASSERT_TRUE(valor.hasMatch());
+        const QByteArray negativo = QString(texto).insert(valor.capturedEnd() - 1, '-').toUtf8();
+        const auto hostil = DocumentoNFSe(raiz + '>' + negativo + "</raiz>", escritor.provedor);
+        try {
+            leitura::ConferirTipos(hostil->Tudo(), escritor.leiaute, escritor.versao);
+            ADD_FAILURE() << "a negative " << escritor.valor << " was taken";
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            EXPECT_THAT(erro.what(), HasSubstr(std::string(escritor.valor) + "> não tem um valor do seu tipo"));
+            EXPECT_THAT(erro.what(), HasSubstr("sinal"));
+        }
     }
 }
 
