@@ -708,13 +708,53 @@ std::vector<FamiliaHostil> Familias()
     infisc11.provedor = "Infisc-v11";
     infisc11.nota = NotaInfisc11;
     familias.push_back(infisc11);
+    // Governa's answer to the consult of an RPS, which is its note.
+    FamiliaHostil governa =
+        *std::ranges::find_if(familias, [](const FamiliaHostil& uma) { return QByteArray(uma.nome) == "Governa"; });
+    governa.nome = "Governa, the consult of its RPS";
+    governa.consulta = ConsultaHostil::PorRps;
+    governa.nota = [](const CamposDaNota& c) {
+        return "<RetornoConsultaRPS><NumNot>" + c.numero + "</NumNot><NumRps>" + c.rps + "</NumRps><Nfse><NumNot>" +
+               c.numero + "</NumNot><NumRps>" + c.rps + "</NumRps><CodVer>" + c.codigo + "</CodVer><CNPJPr>" + c.cnpj +
+               "</CNPJPr><VlrPIS>0,65</VlrPIS><VlrCofins>3,00</VlrCofins><VlrINSS>"
+               "0,00</VlrINSS><VlrIR>1,50</VlrIR><DtemiNfse>2026-03-10</DtemiNfse><NomTmd>A &amp; B Ltda</NomTmd>"
+               "<ItensNfse><ItemNfse><QdeSvc>2</QdeSvc><VlrUnt>75,00</VlrUnt><DesSvc>Troca de placa</DesSvc>"
+               "</ItemNfse></ItensNfse></Nfse></RetornoConsultaRPS>";
+    };
+    governa.documento = [](const QByteArray& notas) { return notas; };
+    familias.push_back(governa);
+    // Agili's answer to the consult of an RPS, the note of its first layout.
+    FamiliaHostil agili = familias.front();
+    agili.nome = "Agili";
+    agili.provedor = "Agili";
+    agili.arquivo = [] { return ArquivoHostil({}); };
+    agili.nota = [](const CamposDaNota& c) {
+        return "<Nfse><Numero>" + c.numero + "</Numero><CodigoAutenticidade>" + c.codigo +
+               "</CodigoAutenticidade><DataEmissao>2026-03-10T09:15:00</DataEmissao><IdentificacaoPrestador><CpfCnpj>"
+               "<Cnpj>" +
+               c.cnpj + "</Cnpj></CpfCnpj><InscricaoMunicipal>" + c.im +
+               "</InscricaoMunicipal></IdentificacaoPrestador><ListaServico><DadosServico><Discriminacao>Troca de placa"
+               "</Discriminacao><ItemLei116>1401</ItemLei116><Quantidade>1</Quantidade><ValorServico>150.00"
+               "</ValorServico></DadosServico></ListaServico><InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps>"
+               "<Numero>" +
+               c.rps + "</Numero><Serie>" + c.serie +
+               "</Serie><Tipo>-2</Tipo></IdentificacaoRps><DataEmissao>2026-03-09</DataEmissao></Rps>"
+               "<OptanteSimplesNacional>0</OptanteSimplesNacional><ValorServicos>150.00</ValorServicos>"
+               "<AliquotaISSQN>2.00</AliquotaISSQN><ValorISSQNCalculado>3.00</ValorISSQNCalculado><ValorLiquido>"
+               "150.00</ValorLiquido></InfDeclaracaoPrestacaoServico></Nfse>";
+    };
+    agili.documento = [](const QByteArray& notas) {
+        return "<ConsultarNfseRpsResposta>" + notas + "</ConsultarNfseRpsResposta>";
+    };
+    familias.push_back(agili);
     return familias;
 }
 
 const std::vector<Caso>& Casos()
 {
     static constexpr char v1[] = "ABRASF 1 (Ginfes)", v2[] = "ABRASF 2 (Fiorilli)", sp[] = "SP", dsf[] = "ISSDSF",
-                          infisc[] = "Infisc", infisc11[] = "Infisc 1.1", equiplano[] = "Equiplano", conam[] = "CONAM";
+                          infisc[] = "Infisc", infisc11[] = "Infisc 1.1", equiplano[] = "Equiplano", conam[] = "CONAM",
+                          governa[] = "Governa, the consult of its RPS", agili[] = "Agili";
     const QByteArray valor = "<ValorServicos>150.00</ValorServicos>", servico = "<Discriminacao>Troca de placa";
     const QByteArray emissao = "<DataEmissao>2026-03-10T09:15:00", orgao = "<OrgaoGerador><CodigoMunicipio>3503208";
     const auto discriminacao = [](QString texto) {
@@ -793,6 +833,26 @@ const std::vector<Caso>& Casos()
              return !nota.Servico.ItemServico.empty() &&
                     nota.Servico.ItemServico[0].ValorServicos == Currency(9999999999999.99);
          }},
+        // Agili: decimals with a point, no sign; a real date; codes of its first layout's lists.
+        {agili, "<ValorServicos>150.00<", "<ValorServicos>-150.00<", "ValorServicos"},
+        {agili, "<ValorServicos>150.00<", "<ValorServicos>150,00<", "ValorServicos"},
+        {agili, "<ValorServico>150.00<", "<ValorServico>150.001<", "ValorServico"},
+        {agili, "<DataEmissao>2026-03-09<", "<DataEmissao>2026-02-29<", "DataEmissao"},
+        {agili, "<Tipo>-2<", "<Tipo>1<", "Tipo"},
+        {agili, "<Quantidade>1<", "<Quantidade>1.0000001<", "Quantidade"},
+        {agili, "<ValorServicos>150.00<", "<ValorServicos>9999999999999.99<", nullptr, servicos(9999999999999.99)},
+        {agili, "<Discriminacao>Troca de placa<", "<Discriminacao>Troca &amp; placa<", nullptr,
+         [](const TNFSe& nota) {
+             return !nota.Servico.ItemServico.empty() && nota.Servico.ItemServico[0].Descricao == "Troca & placa";
+         }},
+        // Governa: money with a comma, two decimals, no sign; a date of the calendar.
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>75.00<", "VlrUnt"},
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>-75,00<", "VlrUnt"},
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>75,001<", "VlrUnt"},
+        {governa, "<VlrPIS>0,65<", "<VlrPIS>-0,65<", "VlrPIS"},
+        {governa, "<DtemiNfse>2026-03-10", "<DtemiNfse>2026-02-29", "DtemiNfse"},
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>&#55;5,00<", nullptr, servicos(150)},
+        {governa, "<DtemiNfse>2026-03-10", "<DtemiNfse>2028-02-29", nullptr, emitida(QDate(2028, 2, 29).startOfDay())},
         // Equiplano: a moment of a real day, yyyy-mm-ddThh:mm:ss; the RPS number a whole number.
         {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>2026-02-29T09:15:00", "dtEmissaoNfs"},
         {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>10/03/2026 09:15", "dtEmissaoNfs"},

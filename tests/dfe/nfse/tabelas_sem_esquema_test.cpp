@@ -134,60 +134,35 @@ QByteArray NotaDe(TnfseProvedor provedor)
     }
 }
 
-// Each note's value outside the type that its layout gives it is refused at its element, its line and column named,
-// and nothing of the note is taken; each value at the edge of its type is taken as written.
-TEST(TabelasSemEsquema, ANotesValueOutsideItsLayoutsTypeIsRefusedAtItsElement)
+// The groups of the fuller notes of this folder, beyond those of the providers' answers in the hostile answers'
+// test: a value outside the type that its layout gives it is refused at its element, its line and column named; a
+// value at the edge of its type is taken as written.
+TEST(TabelasSemEsquema, AValueOfTheFullerNotesOutsideItsLayoutsTypeIsRefusedAtItsElement)
 {
-    const auto servicos = [](double valor) {
-        return [valor](const TNFSe& nota) { return nota.Servico.Valores.ValorServicos == Currency(valor); };
-    };
-    const auto emitida = [](QDate dia) { return [dia](const TNFSe& nota) { return nota.DataEmissao.date() == dia; }; };
     const auto item = [](double valor) {
         return [valor](const TNFSe& nota) {
             return !nota.Servico.ItemServico.empty() && nota.Servico.ItemServico[0].ValorUnitario == Currency(valor);
         };
     };
     const QByteArray conam = "<VlNFS>300.00</VlNFS>", governa = "<VlrUnt>10,50</VlrUnt>";
-    const QByteArray infisc = "<vServ>120.00</vServ>", agili = "<ValorServicos>";
     const std::vector<Caso> casos = {
-        // Equiplano: moments of a real day, yyyy-mm-ddThh:mm:ss; the RPS number a whole number.
-        {proEquiplano, "2026-03-10T09:15:00", "2026-02-29T09:15:00", "dtEmissaoNfs"},
-        {proEquiplano, "2026-03-10T09:15:00", "10/03/2026 09:15", "dtEmissaoNfs"},
-        {proEquiplano, "2026-03-10T09:15:00", "2028-02-29T09:15:00", nullptr, emitida(QDate(2028, 2, 29))},
-        {proEquiplano, "<nrRps>123<", "<nrRps>-123<", "nrRps"},
-        {proEquiplano, "<nrRps>123<", "<nrRps>0123<", "nrRps"},
+        // Equiplano: the cancellation's moment; the RPS number a whole number.
         {proEquiplano, "2026-03-12T16:00:00", "2026-03-12T25:00:00", "dtCancelamento"},
-        // Governa: money written with a comma, two decimals at most, no sign; a date of the calendar.
+        {proEquiplano, "<nrRps>123<", "<nrRps>-123<", "nrRps"},
+        // Governa: the service lines' money, with a comma, of 14 integer digits at most.
         {proGoverna, governa, "<VlrUnt>10.50</VlrUnt>", "VlrUnt"},
-        {proGoverna, governa, "<VlrUnt>-10,50</VlrUnt>", "VlrUnt"},
-        {proGoverna, governa, "<VlrUnt>10,505</VlrUnt>", "VlrUnt"},
         {proGoverna, governa, "<VlrUnt>123456789012345,00</VlrUnt>", "VlrUnt"},
         {proGoverna, governa, "<VlrUnt>&#49;0,50</VlrUnt>", nullptr, item(10.5)},
         {proGoverna, governa, "<VlrUnt>12345678901234,50</VlrUnt>", nullptr, item(12345678901234.5)},
-        {proGoverna, "<VlrPIS>0,65</VlrPIS>", "<VlrPIS>-0,65</VlrPIS>", "VlrPIS"},
-        {proGoverna, "<DtemiNfse>2026-03-10", "<DtemiNfse>2026-02-30", "DtemiNfse"},
-        {proGoverna, "<DtemiNfse>2026-03-10", "<DtemiNfse>2028-02-29", nullptr, emitida(QDate(2028, 2, 29))},
-        // CONAM: money with a point or a comma, no sign; dates written day first, of the calendar.
-        {proCONAM, conam, "<VlNFS>-300.00</VlNFS>", "VlNFS"},
-        {proCONAM, conam, "<VlNFS>300.001</VlNFS>", "VlNFS"},
-        {proCONAM, conam, "<VlNFS>300,5</VlNFS>", "VlNFS"},
-        {proCONAM, conam, "<VlNFS>300,00</VlNFS>", nullptr, servicos(300)},
-        {proCONAM, conam, "<VlNFS><![CDATA[300.00]]></VlNFS>", nullptr, servicos(300)},
-        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>29/02/2017", "DtEmiNf"},
-        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>2017-03-05", "DtEmiNf"},
-        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>29/02/2016", nullptr, emitida(QDate(2016, 2, 29))},
+        // CONAM: the adhesion date, a real day or "/  /"; the federal taxes' rates; texts of blanks alone.
         {proCONAM, "<DtAdeSN>/  /", "<DtAdeSN>31/04/2010", "DtAdeSN"},
-        {proCONAM, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>" + QByteArray(61, 'a'), "RazSocTom"},
-        {proCONAM, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>   ", "RazSocTom"},
+        {proCONAM, "<DtEmiNf>05/03/2017", "<DtEmiNf>2017-03-05", "DtEmiNf"},
         {proCONAM, "<TributoAliquota>0.65<", "<TributoAliquota>-0.65<", "TributoAliquota"},
-        // Agili: decimals with a point and no sign; the provider's CNPJ of its check digits.
-        {proAgili, agili, agili + "-", "ValorServicos"},
+        {proCONAM, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>   ", "RazSocTom"},
+        {proCONAM, conam, "<VlNFS>300,5</VlNFS>", "VlNFS"},
+        // Agili: the provider's CNPJ of its check digits.
         {proAgili, "<Cnpj>11222333000181", "<Cnpj>11222333000182", "Cnpj"},
-        // Infisc 1.1: TDec_1302's kind of value, a real date, a code of its list.
-        {proInfiscv11, infisc, "<vServ>-120.00</vServ>", "vServ"},
-        {proInfiscv11, infisc, "<vServ>120.001</vServ>", "vServ"},
-        {proInfiscv11, "<dEmi>2017-11-30", "<dEmi>2017-11-31", "dEmi"},
-        {proInfiscv11, "<cancelada>N<", "<cancelada>X<", "cancelada"},
+        // Infisc 1.1: an instalment's due date, a date alone.
         {proInfiscv11, "<dVenc>2017-12-30", "<dVenc>2017-12-30T10:00:00", "dVenc"},
     };
     for (const Caso& caso : casos) {
