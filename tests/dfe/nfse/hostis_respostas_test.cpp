@@ -682,9 +682,10 @@ TEST_F(RespostasHostis, ANoteIsCancelledOnlyByItsOwnConfirmation)
 
 namespace tipos {
 
-/// A value of a family's note put in another's place, and what its published schema makes of it: taken, and then
-/// read as `lido` says, or refused at `elemento`. `alemDoEsquema` marks what the readers refuse though the schema's
-/// type takes it: a CNPJ's check digits, a municipality of the IBGE table and of its group's state.
+/// A value of a family's note put in another's place, and what its published schema, or its layout where it has
+/// none, makes of it: taken, and then read as `lido` says, or refused at `elemento`. `alemDoEsquema` marks what the
+/// readers refuse though the schema's type takes it: a CNPJ's check digits, a municipality of the IBGE table and of its
+/// group's state.
 struct Caso {
     const char* familia;
     QByteArray de, para;
@@ -890,9 +891,10 @@ QString EsquemaDaResposta(const QByteArray& familia)
 
 } // namespace tipos
 
-// Every family's note is held to the types that its published schema gives its elements, by its readers alone: a
-// value that the schema refuses is refused at its element, naming its line and column, and confirms and keeps
-// nothing, and so is one that the readers refuse beyond the schema; each valid edge is read with its value.
+// Every family's note is held to the types that its published schema gives its elements, or its layout where it has
+// none, by its readers alone: a value that the type refuses is refused at its element, naming its line and column,
+// and confirms and keeps nothing, and so is one that the readers refuse beyond the schema; each valid edge is read
+// with its value.
 TEST_F(RespostasHostis, EveryValueOfANoteIsHeldToItsFamilysTypeWithOrWithoutTheSchemas)
 {
     const std::vector<FamiliaHostil> familias = tipos::Familias();

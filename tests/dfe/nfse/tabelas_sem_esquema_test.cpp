@@ -76,16 +76,18 @@ const std::vector<Escritor>& Escritores()
 // of every RPS: EGoverneISS's CNPJ or CPF, the one written empty; Governa's e-mail and date of the note, always
 // empty; the CNAE of Agili's first layout, whose mask is longer than the size that the layout gives it; the
 // municipality of Infisc's items, of seven digits where the layout gives it four.
-TEST(TabelasSemEsquema, WhatTheWritersWriteOfACompleteRpsIsOfItsTypes)
+TEST(TabelasSemEsquema, WhatTheWritersWriteOfAnRpsIsOfItsTypes)
 {
     for (const Escritor& escritor : Escritores()) {
         SCOPED_TRACE(test::NomeDe(escritor.provedor));
         ASSERT_NE(leitura::TiposDaFamilia(escritor.leiaute, escritor.versao), nullptr);
-        const test::Escrito escrito =
-            test::Escrever(RpsDe(escritor.leiaute), escritor.leiaute, escritor.provedor, [&](TNFSeWClass& w) {
+        const auto escrever = [&](const TNFSe& nota) {
+            return test::Escrever(nota, escritor.leiaute, escritor.provedor, [&](TNFSeWClass& w) {
                 w.VersaoNFSe = escritor.versao;
                 w.URL = "http://example.invalid/nfse";
             });
+        };
+        const test::Escrito escrito = escrever(RpsDe(escritor.leiaute));
         for (const QString& alerta : escrito.alertas)
             EXPECT_TRUE(std::ranges::any_of(escritor.avisados, [&](const QString& e) { return alerta.contains(e); }))
                 << alerta.toStdString();
@@ -95,7 +97,24 @@ TEST(TabelasSemEsquema, WhatTheWritersWriteOfACompleteRpsIsOfItsTypes)
         const auto documento = DocumentoNFSe(raiz + '>' + escrito.xml + "</raiz>", escritor.provedor);
         EXPECT_NO_THROW(leitura::ConferirTipos(documento->Tudo(), escritor.leiaute, escritor.versao))
             << escrito.xml.toStdString();
-        // The same RPS with an amount made negative is refused at the amount's element.
+        // So is an RPS without the data that a taker or a provider may lack, which the writers write empty.
+        TNFSe sem = RpsDe(escritor.leiaute);
+        sem.OutrasInformacoes.clear();
+        sem.PrestadorServico.NomeFantasia.clear();
+        sem.PrestadorServico.Contato = {};
+        sem.Prestador.InscricaoEstadual.clear();
+        sem.Tomador.Contato.Email.clear();
+        sem.Tomador.IdentificacaoTomador.InscricaoMunicipal.clear();
+        sem.Tomador.IdentificacaoTomador.InscricaoEstadual.clear();
+        sem.Tomador.Endereco.Complemento.clear();
+        sem.Tomador.Endereco.TipoLogradouro.clear();
+        sem.Servico.Valores.DescricaoOutrasRetencoes.clear();
+        const QByteArray semDados = escrever(sem).xml;
+        EXPECT_NO_THROW(
+            leitura::ConferirTipos(DocumentoNFSe(raiz + '>' + semDados + "</raiz>", escritor.provedor)->Tudo(),
+                                   escritor.leiaute, escritor.versao))
+            << semDados.toStdString();
+        // The complete RPS with an amount made negative is refused at the amount's element.
         const QString texto = QString::fromUtf8(escrito.xml);
         const QRegularExpressionMatch valor =
             QRegularExpression(QString(R"(<(?:\w+:)?%1>[0-9])").arg(escritor.valor)).match(texto);
