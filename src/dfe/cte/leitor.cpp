@@ -5,6 +5,8 @@
 #include "dfe/erro.h"
 #include "dfe/xml/namespaces.h"
 
+#include <QRegularExpression>
+
 namespace velvora::cte {
 namespace {
 
@@ -77,10 +79,16 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     if (!TemDigito(CTe.infCTe.Id))
         throw EVEVaDFeErro(infCte ? AtributoQueFalta(infCte, "Id")
                                   : GrupoQueFalta(documento.PrimeiroFilho(), "infCte"));
-    // Numbers are compared, so a layout newer than any that is written is read as the latest.
-    const std::optional<double> versao = LerDouble(infCte.Atributo("versao=").Texto());
+    // Numbers are compared, so a layout newer than any that is written is read as the latest; but a layout is
+    // always named by a digit, a point and two digits, so that no other writing of 3.00 passes for another layout.
+    const Conteudo atributoDaVersao = infCte.Atributo("versao=");
+    const std::optional<double> versao = LerDouble(atributoDaVersao.Texto());
     if (!versao)
         throw EVEVaDFeErro(AtributoQueFalta(infCte, "versao"));
+    static const QRegularExpression formaDaVersao(R"(^[1-9]\.[0-9]{2}$)");
+    if (!formaDaVersao.match(atributoDaVersao.Texto()).hasMatch())
+        throw EVEVaDFeErro(
+            AtributoForaDoTipo(infCte, "versao", "o leiaute é escrito com um algarismo, um ponto e dois algarismos."));
     CTe.infCTe.versao = *versao;
 
     for (const char* grupo : kGruposObrigatorios) {
@@ -89,11 +97,19 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     }
 
     // The model of the document's element, which the description holds its mod to.
-    std::string_view nome = ConferirEnvoltorio(documento).Nome();
+    const Trecho raiz = ConferirEnvoltorio(documento);
+    std::string_view nome = raiz.Nome();
     nome.remove_prefix(nome.find(':') == std::string_view::npos ? 0 : nome.find(':') + 1);
     CTe.ide.modelo = nome == kFamiliaCTeOS.Sigla ? kModeloCTeOS : kModeloCTe;
     Leitor.Grupo = infCte;
-    Leitor.Tipos = qFuzzyCompare(CTe.infCTe.versao, kVersaoComTipos) ? &TiposDoCTe() : nullptr;
+    Leitor.Tipos = !qFuzzyCompare(CTe.infCTe.versao, kVersaoComTipos) ? nullptr
+                   : CTe.ide.modelo == kModeloCTeOS                   ? &TiposDoCTeOS()
+                                                                      : &TiposDoCTe();
+    if (Leitor.Tipos) {
+        Leiaute::ConferirAtributo(*Leitor.Tipos, infCte, infCte.Atributo("Id="), "Id");
+        Leiaute::ConferirAtributo(*Leitor.Tipos, infCte, atributoDaVersao, "versao");
+        Leiaute::ConferirAtributo(*Leitor.Tipos, raiz, raiz.Atributo("versao="), "versao");
+    }
     const OpcoesDoEscritor semUso;
     const LeiauteCTe xml(Leiaute(Leitor), CTe, semUso);
     xml.LerOGrupo([&] { DescreverInfCte(xml, CTe); });
