@@ -156,8 +156,19 @@ def classificar(f):
     pat = f['patterns'][-1] if f['patterns'] else None
     if f['codes'] is not None:
         return ('Codigos', 0, 0, 0, 0, '|'.join(f['codes']))
+    if f['base'] and local(f['base']) == 'base64Binary':
+        # Groups of four letters of the alphabet, the last padded; of its bytes' count where the type fixes it.
+        letra = '[A-Za-z0-9+/]'
+        if f['min'] is not None and f['min'] == f['max']:
+            grupos, resto = divmod(f['min'], 3)
+            fim = {0: '', 1: letra + '{2}==', 2: letra + '{3}='}[resto]
+            return ('Padrao', 0, 0, 0, 0, '(%s{4}){%d}%s' % (letra, grupos, fim))
+        return ('Padrao', 0, 0, 0, 0, '(%s{4})*(%s{2}==|%s{3}=)?' % (letra, letra, letra))
     for nome in reversed(nomes):
         m = re.fullmatch(r'TDec_(\d\d)(\d\d)(.*)', nome)
+        # A pattern that takes zeros to the left (TDec_0302_0303) is no decimal of that kind: it judges alone.
+        if m and pat and (toma(pat, '01') or toma(pat, '01.11')):
+            return ('Padrao', 0, 0, 0, 0, pat)
         if m and pat:
             inteiros, casas = int(m.group(1)), int(m.group(2))
             minimo = min(n for n in range(1, casas + 1) if toma(pat, '1.' + '1' * n))

@@ -40,6 +40,11 @@ void TCTeR::LerConexao(const Trecho& documento)
     conexao = {};
     if (!processado)
         return;
+    if (Leitor.Tipos) {
+        for (const char* atributo : {"versao", "ipTransmissor", "nPortaCon", "dhConexao"})
+            Leiaute::ConferirAtributo(*Leitor.Tipos, processado, processado.Atributo(std::string(atributo) + '='),
+                                      atributo);
+    }
     conexao.ipTransmissor = processado.Atributo("ipTransmissor=").Texto();
     conexao.nPortaCon = processado.Atributo("nPortaCon=").Texto();
     conexao.dhConexao = processado.Atributo("dhConexao=").DataHora();
@@ -117,8 +122,12 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     // The CT-e's own signature, not its protocol's, wherever the protocol stands.
     const Trecho elemento = documento.Grupo("CTe") ? documento.Grupo("CTe") : documento.Grupo("CTeOS");
     CTe.signature = TSignature::Ler(elemento.Filho("Signature"));
-    if (const Trecho protocolo = documento.Grupo("protCTe"))
-        CTe.procCTe.Ler(protocolo);
+    if (const Trecho protocolo = documento.Grupo("protCTe")) {
+        // The protocol of a CT-e from outside is of its layout's types as the CT-e is.
+        if (Leitor.Tipos)
+            Leiaute::ConferirAtributo(*Leitor.Tipos, protocolo, protocolo.Atributo("versao="), "versao");
+        CTe.procCTe.Ler(protocolo, Leitor.Tipos);
+    }
     LerConexao(documento);
     return true;
 }

@@ -109,6 +109,14 @@ void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
     lidos_->tipos->Conferir(*tipo, lido, uf);
 }
 
+void Leiaute::ConferirElemento(const Trecho& elemento) const
+{
+    if (!lidos_ || !lidos_->tipos || !elemento)
+        return;
+    if (const TipoDoLeiaute* tipo = lidos_->tipos->Do(grupo_->Nome(), elemento.Nome()))
+        lidos_->tipos->Conferir(*tipo, elemento.Interior());
+}
+
 void Leiaute::ConferirAtributo(const Conteudo& lido, std::string_view nome) const
 {
     if (lidos_ && lidos_->tipos && lido.Presente())

@@ -149,6 +149,10 @@ public:
     /// inside it, since nothing describes it whole.
     static Leiaute CampoACampo(TLeitor& leitor) { return {nullptr, &leitor.Grupo, false, nullptr}; }
 
+    /// Holds an element that the description reads by hand from GrupoLido() (one of a list of values) to the type
+    /// that the layout gives it in the group.
+    void ConferirElemento(const Trecho& elemento) const;
+
     /// Refuses the document at the attribute `nome` of `grupo` when `lido` is not of the type that `tipos` gives it.
     static void ConferirAtributo(const TiposDoLeiaute& tipos, const Trecho& grupo, const Conteudo& lido,
                                  std::string_view nome);

@@ -10,6 +10,7 @@
 #include "support/dfe/juizes.h"
 #include "support/fixtures.h"
 #include "support/mutacoes/mutacoes.h"
+#include "support/net/certificados_de_teste.h"
 
 #include <QElapsedTimer>
 
@@ -36,13 +37,7 @@ struct Documento {
     const char* schemaModal; ///< and that element's schema
 };
 
-/// The refusals that the reader adds to the schemas', each by a rule that no type of theirs states: the leaf's name,
-/// the class of change, and why.
-struct Excecao {
-    const char* nome;
-    const char* classe; ///< null for every class
-    const char* porque;
-};
+/// The refusals that the reader adds to the schemas'.
 constexpr Excecao kExcecoes[] = {
     {"CNPJ", "another first digit", "a CNPJ carries its check digits"},
     {"CPF", "another first digit", "a CPF carries its check digits"},
@@ -53,16 +48,12 @@ constexpr Excecao kExcecoes[] = {
     {"modal", "another code", "the mode's code names the mode's element that the document holds"},
     {"infCte", "a blank before", "xs:ID collapses the blanks around the Id, but the key is the document's identity"},
     {"infCte", "a blank after", "the same"},
+    {"irin", "blanks alone", "a text that its group requires holds more than blanks"},
+    {"chCTe", "another first digit", "a processed CT-e's protocol is of the CT-e's key"},
+    {"digVal", nullptr,
+     "base64 held to its alphabet and padding without blanks around it: libxml2 takes a sign before it, and "
+     "collapses blanks"},
 };
-
-const Excecao* ExcecaoPara(const QByteArray& nome, const char* classe)
-{
-    for (const Excecao& excecao : kExcecoes) {
-        if (nome == excecao.nome && (!excecao.classe || std::strcmp(classe, excecao.classe) == 0))
-            return &excecao;
-    }
-    return nullptr;
-}
 
 class CorpusDeMutacoes : public testing::Test {
 protected:
@@ -83,11 +74,6 @@ protected:
     }
 
     /// What our writer makes again of what the reader took, or the reader's refusal.
-    struct Leitura {
-        bool recusado = false;
-        QString mensagem;
-        QByteArray reescrito;
-    };
     Leitura Ler(const QByteArray& xml)
     {
         TCTe lido;
@@ -96,12 +82,12 @@ protected:
         try {
             leitor.LerXml();
         } catch (const dfe::EVEVaDFeErro& erro) {
-            return {true, erro.Mensagem(), {}};
+            return {.recusado = true, .mensagem = erro.Mensagem()};
         }
         TCTeW escritor(lido);
         escritor.Gerador.Opcoes = componente.Comuns.OpcoesDoGerador();
         escritor.GerarXml();
-        return {false, {}, kDeclaracaoUtf8 + escritor.Gerador.ArquivoFormatoXML};
+        return {.lido = kDeclaracaoUtf8 + escritor.Gerador.ArquivoFormatoXML};
     }
 
     PastaTemporaria pasta;
@@ -126,13 +112,22 @@ TEST_F(CorpusDeMutacoes, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
         return *j;
     };
 
+    const dfe::Certificado certificado =
+        dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+    const auto processado = [&](TCTe cte) { return CTeProcessado(cte, certificado); };
     const std::vector<Documento> documentos{
         {"a road CT-e", Assinado(CTeDeExemplo(mdRodoviario)), "cte", "rodo", "cteModalRodoviario"},
+        {"an air CT-e", Assinado(CTeDeExemplo(mdAereo)), "cte", "aereo", "cteModalAereo"},
+        {"a water CT-e", Assinado(CTeDeExemplo(mdAquaviario)), "cte", "aquav", "cteModalAquaviario"},
+        {"a rail CT-e", Assinado(CTeDeExemplo(mdFerroviario)), "cte", "ferrov", "cteModalFerroviario"},
+        {"a pipeline CT-e", Assinado(CTeDeExemplo(mdDutoviario)), "cte", "duto", "cteModalDutoviario"},
+        {"a multimodal CT-e", Assinado(CTeDeExemplo(mdMultimodal)), "cte", "multimodal", "cteMultiModal"},
         {"a CT-e OS", Assinado(CTeOSDeExemplo()), "cteOS", "rodoOS", "cteModalRodoviarioOS"},
+        {"a processed CT-e", processado(CTeDeExemplo()), "procCTe", "rodo", "cteModalRodoviario"},
     };
     QElapsedTimer tempo;
     tempo.start();
-    size_t folhas = 0, mutacoes = 0, discordancias = 0, excecoes = 0;
+    Contagem contagem;
     for (const Documento& documento : documentos) {
         SCOPED_TRACE(documento.nome);
         const JuizDeSchema& doDocumento = juiz(documento.schema);
@@ -140,41 +135,12 @@ TEST_F(CorpusDeMutacoes, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
         const auto aceita = [&](const QByteArray& xml) {
             return doDocumento.Aceita(xml) && doModal.Aceita(ElementoDoModal(xml, documento.modal));
         };
-        ASSERT_TRUE(aceita(documento.xml));
-        const Leitura original = Ler(documento.xml);
-        ASSERT_FALSE(original.recusado) << original.mensagem.toStdString();
-        ASSERT_EQ(original.reescrito, documento.xml);
-        for (const Folha& folha : Folhas(documento.xml)) {
-            ++folhas;
-            std::vector<Mutacao> todas = Mutacoes(folha.Valor(documento.xml), folha.atributo);
-            for (Mutacao& m : MutacoesDeComprimento(documento.xml, folha, aceita))
-                todas.push_back(std::move(m));
-            for (const Mutacao& mutacao : todas) {
-                ++mutacoes;
-                const QByteArray mudado = ComValor(documento.xml, folha, mutacao.valor);
-                const bool valido = aceita(mudado);
-                const Leitura leitura = Ler(mudado);
-                const std::string onde = folha.caminho.toStdString() + " = \"" + mutacao.valor.left(60).toStdString() +
-                                         "\" (" + mutacao.classe + ")";
-                if (valido && leitura.recusado && ExcecaoPara(folha.nome, mutacao.classe)) {
-                    ++excecoes;
-                } else if (valido == leitura.recusado) {
-                    ++discordancias;
-                    ADD_FAILURE() << onde << ": schema " << (valido ? "takes" : "refuses") << ", reader "
-                                  << (leitura.recusado ? "refuses: " + leitura.mensagem.toStdString() : "takes");
-                } else if (leitura.recusado) {
-                    if (!leitura.mensagem.contains('<' + QString(folha.nome) + '>') ||
-                        !leitura.mensagem.contains("linha"))
-                        ADD_FAILURE() << onde << ": refused elsewhere: " << leitura.mensagem.toStdString();
-                } else if (mutacao.mesmoValor && leitura.reescrito != documento.xml) {
-                    ADD_FAILURE() << onde << ": read another value";
-                }
-            }
-        }
+        // What the writer makes of the reading is the document itself.
+        EXPECT_EQ(Ler(documento.xml).lido, documento.xml);
+        contagem += JulgarCorpus(
+            documento.xml, aceita, [&](const QByteArray& xml) { return Ler(xml); }, kExcecoes);
     }
-    std::cout << documentos.size() << " documents, " << folhas << " leaves, " << mutacoes << " changes, " << excecoes
-              << " refused by the rules beyond the schemas, " << discordancias << " disagreements, in "
-              << tempo.elapsed() << " ms\n";
+    std::cout << contagem << ", in " << tempo.elapsed() << " ms\n";
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
+
+#include <cstring>
 
 namespace velvora::test {
 
@@ -277,6 +281,79 @@ std::vector<Mutacao> MutacoesDeComprimento(const QByteArray& xml, const Folha& f
         m.push_back({"the longest taken", crescido(tomado)});
     m.push_back({"one character over the longest", crescido(recusado)});
     return m;
+}
+
+Contagem& Contagem::operator+=(const Contagem& outra)
+{
+    documentos += outra.documentos;
+    folhas += outra.folhas;
+    mutacoes += outra.mutacoes;
+    excecoes += outra.excecoes;
+    discordancias += outra.discordancias;
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& saida, const Contagem& c)
+{
+    return saida << c.documentos << " documents, " << c.folhas << " leaves, " << c.mutacoes << " changes, "
+                 << c.excecoes << " refused by rules beyond the schemas, " << c.discordancias << " disagreements";
+}
+
+namespace {
+
+const Excecao* ExcecaoPara(std::span<const Excecao> excecoes, const QByteArray& nome, const char* classe)
+{
+    for (const Excecao& excecao : excecoes) {
+        if (nome == excecao.nome && (!excecao.classe || std::strcmp(classe, excecao.classe) == 0))
+            return &excecao;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByteArray&)>& aceita,
+                      const std::function<Leitura(const QByteArray&)>& ler, std::span<const Excecao> excecoes,
+                      const std::vector<QByteArray>& fora)
+{
+    Contagem contagem{.documentos = 1};
+    QString erro;
+    if (!aceita(xml)) {
+        ADD_FAILURE() << "the unchanged document is no valid one";
+        return contagem;
+    }
+    const Leitura original = ler(xml);
+    if (original.recusado) {
+        ADD_FAILURE() << "the unchanged document is refused: " << original.mensagem.toStdString();
+        return contagem;
+    }
+    for (const Folha& folha : Folhas(xml, fora)) {
+        ++contagem.folhas;
+        std::vector<Mutacao> todas = Mutacoes(folha.Valor(xml), folha.atributo);
+        for (Mutacao& m : MutacoesDeComprimento(xml, folha, aceita))
+            todas.push_back(std::move(m));
+        for (const Mutacao& mutacao : todas) {
+            ++contagem.mutacoes;
+            const QByteArray mudado = ComValor(xml, folha, mutacao.valor);
+            const bool valido = aceita(mudado);
+            const Leitura leitura = ler(mudado);
+            const std::string onde = folha.caminho.toStdString() + " = \"" + mutacao.valor.left(60).toStdString() +
+                                     "\" (" + mutacao.classe + ")";
+            if (valido && leitura.recusado && ExcecaoPara(excecoes, folha.nome, mutacao.classe)) {
+                ++contagem.excecoes;
+            } else if (valido == leitura.recusado) {
+                ++contagem.discordancias;
+                ADD_FAILURE() << onde << ": the schema " << (valido ? "takes it" : "refuses it") << ", the way in "
+                              << (leitura.recusado ? "refuses it: " + leitura.mensagem.toStdString() : "takes it");
+            } else if (leitura.recusado) {
+                if (!leitura.mensagem.contains('<' + QString(folha.nome) + '>') || !leitura.mensagem.contains("linha"))
+                    ADD_FAILURE() << onde << ": refused elsewhere: " << leitura.mensagem.toStdString();
+            } else if (mutacao.mesmoValor && leitura.lido != original.lido) {
+                ADD_FAILURE() << onde << ": read as another value";
+            }
+        }
+    }
+    return contagem;
 }
 
 } // namespace velvora::test

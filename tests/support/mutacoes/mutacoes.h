@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <span>
 #include <vector>
 
 namespace velvora::test {
@@ -65,5 +67,36 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo);
 /// characters is still taken or the value itself is not.
 std::vector<Mutacao> MutacoesDeComprimento(const QByteArray& xml, const Folha& folha,
                                            const std::function<bool(const QByteArray&)>& aceita);
+
+/// What a way in made of a text: refused with its message, or taken, with what it read written again (or any text
+/// that tells the values taken, to compare with the unchanged document's).
+struct Leitura {
+    bool recusado = false;
+    QString mensagem;
+    QByteArray lido;
+};
+
+/// A refusal that a way in adds to the schemas', by a rule that no type of theirs states: the leaf's element (or, for
+/// an attribute, its element's) name, the class of change (null for every class), and why.
+struct Excecao {
+    const char* nome;
+    const char* classe;
+    const char* porque;
+};
+
+struct Contagem {
+    size_t documentos = 0, folhas = 0, mutacoes = 0, excecoes = 0, discordancias = 0;
+    Contagem& operator+=(const Contagem& outra);
+};
+
+/// Changes every leaf of `xml` by every class and judges each text by `aceita` (the published schemas) and `ler` (the
+/// way in): both verdicts must be one, a refusal must name the leaf's element and a line, and a value that stands
+/// for the one it replaced must be read as the unchanged document was; `excecoes` are the refusals allowed beyond
+/// the schemas'. Each fault is a test failure naming the leaf, the value and the class.
+Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByteArray&)>& aceita,
+                      const std::function<Leitura(const QByteArray&)>& ler, std::span<const Excecao> excecoes,
+                      const std::vector<QByteArray>& fora = {"Signature"});
+
+std::ostream& operator<<(std::ostream& saida, const Contagem& contagem);
 
 } // namespace velvora::test
