@@ -289,6 +289,7 @@ Contagem& Contagem::operator+=(const Contagem& outra)
     folhas += outra.folhas;
     mutacoes += outra.mutacoes;
     excecoes += outra.excecoes;
+    abertas += outra.abertas;
     discordancias += outra.discordancias;
     return *this;
 }
@@ -296,7 +297,8 @@ Contagem& Contagem::operator+=(const Contagem& outra)
 std::ostream& operator<<(std::ostream& saida, const Contagem& c)
 {
     return saida << c.documentos << " documents, " << c.folhas << " leaves, " << c.mutacoes << " changes, "
-                 << c.excecoes << " refused by rules beyond the schemas, " << c.discordancias << " disagreements";
+                 << c.excecoes << " refused by rules beyond the schemas, " << c.abertas << " known open, "
+                 << c.discordancias << " disagreements";
 }
 
 namespace {
@@ -339,7 +341,10 @@ Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByt
             const Leitura leitura = ler(mudado);
             const std::string onde = folha.caminho.toStdString() + " = \"" + mutacao.valor.left(60).toStdString() +
                                      "\" (" + mutacao.classe + ")";
-            if (valido && leitura.recusado && ExcecaoPara(excecoes, folha.nome, mutacao.classe)) {
+            const Excecao* excecao = ExcecaoPara(excecoes, folha.nome, mutacao.classe);
+            if (valido == leitura.recusado && excecao && excecao->aberta) {
+                ++contagem.abertas;
+            } else if (valido && leitura.recusado && excecao) {
                 ++contagem.excecoes;
             } else if (valido == leitura.recusado) {
                 ++contagem.discordancias;

@@ -82,10 +82,12 @@ struct Excecao {
     const char* nome;
     const char* classe;
     const char* porque;
+    /// A disagreement either way that is known and not yet mended: counted apart, so that it stays in sight.
+    bool aberta = false;
 };
 
 struct Contagem {
-    size_t documentos = 0, folhas = 0, mutacoes = 0, excecoes = 0, discordancias = 0;
+    size_t documentos = 0, folhas = 0, mutacoes = 0, excecoes = 0, abertas = 0, discordancias = 0;
     Contagem& operator+=(const Contagem& outra);
 };
 
