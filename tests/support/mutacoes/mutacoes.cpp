@@ -108,6 +108,11 @@ std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& 
             i = xml.indexOf("?>", i);
             continue;
         }
+        // A section's text is the text of the element around it.
+        if (xml.sliced(i).startsWith("<![CDATA[")) {
+            i = xml.indexOf("]]>", i) + 2;
+            continue;
+        }
         if (xml.sliced(i).startsWith("<!--")) {
             i = xml.indexOf("-->", i);
             continue;
