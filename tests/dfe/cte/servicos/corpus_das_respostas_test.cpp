@@ -78,41 +78,31 @@ std::function<Leitura(const QByteArray&)> Lendo(std::function<QString(const Reto
 }
 
 /// An element whose value the answers' readers take by its form alone: the table of the answers' types holds the
-/// status, the keys and the moments of receipt, and not yet the rest.
+/// CT-e's answers' own groups and the batch's receipt and inutilisation, but of a protocol and of an event's
+/// registration, groups that the NF-e's answers share, only the status, the key and the moment of receipt.
 constexpr const char* kAbertura = "open: read by its form, not yet held to its type";
 
 /// The refusals that the readers add to the schemas', and the disagreements known and still open.
 constexpr Excecao kExcecoes[] = {
     {"CNPJ", "another first digit", "a CNPJ carries its check digits"},
     {"tpEvento", "another first digit", "an event's type is one of the CT-e's events"},
+    {"tMed", "a blank before", "a number has no blank around it, though xs:nonNegativeInteger collapses them"},
+    {"tMed", "a blank after", "the same"},
     // The consultation's protocol stands where its schema takes any element; its reader holds it to the
     // protocol's own types, as the batch's receipt's schema does.
     {"chCTe", nullptr, "the protocol's key of 44 digits"},
     {"cStat", nullptr, "the protocol's status of three digits"},
+    {"dhRecbto", nullptr, "the protocol's moment of receipt, of TDateTimeUTC"},
     {"digVal", nullptr, kAbertura, true},
-    // The versions, of each answer's root and of the protocol.
-    {"retConsReciCTe", nullptr, kAbertura, true},
-    {"retConsSitCTe", nullptr, kAbertura, true},
+    // The versions of the protocol and of the roots whose fields stand in a group of their own.
     {"retEventoCTe", nullptr, kAbertura, true},
     {"retInutCTe", nullptr, kAbertura, true},
-    {"retConsStatServCte", nullptr, kAbertura, true},
-    {"retEnviCte", nullptr, kAbertura, true},
     {"protCTe", nullptr, kAbertura, true},
     {"infProt", nullptr, kAbertura, true},
-    {"CNPJ", nullptr, kAbertura, true},
-    {"cUF", nullptr, kAbertura, true},
     {"tpAmb", nullptr, kAbertura, true},
     {"verAplic", nullptr, kAbertura, true},
     {"xMotivo", nullptr, kAbertura, true},
-    {"nRec", nullptr, kAbertura, true},
     {"nProt", nullptr, kAbertura, true},
-    {"dhRecbto", nullptr,
-     "open: held to its type in a protocol and a batch's receipt, not yet in the status's and "
-     "the inutilisation's answers",
-     true},
-    {"dhRetorno", nullptr, kAbertura, true},
-    {"tMed", nullptr, kAbertura, true},
-    {"xObs", nullptr, kAbertura, true},
     {"nSeqEvento", nullptr, kAbertura, true},
     {"tpEvento", nullptr, kAbertura, true},
     {"xEvento", nullptr, kAbertura, true},
@@ -122,9 +112,6 @@ constexpr Excecao kExcecoes[] = {
     {"infInut", nullptr, kAbertura, true},
     {"ano", nullptr, kAbertura, true},
     {"mod", nullptr, kAbertura, true},
-    {"serie", nullptr, kAbertura, true},
-    {"nCTIni", nullptr, kAbertura, true},
-    {"nCTFin", nullptr, kAbertura, true},
 };
 
 TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSchemasJudgeIt)
