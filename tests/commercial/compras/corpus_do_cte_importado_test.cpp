@@ -5,6 +5,7 @@
 #include "dfe/cte/componente.h"
 #include "dfe/cte/escritor.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/cte/corpus.h"
 #include "support/cte/ctes.h"
 #include "support/fixtures.h"
 #include "support/mutacoes/mutacoes.h"
@@ -17,16 +18,9 @@ namespace {
 
 using namespace test;
 
-/// The refusals that the import adds to the schemas'. The purchase keeps the key as the document's identity, so
-/// every field that the key is made of must be the key's own.
-constexpr Excecao kExcecoes[] = {
-    {"CNPJ", "another first digit", "a CNPJ carries its check digits, and the issuer's is the key's"},
-    {"CPF", "another first digit", "a CPF carries its check digits"},
-    {"cMun", "another first digit", "a municipality of the IBGE table and of its group's state"},
-    {"cMunIni", "another first digit", "the same"},
-    {"cMunFim", "another first digit", "the same"},
-    {"cMunEnv", "another first digit", "the same"},
-    {"modal", "another code", "the mode's code names the mode's element that the document holds"},
+/// The refusals that the import adds to the schemas' besides those of every way in of a CT-e. The purchase keeps
+/// the key as the document's identity, so every field that the key is made of must be the key's own.
+const std::vector<Excecao> kExcecoes = ComAsRegrasDoCTe({
     {"infCte", nullptr, "the Id is the key, which every field of it must agree with (and no blank around it)"},
     {"cUF", nullptr, "the key's state"},
     {"dhEmi", "29 February of a leap year", "the key's year and month"},
@@ -35,17 +29,7 @@ constexpr Excecao kExcecoes[] = {
     {"tpEmis", nullptr, "the key's kind of issue"},
     {"cCT", nullptr, "the key's numeric code"},
     {"cDV", nullptr, "the key's check digit"},
-    {"chCTe", "another first digit", "the protocol is of the CT-e's key"},
-    {"digVal", nullptr,
-     "base64 held to its alphabet and padding without blanks around it: libxml2 takes a sign before it, and "
-     "collapses blanks"},
-};
-
-QByteArray ElementoDoModal(const QByteArray& xml)
-{
-    const QByteArray interior = dfe::RetornarConteudoEntre(xml, "<rodo>", "</rodo>");
-    return QByteArray("<rodo xmlns=\"") + cte::kNameSpaceCTe + "\">" + interior + "</rodo>";
-}
+});
 
 TEST(CorpusDoCTeImportado, EveryValueChangedByEveryClassIsJudgedAsThePublishedSchemasJudgeIt)
 {
@@ -55,7 +39,7 @@ TEST(CorpusDoCTeImportado, EveryValueChangedByEveryClassIsJudgedAsThePublishedSc
     const JuizDeSchema processado(pastaDosSchemas + "/procCTe_v3.00.xsd");
     const JuizDeSchema rodoviario(pastaDosSchemas + "/cteModalRodoviario_v3.00.xsd");
     const auto aceita = [&](const QByteArray& xml) {
-        return processado.Aceita(xml) && rodoviario.Aceita(ElementoDoModal(xml));
+        return processado.Aceita(xml) && rodoviario.Aceita(ElementoDoModal(xml, "rodo"));
     };
 
     PastaTemporaria pasta;

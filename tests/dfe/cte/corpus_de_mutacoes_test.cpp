@@ -6,6 +6,7 @@
 #include "dfe/cte/escritor.h"
 #include "dfe/cte/leitor.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/cte/corpus.h"
 #include "support/cte/ctes.h"
 #include "support/dfe/juizes.h"
 #include "support/fixtures.h"
@@ -21,14 +22,6 @@ namespace {
 
 using namespace test;
 
-/// The modal's element on its own, in the namespace that it inherits inside the document: the document's schema
-/// lets any element stand there, and the mode's own schema judges it.
-QByteArray ElementoDoModal(const QByteArray& xml, const QByteArray& tag)
-{
-    const QByteArray interior = RetornarConteudoEntre(xml, '<' + tag + '>', "</" + tag + '>');
-    return '<' + tag + " xmlns=\"" + kNameSpaceCTe + "\">" + interior + "</" + tag + '>';
-}
-
 struct Documento {
     const char* nome;
     QByteArray xml;
@@ -37,23 +30,12 @@ struct Documento {
     const char* schemaModal; ///< and that element's schema
 };
 
-/// The refusals that the reader adds to the schemas'.
-constexpr Excecao kExcecoes[] = {
-    {"CNPJ", "another first digit", "a CNPJ carries its check digits"},
-    {"CPF", "another first digit", "a CPF carries its check digits"},
-    {"cMun", "another first digit", "a municipality of the IBGE table and of its group's state"},
-    {"cMunIni", "another first digit", "the same"},
-    {"cMunFim", "another first digit", "the same"},
-    {"cMunEnv", "another first digit", "the same"},
-    {"modal", "another code", "the mode's code names the mode's element that the document holds"},
+/// The refusals that the reader adds to the schemas' besides those of every way in of a CT-e.
+const std::vector<Excecao> kExcecoes = ComAsRegrasDoCTe({
     {"infCte", "a blank before", "xs:ID collapses the blanks around the Id, but the key is the document's identity"},
     {"infCte", "a blank after", "the same"},
     {"irin", "blanks alone", "a text that its group requires holds more than blanks"},
-    {"chCTe", "another first digit", "a processed CT-e's protocol is of the CT-e's key"},
-    {"digVal", nullptr,
-     "base64 held to its alphabet and padding without blanks around it: libxml2 takes a sign before it, and "
-     "collapses blanks"},
-};
+});
 
 class CorpusDeMutacoes : public testing::Test {
 protected:
@@ -133,7 +115,7 @@ TEST_F(CorpusDeMutacoes, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
         const JuizDeSchema& doDocumento = juiz(documento.schema);
         const JuizDeSchema& doModal = juiz(documento.schemaModal);
         const auto aceita = [&](const QByteArray& xml) {
-            return doDocumento.Aceita(xml) && doModal.Aceita(ElementoDoModal(xml, documento.modal));
+            return doDocumento.Aceita(xml) && doModal.Aceita(test::ElementoDoModal(xml, documento.modal));
         };
         // What the writer makes of the reading is the document itself.
         EXPECT_EQ(Ler(documento.xml).lido, documento.xml);
