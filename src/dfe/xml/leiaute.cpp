@@ -70,15 +70,15 @@ Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura
     lidos_->tiposDoGrupo = nullptr;
 }
 
-void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
+void Leiaute::ConferirTipo(const Conteudo& lido) const
 {
     if (!lidos_ || !lidos_->tipos || !lido.Presente())
         return;
     const std::string_view elemento = lido.Nome();
     if (elemento.empty())
         return;
-    // The group's types are sought once while its fields are read, and each field's by its tag's key, known from
-    // the build on.
+    // The group's types are sought once while its fields are read, and each field's by its name's key, noted with
+    // its tag.
     const std::string_view pai = grupo_->Nome();
     if (lidos_->grupoDosTipos != pai.data()) {
         lidos_->grupoDosTipos = pai.data();
@@ -87,9 +87,7 @@ void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
     const auto* grupo = static_cast<const TiposDoLeiaute::Grupo*>(lidos_->tiposDoGrupo);
     if (!grupo)
         return;
-    const QByteArrayView escrita = tags.Escrita();
-    const uint32_t chave = elemento == Vista(escrita) ? tags.Chave(0) : FilhosDosGrupos::Chave(elemento);
-    const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, chave, elemento);
+    const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, lido.ChaveDoNome(), elemento);
     if (!tipo)
         return;
     // A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the
@@ -169,8 +167,8 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
         Conhecer("CNPJ");
         Conhecer("CPF");
         if (grupo_) {
-            ConferirTipo(grupo_->CampoFilho("CNPJ"), "CNPJ");
-            ConferirTipo(grupo_->CampoFilho("CPF"), "CPF");
+            ConferirTipo(grupo_->CampoFilho("CNPJ"));
+            ConferirTipo(grupo_->CampoFilho("CPF"));
             membro = grupo_->CampoCNPJCPF();
         }
     }

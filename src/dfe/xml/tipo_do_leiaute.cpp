@@ -122,6 +122,26 @@ bool FusoDoLeiaute(std::string_view fuso)
     return horas <= 11 || (horas == 12 && fuso[0] == '+');
 }
 
+/// Whether the decimal is of its type, told in one pass for one written as most are: digits, a point among them at
+/// most, not beginning with 0, in a type that takes anything up from 0. False where that is not known so, for
+/// ForaDoDecimal to tell.
+bool DecimalComum(const TipoDoLeiaute& tipo, std::string_view texto)
+{
+    if (texto.empty() || texto.front() == '0' || (tipo.d & 4))
+        return false;
+    size_t ponto = texto.size();
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '.' && ponto == texto.size())
+            ponto = i;
+        else if (!Digito(texto[i]))
+            return false;
+    }
+    if (ponto == texto.size())
+        return int(ponto) <= tipo.a;
+    const auto casas = int(texto.size() - ponto - 1);
+    return ponto > 0 && int(ponto) <= tipo.a && casas > 0 && casas >= tipo.b && casas <= tipo.c;
+}
+
 /// Why the decimal is not of its type; empty when it is.
 QString ForaDoDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
 {
@@ -287,6 +307,23 @@ bool UmDosCodigos(const char* codigos, std::string_view valor)
     }
 }
 
+/// Whether a value of the kinds that most fields are is of its type, told from its bytes as written: true only where
+/// the full check below would take it, false where that must tell.
+bool TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes)
+{
+    switch (tipo.tipo) {
+    case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
+    case TipoDoLeiaute::Digitos: return SoDigitos(bytes) && int(bytes.size()) >= tipo.a && int(bytes.size()) <= tipo.b;
+    case TipoDoLeiaute::Natural:
+        return (tipo.c == 1 && bytes == "0") ||
+               (!bytes.empty() && bytes.front() != '0' && SoDigitos(bytes) && int(bytes.size()) <= tipo.b);
+    case TipoDoLeiaute::Codigos:
+        // A code as written is its text where no reference or CDATA section stands in it.
+        return bytes.find_first_of("&<") == std::string_view::npos && UmDosCodigos(tipo.texto, bytes);
+    default: return false;
+    }
+}
+
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -348,23 +385,14 @@ const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
     return achado == grupos_.end() ? nullptr : &achado->second;
 }
 
-const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
-{
-    // A type stands at its key's place or at the first empty one after it; an empty place ends the search.
-    const size_t mascara = grupo.tipos.size() - 1;
-    for (size_t lugar = grupo.Lugar(chave);; lugar = (lugar + 1) & mascara) {
-        const Grupo::Tipo& tipo = grupo.tipos[lugar];
-        if (!tipo.tipo)
-            return nullptr;
-        if (tipo.chave == chave && elemento == tipo.elemento)
-            return tipo.tipo;
-    }
-}
-
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
 {
-    if (!lido.Presente())
-        return;
+    if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
+        ConferirPorInteiro(tipo, lido, uf);
+}
+
+void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
+{
     // The bytes are the text where they hold no reference and no CDATA section, as nearly every value.
     const std::string_view bytes = lido.Bytes();
     const unsigned classes = ClassesDosBytes(bytes);

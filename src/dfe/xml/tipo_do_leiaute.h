@@ -89,6 +89,10 @@ public:
     void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
 
 private:
+    static bool MesmoNome(std::string_view um, std::string_view outro);
+    /// Conferir for a value that the look at its bytes alone does not take.
+    void ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
+
     struct Chave {
         std::string_view pai, elemento;
         bool operator==(const Chave&) const = default;
@@ -101,6 +105,31 @@ private:
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
     std::unordered_map<std::string_view, Grupo> grupos_;
 };
+
+/// Names are a few letters: compared letter by letter here, rather than by a call.
+inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outro)
+{
+    if (um.size() != outro.size())
+        return false;
+    for (size_t i = 0; i < um.size(); ++i) {
+        if (um[i] != outro[i])
+            return false;
+    }
+    return true;
+}
+
+/// A type stands at its key's place or at the first empty one after it; an empty place ends the search.
+inline const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
+{
+    const size_t mascara = grupo.tipos.size() - 1;
+    for (size_t lugar = grupo.Lugar(chave);; lugar = (lugar + 1) & mascara) {
+        const Grupo::Tipo& tipo = grupo.tipos[lugar];
+        if (!tipo.tipo)
+            return nullptr;
+        if (tipo.chave == chave && MesmoNome(tipo.elemento, elemento))
+            return tipo.tipo;
+    }
+}
 
 /// Whether the 14 or 11 digits carry their right check digits.
 bool DigitosDoCNPJ(std::string_view cnpj);
