@@ -307,23 +307,6 @@ bool UmDosCodigos(const char* codigos, std::string_view valor)
     }
 }
 
-/// Whether a value of the kinds that most fields are is of its type, told from its bytes as written: true only where
-/// the full check below would take it, false where that must tell.
-bool TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes)
-{
-    switch (tipo.tipo) {
-    case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
-    case TipoDoLeiaute::Digitos: return SoDigitos(bytes) && int(bytes.size()) >= tipo.a && int(bytes.size()) <= tipo.b;
-    case TipoDoLeiaute::Natural:
-        return (tipo.c == 1 && bytes == "0") ||
-               (!bytes.empty() && bytes.front() != '0' && SoDigitos(bytes) && int(bytes.size()) <= tipo.b);
-    case TipoDoLeiaute::Codigos:
-        // A code as written is its text where no reference or CDATA section stands in it.
-        return bytes.find_first_of("&<") == std::string_view::npos && UmDosCodigos(tipo.texto, bytes);
-    default: return false;
-    }
-}
-
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -347,10 +330,13 @@ size_t TiposDoLeiaute::Espalhar::operator()(const Chave& chave) const
     return pai ^ (std::hash<std::string_view>()(chave.elemento) + 0x9e3779b97f4a7c15ULL + (pai << 6) + (pai >> 2));
 }
 
-TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
+TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira_(linhas.data())
 {
     linhas_.reserve(linhas.size());
+    codigos_.resize(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
+        if (linha.tipo == TipoDoLeiaute::Codigos)
+            codigos_[size_t(&linha - primeira_)] = std::string("|").append(linha.texto).append("|");
         linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
         grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
         if (linha.tipo == TipoDoLeiaute::Padrao)
@@ -383,6 +369,48 @@ const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
 {
     const auto achado = grupos_.find(pai);
     return achado == grupos_.end() ? nullptr : &achado->second;
+}
+
+bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const
+{
+    constexpr size_t kCurto = 32;
+    // A line of another table, which Conferir may be handed, has its codes walked.
+    const bool daTabela = !std::less<>()(&tipo, primeira_) && std::less<>()(&tipo, primeira_ + codigos_.size());
+    if (!daTabela || valor.size() > kCurto || valor.find('|') != std::string_view::npos)
+        return UmDosCodigos(tipo.texto, valor);
+    const std::string_view codigos = codigos_[size_t(&tipo - primeira_)];
+    // "|35|" stands in "|11|12|...|53|" where 35 is one of the codes.
+    std::array<char, kCurto + 2> procurado{};
+    procurado[0] = '|';
+    std::ranges::copy(valor, procurado.begin() + 1);
+    procurado[valor.size() + 1] = '|';
+    return codigos.find(std::string_view(procurado.data(), valor.size() + 2)) != std::string_view::npos;
+}
+
+bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const
+{
+    switch (tipo.tipo) {
+    case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
+    case TipoDoLeiaute::Digitos: return SoDigitos(bytes) && int(bytes.size()) >= tipo.a && int(bytes.size()) <= tipo.b;
+    case TipoDoLeiaute::Natural:
+        return (tipo.c == 1 && bytes == "0") ||
+               (!bytes.empty() && bytes.front() != '0' && SoDigitos(bytes) && int(bytes.size()) <= tipo.b);
+    // A value as written is its text where no reference or CDATA section stands in it.
+    case TipoDoLeiaute::Codigos: return !(ClassesDosBytes(bytes) & kReferencia) && UmDosCodigosDe(tipo, bytes);
+    case TipoDoLeiaute::Formas:
+        return (tipo.a == 0 || int(bytes.size()) >= tipo.a) && (tipo.b == 0 || int(bytes.size()) <= tipo.b) &&
+               !(ClassesDosBytes(bytes) & kReferencia) && DeUmaForma(tipo.texto, bytes);
+    case TipoDoLeiaute::Texto: {
+        // Letters of ASCII, as nearly every text, counted and judged by their bytes.
+        const unsigned classes = ClassesDosBytes(bytes);
+        if (classes & (kReferencia | kForaDoAscii))
+            return false;
+        const bool medido = int(bytes.size()) >= tipo.a && (tipo.b == 0 || int(bytes.size()) <= tipo.b);
+        return medido &&
+               (tipo.c == 1 || bytes.empty() || (bytes.front() > ' ' && bytes.back() > ' ' && !(classes & kControle)));
+    }
+    default: return false;
+    }
 }
 
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const

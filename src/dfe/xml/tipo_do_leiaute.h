@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,11 @@ public:
 
 private:
     static bool MesmoNome(std::string_view um, std::string_view outro);
+    /// Whether a value of the kinds that most fields are is of its type, told from its bytes as written: true only
+    /// where ConferirPorInteiro would take it, false where that must tell.
+    bool TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const;
+    /// Whether the value is one of the type's codes, found in the codes written between bars.
+    bool UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const;
     /// Conferir for a value that the look at its bytes alone does not take.
     void ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
 
@@ -104,6 +110,8 @@ private:
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
     std::unordered_map<std::string_view, Grupo> grupos_;
+    const TipoDoLeiaute* primeira_ = nullptr;
+    std::vector<std::string> codigos_; ///< of each line of codes, its codes between bars ("|0|1|"); empty for others
 };
 
 /// Names are a few letters: compared letter by letter here, rather than by a call.
