@@ -355,6 +355,16 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira
             grupo.tipos[lugar] = tipo;
         }
     }
+    while ((size_t(1) << bitsDosGrupos_) < 2 * grupos_.size())
+        ++bitsDosGrupos_;
+    lugaresDosGrupos_.assign(size_t(1) << bitsDosGrupos_, {});
+    for (const auto& [pai, grupo] : grupos_) {
+        const uint32_t chave = FilhosDosGrupos::Chave(pai);
+        size_t lugar = Espalhado(chave, bitsDosGrupos_);
+        while (lugaresDosGrupos_[lugar].grupo)
+            lugar = (lugar + 1) & (lugaresDosGrupos_.size() - 1);
+        lugaresDosGrupos_[lugar] = {chave, pai, &grupo};
+    }
 }
 
 TiposDoLeiaute::~TiposDoLeiaute() = default;
@@ -367,8 +377,12 @@ const TipoDoLeiaute* TiposDoLeiaute::Do(std::string_view pai, std::string_view e
 
 const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
 {
-    const auto achado = grupos_.find(pai);
-    return achado == grupos_.end() ? nullptr : &achado->second;
+    const uint32_t chave = FilhosDosGrupos::Chave(pai);
+    for (size_t lugar = Espalhado(chave, bitsDosGrupos_);; lugar = (lugar + 1) & (lugaresDosGrupos_.size() - 1)) {
+        const LugarDoGrupo& achado = lugaresDosGrupos_[lugar];
+        if (!achado.grupo || (achado.chave == chave && MesmoNome(achado.pai, pai)))
+            return achado.grupo;
+    }
 }
 
 bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const

@@ -75,8 +75,10 @@ public:
         std::vector<Tipo> tipos;
         int bits = 0; ///< the places are 2 to the `bits`
 
-        size_t Lugar(uint32_t chave) const { return bits ? (chave * 0x9E3779B1U) >> (32 - bits) : 0; }
+        size_t Lugar(uint32_t chave) const { return Espalhado(chave, bits); }
     };
+    /// The place of a key among 2 to the `bits` places.
+    static size_t Espalhado(uint32_t chave, int bits) { return bits ? (chave * 0x9E3779B1U) >> (32 - bits) : 0; }
 
     /// Null where the layout gives the element no simple type there.
     const TipoDoLeiaute* Do(std::string_view pai, std::string_view elemento) const;
@@ -110,6 +112,15 @@ private:
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
     std::unordered_map<std::string_view, Grupo> grupos_;
+    /// The groups again, by their names' keys as a group's types are by theirs, so that a group is found with no
+    /// hashing of its name.
+    struct LugarDoGrupo {
+        uint32_t chave = 0;
+        std::string_view pai;
+        const Grupo* grupo = nullptr; ///< null at an empty place
+    };
+    std::vector<LugarDoGrupo> lugaresDosGrupos_;
+    int bitsDosGrupos_ = 0;
     const TipoDoLeiaute* primeira_ = nullptr;
     std::vector<std::string> codigos_; ///< of each line of codes, its codes between bars ("|0|1|"); empty for others
 };
