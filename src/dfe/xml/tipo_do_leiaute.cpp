@@ -307,6 +307,33 @@ bool UmDosCodigos(const char* codigos, std::string_view valor)
     }
 }
 
+constexpr size_t kLetrasDoCurto = 7;
+
+/// A code of 7 letters at most as one number: its letters, and its length in the highest byte, so that no two codes
+/// give the same.
+uint64_t Curto(std::string_view codigo)
+{
+    uint64_t numero = uint64_t(codigo.size()) << 56;
+    for (size_t i = 0; i < codigo.size(); ++i)
+        numero |= uint64_t(static_cast<unsigned char>(codigo[i])) << (8 * i);
+    return numero;
+}
+
+/// The codes split by "|", each as Curto gives it, in order; nothing when one has more than 7 letters.
+std::vector<uint64_t> CodigosCurtos(std::string_view codigos)
+{
+    std::vector<uint64_t> curtos;
+    for (size_t inicio = 0; inicio <= codigos.size();) {
+        const size_t fim = std::min(codigos.find('|', inicio), codigos.size());
+        if (fim - inicio > kLetrasDoCurto)
+            return {};
+        curtos.push_back(Curto(codigos.substr(inicio, fim - inicio)));
+        inicio = fim + 1;
+    }
+    std::ranges::sort(curtos);
+    return curtos;
+}
+
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -336,7 +363,7 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira
     codigos_.resize(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
         if (linha.tipo == TipoDoLeiaute::Codigos)
-            codigos_[size_t(&linha - primeira_)] = std::string("|").append(linha.texto).append("|");
+            codigos_[size_t(&linha - primeira_)] = CodigosCurtos(linha.texto);
         linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
         grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
         if (linha.tipo == TipoDoLeiaute::Padrao)
@@ -387,18 +414,12 @@ const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
 
 bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const
 {
-    constexpr size_t kCurto = 32;
     // A line of another table, which Conferir may be handed, has its codes walked.
     const bool daTabela = !std::less<>()(&tipo, primeira_) && std::less<>()(&tipo, primeira_ + codigos_.size());
-    if (!daTabela || valor.size() > kCurto || valor.find('|') != std::string_view::npos)
+    const std::vector<uint64_t>* curtos = daTabela ? &codigos_[size_t(&tipo - primeira_)] : nullptr;
+    if (!curtos || curtos->empty())
         return UmDosCodigos(tipo.texto, valor);
-    const std::string_view codigos = codigos_[size_t(&tipo - primeira_)];
-    // "|35|" stands in "|11|12|...|53|" where 35 is one of the codes.
-    std::array<char, kCurto + 2> procurado{};
-    procurado[0] = '|';
-    std::ranges::copy(valor, procurado.begin() + 1);
-    procurado[valor.size() + 1] = '|';
-    return codigos.find(std::string_view(procurado.data(), valor.size() + 2)) != std::string_view::npos;
+    return valor.size() <= kLetrasDoCurto && std::ranges::binary_search(*curtos, Curto(valor));
 }
 
 bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const

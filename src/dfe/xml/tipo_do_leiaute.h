@@ -10,7 +10,6 @@
 
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -96,7 +95,7 @@ private:
     /// Whether a value of the kinds that most fields are is of its type, told from its bytes as written: true only
     /// where ConferirPorInteiro would take it, false where that must tell.
     bool TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const;
-    /// Whether the value is one of the type's codes, found in the codes written between bars.
+    /// Whether the value is one of the type's codes.
     bool UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const;
     /// Conferir for a value that the look at its bytes alone does not take.
     void ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
@@ -122,7 +121,9 @@ private:
     std::vector<LugarDoGrupo> lugaresDosGrupos_;
     int bitsDosGrupos_ = 0;
     const TipoDoLeiaute* primeira_ = nullptr;
-    std::vector<std::string> codigos_; ///< of each line of codes, its codes between bars ("|0|1|"); empty for others
+    /// Of each line of codes whose codes have 7 letters at most, those codes each as one number (Curto), in order;
+    /// empty for the others, whose codes are walked.
+    std::vector<std::vector<uint64_t>> codigos_;
 };
 
 /// Names are a few letters: compared letter by letter here, rather than by a call.
