@@ -53,6 +53,17 @@ QString Nomeado(std::string_view nome)
                            .arg(Nomeado(filho.Nome()), Nomeado(grupo.Nome())));
 }
 
+/// A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the group's
+/// cUF (the place of the taxable event is in the issuer's state). Apart, so that the check of every other field
+/// needs none of its room.
+[[gnu::noinline]] std::string_view UFDoMunicipio(const Trecho& grupo, std::string_view elemento)
+{
+    const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
+    const std::string letras = "UF" + std::string(sufixo);
+    const Conteudo uf = grupo.CampoFilho(letras);
+    return uf.Bytes().empty() && !sufixo.empty() && !uf.Presente() ? grupo.CampoFilho("cUF").Bytes() : uf.Bytes();
+}
+
 } // namespace
 
 void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view> conhecidos)
@@ -90,17 +101,8 @@ void Leiaute::ConferirTipo(const Conteudo& lido) const
     const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, lido.ChaveDoNome(), elemento);
     if (!tipo)
         return;
-    // A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the
-    // group's cUF (the place of the taxable event is in the issuer's state).
-    std::string_view uf;
-    if (tipo->tipo == TipoDoLeiaute::Municipio) {
-        const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
-        const std::string letras = "UF" + std::string(sufixo);
-        uf = grupo_->CampoFilho(letras).Bytes();
-        if (uf.empty() && !sufixo.empty() && !grupo_->CampoFilho(letras).Presente())
-            uf = grupo_->CampoFilho("cUF").Bytes();
-    }
-    lidos_->tipos->Conferir(*tipo, lido, uf);
+    lidos_->tipos->Conferir(*tipo, lido,
+                            tipo->tipo == TipoDoLeiaute::Municipio ? UFDoMunicipio(*grupo_, elemento) : "");
 }
 
 /// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it
