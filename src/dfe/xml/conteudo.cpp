@@ -252,11 +252,6 @@ Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes), presente_(true)
     aparado_ = bytes_.size() != bytes.size();
 }
 
-std::string_view Conteudo::Nome() const
-{
-    return documento_ ? documento_->NomeDa(marca_) : std::string_view();
-}
-
 namespace {
 
 bool SoAscii(std::string_view texto)

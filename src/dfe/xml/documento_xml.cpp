@@ -672,11 +672,6 @@ Posicao Trecho::Lugar() const
     return documento_->LugarDa(primeira_);
 }
 
-std::string_view Trecho::Nome() const
-{
-    return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
-}
-
 Trecho Trecho::Pai() const
 {
     if (!Estruturado() || !elemento_)

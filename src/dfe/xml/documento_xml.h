@@ -53,6 +53,8 @@ public:
     bool Aparado() const { return aparado_; }
     /// The element's name, where the document knows it; empty elsewhere.
     std::string_view Nome() const;
+    /// The key of that name (FilhosDosGrupos::Chave), noted with the element's tag.
+    uint32_t ChaveDoNome() const;
     std::string_view Bytes() const { return bytes_; }
 
     /// A CDATA section counts as the text that it holds.
@@ -675,6 +677,28 @@ inline Conteudo Trecho::Interior() const
     const std::string_view miolo =
         documento_->Entre(documento_->marcas_[primeira_].fim, documento_->marcas_[fim_ - 1].inicio);
     return elemento_ ? Conteudo(miolo, documento_, primeira_) : Conteudo(miolo);
+}
+
+inline std::string_view Trecho::Nome() const
+{
+    return elemento_ ? documento_->NomeDa(primeira_) : std::string_view();
+}
+
+inline std::string_view Conteudo::Nome() const
+{
+    return documento_ ? documento_->NomeDa(marca_) : std::string_view();
+}
+
+/// The gate notes each tag's key over the name that it writes; a text indexed by a search keys a name up to its first
+/// blank, "/" or ">", where a name with attributes may differ from its written name, and it is worked out again.
+inline uint32_t Conteudo::ChaveDoNome() const
+{
+    if (!documento_)
+        return 0;
+    const DocumentoXml::Marca& marca = documento_->marcas_[marca_];
+    return documento_->estruturado_ || marca.forma == DocumentoXml::Forma::Abertura
+               ? marca.chave
+               : FilhosDosGrupos::Chave(documento_->NomeDa(marca_));
 }
 
 inline bool Trecho::Estruturado() const

@@ -53,6 +53,25 @@ QString Nomeado(std::string_view nome)
                            .arg(Nomeado(filho.Nome()), Nomeado(grupo.Nome())));
 }
 
+/// A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the group's
+/// cUF (the place of the taxable event is in the issuer's state). Apart, so that the check of every other field
+/// needs none of its room.
+// A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the group's
+// cUF (the place of the taxable event is in the issuer's state). A state that is none of its list is refused at its
+// own element, before the municipality is held to it.
+[[gnu::noinline]] std::string_view UFDoMunicipio(const TiposDoLeiaute& tipos, const TiposDoLeiaute::Grupo& tiposDoGrupo,
+                                                 const Trecho& grupo, std::string_view elemento)
+{
+    const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
+    const std::string letras = "UF" + std::string(sufixo);
+    const Conteudo uf = grupo.CampoFilho(letras);
+    if (uf.Bytes().empty() && !sufixo.empty() && !uf.Presente())
+        return grupo.CampoFilho("cUF").Bytes();
+    if (const TipoDoLeiaute* tipoDaUF = TiposDoLeiaute::Em(tiposDoGrupo, FilhosDosGrupos::Chave(letras), letras))
+        tipos.Conferir(*tipoDaUF, uf);
+    return uf.Bytes();
+}
+
 } // namespace
 
 void ConferirFilhos(const Trecho& grupo, std::initializer_list<std::string_view> conhecidos)
@@ -70,15 +89,15 @@ Leiaute::Leiaute(TLeitor& leitor) : grupo_(&leitor.Grupo), lidos_(LidosDaLeitura
     lidos_->tiposDoGrupo = nullptr;
 }
 
-void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
+void Leiaute::ConferirTipo(const Conteudo& lido) const
 {
     if (!lidos_ || !lidos_->tipos || !lido.Presente())
         return;
     const std::string_view elemento = lido.Nome();
     if (elemento.empty())
         return;
-    // The group's types are sought once while its fields are read, and each field's by its tag's key, known from
-    // the build on.
+    // The group's types are sought once while its fields are read, and each field's by its name's key, noted with
+    // its tag.
     const std::string_view pai = grupo_->Nome();
     if (lidos_->grupoDosTipos != pai.data()) {
         lidos_->grupoDosTipos = pai.data();
@@ -87,26 +106,12 @@ void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
     const auto* grupo = static_cast<const TiposDoLeiaute::Grupo*>(lidos_->tiposDoGrupo);
     if (!grupo)
         return;
-    const QByteArrayView escrita = tags.Escrita();
-    const uint32_t chave = elemento == Vista(escrita) ? tags.Chave(0) : FilhosDosGrupos::Chave(elemento);
-    const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, chave, elemento);
+    const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, lido.ChaveDoNome(), elemento);
     if (!tipo)
         return;
-    // A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the
-    // group's cUF (the place of the taxable event is in the issuer's state).
-    std::string_view uf;
-    if (tipo->tipo == TipoDoLeiaute::Municipio) {
-        const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
-        const std::string letras = "UF" + std::string(sufixo);
-        const Conteudo estado = grupo_->CampoFilho(letras);
-        uf = estado.Bytes();
-        if (uf.empty() && !sufixo.empty() && !estado.Presente())
-            uf = grupo_->CampoFilho("cUF").Bytes();
-        // A state that is none of its list is refused at its own element, before the municipality is held to it.
-        else if (const TipoDoLeiaute* tipoDaUF = TiposDoLeiaute::Em(*grupo, FilhosDosGrupos::Chave(letras), letras))
-            lidos_->tipos->Conferir(*tipoDaUF, estado);
-    }
-    lidos_->tipos->Conferir(*tipo, lido, uf);
+    lidos_->tipos->Conferir(
+        *tipo, lido,
+        tipo->tipo == TipoDoLeiaute::Municipio ? UFDoMunicipio(*lidos_->tipos, *grupo, *grupo_, elemento) : "");
 }
 
 void Leiaute::ConferirElemento(const Trecho& elemento) const
@@ -207,8 +212,8 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
         Conhecer("CNPJ");
         Conhecer("CPF");
         if (grupo_) {
-            ConferirTipo(grupo_->CampoFilho("CNPJ"), "CNPJ");
-            ConferirTipo(grupo_->CampoFilho("CPF"), "CPF");
+            ConferirTipo(grupo_->CampoFilho("CNPJ"));
+            ConferirTipo(grupo_->CampoFilho("CPF"));
             membro = grupo_->CampoCNPJCPF();
         }
     }

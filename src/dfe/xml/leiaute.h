@@ -233,7 +233,7 @@ public:
             if (ocorrencia == Obrigatorio && (CasasDecimais(tipo) > 0 || tipo == tcInt) && !std::is_same_v<T, QString>)
                 lido.ExigirValor();
             Conferir(lido, tags, [&] { Converter(lido, tipo, membro, lidos_ ? maximo : 0); });
-            ConferirTipo(lido, tags);
+            ConferirTipo(lido);
         } else
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -259,7 +259,7 @@ public:
             else {
                 Conferir(lido, tags, [&] { Converter(lido, tipo, membro.emplace(), lidos_ ? maximo : 0); });
             }
-            ConferirTipo(lido, tags);
+            ConferirTipo(lido);
         } else if (!gerador_)
             Conhecer(tags);
         return {gerador_, {id, tag, descricao}, membro};
@@ -425,7 +425,7 @@ private:
     }
     [[noreturn]] void RecusarCodigo(const Conteudo& lido, const Tags& tags) const;
     /// Holds the value read to the type that the family's layout gives its element in the current group.
-    void ConferirTipo(const Conteudo& lido, const Tags& tags) const;
+    void ConferirTipo(const Conteudo& lido) const;
     /// The same for the group's attribute `nome`, whose type the table gives as "@" and its name.
     void ConferirAtributo(const Conteudo& lido, std::string_view nome) const;
     /// A value that is not of its kind (no date, a number too big) refuses the document at its element, where the

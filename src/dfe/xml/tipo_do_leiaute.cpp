@@ -136,6 +136,26 @@ bool FusoDoLeiaute(std::string_view fuso)
     return horas <= 11 || (horas == 12 && fuso[0] == '+');
 }
 
+/// Whether the decimal is of its type, told in one pass for one written as most are: digits, a point among them at
+/// most, not beginning with 0, in a type that takes anything up from 0. False where that is not known so, for
+/// ForaDoDecimal to tell.
+bool DecimalComum(const TipoDoLeiaute& tipo, std::string_view texto)
+{
+    if (texto.empty() || texto.front() == '0' || (tipo.d & 4))
+        return false;
+    size_t ponto = texto.size();
+    for (size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '.' && ponto == texto.size())
+            ponto = i;
+        else if (!Digito(texto[i]))
+            return false;
+    }
+    if (ponto == texto.size())
+        return int(ponto) <= tipo.a;
+    const auto casas = int(texto.size() - ponto - 1);
+    return ponto > 0 && int(ponto) <= tipo.a && casas > 0 && casas >= tipo.b && casas <= tipo.c;
+}
+
 /// Why the decimal is not of its type; empty when it is.
 QString ForaDoDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
 {
@@ -304,6 +324,33 @@ bool UmDosCodigos(const char* codigos, std::string_view valor)
     }
 }
 
+constexpr size_t kLetrasDoCurto = 7;
+
+/// A code of 7 letters at most as one number: its letters, and its length in the highest byte, so that no two codes
+/// give the same.
+uint64_t Curto(std::string_view codigo)
+{
+    uint64_t numero = uint64_t(codigo.size()) << 56;
+    for (size_t i = 0; i < codigo.size(); ++i)
+        numero |= uint64_t(static_cast<unsigned char>(codigo[i])) << (8 * i);
+    return numero;
+}
+
+/// The codes split by "|", each as Curto gives it, in order; nothing when one has more than 7 letters.
+std::vector<uint64_t> CodigosCurtos(std::string_view codigos)
+{
+    std::vector<uint64_t> curtos;
+    for (size_t inicio = 0; inicio <= codigos.size();) {
+        const size_t fim = std::min(codigos.find('|', inicio), codigos.size());
+        if (fim - inicio > kLetrasDoCurto)
+            return {};
+        curtos.push_back(Curto(codigos.substr(inicio, fim - inicio)));
+        inicio = fim + 1;
+    }
+    std::ranges::sort(curtos);
+    return curtos;
+}
+
 qsizetype Caracteres(const QString& texto)
 {
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
@@ -327,10 +374,13 @@ size_t TiposDoLeiaute::Espalhar::operator()(const Chave& chave) const
     return pai ^ (std::hash<std::string_view>()(chave.elemento) + 0x9e3779b97f4a7c15ULL + (pai << 6) + (pai >> 2));
 }
 
-TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
+TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira_(linhas.data())
 {
     linhas_.reserve(linhas.size());
+    codigos_.resize(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
+        if (linha.tipo == TipoDoLeiaute::Codigos)
+            codigos_[size_t(&linha - primeira_)] = CodigosCurtos(linha.texto);
         linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
         grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
         if (linha.tipo == TipoDoLeiaute::Padrao)
@@ -349,6 +399,16 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
             grupo.tipos[lugar] = tipo;
         }
     }
+    while ((size_t(1) << bitsDosGrupos_) < 2 * grupos_.size())
+        ++bitsDosGrupos_;
+    lugaresDosGrupos_.assign(size_t(1) << bitsDosGrupos_, {});
+    for (const auto& [pai, grupo] : grupos_) {
+        const uint32_t chave = FilhosDosGrupos::Chave(pai);
+        size_t lugar = Espalhado(chave, bitsDosGrupos_);
+        while (lugaresDosGrupos_[lugar].grupo)
+            lugar = (lugar + 1) & (lugaresDosGrupos_.size() - 1);
+        lugaresDosGrupos_[lugar] = {chave, pai, &grupo};
+    }
 }
 
 TiposDoLeiaute::~TiposDoLeiaute() = default;
@@ -361,27 +421,58 @@ const TipoDoLeiaute* TiposDoLeiaute::Do(std::string_view pai, std::string_view e
 
 const TiposDoLeiaute::Grupo* TiposDoLeiaute::DoGrupo(std::string_view pai) const
 {
-    const auto achado = grupos_.find(pai);
-    return achado == grupos_.end() ? nullptr : &achado->second;
+    const uint32_t chave = FilhosDosGrupos::Chave(pai);
+    for (size_t lugar = Espalhado(chave, bitsDosGrupos_);; lugar = (lugar + 1) & (lugaresDosGrupos_.size() - 1)) {
+        const LugarDoGrupo& achado = lugaresDosGrupos_[lugar];
+        if (!achado.grupo || (achado.chave == chave && MesmoNome(achado.pai, pai)))
+            return achado.grupo;
+    }
 }
 
-const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
+bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const
 {
-    // A type stands at its key's place or at the first empty one after it; an empty place ends the search.
-    const size_t mascara = grupo.tipos.size() - 1;
-    for (size_t lugar = grupo.Lugar(chave);; lugar = (lugar + 1) & mascara) {
-        const Grupo::Tipo& tipo = grupo.tipos[lugar];
-        if (!tipo.tipo)
-            return nullptr;
-        if (tipo.chave == chave && elemento == tipo.elemento)
-            return tipo.tipo;
+    // A line of another table, which Conferir may be handed, has its codes walked.
+    const bool daTabela = !std::less<>()(&tipo, primeira_) && std::less<>()(&tipo, primeira_ + codigos_.size());
+    const std::vector<uint64_t>* curtos = daTabela ? &codigos_[size_t(&tipo - primeira_)] : nullptr;
+    if (!curtos || curtos->empty())
+        return UmDosCodigos(tipo.texto, valor);
+    return valor.size() <= kLetrasDoCurto && std::ranges::binary_search(*curtos, Curto(valor));
+}
+
+bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const
+{
+    switch (tipo.tipo) {
+    case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
+    case TipoDoLeiaute::Digitos: return SoDigitos(bytes) && int(bytes.size()) >= tipo.a && int(bytes.size()) <= tipo.b;
+    case TipoDoLeiaute::Natural:
+        return (tipo.c == 1 && bytes == "0") ||
+               (!bytes.empty() && bytes.front() != '0' && SoDigitos(bytes) && int(bytes.size()) <= tipo.b);
+    // A value as written is its text where no reference or CDATA section stands in it.
+    case TipoDoLeiaute::Codigos: return !(ClassesDosBytes(bytes) & kReferencia) && UmDosCodigosDe(tipo, bytes);
+    case TipoDoLeiaute::Formas:
+        return (tipo.a == 0 || int(bytes.size()) >= tipo.a) && (tipo.b == 0 || int(bytes.size()) <= tipo.b) &&
+               !(ClassesDosBytes(bytes) & kReferencia) && DeUmaForma(tipo.texto, bytes);
+    case TipoDoLeiaute::Texto: {
+        // Letters of ASCII, as nearly every text, counted and judged by their bytes.
+        const unsigned classes = ClassesDosBytes(bytes);
+        if (classes & (kReferencia | kForaDoAscii))
+            return false;
+        const bool medido = int(bytes.size()) >= tipo.a && (tipo.b == 0 || int(bytes.size()) <= tipo.b);
+        return medido &&
+               (tipo.c == 1 || bytes.empty() || (bytes.front() > ' ' && bytes.back() > ' ' && !(classes & kControle)));
+    }
+    default: return false;
     }
 }
 
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
 {
-    if (!lido.Presente())
-        return;
+    if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
+        ConferirPorInteiro(tipo, lido, uf);
+}
+
+void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
+{
     // The bytes are the text where they hold no reference and no CDATA section, as nearly every value.
     const std::string_view bytes = lido.Bytes();
     const unsigned classes = ClassesDosBytes(bytes);

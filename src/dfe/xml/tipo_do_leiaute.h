@@ -79,8 +79,10 @@ public:
         std::vector<Tipo> tipos;
         int bits = 0; ///< the places are 2 to the `bits`
 
-        size_t Lugar(uint32_t chave) const { return bits ? (chave * 0x9E3779B1U) >> (32 - bits) : 0; }
+        size_t Lugar(uint32_t chave) const { return Espalhado(chave, bits); }
     };
+    /// The place of a key among 2 to the `bits` places.
+    static size_t Espalhado(uint32_t chave, int bits) { return bits ? (chave * 0x9E3779B1U) >> (32 - bits) : 0; }
 
     /// Null where the layout gives the element no simple type there.
     const TipoDoLeiaute* Do(std::string_view pai, std::string_view elemento) const;
@@ -94,6 +96,15 @@ public:
     void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
 
 private:
+    static bool MesmoNome(std::string_view um, std::string_view outro);
+    /// Whether a value of the kinds that most fields are is of its type, told from its bytes as written: true only
+    /// where ConferirPorInteiro would take it, false where that must tell.
+    bool TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const;
+    /// Whether the value is one of the type's codes.
+    bool UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const;
+    /// Conferir for a value that the look at its bytes alone does not take.
+    void ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
+
     struct Chave {
         std::string_view pai, elemento;
         bool operator==(const Chave&) const = default;
@@ -105,7 +116,45 @@ private:
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
     std::unordered_map<std::string_view, Grupo> grupos_;
+    /// The groups again, by their names' keys as a group's types are by theirs, so that a group is found with no
+    /// hashing of its name.
+    struct LugarDoGrupo {
+        uint32_t chave = 0;
+        std::string_view pai;
+        const Grupo* grupo = nullptr; ///< null at an empty place
+    };
+    std::vector<LugarDoGrupo> lugaresDosGrupos_;
+    int bitsDosGrupos_ = 0;
+    const TipoDoLeiaute* primeira_ = nullptr;
+    /// Of each line of codes whose codes have 7 letters at most, those codes each as one number (Curto), in order;
+    /// empty for the others, whose codes are walked.
+    std::vector<std::vector<uint64_t>> codigos_;
 };
+
+/// Names are a few letters: compared letter by letter here, rather than by a call.
+inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outro)
+{
+    if (um.size() != outro.size())
+        return false;
+    for (size_t i = 0; i < um.size(); ++i) {
+        if (um[i] != outro[i])
+            return false;
+    }
+    return true;
+}
+
+/// A type stands at its key's place or at the first empty one after it; an empty place ends the search.
+inline const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
+{
+    const size_t mascara = grupo.tipos.size() - 1;
+    for (size_t lugar = grupo.Lugar(chave);; lugar = (lugar + 1) & mascara) {
+        const Grupo::Tipo& tipo = grupo.tipos[lugar];
+        if (!tipo.tipo)
+            return nullptr;
+        if (tipo.chave == chave && MesmoNome(tipo.elemento, elemento))
+            return tipo.tipo;
+    }
+}
 
 /// Whether the 14 or 11 digits carry their right check digits.
 bool DigitosDoCNPJ(std::string_view cnpj);

@@ -15,6 +15,11 @@ public:
         : Leiaute(leiaute), Nota(nota), Opcoes(opcoes)
     {
     }
+    /// Of a Leiaute made for it (by Se, say), which it takes over rather than share.
+    LeiauteNFe(Leiaute&& leiaute, const TNFe& nota, const OpcoesDoEscritor& opcoes)
+        : Leiaute(std::move(leiaute)), Nota(nota), Opcoes(opcoes)
+    {
+    }
 
     const TNFe& Nota;
     const OpcoesDoEscritor& Opcoes;
