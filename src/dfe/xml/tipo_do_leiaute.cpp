@@ -1,5 +1,6 @@
 #include "dfe/xml/tipo_do_leiaute.h"
 
+#include "dfe/erro.h"
 #include "dfe/municipios/municipios.h"
 #include "dfe/xml/documento_xml.h"
 
@@ -314,7 +315,14 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas)
 {
     linhas_.reserve(linhas.size());
     for (const TipoDoLeiaute& linha : linhas) {
-        linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
+        // A key that meets again is another type of the same element, at another provider's schema.
+        if (const auto [primeira, nova] = linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha); !nova) {
+            alternativas_[primeira->second].push_back(&linha);
+            if (linha.tipo == TipoDoLeiaute::Padrao)
+                padroes_.emplace(&linha,
+                                 QRegularExpression(QString("\\A(?:%1)\\z").arg(QString::fromUtf8(linha.texto))));
+            continue;
+        }
         grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
         if (linha.tipo == TipoDoLeiaute::Padrao)
             padroes_.emplace(&linha, QRegularExpression(QString("\\A(?:%1)\\z").arg(QString::fromUtf8(linha.texto))));
@@ -362,6 +370,23 @@ const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std:
 }
 
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
+{
+    if (!alternativas_.empty()) {
+        if (const auto outras = alternativas_.find(&tipo); outras != alternativas_.end()) {
+            // A value of any of the element's types is of the element's; the refusal is by the first.
+            for (const TipoDoLeiaute* outra : outras->second) {
+                try {
+                    ConferirUm(*outra, lido, uf);
+                    return;
+                } catch (const EVEVaDFeErro&) {
+                }
+            }
+        }
+    }
+    ConferirUm(tipo, lido, uf);
+}
+
+void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
 {
     if (!lido.Presente())
         return;

@@ -84,11 +84,14 @@ public:
     /// The element's type in the group, found by its name's key; null where it has none.
     static const TipoDoLeiaute* Em(const Grupo& grupo, uint32_t chave, std::string_view elemento);
 
-    /// Refuses the document at the element when `lido` is not of its type; an element that is absent is left to
-    /// its description. `uf` is the group's state, for a municipality.
+    /// Refuses the document at the element when `lido` is not of its type, nor of any other type that the table
+    /// gives the same element in the same group; an element that is absent is left to its description. `uf` is the
+    /// group's state, for a municipality.
     void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
 
 private:
+    void ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
+
     struct Chave {
         std::string_view pai, elemento;
         bool operator==(const Chave&) const = default;
@@ -100,6 +103,8 @@ private:
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
     std::unordered_map<std::string_view, Grupo> grupos_;
+    /// The further types of an element that the table gives more than one, by its first.
+    std::unordered_map<const TipoDoLeiaute*, std::vector<const TipoDoLeiaute*>> alternativas_;
 };
 
 /// Whether the 14 or 11 digits carry their right check digits.

@@ -95,10 +95,15 @@ protected:
     }
 };
 
-/// Infisc's note, version 1.0, which names no RPS: its access key stands for it.
+/// Infisc's note, version 1.0, which names no RPS: its access key stands for it. Its code is a number: the row's
+/// verification code without its letters.
 QByteArray NotaInfisc(const CamposDaNota& c)
 {
-    return "<NFS-e><infNFSe versao=\"1.0\"><Id><cNFS-e>" + c.codigo + "</cNFS-e><natOp>1</natOp><serie>1</serie>" +
+    QByteArray codigo;
+    for (const char letra : c.codigo)
+        if (!QChar::isLetter(uchar(letra)))
+            codigo += letra;
+    return "<NFS-e><infNFSe versao=\"1.0\"><Id><cNFS-e>" + codigo + "</cNFS-e><natOp>1</natOp><serie>1</serie>" +
            c.antesDoNumero + "<nNFS-e>" + c.numero +
            "</nNFS-e><dEmi>2026-03-10</dEmi><hEmi>09:15</hEmi><cMunFG>3503208</cMunFG><refNF>" + c.rps +
            "</refNF><anulada>N</anulada></Id><emit><CNPJ>" + c.cnpj + "</CNPJ><xNome>Oficina Velvora Ltda</xNome><IM>" +
@@ -155,7 +160,7 @@ std::vector<FamiliaHostil> TodasAsFamilias()
                         true,
                         true,
                         kEmissaoHostil,
-                        &TNFSe::CodigoVerificacao,
+                        nullptr,
                         true,
                         false});
     return familias;
@@ -736,6 +741,17 @@ const std::vector<Caso>& Casos()
         {v1, orgao, "<OrgaoGerador><CodigoMunicipio>3503209", "CodigoMunicipio", {}, true},
         {v1, orgao, "<OrgaoGerador><CodigoMunicipio>3304557", "CodigoMunicipio", {}, true},
         {v2, orgao, "<OrgaoGerador><CodigoMunicipio>3304557", "CodigoMunicipio", {}, true},
+        // An element that the family's schemas give types of two kinds is held to either: tsCep as digits or as a
+        // text of 8, tsCodigoVerificacao, tsUf, tsItemListaServico as their schemas' codes or texts.
+        {v2, "<Cep>14800000</Cep>", "<Cep>-14800000</Cep>", "Cep"},
+        {v2, "<Cep>14800000</Cep>", "<Cep>148000000</Cep>", "Cep"},
+        {v2, "<CodigoVerificacao>QW12ER34<", "<CodigoVerificacao><", "CodigoVerificacao"},
+        {v2, "<CodigoVerificacao>QW12ER34<", "<CodigoVerificacao>QW12ER34AB<", "CodigoVerificacao"},
+        {v2, "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP",
+         "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>", "Uf"},
+        {v2, "<ItemListaServico>14.01<", "<ItemListaServico>-14.01<", "ItemListaServico"},
+        {v2, "<ItemListaServico>14.01<", "<ItemListaServico>1401<", nullptr,
+         [](const TNFSe& nota) { return nota.Servico.ItemListaServico == "14.01"; }},
         // SP's tpValor, tpDiscriminacao and moments.
         {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>-250</ValorServicos>", "ValorServicos"},
         {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>150.001</ValorServicos>", "ValorServicos"},
