@@ -199,7 +199,9 @@ def classificar(f):
         return ('XsDecimal', int(f.get('totalDigits', 0)), casas, 0, 1 if positivo else 0, '')
     if base in ('int', 'integer', 'long', 'short', 'byte', 'nonNegativeInteger', 'positiveInteger', 'unsignedByte',
                 'unsignedShort', 'unsignedInt', 'unsignedLong'):
-        return ('XsDecimal', int(f.get('totalDigits', 0)), 0, 0, 1 if positivo else 0, '')
+        return ('XsDecimal', int(f.get('totalDigits', 0)), 0, 1, 1 if positivo else 0, '')
+    if base == 'boolean':
+        return ('Codigos', 0, 0, 0, 0, 'true|false|1|0')
     if base == 'dateTime':
         return ('MomentoXs', 0, 0, 0, 0, '')
     if base == 'date':
@@ -238,8 +240,12 @@ def percorrer(esq, raiz):
             if interno is None and filho.get('type'):
                 interno = esq.complexos.get(local(filho.get('type')))
             if interno is not None:
+                # The element's own attributes, as "@name" in its group of its name.
                 for atributo in interno.iter(XS + 'attribute'):
-                    pass
+                    fa = tipo_simples(esq, atributo) if atributo.get('name') else None
+                    c = classificar(fa) if fa is not None else None
+                    if c is not None:
+                        linhas.setdefault((fnome, '@' + atributo.get('name')), []).append(c)
                 visitar(fnome, interno)
 
     elem = esq.elementos[raiz]
@@ -264,7 +270,7 @@ def uniao(casos):
             return ('Texto', min(c[1] for c in casos), 0 if any(c[2] == 0 for c in casos) else max(c[2] for c in casos),
                     1 if any(c[3] == 1 for c in casos) else max(c[3] for c in casos), 0, '')
         return ('XsDecimal', 0 if any(c[1] == 0 for c in casos) else max(c[1] for c in casos), max(c[2] for c in casos),
-                0, min(c[4] for c in casos), '')
+                min(c[3] for c in casos), min(c[4] for c in casos), '')
     if all(c[0] == 'Codigos' for c in casos):
         codigos = []
         for c in casos:

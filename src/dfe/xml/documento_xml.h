@@ -50,7 +50,9 @@ public:
     /// Whether an element or attribute was there, empty or not.
     bool Presente() const { return presente_; }
     /// Whether blanks stood before or after the value, which the value leaves out.
-    bool Aparado() const { return aparado_; }
+    bool Aparado() const { return brancos_ != 0; }
+    /// How many blanks stood there, each a byte.
+    size_t Brancos() const { return brancos_; }
     /// The element's name, where the document knows it; empty elsewhere.
     std::string_view Nome() const;
     std::string_view Bytes() const { return bytes_; }
@@ -138,7 +140,7 @@ private:
     const DocumentoXml* documento_ = nullptr;
     uint32_t marca_ = 0;
     bool presente_ = false;
-    bool aparado_ = false;
+    uint32_t brancos_ = 0;
 };
 
 class DocumentoXml;

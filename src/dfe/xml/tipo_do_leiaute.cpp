@@ -165,7 +165,8 @@ QString ForaDoXsDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
     const size_t ponto = texto.find('.');
     std::string_view antes = texto.substr(0, ponto);
     std::string_view depois = ponto == std::string_view::npos ? std::string_view() : texto.substr(ponto + 1);
-    if ((antes.empty() && depois.empty()) || !SoDigitos(antes) || !SoDigitos(depois))
+    if ((antes.empty() && depois.empty()) || !SoDigitos(antes) || !SoDigitos(depois) ||
+        (tipo.c == 1 && ponto != std::string_view::npos))
         return tipo.b == 0 ? "não é um número inteiro." : "não é um número decimal.";
     while (!antes.empty() && antes.front() == '0')
         antes.remove_prefix(1);
@@ -489,7 +490,8 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
                         .arg(tipo.b));
         // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
         if (simples && !(classes & kForaDoAscii)) {
-            const bool medido = int(valor.size()) >= tipo.a && (tipo.b == 0 || int(valor.size()) <= tipo.b);
+            const size_t tamanho = valor.size() + (tipo.c == 1 ? lido.Brancos() : 0);
+            const bool medido = int(tamanho) >= tipo.a && (tipo.b == 0 || int(tamanho) <= tipo.b);
             const bool letras =
                 tipo.c == 1 || valor.empty() || (valor.front() > ' ' && valor.back() > ' ' && !(classes & kControle));
             if (medido && letras)
@@ -498,7 +500,9 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
         [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
         const QString texto = tipo.c == 2 ? Recolhido(lido.Texto()) : lido.Texto();
-        const qsizetype caracteres = Caracteres(texto);
+        // The blanks at the ends, each one character, are the text's where it keeps them.
+        const qsizetype caracteres =
+            Caracteres(texto) + (tipo.tipo == TipoDoLeiaute::Texto && tipo.c == 1 ? qsizetype(lido.Brancos()) : 0);
         if (caracteres < tipo.a || (tipo.b > 0 && caracteres > tipo.b))
             recusar(
                 tipo.b > 0

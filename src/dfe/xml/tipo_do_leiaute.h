@@ -41,7 +41,8 @@ struct TipoDoLeiaute {
         Formas,
         Padrao, ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
         /// a decimal of any form that XML's decimal takes, of `a` significant digits at most (any where 0) and `b`
-        /// of them after the point at most; not below 0 where `d` is 1
+        /// of them after the point at most; not below 0 where `d` is 1; an integer's form, with no point, where `c`
+        /// is 1
         XsDecimal,
         MomentoXs, ///< XML's date and time: yyyy-mm-ddThh:mm:ss, a fraction, and Z or an offset up to 14:00 at most
         DataXs, ///< XML's date: yyyy-mm-dd alone, and Z or an offset up to 14:00 at most; or a MomentoXs where `c` is 1
