@@ -51,7 +51,7 @@ public:
     bool Presente() const { return presente_; }
     /// Whether blanks stood before or after the value, which the value leaves out.
     bool Aparado() const { return brancos_ != 0; }
-    /// How many blanks stood there, each a byte.
+    /// How many blanks stood there, each a byte (65,535 for more).
     size_t Brancos() const { return brancos_; }
     /// The element's name, where the document knows it; empty elsewhere.
     std::string_view Nome() const;
@@ -140,7 +140,7 @@ private:
     const DocumentoXml* documento_ = nullptr;
     uint32_t marca_ = 0;
     bool presente_ = false;
-    uint32_t brancos_ = 0;
+    uint16_t brancos_ = 0; ///< as many as there were, up to the most that it holds
 };
 
 class DocumentoXml;

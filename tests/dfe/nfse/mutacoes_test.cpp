@@ -248,9 +248,9 @@ enum class Alem {
     /// write as dates: the readers take both forms.
     DataComoMomento,
     /// Not held yet, and counted apart so that each stays in sight: XML's decimal forms with a sign "+", no digit
-    /// on one side of the point, or blanks round a number or a boolean, which the readers refuse; the attributes,
-    /// which no reader holds to their types; and a value that the family's table takes because another provider's
-    /// schema of the family takes it, though this provider's refuses it.
+    /// on one side of the point, or blanks round a number or a boolean, which the readers refuse; and a value that
+    /// the family's table takes because another provider's schema of the family takes it, though this provider's
+    /// refuses it.
     AindaNao,
 };
 
@@ -271,8 +271,6 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
                                                  "SerieRPS",
                                                  "refNF"};
     const QString classe = mutacao.classe;
-    if (folha.atributo)
-        return Alem::AindaNao;
     if (valido) {
         if (conferidos.contains(folha.nome) || folha.pai == "IdentificacaoRps" || folha.pai == "ChaveRPS")
             return Alem::Conferencia;
@@ -421,10 +419,16 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
         ++documentos;
         // Every provider of the family whose reader takes the valid note reads each mutation of it.
         std::vector<std::pair<TnfseProvedor, QString>> provedores;
+        QStringList outrosLeiautes; ///< the providers whose note is not the family's common one
         for (const TnfseProvedor provedor : test::DaFamilia(corpus.leiaute))
             if (const PelaLeitura lida = Ler(corpus.nota, provedor); lida.tomada)
                 provedores.push_back({provedor, lida.impressao});
+            else
+                outrosLeiautes << test::NomeDe(provedor);
         EXPECT_FALSE(provedores.empty());
+        std::cout << corpus.nome << ": read by " << provedores.size() << " of the family's "
+                  << test::DaFamilia(corpus.leiaute).size() << " providers " << outrosLeiautes.join(", ").toStdString()
+                  << "\n";
 
         const QString xml = QString::fromUtf8(corpus.documento);
         const qsizetype notaInicio = xml.indexOf(QString::fromUtf8(corpus.nota));
