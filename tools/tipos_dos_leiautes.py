@@ -3,7 +3,8 @@
 
     tools/tipos_dos_leiautes.py NOME PASTA RAIZ.xsd [RAIZ.xsd...] > src/dfe/.../tipos_NOME.inc
 
-Each line is {"pai", "elemento", kind, a, b, c, d, "pattern or codes"} as src/dfe/xml/tipo_do_leiaute.h reads it.
+Each line is {"pai", "elemento", kind, a, b, c, d, "pattern or codes"} as src/dfe/xml/tipo_do_leiaute.h reads it;
+an attribute is the element's "pai" and "@" with its name.
 An element whose parent and name meet twice with two types keeps the one that takes more (their union where both
 are codes), or, where the two are of kinds that no one type unites, a line for each, of which the reader takes a
 value of any: the table never refuses what the schemas take at either place."""
@@ -156,8 +157,19 @@ def classificar(f):
     pat = f['patterns'][-1] if f['patterns'] else None
     if f['codes'] is not None:
         return ('Codigos', 0, 0, 0, 0, '|'.join(f['codes']))
+    if f['base'] and local(f['base']) == 'base64Binary':
+        # Groups of four letters of the alphabet, the last padded; of its bytes' count where the type fixes it.
+        letra = '[A-Za-z0-9+/]'
+        if f['min'] is not None and f['min'] == f['max']:
+            grupos, resto = divmod(f['min'], 3)
+            fim = {0: '', 1: letra + '{2}==', 2: letra + '{3}='}[resto]
+            return ('Padrao', 0, 0, 0, 0, '(%s{4}){%d}%s' % (letra, grupos, fim))
+        return ('Padrao', 0, 0, 0, 0, '(%s{4})*(%s{2}==|%s{3}=)?' % (letra, letra, letra))
     for nome in reversed(nomes):
         m = re.fullmatch(r'TDec_(\d\d)(\d\d)(.*)', nome)
+        # A pattern that takes zeros to the left (TDec_0302_0303) is no decimal of that kind: it judges alone.
+        if m and pat and (toma(pat, '01') or toma(pat, '01.11')):
+            return ('Padrao', 0, 0, 0, 0, pat)
         if m and pat:
             inteiros, casas = int(m.group(1)), int(m.group(2))
             minimo = min(n for n in range(1, casas + 1) if toma(pat, '1.' + '1' * n))
@@ -211,6 +223,19 @@ def classificar(f):
     return None
 
 
+def atributos(esq, ct):
+    """The attributes of a complex type itself, through its extensions, and not those of the elements inside it."""
+    for c in ct:
+        k = c.tag[len(XS):]
+        if k == 'attribute':
+            yield c
+        elif k in ('complexContent', 'simpleContent'):
+            for d in c:
+                if d.get('base') and local(d.get('base')) in esq.complexos:
+                    yield from atributos(esq, esq.complexos[local(d.get('base'))])
+                yield from atributos(esq, d)
+
+
 def percorrer(esq, raiz):
     linhas = {}
     vistos = set()
@@ -220,6 +245,12 @@ def percorrer(esq, raiz):
         if chave in vistos:
             return
         vistos.add(chave)
+        # An attribute is found in its element's group as "@" and its name.
+        for atributo in atributos(esq, ct):
+            f = tipo_simples(esq, atributo) if atributo.get('name') else None
+            c = classificar(f) if f is not None else None
+            if c is not None:
+                linhas.setdefault((nome, '@' + atributo.get('name')), []).append(c)
         for filho in conteudo_complexo(esq, ct):
             if filho.get('ref'):
                 ref = esq.elementos.get(local(filho.get('ref')))
@@ -240,12 +271,6 @@ def percorrer(esq, raiz):
             if interno is None and filho.get('type'):
                 interno = esq.complexos.get(local(filho.get('type')))
             if interno is not None:
-                # The element's own attributes, as "@name" in its group of its name.
-                for atributo in interno.iter(XS + 'attribute'):
-                    fa = tipo_simples(esq, atributo) if atributo.get('name') else None
-                    c = classificar(fa) if fa is not None else None
-                    if c is not None:
-                        linhas.setdefault((fnome, '@' + atributo.get('name')), []).append(c)
                 visitar(fnome, interno)
 
     elem = esq.elementos[raiz]

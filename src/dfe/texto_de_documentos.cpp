@@ -834,6 +834,7 @@ private:
         } else if (chave_.protocolo > 0 && nivel == chave_.protocolo + 2 && xmlStrncmp(nome, BAD_CAST "ch", 2) == 0) {
             chave_.nivel = nivel;
             chave_.doProtocolo.clear();
+            chave_.elemento = QByteArray(libxml::DeXml(nome));
         }
         // The CT-e's table spells its element "infCTe", and the layout "infCte".
         if (!chave_.doDocumento.isEmpty() || elementoNivel_ < 0 || nivel != elementoNivel_ + 1 ||
@@ -857,15 +858,20 @@ private:
         const QByteArray doProtocolo = chave_.doProtocolo.trimmed();
         const QByteArray doDocumento = chave_.doDocumento;
         const Posicao onde = chave_.onde;
+        const QByteArray elemento = chave_.elemento;
         chave_ = {};
-        // A document whose own key is wrong is refused by its reader, which says what is wrong with it.
-        if (doProtocolo.isEmpty() || doDocumento.isEmpty() || doProtocolo == doDocumento ||
+        // A document whose own key is wrong (not of 44 digits alone, or of a wrong check digit) is refused by its
+        // reader, which says what is wrong with it.
+        const bool soDigitos = std::ranges::all_of(doDocumento, [](char c) { return c >= '0' && c <= '9'; });
+        if (doProtocolo.isEmpty() || doDocumento.isEmpty() || doProtocolo == doDocumento || !soDigitos ||
             !ValidarChave(QString::fromLatin1(doDocumento)))
             return true;
-        Recusar(QString("O protocolo na linha %1, coluna %2 é da chave %3, e não da chave %4 %5.")
+        Recusar(QString("O protocolo na linha %1, coluna %2 é da chave %3, e não da chave %4 %5: é o que diz o seu "
+                        "elemento <%6>.")
                     .arg(onde.linha)
                     .arg(onde.coluna)
-                    .arg(QString::fromUtf8(doProtocolo), QString::fromUtf8(doDocumento), DaFamilia(familia_)));
+                    .arg(QString::fromUtf8(doProtocolo), QString::fromUtf8(doDocumento), DaFamilia(familia_),
+                         QString::fromUtf8(elemento)));
         return false;
     }
 
@@ -897,6 +903,7 @@ private:
     Posicao onde_;                ///< where the element being parsed begins in the file
     struct {
         QByteArray doDocumento, doProtocolo;
+        QByteArray elemento;            ///< of the protocol's key
         int protocolo = -1, nivel = -1; ///< the depths of the protocol and of its key's element
         Posicao onde;
     } chave_;

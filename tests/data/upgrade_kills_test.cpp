@@ -21,6 +21,10 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace velvora {
 namespace {
 
@@ -323,6 +327,70 @@ TEST(UpgradeKills, AnOpeningHoldsNoFileOfTheEngineOfTheProcessThatStartedIt)
     };
     EXPECT_THAT(heldIn(next.lockFolder), test::Contem("/fb12_trace"));
     EXPECT_EQ(heldIn(ourFolder), QString());
+}
+
+// Whether another process holds `file`, waiting a while for one that is starting.
+bool HeldByAnother(const QString& file, QProcess& starting)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (waiting.elapsed() < 20'000) {
+        const int descriptor = open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        const bool held = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+        if (descriptor >= 0)
+            close(descriptor);
+        if (held)
+            return true;
+        starting.waitForFinished(20);
+    }
+    return false;
+}
+
+// A killed engine leaves its shared files behind, and the next start's engine may take them as they are, a mutex in
+// them held for ever. A start with no other process of the program in the installation removes what no process holds;
+// what a running engine holds stays, and with another process of the program running nothing is removed.
+TEST(UpgradeKills, AStartRemovesWhatNoProcessHoldsOfTheEnginesOfItsInstallation)
+{
+    const PastaTemporaria folder;
+    const test::Release made = test::ReleaseNamed("16-00002781");
+    const QString pristine = folder.Caminho("antes.fdb");
+    test::BuildDatabase(pristine, made.statements, made.version, rows);
+    const QString database = folder.Caminho("estacao/loja.fdb");
+    ASSERT_TRUE(Copied(pristine, database));
+    const Opening first = Open(database);
+    ASSERT_EQ(first.version, schema::version);
+    ASSERT_FALSE(first.lockFolder.isEmpty());
+
+    const QString left = first.lockFolder + "/fb_lock_de_um_processo_morto";
+    const QString held = first.lockFolder + "/fb_lock_de_um_motor_em_uso";
+    const auto write = [](const QString& file) {
+        QFile made(file);
+        return made.open(QIODevice::WriteOnly) && made.write(QByteArray(64, '\2')) == 64;
+    };
+    ASSERT_TRUE(write(left));
+    ASSERT_TRUE(write(held));
+    const auto holding = [](QProcess& process, const QString& file) {
+        process.start("flock", {"--shared", file, "sleep", "60"});
+        return HeldByAnother(file, process);
+    };
+    const auto ending = [](QProcess& process) {
+        process.kill();
+        process.waitForFinished();
+    };
+    QProcess engine;
+    ASSERT_TRUE(holding(engine, held));
+    const auto endEngine = qScopeGuard([&] { ending(engine); });
+
+    EXPECT_EQ(Open(database).version, schema::version);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(held));
+
+    ASSERT_TRUE(write(left));
+    QProcess program;
+    ASSERT_TRUE(holding(program, first.lockFolder + "/velvora_em_uso"));
+    const auto endProgram = qScopeGuard([&] { ending(program); });
+    EXPECT_EQ(Open(database).version, schema::version);
+    EXPECT_TRUE(QFile::exists(left));
 }
 
 // 300 rounds in all, fifty to a test.

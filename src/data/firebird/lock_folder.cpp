@@ -156,6 +156,32 @@ void LetGoOfInheritedEngineFiles()
 
 [[maybe_unused]] const bool lettingGo = (LetGoOfInheritedEngineFiles(), true);
 
+// Held shared by every process of this program that uses the installation's folder, for as long as it runs, and
+// exclusive by one that starts while it looks through what is there. Not an engine's file: its name is not theirs.
+constexpr char kInUseFile[] = "velvora_em_uso";
+
+// A process killed while its engine set up or changed its shared files leaves them behind, and the engine of the next
+// start may take them as they are, a mutex in them held by a thread that is gone, and wait for it for ever. A start
+// that finds no other process of this program in the folder removes every file of an engine that no process holds, so
+// that its engine sets up its own; what a running engine holds stays, and with another process of ours running nothing
+// is removed. The hold is kept until the process ends.
+void RemoveEngineFilesOfProcessesThatAreGone(const QByteArray& folder)
+{
+    const int inUse = open((folder + '/' + kInUseFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (inUse < 0)
+        return;
+    if (flock(inUse, LOCK_EX | LOCK_NB) == 0) {
+        const QDir files(QFile::decodeName(folder));
+        for (const QString& name : files.entryList({"fb*"}, QDir::Files | QDir::Hidden | QDir::System))
+            if (const QString file = files.filePath(name); !Held(file))
+                unlink(QFile::encodeName(file).constData());
+    }
+    // Another start holds it exclusive only while it looks through the folder. Letting go of the exclusive hold before
+    // taking the shared one leaves nothing for a start in between to remove: this process's engine has opened nothing.
+    while (flock(inUse, LOCK_SH) != 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 void UsePrivateLockFolder(const QString& databaseFile)
@@ -173,6 +199,7 @@ void UsePrivateLockFolder(const QString& databaseFile)
         const QByteArray folder = PrivateFolder(user + "/" + ours, &made);
         qputenv("FIREBIRD_LOCK", folder);
         qputenv(kChosenFolder, folder);
+        RemoveEngineFilesOfProcessesThatAreGone(folder);
         // The others are looked through by the start that makes a folder: that of a new installation, or the first
         // since the temporary folder was emptied. Where tests have run there are thousands, and the engine needs none
         // of them to start: they are looked through beside it, and a process that ends first waits for no more than

@@ -12,7 +12,8 @@ namespace velvora::firebird {
 // installation. A start that makes its installation's folder also removes, meanwhile, the folders of installations that
 // are gone, whose files no engine holds. Must run before the engine is first used, whose choice then holds for the
 // process. Whatever files of an engine a process was started holding in the folder that FIREBIRD_LOCK names, it lets go
-// of before anything runs.
+// of before anything runs. A start that finds no other process of the program in its installation's folder removes
+// there the files of engines that no process holds, which a killed one leaves set up as it was when it died.
 void UsePrivateLockFolder(const QString& databaseFile);
 
 // Whether another process holds the engine's start in the lock folder in use: an engine holds it while it sets up

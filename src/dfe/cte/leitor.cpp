@@ -5,6 +5,8 @@
 #include "dfe/erro.h"
 #include "dfe/xml/namespaces.h"
 
+#include <QRegularExpression>
+
 namespace velvora::cte {
 namespace {
 
@@ -38,6 +40,11 @@ void TCTeR::LerConexao(const Trecho& documento)
     conexao = {};
     if (!processado)
         return;
+    if (Leitor.Tipos) {
+        for (const char* atributo : {"versao", "ipTransmissor", "nPortaCon", "dhConexao"})
+            Leiaute::ConferirAtributo(*Leitor.Tipos, processado, processado.Atributo(std::string(atributo) + '='),
+                                      atributo);
+    }
     conexao.ipTransmissor = processado.Atributo("ipTransmissor=").Texto();
     conexao.nPortaCon = processado.Atributo("nPortaCon=").Texto();
     conexao.dhConexao = processado.Atributo("dhConexao=").DataHora();
@@ -77,10 +84,16 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     if (!TemDigito(CTe.infCTe.Id))
         throw EVEVaDFeErro(infCte ? AtributoQueFalta(infCte, "Id")
                                   : GrupoQueFalta(documento.PrimeiroFilho(), "infCte"));
-    // Numbers are compared, so a layout newer than any that is written is read as the latest.
-    const std::optional<double> versao = LerDouble(infCte.Atributo("versao=").Texto());
+    // Numbers are compared, so a layout newer than any that is written is read as the latest; but a layout is
+    // always named by a digit, a point and two digits, so that no other writing of 3.00 passes for another layout.
+    const Conteudo atributoDaVersao = infCte.Atributo("versao=");
+    const std::optional<double> versao = LerDouble(atributoDaVersao.Texto());
     if (!versao)
         throw EVEVaDFeErro(AtributoQueFalta(infCte, "versao"));
+    static const QRegularExpression formaDaVersao(R"(^[1-9]\.[0-9]{2}$)");
+    if (!formaDaVersao.match(atributoDaVersao.Texto()).hasMatch())
+        throw EVEVaDFeErro(
+            AtributoForaDoTipo(infCte, "versao", "o leiaute é escrito com um algarismo, um ponto e dois algarismos."));
     CTe.infCTe.versao = *versao;
 
     for (const char* grupo : kGruposObrigatorios) {
@@ -89,11 +102,19 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     }
 
     // The model of the document's element, which the description holds its mod to.
-    std::string_view nome = ConferirEnvoltorio(documento).Nome();
+    const Trecho raiz = ConferirEnvoltorio(documento);
+    std::string_view nome = raiz.Nome();
     nome.remove_prefix(nome.find(':') == std::string_view::npos ? 0 : nome.find(':') + 1);
     CTe.ide.modelo = nome == kFamiliaCTeOS.Sigla ? kModeloCTeOS : kModeloCTe;
     Leitor.Grupo = infCte;
-    Leitor.Tipos = qFuzzyCompare(CTe.infCTe.versao, kVersaoComTipos) ? &TiposDoCTe() : nullptr;
+    Leitor.Tipos = !qFuzzyCompare(CTe.infCTe.versao, kVersaoComTipos) ? nullptr
+                   : CTe.ide.modelo == kModeloCTeOS                   ? &TiposDoCTeOS()
+                                                                      : &TiposDoCTe();
+    if (Leitor.Tipos) {
+        Leiaute::ConferirAtributo(*Leitor.Tipos, infCte, infCte.Atributo("Id="), "Id");
+        Leiaute::ConferirAtributo(*Leitor.Tipos, infCte, atributoDaVersao, "versao");
+        Leiaute::ConferirAtributo(*Leitor.Tipos, raiz, raiz.Atributo("versao="), "versao");
+    }
     const OpcoesDoEscritor semUso;
     const LeiauteCTe xml(Leiaute(Leitor), CTe, semUso);
     xml.LerOGrupo([&] { DescreverInfCte(xml, CTe); });
@@ -101,8 +122,12 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     // The CT-e's own signature, not its protocol's, wherever the protocol stands.
     const Trecho elemento = documento.Grupo("CTe") ? documento.Grupo("CTe") : documento.Grupo("CTeOS");
     CTe.signature = TSignature::Ler(elemento.Filho("Signature"));
-    if (const Trecho protocolo = documento.Grupo("protCTe"))
-        CTe.procCTe.Ler(protocolo);
+    if (const Trecho protocolo = documento.Grupo("protCTe")) {
+        // The protocol of a CT-e from outside is of its layout's types as the CT-e is.
+        if (Leitor.Tipos)
+            Leiaute::ConferirAtributo(*Leitor.Tipos, protocolo, protocolo.Atributo("versao="), "versao");
+        CTe.procCTe.Ler(protocolo, Leitor.Tipos);
+    }
     LerConexao(documento);
     return true;
 }

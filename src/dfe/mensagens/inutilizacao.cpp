@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/validadores.h"
 
 namespace velvora::dfe {
@@ -24,7 +25,8 @@ bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia
         } else {
             LerCabecalho(grupo);
         }
-        const CamposDoGrupo campos(grupo);
+        // The authority's answer is held to its types; a stored request and its answer were so when received.
+        const CamposDoGrupo campos(grupo, resposta ? &TiposDasRespostas() : nullptr);
         ano = campos.Inteiro("ano");
         CNPJ = campos.Texto("CNPJ");
         Modelo = campos.Inteiro("mod");

@@ -76,7 +76,9 @@ void PedidoDFe::EscreverChave(QByteArrayView id, const Familia& familia, const Q
 void RetornoDFe::LerCabecalho(const Trecho& grupo)
 {
     const CamposDoGrupo campos(grupo, &TiposDasRespostas());
-    versao = grupo.Atributo("versao").Texto();
+    const Conteudo atributoDaVersao = grupo.Atributo("versao");
+    Leiaute::ConferirAtributo(TiposDasRespostas(), grupo, atributoDaVersao, "versao");
+    versao = atributoDaVersao.Texto();
     tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
     verAplic = campos.Texto("verAplic");
     cStat = campos.Inteiro("cStat");

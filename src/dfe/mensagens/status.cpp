@@ -1,6 +1,7 @@
 #include "dfe/mensagens/status.h"
 
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 
 namespace velvora::dfe {
 
@@ -17,7 +18,7 @@ bool ConsultaDeStatus::GerarXML(QByteArrayView raiz, const Familia& familia, Com
 bool TRetConsStatServ::LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz)
 {
     return Ler(xml, familia, raiz, [&](const Trecho& grupo) {
-        const CamposDoGrupo campos(grupo);
+        const CamposDoGrupo campos(grupo, &TiposDasRespostas());
         dhRecbto = campos.DataHora("dhRecbto");
         tMed = campos.Inteiro("tMed");
         dhRetorno = campos.DataHora("dhRetorno");

@@ -19,21 +19,18 @@ constexpr TipoDoLeiaute Momento(const char* grupo, const char* tag)
 }
 
 constexpr TipoDoLeiaute kTipos[] = {
-    // The answers' own status.
+// The CT-e's answers' own groups, and those that both families' share, from the schemas.
+#include "dfe/mensagens/tipos_das_respostas.inc"
+    // The NF-e's answers' own status, and what a protocol and an event's registration of either family hold to
+    // their types.
     Status("retConsStatServ"),
-    Status("retConsStatServCte"),
     Status("retEnviNFe"),
-    Status("retEnviCte"),
     Status("retConsReciNFe"),
-    Status("retConsReciCTe"),
     Status("retConsSitNFe"),
-    Status("retConsSitCTe"),
     Status("retEnvEvento"),
     Status("retDistDFeInt"),
-    Status("infInut"),
     // When a batch was received.
     Momento("retEnviNFe", "dhRecbto"),
-    Momento("infRec", "dhRecbto"),
     Momento("retConsReciNFe", "dhRecbto"),
     // A document's protocol.
     Status("infProt"),

@@ -1012,6 +1012,23 @@ QString AtributoQueFalta(const Trecho& elemento, const char* atributo)
     return NoElemento(QString("Não encontrei o atributo: %1").arg(atributo), elemento);
 }
 
+QString AtributoForaDoTipo(const Trecho& elemento, std::string_view atributo, QString motivo)
+{
+    const QString nome = QString::fromUtf8(atributo.data(), qsizetype(atributo.size()));
+    const std::string_view doElemento = elemento.Nome();
+    const QString dono = QString::fromUtf8(doElemento.data(), qsizetype(doElemento.size()));
+    if (!motivo.isEmpty())
+        motivo[0] = motivo[0].toLower();
+    const Posicao onde = elemento.Lugar();
+    if (onde.linha == 0)
+        return QString("O atributo %1 do elemento <%2> não tem um valor do seu tipo: %3").arg(nome, dono, motivo);
+    return QString("O XML não é lido: na linha %1, coluna %2, o atributo %3 do elemento <%4> não tem um valor do seu "
+                   "tipo: %5")
+        .arg(onde.linha)
+        .arg(onde.coluna)
+        .arg(nome, dono, motivo);
+}
+
 } // namespace velvora::dfe
 
 namespace velvora::dfe {

@@ -365,6 +365,8 @@ QString GrupoQueFalta(const Trecho& grupo, const char* filho);
 /// "Não encontrei o atributo: Id em <infNFe>, que começa na linha 3, coluna 5.", with the place of the element that
 /// lacks it.
 QString AtributoQueFalta(const Trecho& elemento, const char* atributo);
+/// What refuses the attribute `atributo` of `elemento` for `motivo`, at the element's place.
+QString AtributoForaDoTipo(const Trecho& elemento, std::string_view atributo, QString motivo);
 /// What refuses an element (`nome` when it was not found) whose code is none of its table's, at its place.
 QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo);
 

@@ -98,11 +98,49 @@ void Leiaute::ConferirTipo(const Conteudo& lido, const Tags& tags) const
     if (tipo->tipo == TipoDoLeiaute::Municipio) {
         const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
         const std::string letras = "UF" + std::string(sufixo);
-        uf = grupo_->CampoFilho(letras).Bytes();
-        if (uf.empty() && !sufixo.empty() && !grupo_->CampoFilho(letras).Presente())
+        const Conteudo estado = grupo_->CampoFilho(letras);
+        uf = estado.Bytes();
+        if (uf.empty() && !sufixo.empty() && !estado.Presente())
             uf = grupo_->CampoFilho("cUF").Bytes();
+        // A state that is none of its list is refused at its own element, before the municipality is held to it.
+        else if (const TipoDoLeiaute* tipoDaUF = TiposDoLeiaute::Em(*grupo, FilhosDosGrupos::Chave(letras), letras))
+            lidos_->tipos->Conferir(*tipoDaUF, estado);
     }
     lidos_->tipos->Conferir(*tipo, lido, uf);
+}
+
+void Leiaute::ConferirElemento(const Trecho& elemento) const
+{
+    if (!lidos_ || !lidos_->tipos || !elemento)
+        return;
+    if (const TipoDoLeiaute* tipo = lidos_->tipos->Do(grupo_->Nome(), elemento.Nome()))
+        lidos_->tipos->Conferir(*tipo, elemento.Interior());
+}
+
+void Leiaute::ConferirAtributo(const Conteudo& lido, std::string_view nome) const
+{
+    if (lidos_ && lidos_->tipos && lido.Presente())
+        ConferirAtributo(*lidos_->tipos, *grupo_, lido, nome);
+}
+
+void Leiaute::ConferirAtributo(const TiposDoLeiaute& tipos, const Trecho& grupo, const Conteudo& lido,
+                               std::string_view nome)
+{
+    std::array<char, 64> chave{'@'};
+    if (nome.size() >= chave.size() || !lido.Presente())
+        return;
+    std::ranges::copy(nome, chave.begin() + 1);
+    const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), std::string_view(chave.data(), nome.size() + 1));
+    if (!tipo)
+        return;
+    try {
+        tipos.Conferir(*tipo, lido);
+    } catch (const EVEVaDFeErro& erro) {
+        // An attribute read by its name knows no place of its own: its element's is told.
+        if (lido.Lugar().linha > 0)
+            throw;
+        throw EVEVaDFeErro(AtributoForaDoTipo(grupo, nome, erro.Mensagem()));
+    }
 }
 
 /// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it

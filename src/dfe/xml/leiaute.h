@@ -149,6 +149,14 @@ public:
     /// inside it, since nothing describes it whole.
     static Leiaute CampoACampo(TLeitor& leitor) { return {nullptr, &leitor.Grupo, false, nullptr}; }
 
+    /// Holds an element that the description reads by hand from GrupoLido() (one of a list of values) to the type
+    /// that the layout gives it in the group.
+    void ConferirElemento(const Trecho& elemento) const;
+
+    /// Refuses the document at the attribute `nome` of `grupo` when `lido` is not of the type that `tipos` gives it.
+    static void ConferirAtributo(const TiposDoLeiaute& tipos, const Trecho& grupo, const Conteudo& lido,
+                                 std::string_view nome);
+
     bool Escrevendo() const { return gerador_ != nullptr; }
     bool Lendo() const { return grupo_ != nullptr; }
 
@@ -280,8 +288,11 @@ public:
     {
         if (gerador_)
             gerador_->wAtributo(nome, membro);
-        else if (grupo_)
-            Converter(grupo_->Atributo(Vista(nome)), tcStr, membro, 0);
+        else if (grupo_) {
+            const Conteudo lido = grupo_->Atributo(Vista(nome));
+            ConferirAtributo(lido, Vista(nome));
+            Converter(lido, tcStr, membro, 0);
+        }
     }
 
     /// Runs `campos` inside the group, and tells whether the group was written or found.
@@ -415,6 +426,8 @@ private:
     [[noreturn]] void RecusarCodigo(const Conteudo& lido, const Tags& tags) const;
     /// Holds the value read to the type that the family's layout gives its element in the current group.
     void ConferirTipo(const Conteudo& lido, const Tags& tags) const;
+    /// The same for the group's attribute `nome`, whose type the table gives as "@" and its name.
+    void ConferirAtributo(const Conteudo& lido, std::string_view nome) const;
     /// A value that is not of its kind (no date, a number too big) refuses the document at its element, where the
     /// document knows its places; elsewhere this returns, and the error stands as it was.
     void RecusarConversao(const Tags& tags, const Erro& erro) const;

@@ -105,6 +105,20 @@ bool DataDoSeculo(std::string_view texto)
     return SoDigitos(ano) && SoDigitos(mes) && SoDigitos(dia) && QDate(Numero(ano), Numero(mes), Numero(dia)).isValid();
 }
 
+/// A real date written dd/mm/yyyy (`forma` 1) or yyyymmdd (`forma` 2).
+bool DataNaForma(std::string_view texto, int forma)
+{
+    std::string_view ano, mes, dia;
+    if (forma == 1 && texto.size() == 10 && texto[2] == '/' && texto[5] == '/') {
+        dia = texto.substr(0, 2), mes = texto.substr(3, 2), ano = texto.substr(6, 4);
+    } else if (forma == 2 && texto.size() == 8) {
+        ano = texto.substr(0, 4), mes = texto.substr(4, 2), dia = texto.substr(6, 2);
+    } else {
+        return false;
+    }
+    return SoDigitos(ano) && SoDigitos(mes) && SoDigitos(dia) && QDate(Numero(ano), Numero(mes), Numero(dia)).isValid();
+}
+
 bool HoraDoDia(std::string_view texto)
 {
     if (texto.size() != 8 || texto[2] != ':' || texto[5] != ':')
@@ -126,14 +140,17 @@ bool FusoDoLeiaute(std::string_view fuso)
 /// Why the decimal is not of its type; empty when it is.
 QString ForaDoDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
 {
-    const size_t ponto = texto.find('.');
+    const char* const separadores = (tipo.d & 16) ? ".," : (tipo.d & 8) ? "," : ".";
+    const size_t ponto = texto.find_first_of(separadores);
     const std::string_view inteiros = texto.substr(0, ponto);
     const std::string_view casas = ponto == std::string_view::npos ? std::string_view() : texto.substr(ponto + 1);
     if (texto.starts_with('-') || texto.starts_with('+'))
         return "o leiaute não tem sinal neste valor.";
     if (inteiros.empty() || !SoDigitos(inteiros) || !SoDigitos(casas) ||
         (ponto != std::string_view::npos && casas.empty()))
-        return "não é um número escrito com algarismos e, nos decimais, um ponto.";
+        return (tipo.d & 16)  ? "não é um número escrito com algarismos e, nos decimais, um ponto ou uma vírgula."
+               : (tipo.d & 8) ? "não é um número escrito com algarismos e, nos decimais, uma vírgula."
+                              : "não é um número escrito com algarismos e, nos decimais, um ponto.";
     if (inteiros.size() > 1 && inteiros.front() == '0')
         return "o leiaute não tem zeros à esquerda neste valor.";
     if (int(inteiros.size()) > tipo.a)
@@ -411,8 +428,12 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
         return;
     }
     case TipoDoLeiaute::Data:
-        if (!DataDoSeculo(valor))
-            recusar("não é uma data deste século, escrita aaaa-mm-dd e nada mais.");
+        if (tipo.d == 1 && (valor.empty() || (*tipo.texto && valor == tipo.texto)))
+            return;
+        if (tipo.c == 1 ? !DataNaForma(valor, 1) : tipo.c == 2 ? !DataNaForma(valor, 2) : !DataDoSeculo(valor))
+            recusar(tipo.c == 1   ? "não é uma data escrita dd/mm/aaaa."
+                    : tipo.c == 2 ? "não é uma data escrita aaaammdd."
+                                  : "não é uma data deste século, escrita aaaa-mm-dd e nada mais.");
         return;
     case TipoDoLeiaute::Hora:
         if (!HoraDoDia(valor))
@@ -466,7 +487,9 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
             recusar(porque);
         return;
     case TipoDoLeiaute::MomentoXs:
-        if (!EhMomentoXs(valor))
+        if (tipo.c == 1 && (valor.size() != 19 || !EhMomentoXs(valor)))
+            recusar("não é uma data e hora escrita aaaa-mm-ddThh:mm:ss e nada mais.");
+        else if (!EhMomentoXs(valor))
             recusar(
                 "não é uma data e hora escrita aaaa-mm-ddThh:mm:ss, com o fuso de -14:00 a +14:00 ou Z, se o tiver.");
         return;

@@ -20,13 +20,16 @@ class Conteudo;
 
 struct TipoDoLeiaute {
     enum Tipo {
-        Codigos,    ///< one of `texto`'s codes, split by "|", as written
-        Data,       ///< yyyy-mm-dd of this century, alone
+        Codigos, ///< one of `texto`'s codes, split by "|", as written
+        /// yyyy-mm-dd of this century, alone; with `c` = 1 a real date written dd/mm/yyyy, with `c` = 2 one written
+        /// yyyymmdd; with `d` = 1 the empty value is taken, and so is `texto` where it is not empty, as no date
+        Data,
         Hora,       ///< hh:mm:ss
         MomentoUTC, ///< yyyy-mm-ddThh:mm:ss and an offset of whole hours from -11:00 to +12:00; no Z, no fraction
         /// `a` digits at most before the point, none to the left of another (so "0" alone for less than one), and
         /// after it from `b` to `c`, or none; `d`: 1 when 0 alone is taken, 2 when a zero written with decimals is
-        /// taken, 4 when nothing above 100 is
+        /// taken, 4 when nothing above 100 is, 8 when the separator is a comma rather than a point, 16 when it is
+        /// either
         Decimal,
         Digitos,   ///< from `a` to `b` digits
         Natural,   ///< from `a` to `b` digits, the first of them not 0; 0 alone where `c` is 1
@@ -44,7 +47,9 @@ struct TipoDoLeiaute {
         /// of them after the point at most; not below 0 where `d` is 1; an integer's form, with no point, where `c`
         /// is 1
         XsDecimal,
-        MomentoXs, ///< XML's date and time: yyyy-mm-ddThh:mm:ss, a fraction, and Z or an offset up to 14:00 at most
+        /// XML's date and time: yyyy-mm-ddThh:mm:ss, a fraction, and Z or an offset up to 14:00 at most; with `c` = 1
+        /// yyyy-mm-ddThh:mm:ss alone
+        MomentoXs,
         DataXs, ///< XML's date: yyyy-mm-dd alone, and Z or an offset up to 14:00 at most; or a MomentoXs where `c` is 1
         CNPJ,   ///< 14 digits whose last two are its check digits; empty where `c` is 1
         CPF,    ///< 11 digits the same

@@ -39,6 +39,20 @@ QByteArray NotaInfisc(const CamposDaNota& c)
            "<vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS></ISS></total></infNFSe></NFS-e>";
 }
 
+/// Infisc's note of its version 1.1, whose issuer is `prest`.
+QByteArray NotaInfisc11(const CamposDaNota& c)
+{
+    return "<NFS-e><infNFSe versao=\"1.1\"><Id><cNFS-e>" + c.codigo + "</cNFS-e><mod>98</mod><serie>1</serie>" +
+           c.antesDoNumero + "<nNFS-e>" + c.numero +
+           "</nNFS-e><dEmi>2026-03-10</dEmi><hEmi>09:15</hEmi><tpNF>1</tpNF><refNF>" + c.rps +
+           "</refNF><tpEmis>N</tpEmis><cancelada>N</cancelada></Id><prest><CNPJ>" + c.cnpj +
+           "</CNPJ><xNome>Oficina Velvora Ltda</xNome><IM>" + c.im +
+           "</IM></prest><TomS><CNPJ>12345678000195</CNPJ><xNome>A &amp; B Ltda</xNome></TomS><det><nItem>1</nItem>"
+           "<serv><cServ>14</cServ><xServ>Troca de placa</xServ><vServ>150.00</vServ></serv></det><total><vServ>"
+           "150.00</vServ><vtNF>150.00</vtNF><vtLiq>150.00</vtLiq><ISS><vBCISS>150.00</vBCISS><vISS>3.00</vISS>"
+           "</ISS></total></infNFSe></NFS-e>";
+}
+
 /// Governa's line of the receipt of a batch for one RPS, which names its note.
 QByteArray NotaGoverna(const CamposDaNota& c)
 {
@@ -599,9 +613,10 @@ TEST_F(RespostasHostis, ANoteIsCancelledOnlyByItsOwnConfirmation)
 
 namespace tipos {
 
-/// A value of a family's note put in another's place, and what its published schema makes of it: taken, and then
-/// read as `lido` says, or refused at `elemento`. `alemDoEsquema` marks what the readers refuse though the schema's
-/// type takes it: a CNPJ's check digits, a municipality of the IBGE table and of its group's state.
+/// A value of a family's note put in another's place, and what its published schema, or its layout where it has
+/// none, makes of it: taken, and then read as `lido` says, or refused at `elemento`. `alemDoEsquema` marks what the
+/// readers refuse though the schema's type takes it: a CNPJ's check digits, a municipality of the IBGE table and of its
+/// group's state.
 struct Caso {
     const char* familia;
     QByteArray de, para;
@@ -615,10 +630,63 @@ QByteArray Letras(int quantas)
     return QByteArray(quantas - 1, 'a') + "\xC3\xA7"; // the last one "ç", two bytes and one character
 }
 
+/// Every family, and Infisc's version 1.1 beside its 1.0.
+std::vector<FamiliaHostil> Familias()
+{
+    std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    FamiliaHostil infisc11 =
+        *std::ranges::find_if(familias, [](const FamiliaHostil& uma) { return QByteArray(uma.nome) == "Infisc"; });
+    infisc11.nome = "Infisc 1.1";
+    infisc11.provedor = "Infisc-v11";
+    infisc11.nota = NotaInfisc11;
+    familias.push_back(infisc11);
+    // Governa's answer to the consult of an RPS, which is its note.
+    FamiliaHostil governa =
+        *std::ranges::find_if(familias, [](const FamiliaHostil& uma) { return QByteArray(uma.nome) == "Governa"; });
+    governa.nome = "Governa, the consult of its RPS";
+    governa.consulta = ConsultaHostil::PorRps;
+    governa.nota = [](const CamposDaNota& c) {
+        return "<RetornoConsultaRPS><NumNot>" + c.numero + "</NumNot><NumRps>" + c.rps + "</NumRps><Nfse><NumNot>" +
+               c.numero + "</NumNot><NumRps>" + c.rps + "</NumRps><CodVer>" + c.codigo + "</CodVer><CNPJPr>" + c.cnpj +
+               "</CNPJPr><VlrPIS>0,65</VlrPIS><VlrCofins>3,00</VlrCofins><VlrINSS>"
+               "0,00</VlrINSS><VlrIR>1,50</VlrIR><DtemiNfse>2026-03-10</DtemiNfse><NomTmd>A &amp; B Ltda</NomTmd>"
+               "<ItensNfse><ItemNfse><QdeSvc>2</QdeSvc><VlrUnt>75,00</VlrUnt><DesSvc>Troca de placa</DesSvc>"
+               "</ItemNfse></ItensNfse></Nfse></RetornoConsultaRPS>";
+    };
+    governa.documento = [](const QByteArray& notas) { return notas; };
+    familias.push_back(governa);
+    // Agili's answer to the consult of an RPS, the note of its first layout.
+    FamiliaHostil agili = familias.front();
+    agili.nome = "Agili";
+    agili.provedor = "Agili";
+    agili.arquivo = [] { return ArquivoHostil({}); };
+    agili.nota = [](const CamposDaNota& c) {
+        return "<Nfse><Numero>" + c.numero + "</Numero><CodigoAutenticidade>" + c.codigo +
+               "</CodigoAutenticidade><DataEmissao>2026-03-10T09:15:00</DataEmissao><IdentificacaoPrestador><CpfCnpj>"
+               "<Cnpj>" +
+               c.cnpj + "</Cnpj></CpfCnpj><InscricaoMunicipal>" + c.im +
+               "</InscricaoMunicipal></IdentificacaoPrestador><ListaServico><DadosServico><Discriminacao>Troca de placa"
+               "</Discriminacao><ItemLei116>1401</ItemLei116><Quantidade>1</Quantidade><ValorServico>150.00"
+               "</ValorServico></DadosServico></ListaServico><InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps>"
+               "<Numero>" +
+               c.rps + "</Numero><Serie>" + c.serie +
+               "</Serie><Tipo>-2</Tipo></IdentificacaoRps><DataEmissao>2026-03-09</DataEmissao></Rps>"
+               "<OptanteSimplesNacional>0</OptanteSimplesNacional><ValorServicos>150.00</ValorServicos>"
+               "<AliquotaISSQN>2.00</AliquotaISSQN><ValorISSQNCalculado>3.00</ValorISSQNCalculado><ValorLiquido>"
+               "150.00</ValorLiquido></InfDeclaracaoPrestacaoServico></Nfse>";
+    };
+    agili.documento = [](const QByteArray& notas) {
+        return "<ConsultarNfseRpsResposta>" + notas + "</ConsultarNfseRpsResposta>";
+    };
+    familias.push_back(agili);
+    return familias;
+}
+
 const std::vector<Caso>& Casos()
 {
     static constexpr char v1[] = "ABRASF 1 (Ginfes)", v2[] = "ABRASF 2 (Fiorilli)", sp[] = "SP", dsf[] = "ISSDSF",
-                          infisc[] = "Infisc";
+                          infisc[] = "Infisc", infisc11[] = "Infisc 1.1", equiplano[] = "Equiplano", conam[] = "CONAM",
+                          governa[] = "Governa, the consult of its RPS", agili[] = "Agili";
     const QByteArray valor = "<ValorServicos>150.00</ValorServicos>", servico = "<Discriminacao>Troca de placa";
     const QByteArray emissao = "<DataEmissao>2026-03-10T09:15:00", orgao = "<OrgaoGerador><CodigoMunicipio>3503208";
     const auto discriminacao = [](QString texto) {
@@ -692,6 +760,61 @@ const std::vector<Caso>& Casos()
         {infisc, "<vServ>150.00</vServ></serv>", "<vServ>-150.00</vServ></serv>", "vServ"},
         {infisc, "<vServ>150.00</vServ></serv>", "<vServ>150.001</vServ></serv>", "vServ"},
         {infisc, "<xServ>Troca de placa</xServ>", "<xServ> </xServ>", "xServ"},
+        // The families without schemas, held to their layouts. Infisc 1.1: money of TDec_1302's kind, a real date,
+        // the flag of its letters, texts of their sizes.
+        {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>-150.00</vServ></serv>", "vServ"},
+        {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>150.001</vServ></serv>", "vServ"},
+        {infisc11, "<dEmi>2026-03-10", "<dEmi>2026-02-29", "dEmi"},
+        {infisc11, "<hEmi>09:15", "<hEmi>24:15", "hEmi"},
+        {infisc11, "<cancelada>N<", "<cancelada>X<", "cancelada"},
+        {infisc11, "<xServ>Troca de placa</xServ>", "<xServ> </xServ>", "xServ"},
+        {infisc11, "<xServ>Troca de placa</xServ>", "<xServ>" + Letras(121) + "</xServ>", "xServ"},
+        {infisc11, "<dEmi>2026-03-10", "<dEmi>2028-02-29", nullptr,
+         emitida(QDateTime(QDate(2028, 2, 29), QTime(9, 15)))},
+        {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>9999999999999.99</vServ></serv>", nullptr,
+         [](const TNFSe& nota) {
+             return !nota.Servico.ItemServico.empty() &&
+                    nota.Servico.ItemServico[0].ValorServicos == Currency(9999999999999.99);
+         }},
+        // Agili: decimals with a point, no sign; a real date; codes of its first layout's lists.
+        {agili, "<ValorServicos>150.00<", "<ValorServicos>-150.00<", "ValorServicos"},
+        {agili, "<ValorServicos>150.00<", "<ValorServicos>150,00<", "ValorServicos"},
+        {agili, "<ValorServico>150.00<", "<ValorServico>150.001<", "ValorServico"},
+        {agili, "<DataEmissao>2026-03-09<", "<DataEmissao>2026-02-29<", "DataEmissao"},
+        {agili, "<Tipo>-2<", "<Tipo>1<", "Tipo"},
+        {agili, "<Quantidade>1<", "<Quantidade>1.0000001<", "Quantidade"},
+        {agili, "<ValorServicos>150.00<", "<ValorServicos>9999999999999.99<", nullptr, servicos(9999999999999.99)},
+        {agili, "<Discriminacao>Troca de placa<", "<Discriminacao>Troca &amp; placa<", nullptr,
+         [](const TNFSe& nota) {
+             return !nota.Servico.ItemServico.empty() && nota.Servico.ItemServico[0].Descricao == "Troca & placa";
+         }},
+        // Governa: money with a comma, two decimals, no sign; a date of the calendar.
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>75.00<", "VlrUnt"},
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>-75,00<", "VlrUnt"},
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>75,001<", "VlrUnt"},
+        {governa, "<VlrPIS>0,65<", "<VlrPIS>-0,65<", "VlrPIS"},
+        {governa, "<DtemiNfse>2026-03-10", "<DtemiNfse>2026-02-29", "DtemiNfse"},
+        {governa, "<VlrUnt>75,00<", "<VlrUnt>&#55;5,00<", nullptr, servicos(150)},
+        {governa, "<DtemiNfse>2026-03-10", "<DtemiNfse>2028-02-29", nullptr, emitida(QDate(2028, 2, 29).startOfDay())},
+        // Equiplano: a moment of a real day, yyyy-mm-ddThh:mm:ss; the RPS number a whole number.
+        {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>2026-02-29T09:15:00", "dtEmissaoNfs"},
+        {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>10/03/2026 09:15", "dtEmissaoNfs"},
+        {equiplano, "<nrRps>101<", "<nrRps>0101<", "nrRps"},
+        {equiplano, "<dtEmissaoNfs>2026-03-10T09:15:00", "<dtEmissaoNfs>2028-02-29T09:15:00", nullptr,
+         emitida(QDateTime(QDate(2028, 2, 29), QTime(9, 15)))},
+        // CONAM: money with a point or a comma, no sign, two decimals; dates day first, of the calendar.
+        {conam, "<VlNFS>150.00</VlNFS>", "<VlNFS>-150.00</VlNFS>", "VlNFS"},
+        {conam, "<VlNFS>150.00</VlNFS>", "<VlNFS>150.001</VlNFS>", "VlNFS"},
+        {conam, "<VlNFS>150.00</VlNFS>", "<VlNFS>150,00</VlNFS>", nullptr, servicos(150)},
+        {conam, "<DtEmiNf>10/03/2026", "<DtEmiNf>29/02/2026", "DtEmiNf"},
+        {conam, "<DtEmiNf>10/03/2026", "<DtEmiNf>29/02/2028", nullptr, emitida(QDate(2028, 2, 29).startOfDay())},
+        {conam, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>" + Letras(61), "RazSocTom"},
+        {conam, "<RazSocTom>A &amp; B Ltda</RazSocTom>", "<RazSocTom>" + Letras(60) + "</RazSocTom>", nullptr,
+         [](const TNFSe& nota) {
+             return nota.Tomador.RazaoSocial == QString(59, 'a') + QString::fromUtf8("\xC3\xA7");
+         }},
+        {conam, "<DiscrSrv>Troca de placa", "<DiscrSrv><![CDATA[Troca <de>]]> placa", nullptr,
+         discriminacao("Troca <de> placa")},
     };
     return casos;
 }
@@ -710,12 +833,13 @@ QString EsquemaDaResposta(const QByteArray& familia)
 
 } // namespace tipos
 
-// Every family's note is held to the types that its published schema gives its elements, by its readers alone: a
-// value that the schema refuses is refused at its element, naming its line and column, and confirms and keeps
-// nothing, and so is one that the readers refuse beyond the schema; each valid edge is read with its value.
+// Every family's note is held to the types that its published schema gives its elements, or its layout where it has
+// none, by its readers alone: a value that the type refuses is refused at its element, naming its line and column,
+// and confirms and keeps nothing, and so is one that the readers refuse beyond the schema; each valid edge is read
+// with its value.
 TEST_F(RespostasHostis, EveryValueOfANoteIsHeldToItsFamilysTypeWithOrWithoutTheSchemas)
 {
-    const std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    const std::vector<FamiliaHostil> familias = tipos::Familias();
     for (const tipos::Caso& caso : tipos::Casos()) {
         const auto familia = std::ranges::find_if(
             familias, [&](const FamiliaHostil& uma) { return QByteArray(uma.nome) == caso.familia; });

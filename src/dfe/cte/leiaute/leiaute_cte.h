@@ -129,9 +129,11 @@ enum class TipoDeEndereco { Parte, Emitente, Ferrovia };
 /// The fields of an address, whose IDs run on from `primeiro`.
 void DescreverEndereco(const LeiauteCTe& xml, int primeiro, TEndereco& endereco, TipoDeEndereco tipo, int largura = 3);
 
-/// The types that the layout 3.00 gives the CT-e's, the CT-e OS's and their modes' elements, which the reader holds
-/// each value to.
+/// The types that the layout 3.00 gives the CT-e's and its modes' elements, and the CT-e OS's and its road mode's,
+/// which the reader holds each value to: each kind apart, since a group of one name takes other codes in each
+/// (the CT-e OS's ide takes tpServ 6 to 8, the CT-e's 0 to 4).
 const dfe::TiposDoLeiaute& TiposDoCTe();
+const dfe::TiposDoLeiaute& TiposDoCTeOS();
 
 void DescreverInfCte(const LeiauteCTe& xml, TCTe& cte);
 

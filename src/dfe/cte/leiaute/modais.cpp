@@ -211,8 +211,10 @@ void DescreverRepetido(const LeiauteCTe& xml, TextoFixo id, QByteArrayView tag, 
     if (xml.Lendo()) {
         xml.Conhecer(tag);
         valores.clear();
-        for (const Trecho& elemento : xml.GrupoLido().Grupos({tag.data(), static_cast<size_t>(tag.size())}))
+        for (const Trecho& elemento : xml.GrupoLido().Grupos({tag.data(), static_cast<size_t>(tag.size())})) {
+            xml.ConferirElemento(elemento);
             valores.push_back(elemento.Interior().Inteiro());
+        }
         return;
     }
     for (int& valor : valores)
@@ -364,7 +366,8 @@ void DescreverFerrov(const LeiauteCTe& xml, TFerrov& ferrov)
     const bool achado = xml.Se(temMutuo).Grupo("trafMut", Id(3), [&] {
         xml.Campo(tcStr, Id(4), "respFat", 1, 1, Obrigatorio, mutuo.respFat, "Responsável pelo Faturamento");
         xml.Campo(tcStr, Id(5), "ferrEmi", 1, 1, Obrigatorio, mutuo.ferrEmi, "Ferrovia Emitente do CTe");
-        if (xml.Escrevendo())
+        // Read here too where it stands here, so that it is held to its type in the group.
+        if (xml.Escrevendo() || xml.GrupoLido().Filho("vFrete"))
             descreverFrete(desde300);
         desde300.Texto(Id(5), "chCTeFerroOrigem", 44, 44, Opcional, ferrov.trafMut.chCTeFerroOrigem,
                        "Chave de acesso do CT-e emitido pelo ferrovia de origem");

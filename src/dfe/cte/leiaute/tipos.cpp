@@ -8,11 +8,21 @@ constexpr dfe::TipoDoLeiaute kTipos[] = {
 #include "dfe/cte/leiaute/tipos_cte.inc"
 };
 
+constexpr dfe::TipoDoLeiaute kTiposDoCTeOS[] = {
+#include "dfe/cte/leiaute/tipos_cte_os.inc"
+};
+
 } // namespace
 
 const dfe::TiposDoLeiaute& TiposDoCTe()
 {
     static const dfe::TiposDoLeiaute tipos(kTipos);
+    return tipos;
+}
+
+const dfe::TiposDoLeiaute& TiposDoCTeOS()
+{
+    static const dfe::TiposDoLeiaute tipos(kTiposDoCTeOS);
     return tipos;
 }
 

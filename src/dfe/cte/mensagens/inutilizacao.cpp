@@ -2,6 +2,7 @@
 
 #include "base/arquivos.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::cte {
@@ -10,7 +11,7 @@ bool TRetInutCTe::LerXml(const QByteArray& xml)
 {
     const TRetInutCTe anterior = *this;
     const bool lido = RetornoDaInutilizacao::LerXml(xml, kFamiliaCTe, [&](const Trecho& grupo) {
-        const CamposDoGrupo campos(grupo);
+        const CamposDoGrupo campos(grupo, &dfe::TiposDasRespostas());
         nCTIni = campos.Inteiro("nCTIni");
         nCTFin = campos.Inteiro("nCTFin");
     });

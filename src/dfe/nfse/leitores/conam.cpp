@@ -1,5 +1,5 @@
-// The CONAM layout: one flat record per note, dates written day first, and the federal taxes as records of their
-// own.
+// The CONAM layout: one flat record per note, dates written day first, money with a point or a comma as the
+// provider's locale writes it, and the federal taxes as records of their own.
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/leitores/leitura.h"
 
@@ -8,6 +8,12 @@ namespace velvora::nfse {
 using namespace leitura;
 
 namespace {
+
+/// Money as the provider's locale writes it, with a point or a comma before its decimals.
+Currency Moeda(const Conteudo& conteudo)
+{
+    return conteudo.Moeda(conteudo.Texto().contains(u',') ? kVirgula : '.');
+}
 
 constexpr Linha<TNFSe> kNota[] = {
     {"NumNf", Em<&TNFSe::Numero>},
@@ -30,12 +36,12 @@ constexpr Linha<TNFSe> kNota[] = {
     {"CepPre", [](const Conteudo& c, TNFSe& n) { n.PrestadorServico.Endereco.CEP = c.Texto(); }},
     {"SiglaUFPre", [](const Conteudo& c, TNFSe& n) { n.PrestadorServico.Endereco.UF = c.Texto(); }},
     {"VlNFS",
-     [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.ValorLiquidoNfse = n.Servico.Valores.ValorServicos = c.Moeda(); }},
-    {"AlqIss", [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.Aliquota = n.Servico.Valores.Aliquota = c.Moeda(); }},
-    {"VlIss", [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.ValorIss = c.Moeda(); }},
+     [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.ValorLiquidoNfse = n.Servico.Valores.ValorServicos = Moeda(c); }},
+    {"AlqIss", [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.Aliquota = n.Servico.Valores.Aliquota = Moeda(c); }},
+    {"VlIss", [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.ValorIss = Moeda(c); }},
     {"VlBasCalc",
-     [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.BaseCalculo = n.Servico.Valores.BaseCalculo = c.Moeda(); }},
-    {"VlDed", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorDeducoes = c.Moeda(); }},
+     [](const Conteudo& c, TNFSe& n) { n.ValoresNfse.BaseCalculo = n.Servico.Valores.BaseCalculo = Moeda(c); }},
+    {"VlDed", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.ValorDeducoes = Moeda(c); }},
     {"DiscrDed", [](const Conteudo& c, TNFSe& n) { n.Servico.Valores.JustificativaDeducao = c.Texto(); }},
     {"RazSocTom", [](const Conteudo& c, TNFSe& n) { n.Tomador.RazaoSocial = c.Texto(); }},
     {"CpfCnpjTom", [](const Conteudo& c, TNFSe& n) { n.Tomador.IdentificacaoTomador.CpfCnpj = c.Texto(); }},
@@ -87,20 +93,20 @@ bool TNFSeR::LerNFSe_CONAM()
         nota.DataOptanteSimplesNacional = QDateTime(adesao.Data(dfe::tcDatVcto), QTime(0, 0));
 
     TValores& valores = nota.Servico.Valores;
-    const Currency retido = grupo.Campo("VlIssRet").Moeda();
+    const Currency retido = Moeda(grupo.Campo("VlIssRet"));
     valores.IssRetido = retido > Currency() ? stRetencao : stNormal;
     valores.ValorIssRetido = retido > Currency() ? retido : Currency();
-    valores.ValorIss = retido > Currency() ? Currency() : grupo.Campo("VlIss").Moeda();
+    valores.ValorIss = retido > Currency() ? Currency() : Moeda(grupo.Campo("VlIss"));
     valores.ValorLiquidoNfse = nota.ValoresNfse.ValorLiquidoNfse =
-        retido > Currency() ? valores.ValorServicos - retido : grupo.Campo("VlNFS").Moeda();
+        retido > Currency() ? valores.ValorServicos - retido : Moeda(grupo.Campo("VlNFS"));
 
     if (Leitor.rExtrai(1, "Reg30")) {
         for (int i = 1; Leitor.rExtrai(1, "Reg30Item", "Reg30Item", i); ++i) {
             const QString sigla = Texto(Leitor.Grupo, "TributoSigla");
             for (const Tributo& tributo : kTributos) {
                 if (sigla == QLatin1StringView(tributo.sigla.data(), qsizetype(tributo.sigla.size()))) {
-                    valores.*tributo.aliquota = Leitor.rCampo("TributoAliquota").Moeda();
-                    valores.*tributo.valor = Leitor.rCampo("TributoValor").Moeda();
+                    valores.*tributo.aliquota = Moeda(Leitor.rCampo("TributoAliquota"));
+                    valores.*tributo.valor = Moeda(Leitor.rCampo("TributoValor"));
                 }
             }
         }

@@ -86,8 +86,8 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
     destino.*membro = Dia(conteudo);
 }
 
-/// The types that the family's published schemas give its elements; null for a family, or a version of it, without
-/// schemas.
+/// The types that the family's layout gives its elements, from its published schemas where it has them; null for a
+/// family without a table.
 const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao);
 /// Holds every value of the document, each element with no element inside, to the type that the family's layout
 /// gives it in its group: a value of another type refuses the document at its element, before anything is read.

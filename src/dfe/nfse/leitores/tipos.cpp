@@ -1,6 +1,7 @@
-// The types that each family's published schemas give its elements, which every reader of the family holds each
-// value to before it reads the document: the tables in tipos/ are written from the schemas by
-// tools/tipos_da_nfse.sh, so that the verdict is the same whether the schemas are installed or not.
+// The types that each family's layout gives its elements, which every reader of the family holds each value to before
+// it reads the document. Where the family has published schemas, its table in tipos/ is written from them by
+// tools/tipos_da_nfse.sh, so that the verdict is the same whether the schemas are installed or not; the families
+// without schemas have tables written by hand from their layouts.
 #include "dfe/nfse/leitores/leitura.h"
 #include "dfe/xml/tipo_do_leiaute.h"
 
@@ -27,9 +28,31 @@ constexpr TipoDoLeiaute kSP[] = {
 constexpr TipoDoLeiaute kInfisc[] = {
 #include "dfe/nfse/tipos/infisc.inc"
 };
+constexpr TipoDoLeiaute kInfisc11[] = {
+#include "dfe/nfse/tipos/infisc_v11.inc"
+};
+constexpr TipoDoLeiaute kEGoverneISS[] = {
+#include "dfe/nfse/tipos/egoverneiss.inc"
+};
+constexpr TipoDoLeiaute kEquiplano[] = {
+#include "dfe/nfse/tipos/equiplano.inc"
+};
+constexpr TipoDoLeiaute kGoverna[] = {
+#include "dfe/nfse/tipos/governa.inc"
+};
+constexpr TipoDoLeiaute kCONAM[] = {
+#include "dfe/nfse/tipos/conam.inc"
+};
+constexpr TipoDoLeiaute kAgili1[] = {
+#include "dfe/nfse/tipos/agili_v1.inc"
+};
+constexpr TipoDoLeiaute kAgili2[] = {
+#include "dfe/nfse/tipos/agili_v2.inc"
+};
 
-template <size_t N>
-const dfe::TiposDoLeiaute* Tabela(const TipoDoLeiaute (&linhas)[N])
+/// One made per table: by the table itself, since two tables may have as many lines.
+template <const auto& linhas>
+const dfe::TiposDoLeiaute* Tabela()
 {
     static const dfe::TiposDoLeiaute tipos(linhas);
     return &tipos;
@@ -93,12 +116,17 @@ void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
 const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao)
 {
     switch (familia) {
-    case loABRASFv1: return Tabela(kABRASFv1);
-    case loABRASFv2: return Tabela(kABRASFv2);
-    case loEL: return Tabela(kEL);
-    case loISSDSF: return Tabela(kISSDSF);
-    case loSP: return Tabela(kSP);
-    case loInfisc: return versao == ve110 ? nullptr : Tabela(kInfisc); // the schemas here are of 1.0
+    case loABRASFv1: return Tabela<kABRASFv1>();
+    case loABRASFv2: return Tabela<kABRASFv2>();
+    case loEL: return Tabela<kEL>();
+    case loISSDSF: return Tabela<kISSDSF>();
+    case loSP: return Tabela<kSP>();
+    case loInfisc: return versao == ve110 ? Tabela<kInfisc11>() : Tabela<kInfisc>(); // the schemas are of 1.0
+    case loEGoverneISS: return Tabela<kEGoverneISS>();
+    case loEquiplano: return Tabela<kEquiplano>();
+    case loGoverna: return Tabela<kGoverna>();
+    case loCONAM: return Tabela<kCONAM>();
+    case loAgili: return versao == ve100 ? Tabela<kAgili1>() : Tabela<kAgili2>();
     default: return nullptr;
     }
 }

@@ -23,6 +23,8 @@ void EscreverAtributos(const LeiauteSAT& xml, const TInfCFe& inf)
 void LerAtributos(const LeiauteSAT& xml, TInfCFe& inf)
 {
     const auto atributo = [&](const char* nome) { return xml.GrupoLido().Atributo(nome).Texto(); };
+    for (const char* nome : {"versao", "versaoDadosEnt", "versaoSB"})
+        Leiaute::ConferirAtributo(TiposDoSAT(), xml.GrupoLido(), xml.GrupoLido().Atributo(nome), nome);
     inf.ID = LerChave(xml);
     const QString versao = atributo("versao");
     inf.versao = LerDouble(versao.isEmpty() ? atributo("versaoDadosEnt") : versao).value_or(inf.versao);

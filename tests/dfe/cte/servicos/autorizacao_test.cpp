@@ -132,15 +132,14 @@ TEST_F(Autorizacao, NothingAuthorisedOrAnotherCTesProtocolIsAFailure)
     EXPECT_THAT(conhecimento.XMLOriginal(), Not(Contem("<cteProc")));
 }
 
+// A receipt that is no number of 15 digits is refused at its element, and names no file.
 TEST_F(Autorizacao, AReceiptNumberNamesNoFileOutsideItsFolder)
 {
     Adicionar();
     ReceberLote("../../x/351000000000001");
-    ProcessarLote({100}, "../../x/351000000000001");
-    ASSERT_TRUE(componente.Enviar(5, false));
+    EXPECT_THAT(MensagemLancada([&] { componente.Enviar(5, false); }), Contem("o elemento <nRec>"));
     for (const QString& nome : Arquivos())
         EXPECT_FALSE(nome.startsWith("..") || nome.contains("/x/")) << nome.toStdString();
-    EXPECT_FALSE(Salvo(kReciboCTe + QString("-pro-rec.xml")).isEmpty());
 }
 
 TEST_F(Autorizacao, ACTeOSGoesWholeIntoItsBatch)

@@ -65,15 +65,15 @@ TEST_F(Distribuicao, TheDocumentsOfAPartyAreStoredInsideTheDownloadFolder)
         EXPECT_FALSE(nome.startsWith("..") || nome.contains("/../")) << nome.toStdString();
 }
 
-// The published schema refuses a CT-e whose key is no key, and the whole answer with it: nothing is stored.
+// A CT-e whose key is no key is refused at its Id, which the reader holds to its type before the published schema
+// would, and the whole answer with it: nothing is stored.
 TEST_F(Distribuicao, AKeyThatIsNotDigitsNamesNoFileAndADamagedDocumentThrows)
 {
     const QString estranha = "../../../../../../../tmp/x" + QString(18, '1');
     Responder("cteDistDFeInteresseResult",
               Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", ConhecimentoDeOutro(estranha, "Outra"))));
-    EXPECT_THAT(
-        MensagemLancada([&] { componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"); }),
-        AllOf(Contem("O documento de NSU 000000000000001: "), Contem("Schema publicado"), Contem("Linha 1, coluna ")));
+    EXPECT_THAT(MensagemLancada([&] { componente.DistribuicaoDFePorNSU(35, "11222333000181", "1"); }),
+                AllOf(Contem("na linha 1, coluna "), Contem("o atributo Id do elemento <infCte>")));
     EXPECT_THAT(Arquivos(), Not(Contains(Contem("-cte.xml"))));
     EXPECT_THAT(servicos.DistribuicaoDFe.DadosMsg, Contem("<consNSU><NSU>000000000000001</NSU></consNSU>"));
 

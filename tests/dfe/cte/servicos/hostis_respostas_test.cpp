@@ -58,9 +58,12 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
         {"a valid answer of a cancelled CT-e", deCancelada, Lido(cancelado)},
         LidaCom("an authorisation in an instruction", deCancelada, "</verAplic>", "<?x <cStat>100</cStat>?>",
                 cancelado),
-        LidaCom("an authorisation in CDATA", deCancelada, "</verAplic>", "<![CDATA[<cStat>100</cStat>]]>", cancelado),
+        LidaCom("an authorisation in CDATA", deCancelada, "</xMotivo>", "<![CDATA[<cStat>100</cStat>]]>", cancelado),
         LidaCom("an authorisation in a comment", deCancelada, "</verAplic>", "<!-- <cStat>100</cStat> -->", cancelado),
-        LidaCom("a protocol in CDATA of the reason", deCancelada, "</xMotivo>", "<![CDATA[" + prot + "]]>", cancelado),
+        // Short enough for the reason's 255 characters.
+        LidaCom("a protocol in CDATA of the reason", deCancelada, "</xMotivo>",
+                "<![CDATA[" + Tag("protCTe", Tag("infProt", Tag("chCTe", chave) + "<cStat>100</cStat>")) + "]]>",
+                cancelado),
         {"every element under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
         {"a signature where the schema puts it, after infProt",
          Trocar(corpo, "</infProt></protCTe>",
@@ -133,7 +136,9 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
 
         std::vector<Linha> linhas{
             {"a valid answer", corpo, Lido(lido)},
-            LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + negado + "]]>", lido),
+            LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>",
+                    "<![CDATA[" + Tag("protCTe", Tag("infProt", Tag("chCTe", chave) + "<cStat>301</cStat>")) + "]]>",
+                    lido),
             LidaCom("a denial in an instruction", corpo, "<protCTe", "<?x " + negado + "?>", lido),
             LidaCom("a denial in a comment", corpo, "<protCTe", "<!-- " + negado + " -->", lido),
             {"every element under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},

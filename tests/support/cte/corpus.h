@@ -1,0 +1,44 @@
+// What the corpora of changed CT-e share (support/mutacoes): the refusals that every way in of a CT-e adds to the
+// published schemas', each by a rule that no type of theirs states, and the mode's element that its own schema judges.
+#pragma once
+
+#include "dfe/cte/cte.h"
+#include "dfe/xml/texto_xml.h"
+#include "support/mutacoes/mutacoes.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace velvora::test {
+
+inline constexpr Excecao kRegrasDoCTe[] = {
+    {"CNPJ", "another first digit", "a CNPJ carries its check digits"},
+    {"CPF", "another first digit", "a CPF carries its check digits"},
+    {"cMun", "another first digit", "a municipality of the IBGE table and of its group's state"},
+    {"cMunIni", "another first digit", "the same"},
+    {"cMunFim", "another first digit", "the same"},
+    {"cMunEnv", "another first digit", "the same"},
+    {"modal", "another code", "the mode's code names the mode's element that the document holds"},
+    {"chCTe", "another first digit", "a processed CT-e's protocol is of the CT-e's key"},
+    {"digVal", nullptr,
+     "base64 held to its alphabet and padding without blanks around it: libxml2 takes a sign before it, and "
+     "collapses blanks"},
+};
+
+/// The rules above and `mais`, which come first.
+inline std::vector<Excecao> ComAsRegrasDoCTe(std::initializer_list<Excecao> mais)
+{
+    std::vector<Excecao> todas(mais);
+    todas.insert(todas.end(), std::begin(kRegrasDoCTe), std::end(kRegrasDoCTe));
+    return todas;
+}
+
+/// The mode's element on its own, in the namespace that it inherits inside the document: the document's schema
+/// lets any element stand there, and the mode's own schema judges it.
+inline QByteArray ElementoDoModal(const QByteArray& xml, const QByteArray& tag)
+{
+    const QByteArray interior = dfe::RetornarConteudoEntre(xml, '<' + tag + '>', "</" + tag + '>');
+    return '<' + tag + " xmlns=\"" + cte::kNameSpaceCTe + "\">" + interior + "</" + tag + '>';
+}
+
+} // namespace velvora::test
