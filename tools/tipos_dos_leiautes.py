@@ -6,7 +6,8 @@
 Each line is {"pai", "elemento", kind, a, b, c, d, "pattern or codes"} as src/dfe/xml/tipo_do_leiaute.h reads it;
 an attribute is the element's "pai" and "@" with its name.
 An element whose parent and name meet twice with two types keeps the one that takes more (their union where both
-are codes), so that the table never refuses what the schemas take at either place."""
+are codes), or, where the two are of kinds that no one type unites, a line for each, of which the reader takes a
+value of any: the table never refuses what the schemas take at either place."""
 import os
 import re
 import sys
@@ -210,7 +211,9 @@ def classificar(f):
         return ('XsDecimal', int(f.get('totalDigits', 0)), casas, 0, 1 if positivo else 0, '')
     if base in ('int', 'integer', 'long', 'short', 'byte', 'nonNegativeInteger', 'positiveInteger', 'unsignedByte',
                 'unsignedShort', 'unsignedInt', 'unsignedLong'):
-        return ('XsDecimal', int(f.get('totalDigits', 0)), 0, 0, 1 if positivo else 0, '')
+        return ('XsDecimal', int(f.get('totalDigits', 0)), 0, 1, 1 if positivo else 0, '')
+    if base == 'boolean':
+        return ('Codigos', 0, 0, 0, 0, 'true|false|1|0')
     if base == 'dateTime':
         return ('MomentoXs', 0, 0, 0, 0, '')
     if base == 'date':
@@ -292,7 +295,7 @@ def uniao(casos):
             return ('Texto', min(c[1] for c in casos), 0 if any(c[2] == 0 for c in casos) else max(c[2] for c in casos),
                     1 if any(c[3] == 1 for c in casos) else max(c[3] for c in casos), 0, '')
         return ('XsDecimal', 0 if any(c[1] == 0 for c in casos) else max(c[1] for c in casos), max(c[2] for c in casos),
-                0, min(c[4] for c in casos), '')
+                min(c[3] for c in casos), min(c[4] for c in casos), '')
     if all(c[0] == 'Codigos' for c in casos):
         codigos = []
         for c in casos:
@@ -316,12 +319,12 @@ def main():
     print('// Written by tools/tipos_dos_leiautes.py from the published schemas; do not edit.')
     for (pai, elem), casos in sorted(linhas.items()):
         c = uniao(casos)
-        if c is None:
-            print('// %s/%s: %d types' % (pai, elem, len(set(casos))), file=sys.stderr)
-            continue
-        texto = c[5].replace('\\', '\\\\').replace('"', '\\"')
-        texto = ''.join(ch if ord(ch) < 128 else '\\u%04x' % ord(ch) for ch in texto)
-        print('{"%s", "%s", TipoDoLeiaute::%s, %d, %d, %d, %d, "%s"},' % (pai, elem, c[0], c[1], c[2], c[3], c[4], texto))
+        # Types of two kinds have no one type that takes what both take: each is a line, and a value of any is taken.
+        for c in [c] if c is not None else list(dict.fromkeys(casos)):
+            texto = c[5].replace('\\', '\\\\').replace('"', '\\"')
+            texto = ''.join(ch if ord(ch) < 128 else '\\u%04x' % ord(ch) for ch in texto)
+            print('{"%s", "%s", TipoDoLeiaute::%s, %d, %d, %d, %d, "%s"},' % (pai, elem, c[0], c[1], c[2], c[3], c[4],
+                                                                             texto))
 
 
 main()

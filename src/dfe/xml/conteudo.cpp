@@ -249,7 +249,7 @@ Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes), presente_(true)
         bytes_.remove_prefix(1);
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.back()) <= ' ')
         bytes_.remove_suffix(1);
-    aparado_ = bytes_.size() != bytes.size();
+    brancos_ = uint16_t(std::min<size_t>(bytes.size() - bytes_.size(), UINT16_MAX));
 }
 
 namespace {

@@ -50,7 +50,9 @@ public:
     /// Whether an element or attribute was there, empty or not.
     bool Presente() const { return presente_; }
     /// Whether blanks stood before or after the value, which the value leaves out.
-    bool Aparado() const { return aparado_; }
+    bool Aparado() const { return brancos_ != 0; }
+    /// How many blanks stood there, each a byte (65,535 for more).
+    size_t Brancos() const { return brancos_; }
     /// The element's name, where the document knows it; empty elsewhere.
     std::string_view Nome() const;
     /// The key of that name (FilhosDosGrupos::Chave), noted with the element's tag.
@@ -140,7 +142,7 @@ private:
     const DocumentoXml* documento_ = nullptr;
     uint32_t marca_ = 0;
     bool presente_ = false;
-    bool aparado_ = false;
+    uint16_t brancos_ = 0; ///< as many as there were, up to the most that it holds
 };
 
 class DocumentoXml;

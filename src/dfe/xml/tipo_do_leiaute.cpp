@@ -1,5 +1,6 @@
 #include "dfe/xml/tipo_do_leiaute.h"
 
+#include "dfe/erro.h"
 #include "dfe/municipios/municipios.h"
 #include "dfe/xml/documento_xml.h"
 
@@ -201,7 +202,8 @@ QString ForaDoXsDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
     const size_t ponto = texto.find('.');
     std::string_view antes = texto.substr(0, ponto);
     std::string_view depois = ponto == std::string_view::npos ? std::string_view() : texto.substr(ponto + 1);
-    if ((antes.empty() && depois.empty()) || !SoDigitos(antes) || !SoDigitos(depois))
+    if ((antes.empty() && depois.empty()) || !SoDigitos(antes) || !SoDigitos(depois) ||
+        (tipo.c == 1 && ponto != std::string_view::npos))
         return tipo.b == 0 ? "não é um número inteiro." : "não é um número decimal.";
     while (!antes.empty() && antes.front() == '0')
         antes.remove_prefix(1);
@@ -381,10 +383,14 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira
     for (const TipoDoLeiaute& linha : linhas) {
         if (linha.tipo == TipoDoLeiaute::Codigos)
             codigos_[size_t(&linha - primeira_)] = CodigosCurtos(linha.texto);
-        linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha);
-        grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
         if (linha.tipo == TipoDoLeiaute::Padrao)
             padroes_.emplace(&linha, QRegularExpression(QString("\\A(?:%1)\\z").arg(QString::fromUtf8(linha.texto))));
+        // A key that meets again is another type of the same element, at another provider's schema.
+        if (const auto [primeira, nova] = linhas_.emplace(Chave{linha.pai, linha.elemento}, &linha); !nova) {
+            alternativas_[primeira->second].push_back(&linha);
+            continue;
+        }
+        grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
     }
     for (auto& [pai, grupo] : grupos_) {
         std::vector<Grupo::Tipo> tipos = std::move(grupo.tipos);
@@ -473,6 +479,25 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
 
 void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
 {
+    if (!alternativas_.empty()) {
+        if (const auto outras = alternativas_.find(&tipo); outras != alternativas_.end()) {
+            // A value of any of the element's types is of the element's; the refusal is by the first.
+            for (const TipoDoLeiaute* outra : outras->second) {
+                try {
+                    ConferirUm(*outra, lido, uf);
+                    return;
+                } catch (const EVEVaDFeErro&) {
+                }
+            }
+        }
+    }
+    ConferirUm(tipo, lido, uf);
+}
+
+void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
+{
+    if (!lido.Presente())
+        return;
     // The bytes are the text where they hold no reference and no CDATA section, as nearly every value.
     const std::string_view bytes = lido.Bytes();
     const unsigned classes = ClassesDosBytes(bytes);
@@ -578,7 +603,8 @@ void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteud
                         .arg(tipo.b));
         // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
         if (simples && !(classes & kForaDoAscii)) {
-            const bool medido = int(valor.size()) >= tipo.a && (tipo.b == 0 || int(valor.size()) <= tipo.b);
+            const size_t tamanho = valor.size() + (tipo.c == 1 ? lido.Brancos() : 0);
+            const bool medido = int(tamanho) >= tipo.a && (tipo.b == 0 || int(tamanho) <= tipo.b);
             const bool letras =
                 tipo.c == 1 || valor.empty() || (valor.front() > ' ' && valor.back() > ' ' && !(classes & kControle));
             if (medido && letras)
@@ -587,7 +613,9 @@ void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteud
         [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
         const QString texto = tipo.c == 2 ? Recolhido(lido.Texto()) : lido.Texto();
-        const qsizetype caracteres = Caracteres(texto);
+        // The blanks at the ends, each one character, are the text's where it keeps them.
+        const qsizetype caracteres =
+            Caracteres(texto) + (tipo.tipo == TipoDoLeiaute::Texto && tipo.c == 1 ? qsizetype(lido.Brancos()) : 0);
         if (caracteres < tipo.a || (tipo.b > 0 && caracteres > tipo.b))
             recusar(
                 tipo.b > 0

@@ -44,7 +44,8 @@ struct TipoDoLeiaute {
         Formas,
         Padrao, ///< `texto`, a pattern of the schemas' kind, and `a` to `b` characters where they are not 0
         /// a decimal of any form that XML's decimal takes, of `a` significant digits at most (any where 0) and `b`
-        /// of them after the point at most; not below 0 where `d` is 1
+        /// of them after the point at most; not below 0 where `d` is 1; an integer's form, with no point, where `c`
+        /// is 1
         XsDecimal,
         /// XML's date and time: yyyy-mm-ddThh:mm:ss, a fraction, and Z or an offset up to 14:00 at most; with `c` = 1
         /// yyyy-mm-ddThh:mm:ss alone
@@ -91,8 +92,9 @@ public:
     /// The element's type in the group, found by its name's key; null where it has none.
     static const TipoDoLeiaute* Em(const Grupo& grupo, uint32_t chave, std::string_view elemento);
 
-    /// Refuses the document at the element when `lido` is not of its type; an element that is absent is left to
-    /// its description. `uf` is the group's state, for a municipality.
+    /// Refuses the document at the element when `lido` is not of its type, nor of any other type that the table
+    /// gives the same element in the same group; an element that is absent is left to its description. `uf` is the
+    /// group's state, for a municipality.
     void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
 
 private:
@@ -104,6 +106,8 @@ private:
     bool UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const;
     /// Conferir for a value that the look at its bytes alone does not take.
     void ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
+    /// The same, by one of the element's types alone.
+    void ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
 
     struct Chave {
         std::string_view pai, elemento;
@@ -129,6 +133,8 @@ private:
     /// Of each line of codes whose codes have 7 letters at most, those codes each as one number (Curto), in order;
     /// empty for the others, whose codes are walked.
     std::vector<std::vector<uint64_t>> codigos_;
+    /// The further types of an element that the table gives more than one, by its first.
+    std::unordered_map<const TipoDoLeiaute*, std::vector<const TipoDoLeiaute*>> alternativas_;
 };
 
 /// Names are a few letters: compared letter by letter here, rather than by a call.

@@ -7,6 +7,7 @@
 #include "hostis_familias.h"
 #include "leitura_de_teste.h"
 #include "publicados.h"
+#include "respostas_hostis.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
 
@@ -20,85 +21,15 @@ using namespace velvora::test;
 using testing::HasSubstr;
 using testing::Not;
 
-class RespostasHostis : public TesteComProvedor {
-protected:
-    RespostasHostis() { conf.Geral.Emitente.InscMun = "12345678"; }
-
-    /// Sets the component to the family's provider, with RPS 101 of series A in its list.
-    void Prepara(const FamiliaHostil& familia)
-    {
-        UsarProvedor(familia.provedor, familia.arquivo());
-        conf.Geral.ConfigSchemas.Validar = false;
-        conf.Geral.Salvar = false;
-        conf.Geral.ConsultaLoteAposEnvio = false;
-        conf.Arquivos.Salvar = true;
-        componente.NotasFiscais.Clear();
-        TNFSe& rps = componente.NotasFiscais.Add().NFSe;
-        rps = test::RpsCompleto();
-        rps.IdentificacaoRps.Numero = "101";
-        rps.IdentificacaoRps.Serie = familia.serie;
-        rps.Prestador.InscricaoMunicipal = "12345678";
-    }
-
-    /// Consults the RPS, or its batch, and answers the error that it raised, if any.
-    std::string Consulta(const FamiliaHostil& familia)
-    {
-        return Falha([&] {
-            switch (familia.consulta) {
-            case ConsultaHostil::PorRps: componente.ConsultarNFSeporRps("101", "A", "1"); break;
-            case ConsultaHostil::Lote: componente.ConsultarLoteRps("15", "P1"); break;
-            case ConsultaHostil::Periodo:
-                componente.ConsultarNFSe(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 31), QTime()));
-                break;
-            case ConsultaHostil::Geracao: componente.Gerar(101, 15, false); break;
-            case ConsultaHostil::Envio: componente.Enviar("15", false); break;
-            }
-        });
-    }
-
-    /// Answers the row's first request with `corpo`, and any other with `depois`: a row whose request is refused
-    /// before it goes leaves no answer for the next row.
-    void Atende(const QByteArray& corpo, const QByteArray& depois = "nothing more was scripted")
-    {
-        sefaz.ResponderSempreCom([corpo, depois, primeiro = std::make_shared<bool>(true)](const PedidoHttp&) {
-            return RespostaRoteirizada{std::exchange(*primeiro, false) ? corpo : depois};
-        });
-    }
-
-    /// Answers as EL's provider: the session opened, the batch with `corpo`, the session closed.
-    void AtendeEmSessao(const QByteArray& corpo)
-    {
-        sefaz.ResponderSempreCom([corpo](const PedidoHttp& pedido) {
-            if (pedido.Caminho == "/AbrirSessao")
-                return RespostaRoteirizada{RespostaSoap("autenticarContribuinteResponse", "<return>a1b2c3</return>")};
-            if (pedido.Caminho == "/FecharSessao")
-                return RespostaRoteirizada{RespostaSoap("finalizarSessaoResponse", "<return>true</return>")};
-            return RespostaRoteirizada{corpo};
-        });
-    }
-
-    /// The files of notes that the component saved, which each row begins without; the RPS that a generation saves
-    /// before it goes out is no note.
-    void ApagaNotasSalvas() const
-    {
-        for (const QString& nota : NotasSalvas())
-            ASSERT_TRUE(QFile::remove(nota));
-    }
-
-    QStringList NotasSalvas() const
-    {
-        QStringList notas;
-        for (QDirIterator it(pasta.Caminho(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-            if (const QString arquivo = it.next(); !arquivo.endsWith("-rps.xml"))
-                notas << arquivo;
-        return notas;
-    }
-};
-
-/// Infisc's note, version 1.0, which names no RPS: its access key stands for it.
+/// Infisc's note, version 1.0, which names no RPS: its access key stands for it. Its code is a number: the row's
+/// verification code without its letters.
 QByteArray NotaInfisc(const CamposDaNota& c)
 {
-    return "<NFS-e><infNFSe versao=\"1.0\"><Id><cNFS-e>" + c.codigo + "</cNFS-e><natOp>1</natOp><serie>1</serie>" +
+    QByteArray codigo;
+    for (const char letra : c.codigo)
+        if (!QChar::isLetter(uchar(letra)))
+            codigo += letra;
+    return "<NFS-e><infNFSe versao=\"1.0\"><Id><cNFS-e>" + codigo + "</cNFS-e><natOp>1</natOp><serie>1</serie>" +
            c.antesDoNumero + "<nNFS-e>" + c.numero +
            "</nNFS-e><dEmi>2026-03-10</dEmi><hEmi>09:15</hEmi><cMunFG>3503208</cMunFG><refNF>" + c.rps +
            "</refNF><anulada>N</anulada></Id><emit><CNPJ>" + c.cnpj + "</CNPJ><xNome>Oficina Velvora Ltda</xNome><IM>" +
@@ -169,7 +100,7 @@ std::vector<FamiliaHostil> TodasAsFamilias()
                         true,
                         true,
                         kEmissaoHostil,
-                        &TNFSe::CodigoVerificacao,
+                        nullptr,
                         true,
                         false});
     return familias;
@@ -804,6 +735,17 @@ const std::vector<Caso>& Casos()
         {v1, orgao, "<OrgaoGerador><CodigoMunicipio>3503209", "CodigoMunicipio", {}, true},
         {v1, orgao, "<OrgaoGerador><CodigoMunicipio>3304557", "CodigoMunicipio", {}, true},
         {v2, orgao, "<OrgaoGerador><CodigoMunicipio>3304557", "CodigoMunicipio", {}, true},
+        // An element that the family's schemas give types of two kinds is held to either: tsCep as digits or as a
+        // text of 8, tsCodigoVerificacao, tsUf, tsItemListaServico as their schemas' codes or texts.
+        {v2, "<Cep>14800000</Cep>", "<Cep>-14800000</Cep>", "Cep"},
+        {v2, "<Cep>14800000</Cep>", "<Cep>148000000</Cep>", "Cep"},
+        {v2, "<CodigoVerificacao>QW12ER34<", "<CodigoVerificacao><", "CodigoVerificacao"},
+        {v2, "<CodigoVerificacao>QW12ER34<", "<CodigoVerificacao>QW12ER34AB<", "CodigoVerificacao"},
+        {v2, "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>SP",
+         "<OrgaoGerador><CodigoMunicipio>3503208</CodigoMunicipio><Uf>", "Uf"},
+        {v2, "<ItemListaServico>14.01<", "<ItemListaServico>-14.01<", "ItemListaServico"},
+        {v2, "<ItemListaServico>14.01<", "<ItemListaServico>1401<", nullptr,
+         [](const TNFSe& nota) { return nota.Servico.ItemListaServico == "14.01"; }},
         // SP's tpValor, tpDiscriminacao and moments.
         {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>-250</ValorServicos>", "ValorServicos"},
         {sp, "<ValorServicos>150</ValorServicos>", "<ValorServicos>150.001</ValorServicos>", "ValorServicos"},

@@ -9,6 +9,12 @@ namespace velvora::nfse::leitura {
 
 QDateTime Dia(const Conteudo& conteudo, dfe::TdfeTipoCampo tipo)
 {
+    // XML's date may carry its zone after the day, which the day does not change.
+    const std::string_view bytes = conteudo.Bytes();
+    if (tipo == dfe::tcDat && bytes.size() > 10 && (bytes[10] == 'Z' || bytes[10] == '+' || bytes[10] == '-')) {
+        const QDate data = Conteudo(bytes.substr(0, 10)).Data(tipo);
+        return data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
+    }
     const QDate data = conteudo.Data(tipo);
     return data.isValid() ? QDateTime(data, QTime(0, 0)) : QDateTime();
 }

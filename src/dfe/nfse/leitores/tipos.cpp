@@ -68,22 +68,46 @@ std::string_view UfDoGrupo(const Trecho& grupo)
     return {};
 }
 
+/// The element's attributes that the layout types, each "@" and its name in the group of the element's name; a
+/// signature's, which the answers echo and no reader reads, are left alone.
+void ConferirAtributos(const Trecho& elemento, const dfe::TiposDoLeiaute& tipos)
+{
+    const dfe::TiposDoLeiaute::Grupo* grupo = tipos.DoGrupo(elemento.Nome());
+    if (!grupo)
+        return;
+    for (const dfe::TiposDoLeiaute::Grupo::Tipo& tipo : grupo->tipos)
+        if (tipo.tipo && tipo.elemento.starts_with('@'))
+            tipos.Conferir(*tipo.tipo, elemento.Atributo(tipo.elemento.substr(1)));
+}
+
 void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
 {
+    // A municipality is held to its group's state once the state is held to its own type.
+    std::vector<std::pair<Trecho, const TipoDoLeiaute*>> municipios;
     for (const Trecho& elemento : grupo.Elementos()) {
+        if (elemento.Nome() != "Signature")
+            ConferirAtributos(elemento, tipos);
         if (!elemento.Elementos().empty()) {
-            ConferirGrupo(elemento, tipos);
+            if (elemento.Nome() != "Signature")
+                ConferirGrupo(elemento, tipos);
             continue;
         }
         const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), elemento.Nome());
         if (!tipo)
             continue;
+        if (tipo->tipo == TipoDoLeiaute::Municipio) {
+            municipios.emplace_back(elemento, tipo);
+            continue;
+        }
+        tipos.Conferir(*tipo, elemento.Valor());
+    }
+    for (const auto& [elemento, tipo] : municipios) {
         // A municipality of fewer digits, which the layouts' whole number takes, is completed by the readers.
         if (const std::string_view codigo = elemento.Valor().Bytes();
-            tipo->tipo == TipoDoLeiaute::Municipio && !codigo.empty() && codigo.size() < 7 &&
+            !codigo.empty() && codigo.size() < 7 &&
             std::ranges::all_of(codigo, [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        tipos.Conferir(*tipo, elemento.Valor(), tipo->tipo == TipoDoLeiaute::Municipio ? UfDoGrupo(grupo) : "");
+        tipos.Conferir(*tipo, elemento.Valor(), UfDoGrupo(grupo));
     }
 }
 
