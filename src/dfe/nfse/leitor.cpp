@@ -103,6 +103,7 @@ bool TNFSeR::LerRPS()
         DetectarProvedor({"OrgaoGerador", "Servico", "PrestadorServico", "Cabecalho"});
     VersaoNFSe = ProvedorToVersaoNFSe(Provedor);
     LayoutXML = ProvedorToLayoutXML(Provedor);
+    ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe);
 
     // The Equiplano writer's root is in lower case.
     bool achado = false;

@@ -88,6 +88,21 @@ inline TNFSe RpsCompleto()
     return nota;
 }
 
+/// RpsCompleto with the values that the family's layout narrows: SP's registrations of eight digits (ISSDSF's of six
+/// to eleven), ISSDSF's series "NF", activity of nine digits and kind of the taker's district.
+inline TNFSe RpsDaFamilia(TLayOutXML leiaute)
+{
+    TNFSe nota = RpsCompleto();
+    nota.Prestador.InscricaoMunicipal = "12345678";
+    nota.Tomador.IdentificacaoTomador.InscricaoMunicipal = "99887766";
+    if (leiaute == loISSDSF) {
+        nota.IdentificacaoRps.Serie = "NF";
+        nota.Servico.CodigoCnae = "452000100";
+        nota.Tomador.Endereco.TipoBairro = "Bairro";
+    }
+    return nota;
+}
+
 /// What a writer made of a note.
 struct Escrito {
     QByteArray xml;

@@ -68,6 +68,17 @@ std::string_view UfDoGrupo(const Trecho& grupo)
     return {};
 }
 
+/// Whether the element is the empty one of a person's and a company's document that its group holds side by side,
+/// the other with a value, as some providers of the second layout have both written.
+bool DocumentoQueNaoSeAplica(const Trecho& grupo, const Trecho& elemento, const TipoDoLeiaute& tipo)
+{
+    if ((tipo.tipo != TipoDoLeiaute::CPF && tipo.tipo != TipoDoLeiaute::CNPJ) || !elemento.Valor().Vazio())
+        return false;
+    const std::string_view outro = tipo.tipo == TipoDoLeiaute::CPF ? "Cnpj" : "Cpf";
+    return std::ranges::any_of(grupo.Elementos(),
+                               [&](const Trecho& irmao) { return irmao.Nome() == outro && !irmao.Valor().Vazio(); });
+}
+
 void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
 {
     for (const Trecho& elemento : grupo.Elementos()) {
@@ -76,7 +87,7 @@ void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
             continue;
         }
         const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), elemento.Nome());
-        if (!tipo)
+        if (!tipo || DocumentoQueNaoSeAplica(grupo, elemento, *tipo))
             continue;
         // A municipality of fewer digits, which the layouts' whole number takes, is completed by the readers.
         if (const std::string_view codigo = elemento.Valor().Bytes();
