@@ -89,7 +89,8 @@ inline TNFSe RpsCompleto()
 }
 
 /// RpsCompleto with the values that the family's layout narrows: SP's registrations of eight digits (ISSDSF's of six
-/// to eleven), ISSDSF's series "NF", activity of nine digits and kind of the taker's district.
+/// to eleven), ISSDSF's series "NF", activity of nine digits and kind of the taker's district, Infisc's series of the
+/// service and its lines' codes.
 inline TNFSe RpsDaFamilia(TLayOutXML leiaute)
 {
     TNFSe nota = RpsCompleto();
@@ -99,6 +100,11 @@ inline TNFSe RpsDaFamilia(TLayOutXML leiaute)
         nota.IdentificacaoRps.Serie = "NF";
         nota.Servico.CodigoCnae = "452000100";
         nota.Tomador.Endereco.TipoBairro = "Bairro";
+    }
+    if (leiaute == loInfisc) {
+        nota.SeriePrestacao = "1";
+        nota.Servico.ItemServico[0].CodServ = "1";
+        nota.Servico.ItemServico[1].CodServ = "2";
     }
     return nota;
 }
