@@ -5,6 +5,7 @@
 #include "dfe/fuso_horario.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/texto_xml.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <algorithm>
 #include <charconv>
@@ -337,6 +338,8 @@ Decimal Conteudo::Exato(char separador) const
     ExigirValor();
     if (Vazio())
         return 0;
+    if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+        return Conteudo(*decimal).Exato(separador);
     const std::optional<Decimal> numero =
         PeloTexto([&](std::string_view texto) { return DecimalEscrito(*this, texto, separador); });
     if (!numero)
@@ -349,6 +352,8 @@ double Conteudo::Real(char separador) const
     ExigirValor();
     if (Vazio())
         return 0;
+    if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+        return Conteudo(*decimal).Real(separador);
     return PeloTexto([&](std::string_view texto) {
         if (!FormaDecimal(texto, separador))
             NaoEhDecimal(*this, separador);
@@ -377,6 +382,8 @@ std::optional<double> Conteudo::Numero() const
 Currency Conteudo::Moeda(char separador) const
 {
     ExigirValor();
+    if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+        return Conteudo(*decimal).Moeda(separador);
     if (separador == '.') {
         if (const auto simples = MoedaSimples(bytes_))
             return *simples;

@@ -88,6 +88,7 @@ TEST(RpsHostis, EachFamilysRpsWithAValueOutsideItsTypeIsRefusedAtTheElement)
         {proIssDSF, "InscricaoMunicipalPrestador", "12345"},
         {proSP, "ValorServicos", "-250.00"},
         {proSP, "ValorServicos", "+250.00"},
+        {proSP, "ValorServicos", ".50"},
         {proSP, "StatusRPS", "X"},
         {proSP, "DataEmissao", "2026-02-29"},
         {proSP, "CPF", "1114447773"},
@@ -126,6 +127,16 @@ TEST(RpsHostis, TheValidEdgesOfEachFamilysTypesAreTakenWithTheirValues)
     EXPECT_EQ(Ler(ComValor(Escrever(proEL), "ValorServicos", "250.0001"), proEL).nota.Servico.Valores.ValorServicos,
               Currency(250.0001));
     EXPECT_EQ(Ler(ComValor(Escrever(proIssDSF), "ValorPIS", "0"), proIssDSF).nota.Servico.Valores.ValorPis, Currency());
+    // The forms of XML's decimal that the types take besides digits and a point, SP's "250." among them.
+    for (const auto& [provedor, valor, lido] : {std::tuple{proABRASFv1, "+250.00", Currency(250)},
+                                                {proABRASFv2, ".50", Currency(0.5)},
+                                                {proEL, "250.", Currency(250)},
+                                                {proSP, "250.", Currency(250)}}) {
+        SCOPED_TRACE(std::string(test::NomeDe(provedor)) + " " + valor);
+        EXPECT_EQ(
+            Ler(ComValor(Escrever(provedor), "ValorServicos", valor), provedor).nota.Servico.Valores.ValorServicos,
+            lido);
+    }
     EXPECT_EQ(Ler(ComValor(Escrever(proABRASFv2), "Discriminacao", "&#65;&amp;<![CDATA[B]]>"), proABRASFv2)
                   .nota.Servico.Discriminacao,
               "A&B");

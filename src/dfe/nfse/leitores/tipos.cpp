@@ -79,11 +79,18 @@ bool DocumentoQueNaoSeAplica(const Trecho& grupo, const Trecho& elemento, const 
                                [&](const Trecho& irmao) { return irmao.Nome() == outro && !irmao.Valor().Vazio(); });
 }
 
-void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
+/// The value's text, its references resolved, where it holds any.
+std::string TextoDoValor(const Conteudo& valor)
+{
+    const std::string_view bytes = valor.Bytes();
+    return bytes.find_first_of("&<") == std::string_view::npos ? std::string(bytes) : valor.Texto().toStdString();
+}
+
+void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos, std::vector<const char*>& decimais)
 {
     for (const Trecho& elemento : grupo.Elementos()) {
         if (!elemento.Elementos().empty()) {
-            ConferirGrupo(elemento, tipos);
+            ConferirGrupo(elemento, tipos, decimais);
             continue;
         }
         const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), elemento.Nome());
@@ -94,7 +101,12 @@ void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
             tipo->tipo == TipoDoLeiaute::Municipio && !codigo.empty() && codigo.size() < 7 &&
             std::ranges::all_of(codigo, [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        tipos.Conferir(*tipo, elemento.Valor(), tipo->tipo == TipoDoLeiaute::Municipio ? UfDoGrupo(grupo) : "");
+        const Conteudo valor = elemento.Valor();
+        tipos.Conferir(*tipo, valor, tipo->tipo == TipoDoLeiaute::Municipio ? UfDoGrupo(grupo) : "");
+        // A number that its type takes in another form of XML's decimal ("+150.00", ".50", "150.") is read as
+        // the decimal that it writes; where the type's pattern refuses those forms, Conferir refused it.
+        if (!valor.Vazio() && dfe::DecimaisDoXml::OutraForma(TextoDoValor(valor)))
+            decimais.push_back(valor.Bytes().data());
     }
 }
 
@@ -118,10 +130,12 @@ const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao
     }
 }
 
-void ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao)
+std::vector<const char*> ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao)
 {
+    std::vector<const char*> decimais;
     if (const dfe::TiposDoLeiaute* tipos = TiposDaFamilia(familia, versao))
-        ConferirGrupo(documento, *tipos);
+        ConferirGrupo(documento, *tipos, decimais);
+    return decimais;
 }
 
 } // namespace velvora::nfse::leitura
