@@ -175,16 +175,26 @@ std::vector<FamiliaHostil> TodasAsFamilias()
     return familias;
 }
 
-// The valid rows are what the providers' published schemas take, where a schema here fixes the answer's layout.
-TEST(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
-{
-    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
-        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+/// Judged by the providers' published schemas, where they are here; `v2` is the second layout's family of the shared
+/// table, through Fiorilli, whose schema is among them.
+class RespostasHostisPublicadas : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+            GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+        for (const FamiliaHostil& familia : FamiliasHostis())
+            if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
+                v2 = &familia;
+        ASSERT_TRUE(v2);
+    }
+
     const FamiliaHostil* v2 = nullptr;
-    for (const FamiliaHostil& familia : FamiliasHostis())
-        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
-            v2 = &familia;
-    ASSERT_TRUE(v2);
+};
+
+// The valid rows are what the providers' published schemas take, where a schema here fixes the answer's layout.
+TEST_F(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
+{
     const CamposDaNota nota;
     const struct {
         QByteArray documento;
@@ -211,15 +221,8 @@ QByteArray ComValor(const QByteArray& documento, const QByteArray& elemento, con
 
 // The forms of XML's decimal besides digits and a point are taken with their value where the family's type takes
 // them, and refused at the element where its pattern does not: the verdict is xmllint's with the published schema.
-TEST(RespostasHostisPublicadas, TheFormsOfXmlsDecimalHaveTheSchemasVerdictAndTheirValue)
+TEST_F(RespostasHostisPublicadas, TheFormsOfXmlsDecimalHaveTheSchemasVerdictAndTheirValue)
 {
-    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
-        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
-    const FamiliaHostil* v2 = nullptr;
-    for (const FamiliaHostil& familia : FamiliasHostis())
-        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
-            v2 = &familia;
-    ASSERT_TRUE(v2);
     const CamposDaNota nota;
     const struct {
         TnfseProvedor provedor;
