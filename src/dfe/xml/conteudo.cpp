@@ -338,12 +338,14 @@ Decimal Conteudo::Exato(char separador) const
     ExigirValor();
     if (Vazio())
         return 0;
-    if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
-        return Conteudo(*decimal).Exato(separador);
     const std::optional<Decimal> numero =
         PeloTexto([&](std::string_view texto) { return DecimalEscrito(*this, texto, separador); });
-    if (!numero)
+    if (!numero) {
+        // Written otherwise than with digits and a point, where its family's type took it so.
+        if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+            return Conteudo(*decimal).Exato(separador);
         NaoEhDecimal(*this, separador);
+    }
     return *numero;
 }
 
@@ -352,11 +354,12 @@ double Conteudo::Real(char separador) const
     ExigirValor();
     if (Vazio())
         return 0;
-    if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
-        return Conteudo(*decimal).Real(separador);
     return PeloTexto([&](std::string_view texto) {
-        if (!FormaDecimal(texto, separador))
+        if (!FormaDecimal(texto, separador)) {
+            if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+                return Conteudo(*decimal).Real(separador);
             NaoEhDecimal(*this, separador);
+        }
         double numero = 0;
         std::from_chars_result lido{};
         if (separador == '.')
@@ -382,8 +385,6 @@ std::optional<double> Conteudo::Numero() const
 Currency Conteudo::Moeda(char separador) const
 {
     ExigirValor();
-    if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
-        return Conteudo(*decimal).Moeda(separador);
     if (separador == '.') {
         if (const auto simples = MoedaSimples(bytes_))
             return *simples;
