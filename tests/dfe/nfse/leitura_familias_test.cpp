@@ -12,7 +12,6 @@ TNFSe RpsDasFamilias(TnfseProvedor provedor)
     nota.Servico.ItemServico[1].ValorTotal = Currency(50);
     nota.Assinatura = "c2lnbmVk";
     nota.CodigoVerificacao = "AB12";
-    nota.Prestador.ChaveAcesso = "0123456789abcdef0123456789abcdef";
     return nota;
 }
 
