@@ -7,6 +7,7 @@
 #include "dfe/nfse/leitores/leitura.h"
 #include "dfe/nfse/lista_de_servicos.h"
 #include "dfe/nfse/respostas.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <QCoreApplication>
 
@@ -103,6 +104,7 @@ bool TNFSeR::LerRPS()
         DetectarProvedor({"OrgaoGerador", "Servico", "PrestadorServico", "Cabecalho"});
     VersaoNFSe = ProvedorToVersaoNFSe(Provedor);
     LayoutXML = ProvedorToLayoutXML(Provedor);
+    const dfe::DecimaisDoXml decimais(ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe));
 
     // The Equiplano writer's root is in lower case.
     bool achado = false;

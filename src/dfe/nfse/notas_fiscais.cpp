@@ -507,15 +507,22 @@ bool TNotasFiscais::LoadFromString(const QByteArray& AXMLString, bool AGerarNFSe
     };
 
     const size_t antes = size();
-    for (const DocumentoDoTexto& documento : documentos) {
-        NotaFiscal& nota = Add();
-        if (documento.cancelamento)
-            // The note and its cancellation, side by side, are read together.
-            nota.LerXML(comoVeio(documento), documento.elemento.Xml() + documento.cancelamento.Xml());
-        else
-            nota.LerXML(comoVeio(documento), indexado, documento.elemento);
-        if (AGerarNFSe && rps)
-            nota.GerarXML();
+    try {
+        for (const DocumentoDoTexto& documento : documentos) {
+            NotaFiscal& nota = Add();
+            if (documento.cancelamento)
+                // The note and its cancellation, side by side, are read together.
+                nota.LerXML(comoVeio(documento), documento.elemento.Xml() + documento.cancelamento.Xml());
+            else
+                nota.LerXML(comoVeio(documento), indexado, documento.elemento);
+            if (AGerarNFSe && rps)
+                nota.GerarXML();
+        }
+    } catch (...) {
+        // A document that its layout refuses refuses the whole text: the list keeps none of it.
+        while (notas_.size() > antes)
+            notas_.pop_back();
+        throw;
     }
     return size() > antes;
 }

@@ -5,6 +5,7 @@
 #include "dfe/fuso_horario.h"
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/texto_xml.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <algorithm>
 #include <charconv>
@@ -334,8 +335,12 @@ Decimal Conteudo::Exato(char separador) const
         return 0;
     const std::optional<Decimal> numero =
         PeloTexto([&](std::string_view texto) { return DecimalEscrito(*this, texto, separador); });
-    if (!numero)
+    if (!numero) {
+        // Written otherwise than with digits and a point, where its family's type took it so.
+        if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+            return Conteudo(*decimal).Exato(separador);
         NaoEhDecimal(*this, separador);
+    }
     return *numero;
 }
 
@@ -345,8 +350,11 @@ double Conteudo::Real(char separador) const
     if (Vazio())
         return 0;
     return PeloTexto([&](std::string_view texto) {
-        if (!FormaDecimal(texto, separador))
+        if (!FormaDecimal(texto, separador)) {
+            if (const std::optional<std::string> decimal = DecimaisDoXml::ComoDecimal(*this))
+                return Conteudo(*decimal).Real(separador);
             NaoEhDecimal(*this, separador);
+        }
         double numero = 0;
         std::from_chars_result lido{};
         if (separador == '.')

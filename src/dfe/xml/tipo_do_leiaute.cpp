@@ -630,4 +630,39 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
     }
 }
 
+namespace {
+thread_local const DecimaisDoXml* decimaisVivos = nullptr;
+}
+
+DecimaisDoXml::DecimaisDoXml(std::vector<const char*> valores) : valores_(std::move(valores)), anterior_(decimaisVivos)
+{
+    decimaisVivos = this;
+}
+
+DecimaisDoXml::~DecimaisDoXml()
+{
+    decimaisVivos = anterior_;
+}
+
+bool DecimaisDoXml::OutraForma(std::string_view texto)
+{
+    return texto.starts_with('+') || texto.starts_with('.') || texto.starts_with("-.") || texto.ends_with('.');
+}
+
+std::optional<std::string> DecimaisDoXml::ComoDecimal(const Conteudo& lido)
+{
+    if (!decimaisVivos || decimaisVivos->valores_.empty() || lido.Vazio() ||
+        std::ranges::find(decimaisVivos->valores_, lido.Bytes().data()) == decimaisVivos->valores_.end())
+        return std::nullopt;
+    std::string texto = lido.Texto().toStdString();
+    if (texto.starts_with('+'))
+        texto.erase(0, 1);
+    const size_t inicio = texto.starts_with('-') ? 1 : 0;
+    if (texto.compare(inicio, 1, ".") == 0)
+        texto.insert(inicio, 1, '0');
+    if (texto.ends_with('.'))
+        texto.pop_back();
+    return texto;
+}
+
 } // namespace velvora::dfe

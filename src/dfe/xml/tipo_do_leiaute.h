@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -161,6 +163,28 @@ inline const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chav
             return tipo.tipo;
     }
 }
+
+/// The values that a family's types took written as XML's decimal otherwise than with digits and a point ("+150.00",
+/// ".50", "150."), each by where its bytes lie in its document. While one lives, on its thread, Conteudo reads each
+/// of those values as the decimal that it writes (150.00, 0.50, 150); every other value is read by its one form.
+///
+///     const DecimaisDoXml decimais(valores); // noted while the document was held to its types
+///     nota.ValorServicos = grupo.Campo("ValorServicos").Moeda();
+class DecimaisDoXml {
+public:
+    explicit DecimaisDoXml(std::vector<const char*> valores);
+    ~DecimaisDoXml();
+    Q_DISABLE_COPY_MOVE(DecimaisDoXml)
+
+    /// Whether a text that XML's decimal takes is written otherwise than with digits and a point.
+    static bool OutraForma(std::string_view texto);
+    /// The value written with digits and a point, where it is one of the living set's; nothing elsewhere.
+    static std::optional<std::string> ComoDecimal(const Conteudo& lido);
+
+private:
+    std::vector<const char*> valores_;
+    const DecimaisDoXml* anterior_;
+};
 
 /// Whether the 14 or 11 digits carry their right check digits.
 bool DigitosDoCNPJ(std::string_view cnpj);

@@ -316,7 +316,7 @@ TEST(CaixaDasFamilias, InfiscsRemarksReadInBothOfTheirSpellingsAndNoOther)
 // ISSDSF's writer names the intermediary as its schema does, and its reader takes it back by that name.
 TEST(CaixaDasFamilias, IssdsfsRpsGivesBackItsIntermediary)
 {
-    TNFSe rps = test::RpsCompleto();
+    TNFSe rps = test::RpsDaFamilia(loISSDSF);
     rps.IntermediarioServico.CpfCnpj = "11144477735";
     const QByteArray xml = test::Escrever(rps, loISSDSF, proIssDSF, [](TNFSeWClass& escritor) {
                                escritor.VersaoNFSe = ProvedorToVersaoNFSe(proIssDSF);

@@ -106,16 +106,26 @@ std::vector<FamiliaHostil> TodasAsFamilias()
     return familias;
 }
 
-// The valid rows are what the providers' published schemas take, where a schema here fixes the answer's layout.
-TEST(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
-{
-    if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
-        GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+/// Judged by the providers' published schemas, where they are here; `v2` is the second layout's family of the shared
+/// table, through Fiorilli, whose schema is among them.
+class RespostasHostisPublicadas : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
+            GTEST_SKIP() << "the providers' schemas (schemas/nfse of the shared folder) are not here";
+        for (const FamiliaHostil& familia : FamiliasHostis())
+            if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
+                v2 = &familia;
+        ASSERT_TRUE(v2);
+    }
+
     const FamiliaHostil* v2 = nullptr;
-    for (const FamiliaHostil& familia : FamiliasHostis())
-        if (QByteArray(familia.nome) == "ABRASF 2 (Fiorilli)")
-            v2 = &familia;
-    ASSERT_TRUE(v2);
+};
+
+// The valid rows are what the providers' published schemas take, where a schema here fixes the answer's layout.
+TEST_F(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
+{
     const CamposDaNota nota;
     const struct {
         QByteArray documento;
@@ -129,6 +139,63 @@ TEST(RespostasHostisPublicadas, TheValidAnswersAreValidByTheirProvidersSchemas)
     };
     for (const auto& [documento, esquema] : casos)
         EXPECT_TRUE(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + esquema))) << esquema;
+}
+
+/// The document with the first element `elemento` holding `valor` instead.
+QByteArray ComValor(const QByteArray& documento, const QByteArray& elemento, const QByteArray& valor)
+{
+    const qsizetype inicio = documento.indexOf('<' + elemento + '>') + elemento.size() + 2;
+    const qsizetype fim = documento.indexOf("</" + elemento + '>', inicio);
+    EXPECT_GT(fim, inicio) << elemento.toStdString();
+    return documento.left(inicio) + valor + documento.mid(fim);
+}
+
+// The forms of XML's decimal besides digits and a point are taken with their value where the family's type takes
+// them, and refused at the element where its pattern does not: the verdict is xmllint's with the published schema.
+TEST_F(RespostasHostisPublicadas, TheFormsOfXmlsDecimalHaveTheSchemasVerdictAndTheirValue)
+{
+    const CamposDaNota nota;
+    const struct {
+        TnfseProvedor provedor;
+        QByteArray documento;
+        const char* esquema;
+        QByteArray elemento;
+        Currency TValores::*membro;
+    } familias[] = {
+        {proFiorilli, v2->documento(v2->nota(nota)), "FIORILLI/nfse_v201.xsd", "ValorServicos",
+         &TValores::ValorServicos},
+        {proFiorilli, v2->documento(v2->nota(nota)), "FIORILLI/nfse_v201.xsd", "Aliquota", nullptr},
+        {proSP, RetornoConsultaSP(NotaSP(nota)), "PAULISTANA/RetornoConsulta_v01.xsd", "ValorServicos",
+         &TValores::ValorServicos},
+        {proIssDSF, RetornoConsultaLoteDSF("<ListaNFSe>" + NotaDSF({.serie = "NF"}) + "</ListaNFSe>"),
+         "DSF/RetornoConsultaLote.xsd", "Aliquota", nullptr},
+    };
+    const struct {
+        QByteArray valor;
+        Currency lido;
+    } formas[] = {
+        {"+150.00", Currency(150)}, {".50", Currency(0.5)},    {"150.", Currency(150)},
+        {"+.5", Currency(0.5)},     {"0150.0", Currency(150)}, {"-.5", Currency()},
+    };
+    for (const auto& familia : familias) {
+        for (const auto& forma : formas) {
+            SCOPED_TRACE(std::string(test::NomeDe(familia.provedor)) + " <" + familia.elemento.toStdString() + "> " +
+                         forma.valor.toStdString());
+            const QByteArray documento = ComValor(familia.documento, familia.elemento, forma.valor);
+            const bool peloEsquema =
+                bool(XmllintAceita(documento, DadoCompartilhado(QString("schemas/nfse/") + familia.esquema)));
+            try {
+                const test::Lido lido = test::Ler(documento, familia.provedor);
+                EXPECT_TRUE(peloEsquema) << "taken, and the schema refuses it";
+                if (familia.membro) {
+                    EXPECT_EQ(lido.nota.Servico.Valores.*familia.membro, forma.lido);
+                }
+            } catch (const dfe::EVEVaDFeErro& erro) {
+                EXPECT_FALSE(peloEsquema) << erro.Mensagem().toStdString();
+                EXPECT_THAT(erro.Mensagem().toStdString(), HasSubstr("<" + familia.elemento.toStdString() + ">"));
+            }
+        }
+    }
 }
 
 TEST_F(RespostasHostis, EachFamilysConsultConfirmsOnlyTheOneNoteThatItsLayoutGives)

@@ -24,6 +24,7 @@ Escrito Escrever(const TNFSe& nota, const std::function<void(TNFSeWClass&)>& aju
 TNFSe RpsISSDSF()
 {
     TNFSe nota = test::RpsCompleto();
+    nota.Prestador.InscricaoMunicipal = "12345678"; // of the six to eleven digits that the layout gives it
     nota.DataEmissaoRps = QDateTime(QDate(2026, 3, 8), QTime(9, 15, 30));
     nota.Servico.Operacao = toComDeducaoMateriais;
     nota.Servico.Tributacao = ttTributavel;
@@ -61,7 +62,7 @@ TEST(ISSDSF, TheDigestIsTheSha1OfTheHandBuiltText)
     TNFSe nota = RpsISSDSF();
     // Registration, series, number, date, taxation and a blank, situation, withholding, the amount less the
     // deductions and the deductions in cents, the CNAE and the taker.
-    const QByteArray texto = "00000012345"
+    const QByteArray texto = "00012345678"
                              "A    "
                              "000000000123"
                              "20260308"
@@ -85,7 +86,7 @@ TEST(ISSDSF, TheDigestIsTheSha1OfTheHandBuiltText)
     nota.IdentificacaoRps.Serie.clear();
     nota.Status = srCancelado;
     nota.Servico.Valores.IssRetido = stSubstituicao;
-    const QByteArray outro = "00000012345"
+    const QByteArray outro = "00012345678"
                              "NF   "
                              "000000000123"
                              "20260308"

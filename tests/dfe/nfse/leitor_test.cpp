@@ -1,5 +1,6 @@
 #include "base/erro.h"
 #include "dfe/erro.h"
+#include "dfe/nfse/leitores/leitura.h"
 #include "dfe/nfse/lista_de_servicos.h"
 #include "leitura_de_teste.h"
 #include "support/fixtures.h"
@@ -134,21 +135,24 @@ TEST(LeitorNFSe, NormalisesTheServiceListItem)
         TnfseProvedor provedor;
         const char* item;
     } casos[] = {
-        {"1401", proABRASFv1, "14.01"},
-        {"14.01", proABRASFv1, "14.01"},
-        {"14 01", proABRASFv1, "14.01"},
-        {"7", proABRASFv1, "07.01"},
-        {"0101", proABRASFv1, "01.01"},
-        {"", proABRASFv1, "00.01"},
-        {"10000", proABRASFv1, "10.00"},
+        {"1401", proABRASFv1, "14.01"}, {"14.01", proABRASFv1, "14.01"}, {"14 01", proABRASFv1, "14.01"},
+        {"7", proABRASFv1, "07.01"},    {"0101", proABRASFv1, "01.01"},  {"10000", proABRASFv1, "10.00"},
         {"14.01", proRJ, "1401"},
-        {"123456789012345678901234567890", proABRASFv1, "00.01"},
     };
     for (const auto& caso : casos) {
         const test::Lido lido = Ler(
             RpsV1(QString("<Servico><ItemListaServico>%1</ItemListaServico></Servico>").arg(caso.lido)), caso.provedor);
         EXPECT_EQ(lido.nota.Servico.ItemListaServico, caso.item) << caso.lido;
     }
+    // An item that the layout's type refuses (none, or longer than its five characters) refuses the RPS.
+    for (const char* fora : {"", "123456"})
+        EXPECT_THROW(
+            Ler(RpsV1(QString("<Servico><ItemListaServico>%1</ItemListaServico></Servico>").arg(fora)), proABRASFv1),
+            dfe::EVEVaDFeErro)
+            << fora;
+    // The families without such a type read them as the first item.
+    EXPECT_EQ(leitura::ItemDaLista(""), "00.01");
+    EXPECT_EQ(leitura::ItemDaLista("123456789012345678901234567890"), "00.01");
     EXPECT_EQ(Ler(RpsV1("<Servico><ItemListaServico>14.01</ItemListaServico></Servico>"), proABRASFv1)
                   .nota.Servico.xItemListaServico,
               CodServicoToDescricao("1401"));

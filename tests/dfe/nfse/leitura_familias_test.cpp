@@ -5,14 +5,13 @@ namespace {
 
 using test::Ler;
 
-TNFSe RpsDasFamilias()
+TNFSe RpsDasFamilias(TnfseProvedor provedor)
 {
-    TNFSe nota = test::RpsCompleto();
+    TNFSe nota = test::RpsDaFamilia(ProvedorToLayoutXML(provedor));
     nota.Servico.ItemServico[0].ValorTotal = Currency(200);
     nota.Servico.ItemServico[1].ValorTotal = Currency(50);
     nota.Assinatura = "c2lnbmVk";
     nota.CodigoVerificacao = "AB12";
-    nota.Prestador.ChaveAcesso = "0123456789abcdef0123456789abcdef";
     return nota;
 }
 
@@ -29,10 +28,10 @@ QByteArray Escrever(const TNFSe& nota, TnfseProvedor provedor)
 
 TEST(LeituraDasFamilias, EveryProviderReadsBackTheRpsItsWriterWrote)
 {
-    const TNFSe escrita = RpsDasFamilias();
-    const TValores& escritos = escrita.Servico.Valores;
     for (const TnfseProvedor provedor : {proIssDSF, proSP, proEquiplano, proGoverna, proAgili, proAgiliv2, proEL}) {
         SCOPED_TRACE(test::NomeDe(provedor));
+        const TNFSe escrita = RpsDasFamilias(provedor);
+        const TValores& escritos = escrita.Servico.Valores;
         const QByteArray xml = Escrever(escrita, provedor);
         const test::Lido lido = Ler(xml, provedor);
         ASSERT_TRUE(lido.ok) << xml.toStdString();
@@ -41,7 +40,7 @@ TEST(LeituraDasFamilias, EveryProviderReadsBackTheRpsItsWriterWrote)
         const TValores& valores = lida.Servico.Valores;
         switch (ProvedorToLayoutXML(provedor)) {
         case loISSDSF:
-            EXPECT_EQ(lida.IdentificacaoRps.Serie, "A");
+            EXPECT_EQ(lida.IdentificacaoRps.Serie, "NF");
             EXPECT_EQ(valores.ValorServicos, Currency(250)); // the sum of the lines
             EXPECT_EQ(valores.Aliquota, escritos.Aliquota);
             EXPECT_EQ(valores.ValorCofins, escritos.ValorCofins);

@@ -88,6 +88,50 @@ inline TNFSe RpsCompleto()
     return nota;
 }
 
+/// RpsCompleto with the values that the family's layout narrows: SP's registrations of eight digits (ISSDSF's of six
+/// to eleven); ISSDSF's series "NF", activity of nine digits and kind of the taker's district; Agili's key of 32
+/// characters and special regime; Governa's key of 30, code, way of collecting, short observation, and the taker's
+/// document and CEP in digits; Equiplano's reason for the deductions; Infisc's key, number, CNPJ and CEPs in digits,
+/// series of the service and lines' codes.
+inline TNFSe RpsDaFamilia(TLayOutXML leiaute)
+{
+    TNFSe nota = RpsCompleto();
+    nota.Prestador.InscricaoMunicipal = "12345678";
+    nota.Tomador.IdentificacaoTomador.InscricaoMunicipal = "99887766";
+    if (leiaute == loISSDSF) {
+        nota.IdentificacaoRps.Serie = "NF";
+        nota.Servico.CodigoCnae = "452000100";
+        nota.Tomador.Endereco.TipoBairro = "Bairro";
+    }
+    if (leiaute == loAgili) {
+        nota.Prestador.ChaveAcesso = "0123456789abcdef0123456789abcdef";
+        nota.RegimeEspecialTributacao = retEstimativa;
+    }
+    if (leiaute == loGoverna) {
+        nota.Prestador.ChaveAcesso = "0123456789abcdef0123456789abcd";
+        nota.CodigoVerificacao = "AB12";
+        nota.Tomador.Endereco.CEP = "01310100";
+        nota.Tomador.IdentificacaoTomador.CpfCnpj = "11144477735";
+        nota.TipoRecolhimento = "A";
+        nota.OutrasInformacoes = "Pedido 7";
+    }
+    if (leiaute == loEquiplano)
+        nota.Servico.Valores.JustificativaDeducao = "Materiais aplicados";
+    if (leiaute == loInfisc) {
+        nota.ChaveNFSe = "431703112223330001815500100000045612345678";
+        nota.Numero = "456";
+        nota.Prestador.Cnpj = "11222333000181";
+        nota.PrestadorServico.Endereco.CEP = "01001000";
+        nota.Tomador.Endereco.CEP = "01310100";
+        nota.SeriePrestacao = "1";
+        nota.Servico.ItemServico[0].CodServ = "1";
+        nota.Servico.ItemServico[1].CodServ = "2";
+        nota.Servico.ItemServico[0].CodLCServ = "1401";
+        nota.Servico.ItemServico[1].CodLCServ = "1401";
+    }
+    return nota;
+}
+
 /// What a writer made of a note.
 struct Escrito {
     QByteArray xml;

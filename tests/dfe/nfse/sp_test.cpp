@@ -24,6 +24,7 @@ Escrito Escrever(const TNFSe& nota, const std::function<void(TNFSeWClass&)>& aju
 TNFSe RpsSP()
 {
     TNFSe nota = test::RpsCompleto();
+    nota.Prestador.InscricaoMunicipal = "12345678"; // of the eight digits that the layout gives it
     nota.Assinatura = "c2lnbmVk";
     nota.Servico.Valores.ValorServicos = Currency(1500);
     nota.Servico.Valores.ValorDeducoes = Currency(0);
@@ -98,7 +99,7 @@ TEST(SP, TheSigningTextHasItsFixedWidths)
     nota.Servico.Valores.ValorDeducoes = Currency(10);
     // Built by hand: registration, series, number, date, taxation, status, withholding, amounts in cents, the
     // service code and the CPF taker.
-    const QByteArray esperado = "00012345"
+    const QByteArray esperado = "12345678"
                                 "A    "
                                 "000000000123"
                                 "20260309"
@@ -148,7 +149,7 @@ TEST_F(AssinaturaSPComCertificado, VerifiesWithOpensslOverTheHandBuiltText)
     ASSERT_EQ(chave.codigo, 0) << chave.erros.toStdString();
     const QString publica = pasta.Gravar("publica.pem", chave.saida);
     const QString arquivo = pasta.Gravar("assinatura.bin", QByteArray::fromBase64(assinatura.toLatin1()));
-    const QByteArray texto = "00012345A    00000000012320260309TNN00000000002500000000000000100001401100011144477735";
+    const QByteArray texto = "12345678A    00000000012320260309TNN00000000002500000000000000100001401100011144477735";
     const auto openssl = Executar("openssl", {"dgst", "-sha1", "-verify", publica, "-signature", arquivo}, texto);
     EXPECT_EQ(openssl.codigo, 0) << openssl.saida.toStdString() << openssl.erros.toStdString();
     EXPECT_NE(Executar("openssl", {"dgst", "-sha1", "-verify", publica, "-signature", arquivo}, texto + " ").codigo, 0);

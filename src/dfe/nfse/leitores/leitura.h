@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace velvora::dfe {
 class TiposDoLeiaute;
@@ -91,7 +92,9 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
 const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao);
 /// Holds every value of the document, each element with no element inside, to the type that the family's layout
 /// gives it in its group: a value of another type refuses the document at its element, before anything is read.
-void ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao);
+/// Answers the values that their types took written as XML's decimal otherwise than with digits and a point, for a
+/// dfe::DecimaisDoXml that reads them while the document is read.
+std::vector<const char*> ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao);
 
 /// Today at midnight.
 QDateTime Hoje();

@@ -3,6 +3,7 @@
 #include "base/erro.h"
 #include "dfe/nfse/leitor.h"
 #include "dfe/nfse/leitores/leitura.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 namespace velvora::nfse {
 
@@ -88,7 +89,7 @@ bool TNFSeR::LerNFSe()
         DetectarProvedor({"OrgaoGerador", "PrestadorServico", "Servico"});
     VersaoNFSe = ProvedorToVersaoNFSe(Provedor);
     LayoutXML = ProvedorToLayoutXML(Provedor);
-    ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe);
+    const dfe::DecimaisDoXml decimais(ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe));
 
     LerInfNfse();
     nota.Cancelada = snNao;

@@ -80,7 +80,25 @@ void ConferirAtributos(const Trecho& elemento, const dfe::TiposDoLeiaute& tipos)
             tipos.Conferir(*tipo.tipo, elemento.Atributo(tipo.elemento.substr(1)));
 }
 
-void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
+/// Whether the element is the empty one of a person's and a company's document that its group holds side by side,
+/// the other with a value, as some providers of the second layout have both written.
+bool DocumentoQueNaoSeAplica(const Trecho& grupo, const Trecho& elemento, const TipoDoLeiaute& tipo)
+{
+    if ((tipo.tipo != TipoDoLeiaute::CPF && tipo.tipo != TipoDoLeiaute::CNPJ) || !elemento.Valor().Vazio())
+        return false;
+    const std::string_view outro = tipo.tipo == TipoDoLeiaute::CPF ? "Cnpj" : "Cpf";
+    return std::ranges::any_of(grupo.Elementos(),
+                               [&](const Trecho& irmao) { return irmao.Nome() == outro && !irmao.Valor().Vazio(); });
+}
+
+/// The value's text, its references resolved, where it holds any.
+std::string TextoDoValor(const Conteudo& valor)
+{
+    const std::string_view bytes = valor.Bytes();
+    return bytes.find_first_of("&<") == std::string_view::npos ? std::string(bytes) : valor.Texto().toStdString();
+}
+
+void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos, std::vector<const char*>& decimais)
 {
     // A municipality is held to its group's state once the state is held to its own type.
     std::vector<std::pair<Trecho, const TipoDoLeiaute*>> municipios;
@@ -89,17 +107,22 @@ void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos)
             ConferirAtributos(elemento, tipos);
         if (!elemento.Elementos().empty()) {
             if (elemento.Nome() != "Signature")
-                ConferirGrupo(elemento, tipos);
+                ConferirGrupo(elemento, tipos, decimais);
             continue;
         }
         const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), elemento.Nome());
-        if (!tipo)
+        if (!tipo || DocumentoQueNaoSeAplica(grupo, elemento, *tipo))
             continue;
         if (tipo->tipo == TipoDoLeiaute::Municipio) {
             municipios.emplace_back(elemento, tipo);
             continue;
         }
-        tipos.Conferir(*tipo, elemento.Valor());
+        const Conteudo valor = elemento.Valor();
+        tipos.Conferir(*tipo, valor);
+        // A number that its type takes in another form of XML's decimal ("+150.00", ".50", "150.") is read as
+        // the decimal that it writes; where the type's pattern refuses those forms, Conferir refused it.
+        if (!valor.Vazio() && dfe::DecimaisDoXml::OutraForma(TextoDoValor(valor)))
+            decimais.push_back(valor.Bytes().data());
     }
     for (const auto& [elemento, tipo] : municipios) {
         // A municipality of fewer digits, which the layouts' whole number takes, is completed by the readers.
@@ -131,10 +154,12 @@ const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao
     }
 }
 
-void ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao)
+std::vector<const char*> ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao)
 {
+    std::vector<const char*> decimais;
     if (const dfe::TiposDoLeiaute* tipos = TiposDaFamilia(familia, versao))
-        ConferirGrupo(documento, *tipos);
+        ConferirGrupo(documento, *tipos, decimais);
+    return decimais;
 }
 
 } // namespace velvora::nfse::leitura
