@@ -1,5 +1,7 @@
 #include "dfe/xml/documento_xml.h"
 
+#include <QRegularExpression>
+
 #include "dfe/erro.h"
 
 #include <algorithm>
@@ -1010,6 +1012,30 @@ QString GrupoQueFalta(const Trecho& grupo, const char* filho)
 QString AtributoQueFalta(const Trecho& elemento, const char* atributo)
 {
     return NoElemento(QString("Não encontrei o atributo: %1").arg(atributo), elemento);
+}
+
+QString AtributoForaDoTipo(const Trecho& elemento, const char* atributo, const QString& motivo)
+{
+    const std::string_view nome = elemento.Nome();
+    const Posicao onde = elemento.Lugar();
+    return QString("O XML não é lido: %1o atributo %2 de <%3> não tem um valor do seu tipo: %4")
+        .arg(onde.linha > 0 ? QString("na linha %1, coluna %2, ").arg(onde.linha).arg(onde.coluna) : QString(),
+             atributo, QString::fromUtf8(nome.data(), qsizetype(nome.size())), motivo);
+}
+
+void ConferirVersaoEId(const Trecho& elemento)
+{
+    static const QRegularExpression versaoValida(R"(^[1-9]\.[0-9]{2}$)");
+    static const QRegularExpression nome(R"(^\s*[A-Za-z_][A-Za-z0-9_.-]*\s*$)");
+    const Conteudo versao = elemento.Atributo("versao");
+    if (versao.Presente() && (versao.Aparado() || !versaoValida.match(versao.Texto()).hasMatch()))
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            elemento, "versao",
+            QString("\"%1\"; uma versão é escrita como 4.00.").arg(QString::fromUtf8(versao.Bytes()))));
+    // An identity collapses its blanks, and is a name: a letter first, no blank inside.
+    const Conteudo id = elemento.Atributo("Id");
+    if (id.Presente() && !nome.match(id.Texto()).hasMatch())
+        throw EVEVaDFeErro(AtributoForaDoTipo(elemento, "Id", QString("\"%1\" não é um nome do XML.").arg(id.Texto())));
 }
 
 } // namespace velvora::dfe

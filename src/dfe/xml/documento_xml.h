@@ -363,6 +363,11 @@ QString GrupoQueFalta(const Trecho& grupo, const char* filho);
 /// "Não encontrei o atributo: Id em <infNFe>, que começa na linha 3, coluna 5.", with the place of the element that
 /// lacks it.
 QString AtributoQueFalta(const Trecho& elemento, const char* atributo);
+/// "O XML não é lido: na linha 3, coluna 5, o atributo nItem de <det> não tem um valor do seu tipo: " and `motivo`.
+QString AtributoForaDoTipo(const Trecho& elemento, const char* atributo, const QString& motivo);
+/// Refuses the element at its place where it has a `versao` that is not a layout's number with two decimals ("4.00")
+/// and nothing around it, or an `Id` that is no XML name.
+void ConferirVersaoEId(const Trecho& elemento);
 /// What refuses an element (`nome` when it was not found) whose code is none of its table's, at its place.
 QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo);
 

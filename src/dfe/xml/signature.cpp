@@ -1,6 +1,9 @@
 #include "dfe/xml/signature.h"
 
+#include "dfe/erro.h"
 #include "dfe/xml/leiaute.h"
+
+#include <QRegularExpression>
 
 namespace velvora::dfe {
 
@@ -13,6 +16,44 @@ TSignature TSignature::Ler(const Trecho& documento)
     return {referencia.Atributo("URI=").Texto(), referencia.CampoFilho("DigestValue").Texto(),
             assinatura.CampoFilho("SignatureValue").Texto(),
             assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate").Texto()};
+}
+
+void TSignature::ConferirTipos(const Trecho& assinatura)
+{
+    if (!assinatura)
+        return;
+    const QString dsig = "http://www.w3.org/2000/09/xmldsig#";
+    const QString c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+    const auto algoritmo = [](const Trecho& elemento, const QStringList& aceitos) {
+        const QString valor = elemento.Atributo("Algorithm=").Texto();
+        if (elemento && !aceitos.contains(valor))
+            throw EVEVaDFeErro(AtributoForaDoTipo(
+                elemento, "Algorithm", QString("\"%1\"; o leiaute assina com %2.").arg(valor, aceitos.join(" ou "))));
+    };
+    // XML's base 64 lets blanks stand between the characters.
+    static const QRegularExpression base64(R"(^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$)");
+    const auto emBase64 = [](const Conteudo& valor) {
+        QString texto = valor.Texto();
+        texto.remove(QRegularExpression(R"([ \t\r\n])"));
+        if (valor.Presente() && !base64.match(texto).hasMatch())
+            valor.Recusar("o valor não está em base 64.");
+    };
+    const Trecho assinado = assinatura.Filho("SignedInfo");
+    algoritmo(assinado.Filho("CanonicalizationMethod"), {c14n});
+    algoritmo(assinado.Filho("SignatureMethod"), {dsig + "rsa-sha1"});
+    const Trecho referencia = assinado.Filho("Reference");
+    if (referencia && referencia.Atributo("URI=").Texto().trimmed().size() < 2)
+        throw EVEVaDFeErro(AtributoForaDoTipo(referencia, "URI", "a referência tem dois caracteres ao menos."));
+    QStringList transformacoes{dsig + "enveloped-signature", c14n};
+    for (const Trecho& transformacao : referencia.Filho("Transforms").Filhos("Transform")) {
+        algoritmo(transformacao, transformacoes);
+        // Each transform once.
+        transformacoes.removeOne(transformacao.Atributo("Algorithm=").Texto());
+    }
+    algoritmo(referencia.Filho("DigestMethod"), {dsig + "sha1"});
+    emBase64(referencia.CampoFilho("DigestValue"));
+    emBase64(assinatura.CampoFilho("SignatureValue"));
+    emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
 }
 
 bool TSignature::DeveSerGerada(TdfeTagAssinatura quando) const

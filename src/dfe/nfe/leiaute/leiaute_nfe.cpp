@@ -2,9 +2,22 @@
 
 #include "base/numeros.h"
 #include "dfe/chave.h"
+#include "dfe/erro.h"
+
+#include <QRegularExpression>
 
 namespace velvora::nfe {
 namespace {
+
+/// The attribute numbers an item from 1 to 990, as written, though it is the position that numbers it.
+void ConferirNumeroDoItem(const Trecho& item)
+{
+    static const QRegularExpression forma(R"(^(?:[1-9][0-9]?|[1-8][0-9]{2}|9[0-8][0-9]|990)$)");
+    const Conteudo numero = item.Atributo("nItem=");
+    if (numero.Aparado() || !forma.match(numero.Texto()).hasMatch())
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            item, "nItem", QString("\"%1\"; um item é numerado de 1 a 990.").arg(QString::fromUtf8(numero.Bytes()))));
+}
 
 void DescreverItens(const LeiauteNFe& xml, std::vector<TDet>& itens)
 {
@@ -12,8 +25,7 @@ void DescreverItens(const LeiauteNFe& xml, std::vector<TDet>& itens)
         if (xml.Escrevendo()) {
             xml.Atributo("nItem", item.Prod.nItem);
         } else {
-            // The attribute must be a number, but it is the position that numbers an item.
-            ParaInteiro(xml.GrupoLido().Atributo("nItem=").Texto());
+            ConferirNumeroDoItem(xml.GrupoLido());
             item.Prod.nItem = int(itens.size());
         }
         xml.Grupo("prod", "I01", [&] { DescreverProduto(xml, item.Prod); });
