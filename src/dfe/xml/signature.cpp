@@ -3,8 +3,6 @@
 #include "dfe/erro.h"
 #include "dfe/xml/leiaute.h"
 
-#include <QRegularExpression>
-
 namespace velvora::dfe {
 
 TSignature TSignature::Ler(const Trecho& documento)
@@ -18,6 +16,30 @@ TSignature TSignature::Ler(const Trecho& documento)
             assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate").Texto()};
 }
 
+namespace {
+
+/// XML's base 64: groups of four of its letters, the last ending in "=" or "==", with blanks anywhere between them.
+bool Base64(std::string_view texto)
+{
+    const auto letra = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    };
+    size_t letras = 0, iguais = 0;
+    for (const char c : texto) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        if (c == '=')
+            ++iguais;
+        else if (letra(c) && iguais == 0)
+            ++letras;
+        else
+            return false;
+    }
+    return iguais <= 2 && (letras + iguais) % 4 == 0 && (iguais == 0 || letras % 4 == 4 - iguais);
+}
+
+} // namespace
+
 void TSignature::ConferirTipos(const Trecho& assinatura)
 {
     if (!assinatura)
@@ -30,12 +52,8 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
             throw EVEVaDFeErro(AtributoForaDoTipo(
                 elemento, "Algorithm", QString("\"%1\"; o leiaute assina com %2.").arg(valor, aceitos.join(" ou "))));
     };
-    // XML's base 64 lets blanks stand between the characters.
-    static const QRegularExpression base64(R"(^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$)");
     const auto emBase64 = [](const Conteudo& valor) {
-        QString texto = valor.Texto();
-        texto.remove(QRegularExpression(R"([ \t\r\n])"));
-        if (valor.Presente() && !base64.match(texto).hasMatch())
+        if (valor.Presente() && !Base64(valor.Bytes()))
             valor.Recusar("o valor não está em base 64.");
     };
     const Trecho assinado = assinatura.Filho("SignedInfo");

@@ -4,17 +4,18 @@
 #include "dfe/chave.h"
 #include "dfe/erro.h"
 
-#include <QRegularExpression>
-
 namespace velvora::nfe {
 namespace {
 
 /// The attribute numbers an item from 1 to 990, as written, though it is the position that numbers it.
 void ConferirNumeroDoItem(const Trecho& item)
 {
-    static const QRegularExpression forma(R"(^(?:[1-9][0-9]?|[1-8][0-9]{2}|9[0-8][0-9]|990)$)");
     const Conteudo numero = item.Atributo("nItem=");
-    if (numero.Aparado() || !forma.match(numero.Texto()).hasMatch())
+    const QString digitos = numero.Texto();
+    const bool forma = !digitos.isEmpty() && digitos.size() <= 3 && digitos[0] != '0' &&
+                       std::ranges::all_of(digitos, [](QChar c) { return c >= '0' && c <= '9'; }) &&
+                       digitos.toInt() <= 990;
+    if (numero.Aparado() || !forma)
         throw EVEVaDFeErro(AtributoForaDoTipo(
             item, "nItem", QString("\"%1\"; um item é numerado de 1 a 990.").arg(QString::fromUtf8(numero.Bytes()))));
 }
