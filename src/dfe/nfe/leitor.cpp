@@ -4,8 +4,6 @@
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
 
-#include <QRegularExpression>
-
 namespace velvora::nfe {
 namespace {
 
@@ -18,9 +16,10 @@ constexpr double kVersaoComTipos = 3.10;
 /// The identity is "NFe" and the digits of the key, which the readers of a key count.
 void ConferirId(const Trecho& infNFe)
 {
-    static const QRegularExpression forma(R"(^NFe[0-9]+$)");
     const Conteudo id = infNFe.Atributo("Id");
-    if (!forma.match(id.Texto().trimmed()).hasMatch())
+    const QString texto = id.Texto().trimmed();
+    if (texto.size() <= 3 || !texto.startsWith("NFe") ||
+        !std::ranges::all_of(QStringView(texto).sliced(3), [](QChar c) { return c >= '0' && c <= '9'; }))
         throw EVEVaDFeErro(AtributoForaDoTipo(
             infNFe, "Id", QString("\"%1\"; é NFe e os dígitos da chave.").arg(QString::fromUtf8(id.Bytes()))));
 }

@@ -1,7 +1,5 @@
 #include "dfe/xml/documento_xml.h"
 
-#include <QRegularExpression>
-
 #include "dfe/erro.h"
 
 #include <algorithm>
@@ -1025,16 +1023,22 @@ QString AtributoForaDoTipo(const Trecho& elemento, const char* atributo, const Q
 
 void ConferirVersaoEId(const Trecho& elemento)
 {
-    static const QRegularExpression versaoValida(R"(^[1-9]\.[0-9]{2}$)");
-    static const QRegularExpression nome(R"(^\s*[A-Za-z_][A-Za-z0-9_.-]*\s*$)");
+    const auto digito = [](QChar c) { return c >= '0' && c <= '9'; };
     const Conteudo versao = elemento.Atributo("versao");
-    if (versao.Presente() && (versao.Aparado() || !versaoValida.match(versao.Texto()).hasMatch()))
+    const QString numero = versao.Texto();
+    const bool versaoValida = numero.size() == 4 && numero[0] >= '1' && numero[0] <= '9' && numero[1] == '.' &&
+                              digito(numero[2]) && digito(numero[3]);
+    if (versao.Presente() && (versao.Aparado() || !versaoValida))
         throw EVEVaDFeErro(AtributoForaDoTipo(
             elemento, "versao",
             QString("\"%1\"; uma versão é escrita como 4.00.").arg(QString::fromUtf8(versao.Bytes()))));
     // An identity collapses its blanks, and is a name: a letter first, no blank inside.
     const Conteudo id = elemento.Atributo("Id");
-    if (id.Presente() && !nome.match(id.Texto()).hasMatch())
+    const QString nome = id.Texto().trimmed();
+    const bool nomeValido =
+        !nome.isEmpty() && (nome[0].isLetter() || nome[0] == '_') &&
+        std::ranges::all_of(nome, [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '.' || c == '-'; });
+    if (id.Presente() && !nomeValido)
         throw EVEVaDFeErro(AtributoForaDoTipo(elemento, "Id", QString("\"%1\" não é um nome do XML.").arg(id.Texto())));
 }
 
