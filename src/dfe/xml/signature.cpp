@@ -44,13 +44,21 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
 {
     if (!assinatura)
         return;
-    const QString dsig = "http://www.w3.org/2000/09/xmldsig#";
-    const QString c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
-    const auto algoritmo = [](const Trecho& elemento, const QStringList& aceitos) {
-        const QString valor = elemento.Atributo("Algorithm=").Texto();
-        if (elemento && !aceitos.contains(valor))
-            throw EVEVaDFeErro(AtributoForaDoTipo(
-                elemento, "Algorithm", QString("\"%1\"; o leiaute assina com %2.").arg(valor, aceitos.join(" ou "))));
+    constexpr std::string_view c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+    constexpr std::string_view envelopada = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
+    // Compared as written, and with its references resolved only where it is not.
+    const auto algoritmo = [](const Trecho& elemento, std::initializer_list<std::string_view> aceitos) {
+        if (!elemento)
+            return std::string_view();
+        const Conteudo lido = elemento.Atributo("Algorithm=");
+        for (const std::string_view aceito : aceitos)
+            if (lido.Bytes() == aceito || lido.Texto() == QLatin1StringView(aceito))
+                return aceito;
+        QStringList nomes;
+        for (const std::string_view aceito : aceitos)
+            nomes += QString::fromLatin1(aceito);
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            elemento, "Algorithm", QString("\"%1\"; o leiaute assina com %2.").arg(lido.Texto(), nomes.join(" ou "))));
     };
     const auto emBase64 = [](const Conteudo& valor) {
         if (valor.Presente() && !Base64(valor.Bytes()))
@@ -58,17 +66,19 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
     };
     const Trecho assinado = assinatura.Filho("SignedInfo");
     algoritmo(assinado.Filho("CanonicalizationMethod"), {c14n});
-    algoritmo(assinado.Filho("SignatureMethod"), {dsig + "rsa-sha1"});
+    algoritmo(assinado.Filho("SignatureMethod"), {"http://www.w3.org/2000/09/xmldsig#rsa-sha1"});
     const Trecho referencia = assinado.Filho("Reference");
     if (referencia && referencia.Atributo("URI=").Texto().trimmed().size() < 2)
         throw EVEVaDFeErro(AtributoForaDoTipo(referencia, "URI", "a referência tem dois caracteres ao menos."));
-    QStringList transformacoes{dsig + "enveloped-signature", c14n};
+    // Each transform once.
+    std::string_view anterior;
     for (const Trecho& transformacao : referencia.Filho("Transforms").Filhos("Transform")) {
-        algoritmo(transformacao, transformacoes);
-        // Each transform once.
-        transformacoes.removeOne(transformacao.Atributo("Algorithm=").Texto());
+        const std::string_view esta = anterior == envelopada ? algoritmo(transformacao, {c14n})
+                                      : anterior == c14n     ? algoritmo(transformacao, {envelopada})
+                                                             : algoritmo(transformacao, {envelopada, c14n});
+        anterior = esta;
     }
-    algoritmo(referencia.Filho("DigestMethod"), {dsig + "sha1"});
+    algoritmo(referencia.Filho("DigestMethod"), {"http://www.w3.org/2000/09/xmldsig#sha1"});
     emBase64(referencia.CampoFilho("DigestValue"));
     emBase64(assinatura.CampoFilho("SignatureValue"));
     emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
