@@ -21,6 +21,7 @@ namespace velvora {
 namespace {
 
 using namespace test;
+using namespace test::corpus;
 
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 

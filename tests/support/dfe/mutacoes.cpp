@@ -5,7 +5,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
-namespace velvora::test {
+namespace velvora::test::corpus {
 namespace {
 
 bool Casa(const char* padrao, const QByteArray& valor)
@@ -274,4 +274,4 @@ qsizetype MaiorAceito(const JuizDeSchema& juiz, const QByteArray& xml, const Fol
     return aceito;
 }
 
-} // namespace velvora::test
+} // namespace velvora::test::corpus

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace velvora::test {
+namespace velvora::test::corpus {
 
 /// A value of the text: an element's text with no element inside, or an attribute's value (not a namespace's).
 struct Folha {
@@ -65,4 +65,4 @@ private:
 /// The longest value of `folha` grown by Crescido that `juiz` takes, up to `teto` characters (0 when none).
 qsizetype MaiorAceito(const JuizDeSchema& juiz, const QByteArray& xml, const Folha& folha, qsizetype teto = 6000);
 
-} // namespace velvora::test
+} // namespace velvora::test::corpus

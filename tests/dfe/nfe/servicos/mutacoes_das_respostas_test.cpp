@@ -12,6 +12,7 @@ namespace velvora::nfe {
 namespace {
 
 using namespace test;
+using namespace test::corpus;
 using namespace test::hostis;
 
 /// A refusal beyond the schema's: an answer is taken only for what was asked.
