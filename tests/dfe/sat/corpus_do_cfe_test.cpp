@@ -6,6 +6,7 @@
 #include "dfe/sat/cfe_canc.h"
 #include "support/fixtures.h"
 #include "support/mutacoes/mutacoes.h"
+#include "support/sat/sat_de_teste.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -310,6 +311,69 @@ TEST(CorpusDoCFe, EveryValueChangedByEveryClassIsJudgedAsTheLayoutsTableJudgesIt
             xml, [&](const QByteArray& texto) { return Aceita(tabela, texto); }, ler, kExcecoes);
         EXPECT_EQ(contagem.abertas, 0u);
         std::cout << documento << ": " << contagem << ", in " << tempo.elapsed() << " ms\n";
+    }
+}
+
+/// The same documents as the device answers them to the component: the same verdicts, and a refused answer saves
+/// nothing and leaves the component's document as it was (the sale), or as the request that the command built (the
+/// cancellation, which has no key before the device gives it one).
+TEST(CorpusDoCFe, TheDevicesAnswersAreJudgedAsTheirDocuments)
+{
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    SorteioFixo sorteio;
+    AparelhoSat aparelho;
+    TVEVaSAT sat{{pasta.Caminho(), relogio, nullptr, sorteio}};
+    aparelho.Liga(sat);
+    sat.ConfigArquivos = {true, true, true, true, true};
+    PreencheVenda(sat);
+
+    TCFe venda;
+    venda.SetXMLString(kVenda);
+    const struct {
+        const char* documento;
+        const QByteArray& xml;
+        const Tabela& tabela;
+        const char* codigo;
+        std::function<void()> comando;
+        std::function<QByteArray()> lido;
+        std::function<bool(const QByteArray& antes)> mantido;
+    } respostas[] = {
+        {"sale", kVenda, DaVenda(), "06000", [&] { sat.EnviarDadosVenda(); },
+         [&] { return sat.CFe.GerarXML(Forma::Completa); },
+         [&](const QByteArray& antes) { return sat.CFe.GerarXML(Forma::Completa) == antes; }},
+        {"cancellation", kCancelamento, DoCancelamento(), "07000",
+         [&] {
+             sat.CFe = venda;
+             sat.CancelarUltimaVenda();
+         },
+         [&] { return sat.CFeCanc.GerarXML(Forma::Completa); },
+         [&](const QByteArray&) { return sat.CFeCanc.infCFe.ID.isEmpty(); }},
+    };
+    // Beyond the layout, a cancellation is the one of the sale asked for.
+    std::vector<Excecao> excecoes(std::begin(kExcecoes), std::end(kExcecoes));
+    excecoes.push_back({"infCFe", "another first digit", "a cancellation is of the sale whose key was asked for"});
+    for (const auto& [documento, xml, tabela, codigo, comando, lido, mantido] : respostas) {
+        SCOPED_TRACE(documento);
+        const auto ler = [&](const QByteArray& texto) -> Leitura {
+            QDir(pasta.Caminho("Vendas")).removeRecursively();
+            QDir(pasta.Caminho("Cancelamentos")).removeRecursively();
+            const QByteArray antes = lido();
+            aparelho->proximaResposta = QByteArray("1|") + codigo + "|0000|ok|||" + texto.toBase64();
+            try {
+                comando();
+            } catch (const EVEVaSATErro& erro) {
+                EXPECT_TRUE(mantido(antes));
+                EXPECT_FALSE(QFileInfo::exists(pasta.Caminho("Vendas")) ||
+                             QFileInfo::exists(pasta.Caminho("Cancelamentos")));
+                return {.recusado = true, .mensagem = erro.Mensagem()};
+            }
+            return {.lido = lido()};
+        };
+        const Contagem contagem = JulgarCorpus(
+            xml, [&](const QByteArray& texto) { return Aceita(tabela, texto); }, ler, excecoes);
+        EXPECT_EQ(contagem.abertas, 0u);
+        std::cout << documento << ": " << contagem << "\n";
     }
 }
 
