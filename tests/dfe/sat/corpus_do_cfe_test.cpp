@@ -350,9 +350,6 @@ TEST(CorpusDoCFe, TheDevicesAnswersAreJudgedAsTheirDocuments)
          [&] { return sat.CFeCanc.GerarXML(Forma::Completa); },
          [&](const QByteArray&) { return sat.CFeCanc.infCFe.ID.isEmpty(); }},
     };
-    // Beyond the layout, a cancellation is the one of the sale asked for.
-    std::vector<Excecao> excecoes(std::begin(kExcecoes), std::end(kExcecoes));
-    excecoes.push_back({"infCFe", "another first digit", "a cancellation is of the sale whose key was asked for"});
     for (const auto& [documento, xml, tabela, codigo, comando, lido, mantido] : respostas) {
         SCOPED_TRACE(documento);
         const auto ler = [&](const QByteArray& texto) -> Leitura {
@@ -371,7 +368,7 @@ TEST(CorpusDoCFe, TheDevicesAnswersAreJudgedAsTheirDocuments)
             return {.lido = lido()};
         };
         const Contagem contagem = JulgarCorpus(
-            xml, [&](const QByteArray& texto) { return Aceita(tabela, texto); }, ler, excecoes);
+            xml, [&](const QByteArray& texto) { return Aceita(tabela, texto); }, ler, kExcecoes);
         EXPECT_EQ(contagem.abertas, 0u);
         std::cout << documento << ": " << contagem << "\n";
     }
