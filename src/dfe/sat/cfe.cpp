@@ -40,7 +40,7 @@ void TCFe::Ler(const QByteArray& xml)
     TCFe lido = *this;
     if (texto.raiz.Filho("infCFe").Filho("ide").Filho("nserieSAT"))
         lido.Clear();
-    LerPeloLeiaute(texto, lido, DescreverCFe);
+    LerPeloLeiaute(texto, TiposDoSAT(), lido, DescreverCFe);
     *this = std::move(lido);
 }
 

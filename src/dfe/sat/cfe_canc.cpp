@@ -35,7 +35,7 @@ void TCFeCanc::Ler(const QByteArray& xml)
     // Read into a copy, so that a document refused half way leaves this one as it was.
     TCFeCanc lido = *this;
     lido.Clear();
-    LerPeloLeiaute(texto, lido, DescreverCancelamento);
+    LerPeloLeiaute(texto, TiposDoCancelamento(), lido, DescreverCancelamento);
     *this = std::move(lido);
 }
 

@@ -9,7 +9,7 @@ namespace {
 using namespace test;
 
 constexpr const char* kDocumentoDeOutraSessao =
-    "<CFe><infCFe Id='CFe1'><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>";
+    "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>";
 
 class ComponenteSat : public testing::Test {
 protected:
@@ -164,28 +164,35 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         {documento("<CFe><infCFe><ide><nserieSAT>1"), venda, "Linha 1, coluna 31: o documento acaba antes"},
         {documento("<CFe><infCFe><ide><nserieSAT>000000001</nserieSAT></ide></infCFe></CFe>"), venda,
          "Resposta incompleta"},
-        {documento("<CFeCanc><infCFe Id='CFe1'/></CFeCanc>"), venda,
+        {documento("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567'/></CFeCanc>"), venda,
          "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
-        {documento("<CFe><infCFe Id='CFe1'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"), venda,
-         "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
+        {documento(
+             "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"),
+         venda, "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
         // A value not of its element's type, in a sale or in a cancellation.
-        {documento("<CFe><infCFe Id='CFe1'><ide><nserieSAT>000000001</nserieSAT><mod>65</mod></ide></infCFe></CFe>"),
-         venda, "na linha 1, coluna 61, o elemento <mod> não tem um valor do seu tipo"},
+        {documento(
+             "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'><ide><nserieSAT>000000001</nserieSAT><mod>65</mod></ide></infCFe></CFe>"),
+         venda, "na linha 1, coluna 104, o elemento <mod> não tem um valor do seu tipo"},
         {"1|07000|0000|Cancelado|||" +
-             QByteArray("<CFeCanc><infCFe Id='CFe1'><total><vCFe>-2.50</vCFe></total></infCFe></CFeCanc>").toBase64(),
+             QByteArray(
+                 "<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567'><total><vCFe>-2.50</vCFe></total></infCFe></CFeCanc>")
+                 .toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o elemento <vCFe> não tem um valor do seu tipo"},
         {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
-        {"1|07000|0000|Cancelado|||" + QByteArray("<CFe><infCFe Id='CFe1'/></CFe>").toBase64(),
+        {"1|07000|0000|Cancelado|||" +
+             QByteArray("<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'/></CFe>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
         // A cancellation is the one of the sale asked for.
         {"1|07000|0000|Cancelado|||" +
-             QByteArray("<CFeCanc><infCFe Id='CFe1' chCanc='CFe35999999999999999999999999999999999999999999'/>"
-                        "</CFeCanc>")
+             QByteArray(
+                 "<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567' chCanc='CFe35999999999999999999999999999999999999999999'/>"
+                 "</CFeCanc>")
                  .toBase64(),
          [&] { sat.CancelarUltimaVenda(); },
          "O cancelamento é o da venda de chave CFe35999999999999999999999999999999999999999999, e o pedido foi o da "
          "venda de chave CFe"},
-        {"1|07000|0000|Cancelado|||" + QByteArray("<CFeCanc><infCFe Id='CFe1'/></CFeCanc>").toBase64(),
+        {"1|07000|0000|Cancelado|||" +
+             QByteArray("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567'/></CFeCanc>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "O cancelamento não diz de que venda é (chCanc vazio)"},
         {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }, "Resposta incompleta"},
         {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }, "Resposta incompleta"},
@@ -246,7 +253,8 @@ TEST_F(ComponenteSat, AnAnswerOfAnotherSessionIsNotTaken)
 
 TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
 {
-    const QByteArray hostil = R"(<CFe><infCFe Id="../../x9"><ide><nserieSAT>000000001</nserieSAT></ide>)"
+    const QByteArray hostil = R"(<CFe><infCFe Id="CFe35240311222333000181599000040190045661234567"><ide>)"
+                              "<nserieSAT>000000001</nserieSAT></ide>"
                               "<emit><CNPJ>11222333000181</CNPJ></emit></infCFe></CFe>";
     aparelho->proximaResposta = "1|06000|0000|ok|7|Aten\xE7\xE3o|" + hostil.toBase64();
     sat.Config.SetEhUTF8(false);
@@ -255,10 +263,16 @@ TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
     sat.EnviarDadosVenda("<?xml version='1.0' encoding='ISO-8859-1'?><CFe>\xE7</CFe>");
     EXPECT_EQ(aparelho->chamadas[0][3], R"(<?xml version="1.0" encoding="UTF-8"?><CFe>ç</CFe>)");
     EXPECT_EQ(aviso, QString("Atenção"));
-    EXPECT_EQ(Arquivo("Vendas/11222333000181/202403/AD9.xml"), hostil);
+    EXPECT_EQ(Arquivo("Vendas/11222333000181/202403/AD35240311222333000181599000040190045661234567.xml"), hostil);
 
-    // An issuer that is no CNPJ is refused at its element, and names no folder.
-    const QByteArray semCNPJ = QByteArray(hostil).replace("11222333000181", "../5");
+    // A key that is no key, or an issuer that is no CNPJ, is refused at its place, and names no file nor folder.
+    const QByteArray semChave =
+        QByteArray(hostil).replace("CFe35240311222333000181599000040190045661234567", "../../x9");
+    aparelho->proximaResposta = "1|06000|0000|ok|7|x|" + semChave.toBase64();
+    EXPECT_THAT(MensagemLancada<EVEVaSATErro>([&] { sat.EnviarDadosVenda("<CFe/>"); }),
+                Contem("o atributo Id do elemento <infCFe> não tem um valor do seu tipo"));
+    EXPECT_FALSE(QFileInfo::exists(pasta.Caminho("x9.xml")) || QFileInfo::exists(pasta.Caminho("Vendas/x9.xml")));
+    const QByteArray semCNPJ = QByteArray(hostil).replace("<CNPJ>11222333000181", "<CNPJ>../5");
     aparelho->proximaResposta = "1|06000|0000|ok|7|x|" + semCNPJ.toBase64();
     EXPECT_THAT(MensagemLancada<EVEVaSATErro>([&] { sat.EnviarDadosVenda("<CFe/>"); }),
                 Contem("o elemento <CNPJ> não tem um valor do seu tipo"));

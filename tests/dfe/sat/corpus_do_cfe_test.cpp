@@ -1,10 +1,12 @@
-// Every value of a CF-e as the device returns it, each changed by every class of change (tests/support/mutacoes),
-// judged by the layout's own field table (its kinds, sizes and code lists, written here from the layout and sharing
-// nothing with the reader's) and then by the reader: the same verdict, a refusal naming the element, a value taken
-// read as it was. The SAT has no published schema: this judge stands in for one.
+// Every value of a CF-e and of its cancellation as the device returns them, each changed by every class of change
+// (tests/support/mutacoes), judged by the layout's own field tables (their kinds, sizes and code lists, written here
+// from the layout and sharing nothing with the reader's) and then by the reader: the same verdict, a refusal naming the
+// element, a value taken read as it was. The SAT has no published schema: this judge stands in for one.
 #include "dfe/sat/cfe.h"
+#include "dfe/sat/cfe_canc.h"
 #include "support/fixtures.h"
 #include "support/mutacoes/mutacoes.h"
+#include "support/sat/sat_de_teste.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -43,6 +45,24 @@ const QByteArray kVenda = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 </CFe>
 )";
 
+const QByteArray kCancelamento = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<CFeCanc>
+<infCFe versao="0.07" Id="CFe35240311222333000181599000040190045671234568" chCanc="CFe35240311222333000181599000040190045661234567">
+<dEmi>20240315</dEmi><hEmi>103000</hEmi>
+<ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004567</nCFe>
+<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>8</cDV><CNPJ>16716114000172</CNPJ><signAC>)") +
+                                 QByteArray(344, 'A') + "</signAC><assinaturaQRCODE>" + QByteArray(441, 'Q') +
+                                 R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
+<emit><CNPJ>11222333000181</CNPJ><xNome>Loja</xNome><xFant>Loja do Centro</xFant><enderEmit><xLgr>Rua A</xLgr>
+<nro>10</nro><xCpl>Fundos</xCpl><xBairro>Centro</xBairro><xMun>Santos</xMun><CEP>11010000</CEP></enderEmit>
+<IE>110042490114</IE><IM>12345</IM></emit>
+<dest><CPF>12345678909</CPF></dest>
+<total><vCFe>2.40</vCFe></total>
+<infAdic><obsFisco xCampo="campo"><xTexto>texto</xTexto></obsFisco></infAdic>
+</infCFe>
+</CFeCanc>
+)";
+
 /// A field of the layout's table: its kind, and its size as the table gives it (a decimal's in digits).
 struct Campo {
     enum Tipo { Texto, Inteiro, Dec2, Dec23, Dec4, Data, Hora, Codigos, CNPJ, CPF, Versao, Chave } tipo;
@@ -52,15 +72,13 @@ struct Campo {
 
 const char* const kUFs = "11|12|13|14|15|16|17|21|22|23|24|25|26|27|28|29|31|32|33|35|41|42|43|50|51|52|53";
 
-/// By the group's name and the field's ("@" and its name for an attribute): the layout's table of the complete CF-e.
-const std::map<std::pair<QByteArray, QByteArray>, Campo>& Leiaute()
+using Tabela = std::map<std::pair<QByteArray, QByteArray>, Campo>;
+
+/// The fields that the sale and its cancellation share, added to a document's own.
+Tabela ComOsComuns(Tabela campos)
 {
     using enum Campo::Tipo;
-    static const std::map<std::pair<QByteArray, QByteArray>, Campo> campos{
-        {{"infCFe", "@versao"}, {Versao}},
-        {{"infCFe", "@versaoDadosEnt"}, {Versao}},
-        {{"infCFe", "@versaoSB"}, {Inteiro, 6, 6}},
-        {{"infCFe", "@Id"}, {Chave}},
+    campos.insert({
         {{"ide", "cUF"}, {Codigos, 0, 0, kUFs}},
         {{"ide", "cNF"}, {Inteiro, 6, 6}},
         {{"ide", "mod"}, {Codigos, 0, 0, "59"}},
@@ -69,10 +87,7 @@ const std::map<std::pair<QByteArray, QByteArray>, Campo>& Leiaute()
         {{"ide", "dEmi"}, {Data}},
         {{"ide", "hEmi"}, {Hora}},
         {{"ide", "cDV"}, {Inteiro, 1, 1}},
-        {{"ide", "tpAmb"}, {Codigos, 0, 0, "1|2"}},
         {{"ide", "CNPJ"}, {CNPJ}},
-        {{"ide", "signAC"}, {Texto, 1, 344}},
-        {{"ide", "assinaturaQRCODE"}, {Texto, 344, 344}},
         {{"ide", "numeroCaixa"}, {Inteiro, 3, 3}},
         {{"emit", "CNPJ"}, {CNPJ}},
         {{"emit", "xNome"}, {Texto, 1, 60}},
@@ -83,10 +98,28 @@ const std::map<std::pair<QByteArray, QByteArray>, Campo>& Leiaute()
         {{"enderEmit", "xBairro"}, {Texto, 2, 60}},
         {{"enderEmit", "xMun"}, {Texto, 2, 60}},
         {{"enderEmit", "CEP"}, {Inteiro, 8, 8}},
+        {{"dest", "CPF"}, {CPF}},
+        {{"obsFisco", "@xCampo"}, {Texto, 1, 20}},
+        {{"obsFisco", "xTexto"}, {Texto, 1, 60}},
+    });
+    return campos;
+}
+
+/// By the group's name and the field's ("@" and its name for an attribute): the layout's table of the complete CF-e.
+const Tabela& DaVenda()
+{
+    using enum Campo::Tipo;
+    static const Tabela campos = ComOsComuns({
+        {{"infCFe", "@versao"}, {Versao}},
+        {{"infCFe", "@versaoDadosEnt"}, {Versao}},
+        {{"infCFe", "@versaoSB"}, {Inteiro, 6, 6}},
+        {{"infCFe", "@Id"}, {Chave}},
+        {{"ide", "tpAmb"}, {Codigos, 0, 0, "1|2"}},
+        {{"ide", "signAC"}, {Texto, 1, 344}},
+        {{"ide", "assinaturaQRCODE"}, {Texto, 344, 344}},
         {{"emit", "IE"}, {Inteiro, 2, 14}},
         {{"emit", "cRegTrib"}, {Codigos, 0, 0, "1|3"}},
         {{"emit", "indRatISSQN"}, {Codigos, 0, 0, "S|N"}},
-        {{"dest", "CPF"}, {CPF}},
         {{"dest", "xNome"}, {Texto, 1, 60}},
         {{"det", "@nItem"}, {Inteiro, 1, 3}},
         {{"prod", "cProd"}, {Texto, 1, 60}},
@@ -127,9 +160,27 @@ const std::map<std::pair<QByteArray, QByteArray>, Campo>& Leiaute()
         {{"MP", "cAdmC"}, {Inteiro, 3, 3}},
         {{"pgto", "vTroco"}, {Dec2, 3, 15}},
         {{"infAdic", "infCpl"}, {Texto, 1, 5000}},
-        {{"obsFisco", "@xCampo"}, {Texto, 1, 20}},
-        {{"obsFisco", "xTexto"}, {Texto, 1, 60}},
-    };
+    });
+    return campos;
+}
+
+/// The layout's table of the complete cancellation. Its moments are the CF-e's own, a date of eight digits and a time
+/// of six: the widths of ten and eight that the table prints for them are those of the printed forms.
+const Tabela& DoCancelamento()
+{
+    using enum Campo::Tipo;
+    static const Tabela campos = ComOsComuns({
+        {{"infCFe", "@versao"}, {Versao}},
+        {{"infCFe", "@Id"}, {Chave}},
+        {{"infCFe", "@chCanc"}, {Chave}},
+        {{"infCFe", "dEmi"}, {Data}},
+        {{"infCFe", "hEmi"}, {Hora}},
+        {{"ide", "signAC"}, {Texto, 344, 344}},
+        {{"ide", "assinaturaQRCODE"}, {Texto, 441, 441}},
+        {{"emit", "IE"}, {Inteiro, 12, 12}},
+        {{"emit", "IM"}, {Texto, 1, 15}},
+        {{"total", "vCFe"}, {Dec2, 1, 15}},
+    });
     return campos;
 }
 
@@ -208,51 +259,119 @@ constexpr Excecao kExcecoes[] = {
     {"dEmi", "another first digit", "a CF-e is of this century"},
     {"cEAN", nullptr, "a GTIN is of digits"},
     {"det", nullptr, "an item's number is written in plain decimal, from 1"},
-    {"infCFe", nullptr, "open: the Id is read by its digits, as our own files write it without its prefix", true},
-    {"CNPJ", nullptr,
-     "open: an empty or blank element of the emitter keeps what the document held, as a sale "
-     "request's reading does",
-     true},
-    {"IE", nullptr, "open: the same", true},
-    {"xNome", nullptr, "open: the same", true},
-    {"xFant", nullptr, "open: the same", true},
-    {"cRegTrib", nullptr, "open: the same", true},
-    {"indRatISSQN", nullptr, "open: the same", true},
-    {"assinaturaQRCODE", nullptr, "open: an empty or blank one is read as none", true},
 };
+
+/// Whether every leaf of the text is taken by its field of `tabela`.
+bool Aceita(const Tabela& tabela, const QByteArray& xml)
+{
+    for (const Folha& folha : Folhas(xml)) {
+        const QList<QByteArray> caminho = folha.caminho.split('/');
+        const QByteArray grupo = folha.atributo ? folha.nome : caminho.at(caminho.size() - 2);
+        const QByteArray nome = folha.atributo ? caminho.back() : folha.nome;
+        const auto campo = tabela.find({grupo, nome});
+        if (campo == tabela.end()) {
+            ADD_FAILURE() << "no field of the layout at " << folha.caminho.toStdString();
+            return false;
+        }
+        if (!Toma(campo->second, Resolvido(folha.Valor(xml))))
+            return false;
+    }
+    return true;
+}
+
+/// The document read from the text and written again, or the refusal's message.
+template <typename Documento>
+Leitura Ler(const QByteArray& xml)
+{
+    Documento documento;
+    try {
+        documento.SetXMLString(xml);
+    } catch (const Erro& erro) {
+        return {.recusado = true, .mensagem = erro.Mensagem()};
+    }
+    return {.lido = documento.GerarXML(Forma::Completa)};
+}
 
 TEST(CorpusDoCFe, EveryValueChangedByEveryClassIsJudgedAsTheLayoutsTableJudgesIt)
 {
-    const std::vector<Folha> folhas = Folhas(kVenda);
-    // The judge: every leaf of the text, held to its field.
-    const auto aceita = [&](const QByteArray& xml) {
-        for (const Folha& folha : Folhas(xml)) {
-            const QList<QByteArray> caminho = folha.caminho.split('/');
-            const QByteArray grupo = folha.atributo ? folha.nome : caminho.at(caminho.size() - 2);
-            const QByteArray nome = folha.atributo ? caminho.back() : folha.nome;
-            const auto campo = Leiaute().find({grupo, nome});
-            if (campo == Leiaute().end()) {
-                ADD_FAILURE() << "no field of the layout at " << folha.caminho.toStdString();
-                return false;
+    const struct {
+        const char* documento;
+        const QByteArray& xml;
+        const Tabela& tabela;
+        Leitura (*ler)(const QByteArray&);
+    } documentos[] = {
+        {"sale", kVenda, DaVenda(), Ler<TCFe>},
+        {"cancellation", kCancelamento, DoCancelamento(), Ler<TCFeCanc>},
+    };
+    for (const auto& [documento, xml, tabela, ler] : documentos) {
+        SCOPED_TRACE(documento);
+        QElapsedTimer tempo;
+        tempo.start();
+        const Contagem contagem = JulgarCorpus(
+            xml, [&](const QByteArray& texto) { return Aceita(tabela, texto); }, ler, kExcecoes);
+        EXPECT_EQ(contagem.abertas, 0u);
+        std::cout << documento << ": " << contagem << ", in " << tempo.elapsed() << " ms\n";
+    }
+}
+
+/// The same documents as the device answers them to the component: the same verdicts, and a refused answer saves
+/// nothing and leaves the component's document as it was (the sale), or as the request that the command built (the
+/// cancellation, which has no key before the device gives it one).
+TEST(CorpusDoCFe, TheDevicesAnswersAreJudgedAsTheirDocuments)
+{
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    SorteioFixo sorteio;
+    AparelhoSat aparelho;
+    TVEVaSAT sat{{pasta.Caminho(), relogio, nullptr, sorteio}};
+    aparelho.Liga(sat);
+    sat.ConfigArquivos = {true, true, true, true, true};
+    PreencheVenda(sat);
+
+    TCFe venda;
+    venda.SetXMLString(kVenda);
+    const struct {
+        const char* documento;
+        const QByteArray& xml;
+        const Tabela& tabela;
+        const char* codigo;
+        std::function<void()> comando;
+        std::function<QByteArray()> lido;
+        std::function<bool(const QByteArray& antes)> mantido;
+    } respostas[] = {
+        {"sale", kVenda, DaVenda(), "06000", [&] { sat.EnviarDadosVenda(); },
+         [&] { return sat.CFe.GerarXML(Forma::Completa); },
+         [&](const QByteArray& antes) { return sat.CFe.GerarXML(Forma::Completa) == antes; }},
+        {"cancellation", kCancelamento, DoCancelamento(), "07000",
+         [&] {
+             sat.CFe = venda;
+             sat.CancelarUltimaVenda();
+         },
+         [&] { return sat.CFeCanc.GerarXML(Forma::Completa); },
+         [&](const QByteArray&) { return sat.CFeCanc.infCFe.ID.isEmpty(); }},
+    };
+    for (const auto& [documento, xml, tabela, codigo, comando, lido, mantido] : respostas) {
+        SCOPED_TRACE(documento);
+        const auto ler = [&](const QByteArray& texto) -> Leitura {
+            QDir(pasta.Caminho("Vendas")).removeRecursively();
+            QDir(pasta.Caminho("Cancelamentos")).removeRecursively();
+            const QByteArray antes = lido();
+            aparelho->proximaResposta = QByteArray("1|") + codigo + "|0000|ok|||" + texto.toBase64();
+            try {
+                comando();
+            } catch (const EVEVaSATErro& erro) {
+                EXPECT_TRUE(mantido(antes));
+                EXPECT_FALSE(QFileInfo::exists(pasta.Caminho("Vendas")) ||
+                             QFileInfo::exists(pasta.Caminho("Cancelamentos")));
+                return {.recusado = true, .mensagem = erro.Mensagem()};
             }
-            if (!Toma(campo->second, Resolvido(folha.Valor(xml))))
-                return false;
-        }
-        return true;
-    };
-    const auto ler = [](const QByteArray& xml) -> Leitura {
-        TCFe cfe;
-        try {
-            cfe.SetXMLString(xml);
-        } catch (const Erro& erro) {
-            return {.recusado = true, .mensagem = erro.Mensagem()};
-        }
-        return {.lido = cfe.GerarXML(Forma::Completa)};
-    };
-    QElapsedTimer tempo;
-    tempo.start();
-    const Contagem contagem = JulgarCorpus(kVenda, aceita, ler, kExcecoes);
-    std::cout << contagem << ", in " << tempo.elapsed() << " ms\n";
+            return {.lido = lido()};
+        };
+        const Contagem contagem = JulgarCorpus(
+            xml, [&](const QByteArray& texto) { return Aceita(tabela, texto); }, ler, kExcecoes);
+        EXPECT_EQ(contagem.abertas, 0u);
+        std::cout << documento << ": " << contagem << "\n";
+    }
 }
 
 } // namespace

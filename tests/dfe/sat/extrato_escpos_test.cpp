@@ -43,9 +43,9 @@ protected:
 
 TEST_F(ExtratoEscPos, EveryModelPrintsTheItemsTheKeyAndTheQRCode)
 {
-    const QString assinatura = "|202.24|12345678909|" + QString("aB3+/xYz").repeated(43);
-    const QString qrDaVenda = kChaveDaVenda + ("|20240315103000" + assinatura);
-    const QString qrDoCancelamento = kChaveDoCancelamento + ("|20240315103500" + assinatura);
+    const QString assinatura = "|202.24|12345678909|" + QString("aB3+/xYz").repeated(56);
+    const QString qrDaVenda = kChaveDaVenda + ("|20240315103000" + assinatura.left(20 + 344));
+    const QString qrDoCancelamento = kChaveDoCancelamento + ("|20240315103500" + assinatura.left(20 + 441));
     sat.CancelarUltimaVenda();
     using enum DialetoEscPos;
     for (const auto& [modelo, dialeto] : {std::pair{ppEscPosEpson, Epson},

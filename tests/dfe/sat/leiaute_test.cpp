@@ -8,11 +8,13 @@ namespace {
 using test::Contem;
 
 constexpr Forma kPedido = Forma::ApenasTagsAplicacao;
+constexpr const char* kChaveDaVenda = "35240311222333000181599000040190045661234567";
 
 TCFe VendaDeUmItem(TdfeRegTrib regime = RTRegimeNormal)
 {
     TCFe cfe;
     cfe.infCFe.versaoDadosEnt = 0.07;
+    cfe.infCFe.ID = kChaveDaVenda;
     cfe.ide.cUF = 35;
     cfe.ide.CNPJ = "16716114000172";
     cfe.ide.signAC = "AC";
@@ -111,8 +113,10 @@ TEST(LeiauteDoCFe, ARequestIsReadOverTheDocumentAndACompleteOneReplacesIt)
     EXPECT_EQ(cfe.Emit.xNome, "Loja");
     EXPECT_EQ(cfe.Emit.cRegTrib, RTRegimeNormal);
 
-    cfe.SetXMLString("<CFe><infCFe Id='CFe123'><ide><nserieSAT>000000009</nserieSAT></ide></infCFe></CFe>");
-    EXPECT_EQ(cfe.infCFe.ID, "123");
+    cfe.SetXMLString(QString("<CFe><infCFe Id='CFe%1'><ide><nserieSAT>000000009</nserieSAT></ide></infCFe></CFe>")
+                         .arg(kChaveDaVenda)
+                         .toUtf8());
+    EXPECT_EQ(cfe.infCFe.ID, kChaveDaVenda);
     EXPECT_TRUE(cfe.Det.empty() && cfe.Emit.xNome.isEmpty());
 }
 
@@ -133,29 +137,33 @@ TEST(LeiauteDoCFe, BadContentIsAnAlertAndIsWrittenAllTheSame)
 TEST(LeiauteDoCancelamento, TheRequestNamesTheConsumerOnlyInOldLayouts)
 {
     TCFeCanc cancelamento;
-    cancelamento.infCFe.chCanc = "CFe123";
+    cancelamento.infCFe.chCanc = QString("CFe") + kChaveDaVenda;
     cancelamento.Dest.CNPJCPF = "123.456.789-09";
     EXPECT_THAT(cancelamento.GerarXML(kPedido), Contem("<dest><CPF>12345678909</CPF></dest>"));
     cancelamento.infCFe.versao = 0.07;
     EXPECT_THAT(cancelamento.GerarXML(kPedido),
-                Contem(R"(<CFeCanc><infCFe chCanc="CFe123"><ide><CNPJ>00000000000000</CNPJ><signAC/>)"
-                       "<numeroCaixa>000</numeroCaixa></ide><emit></emit><dest></dest><total></total></infCFe>"));
+                Contem(R"(<CFeCanc><infCFe chCanc="CFe)" + QByteArray(kChaveDaVenda) +
+                       R"("><ide><CNPJ>00000000000000</CNPJ><signAC/><numeroCaixa>000</numeroCaixa></ide>)"
+                       "<emit></emit><dest></dest><total></total></infCFe>"));
 
     cancelamento.infCFe.ID = "35240311111111111111591234567890001234567890";
-    // What the device fills in, so that the complete form is read back.
-    cancelamento.ide = {35, 123456, 59, 900004019, 4567, {2024, 3, 16}, {10, 35}, 8, "16716114000172", "AC", "QR", 1};
+    // What the device fills in, so that the complete form is read back; its Id is the key after its prefix.
+    const QString signAC(344, 'A'), assinatura(441, 'Q');
+    cancelamento.ide = {35, 123456,           59,     900004019,  4567, {2024, 3, 16}, {10, 35},
+                        8,  "16716114000172", signAC, assinatura, 1};
     cancelamento.Emit.CNPJ = "11222333000181";
     cancelamento.Emit.xNome = "Loja";
     cancelamento.Emit.EnderEmit = {
         .xLgr = "Rua A", .nro = "10", .xBairro = "Centro", .xMun = "Santos", .CEP = 11010000};
     cancelamento.Emit.IE = "110042490114";
     const QByteArray completo = cancelamento.GerarXML(Forma::Completa);
-    EXPECT_THAT(completo, Contem(R"(<infCFe versao="0.07"  Id="35240311111111111111591234567890001234567890"  )"
-                                 R"(chCanc="CFe123">)"));
+    EXPECT_THAT(completo, Contem(R"(<infCFe versao="0.07"  Id="CFe35240311111111111111591234567890001234567890"  )"
+                                 R"(chCanc="CFe)" +
+                                 QByteArray(kChaveDaVenda) + "\">"));
     TCFeCanc lido;
     lido.SetXMLString(completo);
     EXPECT_EQ(lido.infCFe.ID, cancelamento.infCFe.ID);
-    EXPECT_EQ(lido.infCFe.chCanc, "CFe123");
+    EXPECT_EQ(lido.infCFe.chCanc, cancelamento.infCFe.chCanc);
 }
 
 TEST(Rede, OnlyTheChosenKindsAreWrittenAndCredentialsGoAsTyped)

@@ -11,12 +11,14 @@ namespace {
 
 using test::Contem;
 
-const QByteArray kVenda = R"(<?xml version="1.0" encoding="UTF-8"?>
+const QByteArray kVenda = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <CFe>
 <infCFe versao="0.07" versaoDadosEnt="0.07" versaoSB="010000" Id="CFe35240311222333000181599000040190045661234567">
 <ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004566</nCFe>
 <dEmi>20240315</dEmi><hEmi>103000</hEmi><cDV>7</cDV><tpAmb>2</tpAmb><CNPJ>16716114000172</CNPJ>
-<signAC>AC</signAC><assinaturaQRCODE>QR</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
+<signAC>AC</signAC><assinaturaQRCODE>)") +
+                          QByteArray(344, 'Q') +
+                          R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
 <emit><CNPJ>11222333000181</CNPJ><xNome>Loja</xNome><enderEmit><xLgr>Rua A</xLgr><nro>10</nro>
 <xBairro>Centro</xBairro><xMun>Santos</xMun><CEP>11010000</CEP></enderEmit><IE>110042490114</IE>
 <cRegTrib>3</cRegTrib><indRatISSQN>N</indRatISSQN></emit>
@@ -37,13 +39,14 @@ const QByteArray kVenda = R"(<?xml version="1.0" encoding="UTF-8"?>
 </CFe>
 )";
 
-const QByteArray kCancelamento = R"(<?xml version="1.0" encoding="UTF-8"?>
+const QByteArray kCancelamento = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <CFeCanc>
 <infCFe versao="0.07" Id="CFe35240311222333000181599000040190045671234568" chCanc="CFe35240311222333000181599000040190045661234567">
 <dEmi>20240315</dEmi><hEmi>103000</hEmi>
 <ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004567</nCFe>
-<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>8</cDV><CNPJ>16716114000172</CNPJ><signAC>AC</signAC>
-<assinaturaQRCODE>QR</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
+<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>8</cDV><CNPJ>16716114000172</CNPJ><signAC>)") +
+                                 QByteArray(344, 'A') + "</signAC>\n<assinaturaQRCODE>" + QByteArray(441, 'Q') +
+                                 R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
 <emit><CNPJ>11222333000181</CNPJ><xNome>Loja</xNome><enderEmit><xLgr>Rua A</xLgr><nro>10</nro>
 <xBairro>Centro</xBairro><xMun>Santos</xMun><CEP>11010000</CEP></enderEmit><IE>110042490114</IE></emit>
 <dest><CPF>12345678909</CPF></dest>

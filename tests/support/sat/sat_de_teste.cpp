@@ -49,7 +49,7 @@ void AparelhoSat::Liga(TVEVaSAT& componente) const
     componente.SetModelo(satDinamico_stdcall);
     componente.SetNomeDLL(Arquivo());
     componente.OnGetcodigoDeAtivacao = [] { return BancadaDoSat::kCodigoDeAtivacao; };
-    componente.OnGetsignAC = [] { return "assinatura-do-aplicativo"; };
+    componente.OnGetsignAC = [] { return QByteArray(258, 's').toBase64(); };
     componente.Config.SetEhUTF8(true);
     componente.Config.ide_CNPJ = "16716114000172";
     componente.Config.ide_numeroCaixa = 1;

@@ -22,7 +22,7 @@ void DescreverAtributos(const LeiauteSAT& xml, TCFeCanc::TInfCFe& inf)
         xml.Atributo("versao", inf.versao);
     } else if (xml.Completo) {
         AtributoAfastado(xml.Gerador(), "versao", FormatarVersao(inf.versao));
-        AtributoAfastado(xml.Gerador(), "Id", inf.ID);
+        AtributoAfastado(xml.Gerador(), "Id", IdDaChave(inf.ID));
     }
     xml.Atributo("chCanc", inf.chCanc);
 }

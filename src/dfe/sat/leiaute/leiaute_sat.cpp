@@ -19,7 +19,14 @@ void LeiauteSAT::Numero(QByteArrayView id, Ocorrencia ocorrencia, QString& nro) 
 
 QString LerChave(const LeiauteSAT& xml)
 {
-    return xml.GrupoLido().Atributo("Id=").Texto().toUpper().remove("CFE");
+    const Conteudo id = xml.GrupoLido().Atributo("Id=");
+    Leiaute::ConferirAtributo(*xml.Tipos, xml.GrupoLido(), id, "Id");
+    return id.Texto().sliced(std::min<qsizetype>(id.Texto().size(), kPrefixoDaChave.size()));
+}
+
+QString IdDaChave(const QString& chave)
+{
+    return chave.isEmpty() ? chave : kPrefixoDaChave.toString() + chave;
 }
 
 void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia ocorrencia)

@@ -15,20 +15,29 @@ public:
         : Leiaute(gerador), Opcoes(opcoes), Completo(forma == Forma::Completa)
     {
     }
-    explicit LeiauteSAT(TLeitor& leitor) : Leiaute(leitor) {}
+    /// Reading the complete document that the device returns, or a request.
+    LeiauteSAT(TLeitor& leitor, Forma forma) : Leiaute(leitor), Completo(forma == Forma::Completa), Tipos(leitor.Tipos)
+    {
+    }
 
     OpcoesDoEscritor Opcoes;
     bool Completo = true;
+    /// Reading: the types of the document's elements.
+    const dfe::TiposDoLeiaute* Tipos = nullptr;
 
     LeiauteSAT Se(bool condicao) const;
     /// What the device fills in, and a request leaves out.
     LeiauteSAT DoAparelho() const { return Se(Completo); }
 
-    /// False when reading and the field is missing or blank, so that the member keeps its value.
+    /// False when reading and the field is missing, or blank in a request, so that the member keeps its value. The
+    /// device's document holds what it holds: an empty field there is read, and judged by its type.
     bool Consta(const char* tag) const
     {
         Conhecer(tag);
-        return !Lendo() || !GrupoLido().Campo(tag).Vazio();
+        if (!Lendo())
+            return true;
+        const Conteudo campo = GrupoLido().Campo(tag);
+        return Completo ? campo.Presente() : !campo.Vazio();
     }
 
     void Dinheiro(QByteArrayView id, QByteArrayView tag, Ocorrencia ocorrencia, Currency& valor,
@@ -69,25 +78,33 @@ void DescreverItem(const LeiauteSAT& xml, const TCFe& cfe, TDet& item);
 
 // Shared by the two documents. The cancellation demands some fields that are optional in the sale.
 
+/// What the attribute Id of a complete document puts before the key's 44 digits.
+inline constexpr QStringView kPrefixoDaChave = u"CFe";
+
 /// The key in the attribute Id of the group being read, without its prefix.
 QString LerChave(const LeiauteSAT& xml);
+/// The attribute Id of a complete document for its key.
+QString IdDaChave(const QString& chave);
 /// From cUF to cDV.
 void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia ocorrencia);
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia);
 void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao);
 
-/// The type of each element of the CF-e and its cancellation, to which reading holds every value.
+/// The type of each element of the CF-e, and of its cancellation, to which reading holds every value.
 const dfe::TiposDoLeiaute& TiposDoSAT();
+const dfe::TiposDoLeiaute& TiposDoCancelamento();
 
-/// Reads a SAT document's root into `lido` by the description that `descrever(leiaute, lido)` gives, the signature
-/// standing last, as ConferirAssinaturaNoFim has held it.
+/// Reads a SAT document's root into `lido` by the description that `descrever(leiaute, lido)` gives and the types of
+/// `tipos`, the signature standing last, as ConferirAssinaturaNoFim has held it.
 template <typename Documento, typename Descrever>
-void LerPeloLeiaute(const TextoSAT& texto, Documento& lido, Descrever descrever)
+void LerPeloLeiaute(const TextoSAT& texto, const dfe::TiposDoLeiaute& tipos, Documento& lido, Descrever descrever)
 {
     TLeitor leitor(texto.documento);
     leitor.Grupo = texto.raiz;
-    leitor.Tipos = &TiposDoSAT();
-    const LeiauteSAT leiaute(leitor);
+    leitor.Tipos = &tipos;
+    const LeiauteSAT leiaute(leitor, texto.raiz.Filho("infCFe").Filho("ide").Filho("nserieSAT")
+                                         ? Forma::Completa
+                                         : Forma::ApenasTagsAplicacao);
     leiaute.LerOGrupo([&] {
         descrever(leiaute, lido);
         leiaute.Conhecer("Signature");

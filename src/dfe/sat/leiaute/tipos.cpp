@@ -10,11 +10,25 @@ constexpr TipoDoLeiaute kTipos[] = {
 #include "dfe/sat/leiaute/tipos_sat.inc"
 };
 
+constexpr TipoDoLeiaute kTiposDoCancelamento[] = {
+#include "dfe/sat/leiaute/tipos_cancelamento.inc"
+};
+
 } // namespace
 
 const dfe::TiposDoLeiaute& TiposDoSAT()
 {
     static const dfe::TiposDoLeiaute tipos(kTipos);
+    return tipos;
+}
+
+} // namespace velvora::sat
+
+namespace velvora::sat {
+
+const dfe::TiposDoLeiaute& TiposDoCancelamento()
+{
+    static const dfe::TiposDoLeiaute tipos(kTiposDoCancelamento);
     return tipos;
 }
 

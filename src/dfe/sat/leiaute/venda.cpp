@@ -15,7 +15,7 @@ void EscreverAtributos(const LeiauteSAT& xml, const TInfCFe& inf)
     gerador.wAtributo("versaoDadosEnt", FormatarVersao(inf.versaoDadosEnt));
     if (xml.Completo) {
         gerador.wAtributo("versaoSB", ZerosEsquerda(inf.versaoSB, 6));
-        gerador.wAtributo("Id", inf.ID);
+        gerador.wAtributo("Id", IdDaChave(inf.ID));
     }
 }
 
@@ -24,7 +24,7 @@ void LerAtributos(const LeiauteSAT& xml, TInfCFe& inf)
 {
     const auto atributo = [&](const char* nome) { return xml.GrupoLido().Atributo(nome).Texto(); };
     for (const char* nome : {"versao", "versaoDadosEnt", "versaoSB"})
-        Leiaute::ConferirAtributo(TiposDoSAT(), xml.GrupoLido(), xml.GrupoLido().Atributo(nome), nome);
+        Leiaute::ConferirAtributo(*xml.Tipos, xml.GrupoLido(), xml.GrupoLido().Atributo(nome), nome);
     inf.ID = LerChave(xml);
     const QString versao = atributo("versao");
     inf.versao = LerDouble(versao.isEmpty() ? atributo("versaoDadosEnt") : versao).value_or(inf.versao);

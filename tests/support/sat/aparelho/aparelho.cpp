@@ -44,14 +44,16 @@ QString Valor(const QString& tag, qint64 centavos)
     return Elemento(tag, QString::number(double(centavos) / 100, 'f', 2));
 }
 
-/// Numbers the document, and gives its key.
-QString Numerar(QString& xml, const QString& hora)
+/// Numbers the document and signs its QR code with `assinatura` characters (a sale's 344, a cancellation's 441),
+/// and gives its key.
+QString Numerar(QString& xml, const QString& hora, int assinatura)
 {
     const QString numero = QString::number(++bancada.numero).rightJustified(6, '0');
     xml.replace("<ide>", "<ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT>" +
                              Elemento("nCFe", numero) + "<dEmi>20240315</dEmi>" + Elemento("hEmi", hora) +
                              "<cDV>7</cDV>");
-    xml.replace("<numeroCaixa>", Elemento("assinaturaQRCODE", QString("aB3+/xYz").repeated(43)) + "<numeroCaixa>");
+    xml.replace("<numeroCaixa>",
+                Elemento("assinaturaQRCODE", QString("aB3+/xYz").repeated(56).left(assinatura)) + "<numeroCaixa>");
     return "3524031122233300018159900004019" + numero + "1234567";
 }
 
@@ -105,7 +107,7 @@ QString Totalizar(QString& xml)
 
 QByteArray Emitir(QString xml)
 {
-    const QString chave = Numerar(xml, "103000");
+    const QString chave = Numerar(xml, "103000", 344);
     xml.replace("<cDV>7</cDV>", "<cDV>7</cDV><tpAmb>1</tpAmb>");
     xml.replace("<IE>", "<xNome>POSTO SÃO JOÃO LTDA</xNome><xFant>Posto São João</xFant><enderEmit>"
                         "<xLgr>Avenida Paulista</xLgr><nro>1000</nro><xBairro>Bela Vista</xBairro>"
@@ -123,7 +125,7 @@ QByteArray Cancelar(const QString& chaveDaVenda, QString xml)
 {
     if (chaveDaVenda != Atributo(ultimaVenda, "Id") || chaveDaVenda != Atributo(xml, "chCanc"))
         return "07007|1210|Intervalo de tempo ou chave inválidos||";
-    const QString chave = Numerar(xml, "103500");
+    const QString chave = Numerar(xml, "103500", 441);
     xml.replace("<ide>", "<dEmi>20240315</dEmi><hEmi>103000</hEmi><ide>");
     // The cancellation's emitter and consumer are the sale's, without what its layout leaves to the sale.
     for (const char* grupo : {"emit", "dest"}) {
