@@ -8,7 +8,6 @@
 #include <libxml/xmlschemas.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 namespace velvora::test {
