@@ -8,7 +8,7 @@
 #include "dfe/nfe/notas_fiscais.h"
 #include "dfe/nfe/texto_de_notas.h"
 #include "support/dfe/juizes.h"
-#include "support/dfe/mutacoes.h"
+#include "support/mutacoes/mutacoes.h"
 #include "support/nfe/notas.h"
 
 #include <QDateTime>
@@ -21,7 +21,6 @@ namespace velvora {
 namespace {
 
 using namespace test;
-using namespace test::corpus;
 
 constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
 
@@ -201,18 +200,17 @@ protected:
     QStringList Julgar(const QByteArray& xml, const QString& schema, int& casos)
     {
         const JuizDeSchema juiz(schema);
-        EXPECT_TRUE(juiz.Carregado()) << schema.toStdString();
         EXPECT_TRUE(juiz.Aceita(xml)) << juiz.Queixa().toStdString();
         const auto [original, recusaDoOriginal] = Importar(xml);
         EXPECT_EQ(recusaDoOriginal, QString());
         QStringList desacordos;
         std::map<const Excecao*, int> excecoes;
-        for (const Folha& folha : Folhas(xml)) {
-            std::vector<Mutacao> mutacoes = Mutacoes(folha);
-            if (const qsizetype maior = MaiorAceito(juiz, xml, folha); maior > 0 && maior < 6000) {
-                mutacoes.push_back({"the longest value taken", Crescido(folha.valor, maior)});
-                mutacoes.push_back({"one character more", Crescido(folha.valor, maior + 1)});
-            }
+        const auto aceita = [&](const QByteArray& texto) { return juiz.Aceita(texto); };
+        for (const Folha& folha : Folhas(xml, {})) {
+            std::vector<Mutacao> mutacoes = Mutacoes(folha, Codigos::DasTabelas);
+            // The note rewritten is written without accents, so a text grows by a letter that has none.
+            for (Mutacao& mutacao : MutacoesDeComprimento(xml, folha, aceita, 6000, 'A'))
+                mutacoes.push_back(std::move(mutacao));
             for (const Mutacao& mutacao : mutacoes) {
                 ++casos;
                 const QByteArray texto = ComValor(xml, folha, mutacao.valor);
@@ -260,7 +258,7 @@ protected:
         for (const auto& outro : kNaoComparados)
             if (caminho == outro.caminho)
                 return {};
-        for (const Folha& outra : Folhas(lido.first(lido.lastIndexOf("</NFe>") + 6)))
+        for (const Folha& outra : Folhas(lido.first(lido.lastIndexOf("</NFe>") + 6), {}))
             if (outra.caminho == caminho && outra.ocorrencia == folha.ocorrencia) {
                 // Where the type collapses blanks (a digest, an identifier), the value is what they leave.
                 const QString esperado = Desescapado(mutacao.valor).simplified(), obtido = Desescapado(outra.valor);

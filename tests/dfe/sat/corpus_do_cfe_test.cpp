@@ -236,24 +236,6 @@ bool Toma(const Campo& campo, const QString& valor)
     return false;
 }
 
-/// The text of a leaf as XML gives it: its references resolved, its CDATA taken as it is.
-QString Resolvido(QByteArray valor)
-{
-    if (valor.startsWith("<![CDATA[") && valor.endsWith("]]>"))
-        return QString::fromUtf8(valor.mid(9, valor.size() - 12));
-    QString texto = QString::fromUtf8(valor);
-    static const QRegularExpression referencia(R"(&#(x?)([0-9a-fA-F]+);)");
-    for (QRegularExpressionMatch m = referencia.match(texto); m.hasMatch(); m = referencia.match(texto)) {
-        const char32_t letra = m.captured(2).toUInt(nullptr, m.captured(1).isEmpty() ? 10 : 16);
-        texto.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(&letra, 1));
-    }
-    return texto.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&apos;", "'")
-        .replace("&amp;", "&");
-}
-
 /// The refusals that the reader adds to the layout's table, and the disagreements known and still open.
 constexpr Excecao kExcecoes[] = {
     {"dEmi", "another first digit", "a CF-e is of this century"},
@@ -266,14 +248,14 @@ bool Aceita(const Tabela& tabela, const QByteArray& xml)
 {
     for (const Folha& folha : Folhas(xml)) {
         const QList<QByteArray> caminho = folha.caminho.split('/');
-        const QByteArray grupo = folha.atributo ? folha.nome : caminho.at(caminho.size() - 2);
+        const QByteArray grupo = folha.atributo ? folha.elemento : caminho.at(caminho.size() - 2);
         const QByteArray nome = folha.atributo ? caminho.back() : folha.nome;
         const auto campo = tabela.find({grupo, nome});
         if (campo == tabela.end()) {
             ADD_FAILURE() << "no field of the layout at " << folha.caminho.toStdString();
             return false;
         }
-        if (!Toma(campo->second, Resolvido(folha.Valor(xml))))
+        if (!Toma(campo->second, Desescapado(folha.valor)))
             return false;
     }
     return true;

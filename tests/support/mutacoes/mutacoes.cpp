@@ -7,40 +7,40 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
-#include <cstring>
+#include <algorithm>
+#include <map>
 
 namespace velvora::test {
 
 struct JuizDeSchema::Estado {
     xmlSchemaPtr schema = nullptr;
     xmlSchemaValidCtxtPtr validacao = nullptr;
-    QString erro;
+    QString queixa;
 };
 
 namespace {
 
-void Guardar(void* erroGuardado, const xmlError* erro)
-{
-    QString& guardado = *static_cast<QString*>(erroGuardado);
-    if (guardado.isEmpty() && erro && erro->message)
-        guardado = QString("line %1: %2").arg(erro->line).arg(QString::fromUtf8(erro->message).trimmed());
-}
+/// Keeps the first complaint; the error's constness differs between versions of the library.
+const xmlStructuredErrorFunc Queixar = [](void* queixaGuardada, auto erro) {
+    QString& queixa = *static_cast<QString*>(queixaGuardada);
+    if (queixa.isEmpty() && erro && erro->message)
+        queixa = QString("line %1: %2").arg(erro->line).arg(QString::fromUtf8(erro->message).trimmed());
+};
 
-void Calar(void*, const xmlError*) {}
+const xmlStructuredErrorFunc Calar = [](void*, auto) {};
 
 } // namespace
 
 JuizDeSchema::JuizDeSchema(const QString& arquivo) : estado_(std::make_unique<Estado>())
 {
     xmlSchemaParserCtxtPtr leitura = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
-    xmlSchemaSetParserStructuredErrors(leitura, reinterpret_cast<xmlStructuredErrorFunc>(&Calar), nullptr);
+    xmlSchemaSetParserStructuredErrors(leitura, Calar, nullptr);
     estado_->schema = xmlSchemaParse(leitura);
     xmlSchemaFreeParserCtxt(leitura);
     if (!estado_->schema)
         throw std::runtime_error("schema that libxml2 cannot compile: " + arquivo.toStdString());
     estado_->validacao = xmlSchemaNewValidCtxt(estado_->schema);
-    xmlSchemaSetValidStructuredErrors(estado_->validacao, reinterpret_cast<xmlStructuredErrorFunc>(&Guardar),
-                                      &estado_->erro);
+    xmlSchemaSetValidStructuredErrors(estado_->validacao, Queixar, &estado_->queixa);
 }
 
 JuizDeSchema::~JuizDeSchema()
@@ -49,23 +49,25 @@ JuizDeSchema::~JuizDeSchema()
     xmlSchemaFree(estado_->schema);
 }
 
-bool JuizDeSchema::Aceita(const QByteArray& xml, QString* erro) const
+bool JuizDeSchema::Aceita(const QByteArray& xml) const
 {
-    estado_->erro.clear();
-    xmlParserCtxtPtr leitura = xmlNewParserCtxt();
-    xmlDocPtr documento = xmlCtxtReadMemory(leitura, xml.constData(), int(xml.size()), nullptr, nullptr,
-                                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    bool aceito = false;
+    estado_->queixa.clear();
+    xmlSetStructuredErrorFunc(&estado_->queixa, Queixar);
+    xmlDocPtr documento = xmlReadMemory(xml.constData(), int(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (!documento) {
-        estado_->erro = "not well formed";
-    } else {
-        aceito = xmlSchemaValidateDoc(estado_->validacao, documento) == 0;
-        xmlFreeDoc(documento);
+        if (estado_->queixa.isEmpty())
+            estado_->queixa = "not well formed";
+        return false;
     }
-    xmlFreeParserCtxt(leitura);
-    if (erro)
-        *erro = estado_->erro;
+    const bool aceito = xmlSchemaValidateDoc(estado_->validacao, documento) == 0;
+    xmlFreeDoc(documento);
     return aceito;
+}
+
+QString JuizDeSchema::Queixa() const
+{
+    return estado_->queixa;
 }
 
 namespace {
@@ -82,9 +84,21 @@ struct Aberto {
     bool temFilhos = false;
 };
 
+bool Casa(const char* padrao, QByteArrayView valor)
+{
+    return QRegularExpression(QString("^(?:%1)$").arg(padrao))
+        .match(QString::fromUtf8(valor.data(), valor.size()))
+        .hasMatch();
+}
+
 bool SoDigitos(QByteArrayView valor)
 {
     return !valor.isEmpty() && std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Decimal(QByteArrayView valor)
+{
+    return Casa(R"(\d+\.\d+)", valor);
 }
 
 QByteArray Caminho(const std::vector<Aberto>& abertos)
@@ -95,11 +109,22 @@ QByteArray Caminho(const std::vector<Aberto>& abertos)
     return caminho;
 }
 
+/// The codes of the family's tables that one group takes and another refuses: situations, kinds, modes.
+constexpr const char* kCodigosDasTabelas[] = {"0",   "1",   "2",   "3",   "4",   "9",   "00",  "02",  "03", "10",
+                                              "20",  "40",  "41",  "49",  "50",  "51",  "60",  "70",  "90", "99",
+                                              "101", "102", "103", "201", "300", "400", "500", "900", "999"};
+
 } // namespace
 
 std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& fora)
 {
     std::vector<Folha> folhas;
+    std::map<QByteArray, int> vistas;
+    const auto guardar = [&](Folha folha) {
+        folha.valor = xml.sliced(folha.inicio, folha.fim - folha.inicio);
+        folha.ocorrencia = ++vistas[folha.caminho];
+        folhas.push_back(std::move(folha));
+    };
     std::vector<Aberto> abertos;
     int dentroDeFora = 0;
     static const QRegularExpression atributo(R"(([\w:.-]+)\s*=\s*(["'])(.*?)\2)");
@@ -125,7 +150,12 @@ std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& 
                 break;
             Aberto& aberto = abertos.back();
             if (!aberto.temFilhos && !dentroDeFora)
-                folhas.push_back({Caminho(abertos), aberto.nome, aberto.fimDaMarca + 1, i, aberto.marca, false});
+                guardar({.caminho = Caminho(abertos),
+                         .nome = aberto.nome,
+                         .elemento = aberto.nome,
+                         .inicio = aberto.fimDaMarca + 1,
+                         .fim = i,
+                         .marca = aberto.marca});
             if (std::find(fora.begin(), fora.end(), aberto.nome) != fora.end())
                 --dentroDeFora;
             abertos.pop_back();
@@ -145,14 +175,20 @@ std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& 
         if (deFora)
             ++dentroDeFora;
         if (!dentroDeFora) {
+            // Latin-1, so that the offsets of the matches are the text's bytes.
             const QString texto = QString::fromLatin1(marca);
             for (auto it = atributo.globalMatch(texto, int(fimDoNome)); it.hasNext();) {
                 const QRegularExpressionMatch achado = it.next();
                 const QByteArray nomeDoAtributo = achado.captured(1).toLatin1();
                 if (nomeDoAtributo == "xmlns" || nomeDoAtributo.startsWith("xmlns:"))
                     continue;
-                folhas.push_back({Caminho(abertos) + "/@" + NomeLocal(nomeDoAtributo), nome,
-                                  i + 1 + achado.capturedStart(3), i + 1 + achado.capturedEnd(3), i, true});
+                guardar({.caminho = Caminho(abertos) + "/@" + NomeLocal(nomeDoAtributo),
+                         .nome = NomeLocal(nomeDoAtributo),
+                         .elemento = nome,
+                         .inicio = i + 1 + achado.capturedStart(3),
+                         .fim = i + 1 + achado.capturedEnd(3),
+                         .marca = i,
+                         .atributo = true});
             }
         }
         if (vazio) {
@@ -170,8 +206,26 @@ QByteArray ComValor(const QByteArray& xml, const Folha& folha, const QByteArray&
     return QByteArray(xml).replace(folha.inicio, folha.fim - folha.inicio, valor);
 }
 
-std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
+QString Desescapado(const QByteArray& valor)
 {
+    QString texto = QString::fromUtf8(valor);
+    if (texto.startsWith("<![CDATA[") && texto.endsWith("]]>"))
+        return texto.mid(9, texto.size() - 12);
+    static const QRegularExpression referencia(R"(&#(x?)([0-9A-Fa-f]+);)");
+    for (auto achado = referencia.match(texto); achado.hasMatch(); achado = referencia.match(texto)) {
+        const char32_t codigo = achado.captured(2).toUInt(nullptr, achado.captured(1).isEmpty() ? 10 : 16);
+        texto.replace(achado.capturedStart(), achado.capturedLength(), QString::fromUcs4(&codigo, 1));
+    }
+    return texto.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&apos;", "'")
+        .replace("&amp;", "&");
+}
+
+std::vector<Mutacao> Mutacoes(const Folha& folha, Codigos codigos)
+{
+    const QByteArray& valor = folha.valor;
     std::vector<Mutacao> m{
         {"a minus sign", "-" + valor},
         {"a plus sign", "+" + valor},
@@ -189,6 +243,16 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
         m.push_back({"a point alone", valor + "."});
         m.push_back({"a comma and a decimal", valor + ",0"});
     }
+    if (SoDigitos(valor) || Decimal(valor))
+        m.push_back({"one integer digit more", "1" + valor});
+    if (Decimal(valor)) {
+        const QByteArray inteiros = valor.first(valor.indexOf('.'));
+        m.push_back({"one decimal less", valor.chopped(1)});
+        m.push_back({"no decimals", inteiros});
+        m.push_back({"a point without decimals", inteiros + "."});
+        if (inteiros == "0")
+            m.push_back({"no integer digit", valor.sliced(1)});
+    }
     if (!valor.isEmpty() && valor[0] != '&') {
         const QString texto = QString::fromUtf8(valor);
         const char32_t primeiro = texto.toUcs4().at(0);
@@ -198,13 +262,8 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
         m.push_back({"a hexadecimal reference",
                      "&#x" + QByteArray::number(uint(primeiro), 16) + ";" + valor.sliced(tamanho), true});
         // A section holds its text as it is, so the value goes in with its references resolved.
-        const QByteArray literal = QByteArray(valor)
-                                       .replace("&lt;", "<")
-                                       .replace("&gt;", ">")
-                                       .replace("&quot;", "\"")
-                                       .replace("&apos;", "'")
-                                       .replace("&amp;", "&");
-        if (!atributo && !literal.contains("]]>") && !literal.contains("&#"))
+        const QByteArray literal = Desescapado(valor).toUtf8();
+        if (!folha.atributo && !literal.contains("]]>") && !valor.contains("&#"))
             m.push_back({"CDATA", "<![CDATA[" + literal + "]]>", true});
     }
 
@@ -216,8 +275,10 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
         m.push_back({"29 February of a common year", "2023-02-29" + resto});
         m.push_back({"29 February of a leap year", "2024-02-29" + resto});
         if (resto.isEmpty()) {
+            m.push_back({"month 13", "2024-13-01"});
             m.push_back({"a date with a time", valor + "T10:00:00"});
             m.push_back({"a date with an offset", valor + "-03:00"});
+            m.push_back({"a date with a time and an offset", valor + "T10:30:00-03:00"});
         }
     }
     const QRegularExpressionMatch comHora = hora.match(QString::fromLatin1(achada.hasMatch() ? resto : valor));
@@ -233,10 +294,18 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
                     m.push_back({"another offset", dia + horario + outro});
             }
             m.push_back({"text after the offset", valor + "x"});
+            m.push_back({"a date alone", achada.captured(1).toLatin1()});
         }
     }
 
-    if (SoDigitos(valor)) {
+    if (SoDigitos(valor) && codigos == Codigos::DasTabelas) {
+        if (valor.size() <= 3) {
+            for (const char* codigo : kCodigosDasTabelas) {
+                if (codigo != valor)
+                    m.push_back({"the code " + QByteArray(codigo), codigo});
+            }
+        }
+    } else if (SoDigitos(valor)) {
         if (valor.size() <= 2) {
             const int limite = valor.size() == 1 ? 10 : 100;
             for (int codigo = 0; codigo < limite; ++codigo) {
@@ -250,7 +319,7 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
                     m.push_back({"another first digit", digito + valor.sliced(1)});
             }
         }
-    } else if (QRegularExpression("^[A-Z]{2}$").match(QString::fromLatin1(valor)).hasMatch()) {
+    } else if (Casa("[A-Z]{2}", valor)) {
         for (const char* outro : {"EX", "XX", "sp"}) {
             if (valor != outro)
                 m.push_back({"another state", outro});
@@ -259,32 +328,40 @@ std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo)
     return m;
 }
 
-std::vector<Mutacao> MutacoesDeComprimento(const QByteArray& xml, const Folha& folha,
-                                           const std::function<bool(const QByteArray&)>& aceita)
+QByteArray Crescido(const QByteArray& valor, qsizetype tamanho, QChar letra)
 {
-    const QByteArray valor = folha.Valor(xml);
-    const bool numero = SoDigitos(QByteArray(valor).replace('.', ""));
-    const auto crescido = [&](int mais) {
-        return numero ? QByteArray(mais, '1') + valor : valor + QString(mais, QChar(0xC3)).toUtf8();
+    const qsizetype atual = QString::fromUtf8(valor).size();
+    if (tamanho <= atual)
+        return valor;
+    if (SoDigitos(QByteArray(valor).replace('.', "")))
+        return QByteArray(tamanho - atual, '1') + valor;
+    return valor + QString(tamanho - atual, letra).toUtf8();
+}
+
+std::vector<Mutacao> MutacoesDeComprimento(const QByteArray& xml, const Folha& folha,
+                                           const std::function<bool(const QByteArray&)>& aceita, qsizetype teto,
+                                           QChar letra)
+{
+    const qsizetype atual = QString::fromUtf8(folha.valor).size();
+    const auto toma = [&](qsizetype tamanho) {
+        return aceita(ComValor(xml, folha, Crescido(folha.valor, tamanho, letra)));
     };
-    const auto toma = [&](int mais) { return aceita(ComValor(xml, folha, crescido(mais))); };
-    constexpr int kMaximo = 4096;
-    int tomado = 0;
-    int recusado = 1;
-    while (recusado <= kMaximo && toma(recusado)) {
+    qsizetype tomado = atual;
+    qsizetype recusado = atual + 1;
+    while (recusado <= teto && toma(recusado)) {
         tomado = recusado;
-        recusado *= 2;
+        recusado = atual + 2 * (recusado - atual);
     }
-    if (recusado > kMaximo)
+    if (recusado > teto)
         return {};
     while (recusado - tomado > 1) {
-        const int meio = (tomado + recusado) / 2;
+        const qsizetype meio = (tomado + recusado) / 2;
         (toma(meio) ? tomado : recusado) = meio;
     }
     std::vector<Mutacao> m;
-    if (tomado > 0)
-        m.push_back({"the longest taken", crescido(tomado)});
-    m.push_back({"one character over the longest", crescido(recusado)});
+    if (tomado > atual)
+        m.push_back({"the longest taken", Crescido(folha.valor, tomado, letra)});
+    m.push_back({"one character over the longest", Crescido(folha.valor, recusado, letra)});
     return m;
 }
 
@@ -308,10 +385,10 @@ std::ostream& operator<<(std::ostream& saida, const Contagem& c)
 
 namespace {
 
-const Excecao* ExcecaoPara(std::span<const Excecao> excecoes, const QByteArray& nome, const char* classe)
+const Excecao* ExcecaoPara(std::span<const Excecao> excecoes, const QByteArray& nome, const QByteArray& classe)
 {
     for (const Excecao& excecao : excecoes) {
-        if (nome == excecao.nome && (!excecao.classe || std::strcmp(classe, excecao.classe) == 0))
+        if ((!excecao.nome || nome == excecao.nome) && (!excecao.classe || classe == excecao.classe))
             return &excecao;
     }
     return nullptr;
@@ -324,7 +401,6 @@ Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByt
                       const std::vector<QByteArray>& fora)
 {
     Contagem contagem{.documentos = 1};
-    QString erro;
     if (!aceita(xml)) {
         ADD_FAILURE() << "the unchanged document is no valid one";
         return contagem;
@@ -336,7 +412,7 @@ Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByt
     }
     for (const Folha& folha : Folhas(xml, fora)) {
         ++contagem.folhas;
-        std::vector<Mutacao> todas = Mutacoes(folha.Valor(xml), folha.atributo);
+        std::vector<Mutacao> todas = Mutacoes(folha);
         for (Mutacao& m : MutacoesDeComprimento(xml, folha, aceita))
             todas.push_back(std::move(m));
         for (const Mutacao& mutacao : todas) {
@@ -345,8 +421,8 @@ Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByt
             const bool valido = aceita(mudado);
             const Leitura leitura = ler(mudado);
             const std::string onde = folha.caminho.toStdString() + " = \"" + mutacao.valor.left(60).toStdString() +
-                                     "\" (" + mutacao.classe + ")";
-            const Excecao* excecao = ExcecaoPara(excecoes, folha.nome, mutacao.classe);
+                                     "\" (" + mutacao.classe.toStdString() + ")";
+            const Excecao* excecao = ExcecaoPara(excecoes, folha.elemento, mutacao.classe);
             if (valido == leitura.recusado && excecao && excecao->aberta) {
                 ++contagem.abertas;
             } else if (valido && leitura.recusado && excecao) {
@@ -356,7 +432,8 @@ Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByt
                 ADD_FAILURE() << onde << ": the schema " << (valido ? "takes it" : "refuses it") << ", the way in "
                               << (leitura.recusado ? "refuses it: " + leitura.mensagem.toStdString() : "takes it");
             } else if (leitura.recusado) {
-                if (!leitura.mensagem.contains('<' + QString(folha.nome) + '>') || !leitura.mensagem.contains("linha"))
+                if (!leitura.mensagem.contains('<' + QString(folha.elemento) + '>') ||
+                    !leitura.mensagem.contains("linha"))
                     ADD_FAILURE() << onde << ": refused elsewhere: " << leitura.mensagem.toStdString();
             } else if (mutacao.mesmoValor && leitura.lido != original.lido) {
                 ADD_FAILURE() << onde << ": read as another value";

@@ -22,8 +22,10 @@ public:
     JuizDeSchema(const JuizDeSchema&) = delete;
     JuizDeSchema& operator=(const JuizDeSchema&) = delete;
 
-    /// Whether the text is well formed and valid; `erro` gets the validator's first message.
-    bool Aceita(const QByteArray& xml, QString* erro = nullptr) const;
+    /// Whether the text is well formed and valid.
+    bool Aceita(const QByteArray& xml) const;
+    /// The first complaint of the parser or the validator about the last text judged ("line N: ...").
+    QString Queixa() const;
 
 private:
     struct Estado;
@@ -33,40 +35,55 @@ private:
 /// A value of the document: the text of an element that holds no element, or an attribute's.
 struct Folha {
     QByteArray caminho;            ///< the names from the root, "/" between them; "@name" last for an attribute
-    QByteArray nome;               ///< the element's name (an attribute's element's, for an attribute)
-    qsizetype inicio = 0, fim = 0; ///< the value's bytes, as written
+    QByteArray nome;               ///< the leaf's own name: the element's, or the attribute's
+    QByteArray elemento;           ///< the element's name (an attribute's element's, for an attribute)
+    QByteArray valor;              ///< as written, escaped
+    qsizetype inicio = 0, fim = 0; ///< the value's bytes
     qsizetype marca = 0;           ///< where its element's start tag begins
     bool atributo = false;
-
-    QByteArray Valor(const QByteArray& xml) const { return xml.sliced(inicio, fim - inicio); }
+    int ocorrencia = 1; ///< of its path in the document, counted from 1
 };
 
-/// Every leaf of a text written without comments, CDATA or instructions, in order; what lies inside an element named
-/// in `fora` (such as the signature, which is no value of the layout) is left out, as are namespace declarations.
+/// Every leaf of a text, in order; comments, instructions and CDATA sections are passed over. What lies inside an
+/// element named in `fora` (such as the signature, which is no value of the layout) is left out, as are namespace
+/// declarations.
 std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& fora = {"Signature"});
 
 /// The text with the leaf's value written as `valor`, raw (a reference or a CDATA section stays as it is).
 QByteArray ComValor(const QByteArray& xml, const Folha& folha, const QByteArray& valor);
 
+/// The value that a leaf's text holds: its CDATA section's text, its references resolved.
+QString Desescapado(const QByteArray& valor);
+
 struct Mutacao {
-    const char* classe;
+    QByteArray classe;
     QByteArray valor; ///< as written into the text
     /// The text stands for the very value that the leaf held (a character reference, a CDATA section), so a reader
     /// that takes it must read what it read before.
     bool mesmoValor = false;
 };
 
-/// The changes of a value by class: a sign, a zero to the left, one digit more before or after the point, a point or
-/// a comma, empty, blanks, an outer blank, a character reference and CDATA, 29 February of a common and a leap year,
-/// 24:00:00, offsets and a fraction of a second, and every other code of its width (the codes of a short number, or
-/// each first digit of a longer one).
-std::vector<Mutacao> Mutacoes(const QByteArray& valor, bool atributo);
+/// Which codes a short number is changed into.
+enum class Codigos {
+    DaLargura, ///< every other code of its width (of one or two digits), or each first digit of a longer one
+    DasTabelas ///< the codes of the family's tables that one group takes and another refuses, for up to three digits
+};
 
-/// The longest value of the leaf that `aceita` takes, grown from the value itself (by digits for a number, by "Ã" for
-/// a text, so that the length counts characters), and that one with one character more; none where a value of 4096
-/// characters is still taken or the value itself is not.
+/// The changes of a value by class: a sign, a zero to the left, a digit more or less before or after the point, a
+/// point or a comma, empty, blanks, an outer blank, character references and CDATA, 29 February of a common and a
+/// leap year, month 13, 24:00:00, offsets, a fraction of a second, a date without its time or with one, other codes
+/// and other states.
+std::vector<Mutacao> Mutacoes(const Folha& folha, Codigos codigos = Codigos::DaLargura);
+
+/// The value grown to `tamanho` characters of its own kind: digits before a number, `letra` after a text ("Ã" by
+/// default, so that the length counts characters and not bytes).
+QByteArray Crescido(const QByteArray& valor, qsizetype tamanho, QChar letra = QChar(0xC3));
+
+/// The longest value of the leaf grown by Crescido that `aceita` takes, and that one with one character more; none
+/// where a value of `teto` characters is still taken or the value itself is not.
 std::vector<Mutacao> MutacoesDeComprimento(const QByteArray& xml, const Folha& folha,
-                                           const std::function<bool(const QByteArray&)>& aceita);
+                                           const std::function<bool(const QByteArray&)>& aceita, qsizetype teto = 4096,
+                                           QChar letra = QChar(0xC3));
 
 /// What a way in made of a text: refused with its message, or taken, with what it read written again (or any text
 /// that tells the values taken, to compare with the unchanged document's).
@@ -77,7 +94,7 @@ struct Leitura {
 };
 
 /// A refusal that a way in adds to the schemas', by a rule that no type of theirs states: the leaf's element (or, for
-/// an attribute, its element's) name, the class of change (null for every class), and why.
+/// an attribute, its element's) name (null for every element), the class of change (null for every class), and why.
 struct Excecao {
     const char* nome;
     const char* classe;

@@ -3,7 +3,7 @@
 // at the element what the schema refuses with nothing kept, and taking what it takes with the value right. The
 // schema is asked through libxml2's validator, which shares nothing with our readers.
 #include "respostas.h"
-#include "support/dfe/mutacoes.h"
+#include "support/mutacoes/mutacoes.h"
 
 #include <chrono>
 #include <set>
@@ -12,7 +12,6 @@ namespace velvora::nfe {
 namespace {
 
 using namespace test;
-using namespace test::corpus;
 using namespace test::hostis;
 
 /// A refusal beyond the schema's: an answer is taken only for what was asked.
@@ -107,18 +106,16 @@ struct MutacoesDasRespostas : RespostasDaNFe {
     QStringList Julgar(const Via& via, int& casos)
     {
         const JuizDeSchema juiz(Schema(via.schema));
-        EXPECT_TRUE(juiz.Carregado()) << via.schema;
         EXPECT_TRUE(juiz.Aceita(via.resposta)) << juiz.Queixa().toStdString();
         const auto [original, recusaDoOriginal] = Tentar(via, via.resposta);
         EXPECT_EQ(recusaDoOriginal, QString()) << via.nome;
         const QStringList lidosDoOriginal = original.split('|');
         QStringList desacordos;
-        for (const Folha& folha : Folhas(via.resposta)) {
-            std::vector<Mutacao> mutacoes = Mutacoes(folha);
-            if (const qsizetype maior = MaiorAceito(juiz, via.resposta, folha, 3000); maior > 0 && maior < 3000) {
-                mutacoes.push_back({"the longest value taken", Crescido(folha.valor, maior)});
-                mutacoes.push_back({"one character more", Crescido(folha.valor, maior + 1)});
-            }
+        const auto aceita = [&](const QByteArray& texto) { return juiz.Aceita(texto); };
+        for (const Folha& folha : Folhas(via.resposta, {})) {
+            std::vector<Mutacao> mutacoes = Mutacoes(folha, Codigos::DasTabelas);
+            for (Mutacao& mutacao : MutacoesDeComprimento(via.resposta, folha, aceita, 3000))
+                mutacoes.push_back(std::move(mutacao));
             for (const Mutacao& mutacao : mutacoes) {
                 ++casos;
                 const QByteArray texto = ComValor(via.resposta, folha, mutacao.valor);
