@@ -415,10 +415,12 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
                                       .replace(" Id=", " id=")
                                       .replace("<Competencia>2026-03-01<", "<Competencia>2026-03-01T00:00:00<")
                                       .replace("</InfNfse></Nfse>", "</InfNfse>" + AssinaturaDoRps("901") + "</Nfse>");
-            corpora.push_back({"ABRASF 1 (Ginfes), the RPS's note", familia, familia.documento(v1), v1,
-                               "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba, [](const QByteArray& xml) {
-                                   return EmOutroNameSpace(xml, kNameSpaceABRASF, kCuritiba);
-                               }});
+            // The component takes it as ISS Curitiba's answer, in its namespace, as its schema judges it.
+            FamiliaHostil curitiba = familia;
+            curitiba.provedor = "ISSCuritiba";
+            corpora.push_back({"ABRASF 1 (ISS Curitiba), the RPS's note", curitiba,
+                               EmOutroNameSpace(familia.documento(v1), kNameSpaceABRASF, kCuritiba), v1,
+                               "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba});
         } else if (nome == "SP") {
             corpora.push_back({"SP", familia, familia.documento(nota), nota, "PAULISTANA/RetornoConsulta_v01.xsd",
                                proSP, loSP, kNameSpaceSP});
@@ -643,8 +645,9 @@ TEST(TiposDoProvedor, AValueThatOnlyAnotherSchemaOfTheFamilyTakesIsRefusedAtItsE
 
 // One test per answer, so that each runs well within a test's time; the corpus is the same.
 INSTANTIATE_TEST_SUITE_P(Respostas, CorpusDeMutacoes,
-                         testing::Values("ABRASF 1 (Ginfes), the RPS's note", "ABRASF 2 (Fiorilli), the RPS's note",
-                                         "ABRASF 2 (Fiorilli), the generation", "SP", "ISSDSF"),
+                         testing::Values("ABRASF 1 (ISS Curitiba), the RPS's note",
+                                         "ABRASF 2 (Fiorilli), the RPS's note", "ABRASF 2 (Fiorilli), the generation",
+                                         "SP", "ISSDSF"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string nome;
                              for (const char c : std::string_view(info.param))
