@@ -304,11 +304,8 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
         corpus.leiaute == loABRASFv2)
         return Alem::DataComoMomento;
     // A required text that keeps its blanks is measured with its runs of blanks as one, so that blanks alone are
-    // refused: a state of two letters with a blank beside it is taken. ISSDSF's numbers are a whole number of 12
-    // digits at most and no more than 2147483647, of which the table holds the digits alone.
-    static const std::set<std::pair<QString, QString>> semTipo = {
-        {"Uf", "blank before"}, {"Uf", "blank after"}, {"NumeroNFe", "grown"}, {"NumeroRPS", "grown"}};
-    if (semTipo.contains({folha.nome, classe}) && (folha.nome == "Uf" || corpus.leiaute == loISSDSF))
+    // refused: a state of two letters with a blank beside it is taken.
+    if (folha.nome == "Uf" && (classe == "blank before" || classe == "blank after"))
         return Alem::AindaNao;
     // The family's table takes what any of its providers' schemas takes: the second layout's 2.04 a street of 255
     // and a note number of any digits; the first layout's the RPS's issue as a moment and codes beyond 1 and 2.
@@ -641,6 +638,19 @@ TEST(TiposDoProvedor, AValueThatOnlyAnotherSchemaOfTheFamilyTakesIsRefusedAtItsE
             EXPECT_NO_THROW(leitura::ConferirTipos(DocumentoNFSe(xml, provedor)->Tudo(), provedor))
                 << test::NomeDe(provedor);
     }
+}
+
+// ISSDSF's numbers are of 12 digits at most, zeros to the left and all, and no more than 2147483647.
+TEST(TiposDoProvedor, AnIssdsfNumberIsHeldToItsBoundAsWellAsItsDigits)
+{
+    const auto numero = [](const char* valor) {
+        const QByteArray xml = QByteArray("<ConsultaNFSe><NumeroNFe>") + valor + "</NumeroNFe></ConsultaNFSe>";
+        leitura::ConferirTipos(DocumentoNFSe(xml, proIssDSF)->Tudo(), proIssDSF);
+    };
+    for (const char* tomado : {"0", "901", "2147483647", "002147483647", "1999999999"})
+        EXPECT_NO_THROW(numero(tomado)) << tomado;
+    for (const char* recusado : {"2147483648", "2200000000", "9019999999", "0002147483647", "-1"})
+        EXPECT_THROW(numero(recusado), dfe::EVEVaDFeErro) << recusado;
 }
 
 // One test per answer, so that each runs well within a test's time; the corpus is the same.
