@@ -6,10 +6,12 @@ set -e
 T="$(cd "$(dirname "$0")" && pwd)/tipos_dos_leiautes.py"
 D="$(cd "$(dirname "$0")/.." && pwd)/src/dfe/nfse/tipos"
 cd "$1"
+# Without the signatures' values (base64, which may break its lines), which the answers echo and no reader reads.
 tabela() {
     nome=$1
     shift
     python3 "$T" "$nome" . "$@" >"$D/$nome.inc"
+    sed -i -e '/{4})\*(\[A-Za-z0-9+\/\]{2}==/d' "$D/$nome.inc"
 }
 tabela abrasf_v1 ABRASF/nfse.xsd GINFES/tipos_v03.xsd GINFES/servico_*_v03.xsd BETHA/nfse_v01.xsd \
     ISSNET/tipos_complexos.xsd ISSNET/servico_*.xsd WEBISS/servico_*.xsd EGOVERNE/nfse.xsd SIMPLISS/nfse_3.xsd
@@ -41,6 +43,4 @@ for v1 in "$D"/abrasf_v1*.inc; do
         -e 's/{"InfNfse", "Competencia", TipoDoLeiaute::MomentoXs, 0, 0, 0, 0/{"InfNfse", "Competencia", TipoDoLeiaute::DataXs, 0, 0, 1, 0/' \
         "$v1"
 done
-# The signatures' values (base64, which may break its lines), which the answers echo and no reader reads.
-sed -i -e '/{4})\*(\[A-Za-z0-9+\/\]{2}==/d' "$D"/*.inc
 sed -i -e '/{"Id", "refNF"/d' -e '/"motCanc"/d' "$D/infisc.inc"
