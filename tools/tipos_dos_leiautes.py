@@ -151,6 +151,19 @@ def forma(parte):
     return None
 
 
+def ate(teto):
+    """A pattern of the whole numbers from 0 to teto, written without zeros to the left."""
+    k = len(teto)
+    partes = ['0'] + (['[1-9][0-9]{0,%d}' % (k - 2)] if k > 1 else [])
+    for i, d in enumerate(teto):
+        menor, maior = (1 if i == 0 else 0), int(d) - 1
+        if maior >= menor:
+            resto = k - i - 1
+            partes.append(teto[:i] + '[%d-%d]' % (menor, maior) + ('[0-9]{%d}' % resto if resto else ''))
+    partes.append(teto)
+    return '|'.join(partes)
+
+
 def classificar(f):
     """kind, a, b, c, d, texto: see TipoDoLeiaute."""
     nomes = f['nomes']
@@ -192,7 +205,13 @@ def classificar(f):
         m = re.fullmatch(r'\[0-9\]\{(\d+)(?:,(\d+))?\}', pat)
         if m:
             a = int(m.group(1))
-            return ('Digitos', a, int(m.group(2) or a), 0, 0, '')
+            b = int(m.group(2) or a)
+            teto = f.get('maxInclusive')
+            # A bound below what the digits can write (ISSDSF's numbers up to 2147483647 in 12 digits) is a pattern
+            # of the numbers up to it, zeros to the left and all.
+            if teto and teto.isdigit() and int(teto) < 10 ** b - 1 and not f.get('minInclusive', '0').strip('0'):
+                return ('Padrao', a, b, 0, 0, '0*(?:%s)' % ate(teto.lstrip('0') or '0'))
+            return ('Digitos', a, b, 0, 0, '')
         m = re.fullmatch(r'\[1-9\]\{1\}\[0-9\]\{0,(\d+)\}', pat)
         if m:
             return ('Natural', 1, int(m.group(1)) + 1, 0, 0, '')

@@ -104,7 +104,7 @@ bool TNFSeR::LerRPS()
         DetectarProvedor({"OrgaoGerador", "Servico", "PrestadorServico", "Cabecalho"});
     VersaoNFSe = ProvedorToVersaoNFSe(Provedor);
     LayoutXML = ProvedorToLayoutXML(Provedor);
-    const dfe::DecimaisDoXml decimais(ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe));
+    const dfe::DecimaisDoXml decimais(ConferirTipos(Leitor.Tudo(), Provedor));
 
     // The Equiplano writer's root is in lower case.
     bool achado = false;

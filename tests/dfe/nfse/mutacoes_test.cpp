@@ -3,6 +3,8 @@
 // by the note's reader for every provider of the family. Each must give the schema's verdict: a value that the
 // schema refuses confirms nothing, keeps no file and is named in the message with its line; a value that it takes is
 // read with its value right. The only further refusals are the checks that no pattern states, listed in Excecao.
+#include "dfe/nfse/leitores/leitura.h"
+#include "dfe/nfse/respostas.h"
 #include "hostis_familias.h"
 #include "leitura_de_teste.h"
 #include "respostas_hostis.h"
@@ -221,6 +223,7 @@ struct Corpus {
     QByteArray documento;
     QByteArray nota; ///< the note in the document, as every provider of the family reads it
     const char* esquema;
+    TnfseProvedor provedorDoEsquema; ///< the provider whose schema `esquema` is
     TLayOutXML leiaute;
     QByteArray nameSpace; ///< of the copy that the schema judges
     /// The copy that the schema judges, where the family's answer is in a namespace that no schema here holds.
@@ -249,12 +252,27 @@ enum class Alem {
     DataComoMomento,
     /// Not held yet, and counted apart so that each stays in sight: XML's decimal forms with a sign "+", no digit
     /// on one side of the point, or blanks round a number or a boolean, which the readers refuse; and a value that
-    /// the family's table takes because another provider's schema of the family takes it, though this provider's
-    /// refuses it.
+    /// the family's table takes because another provider's schema of the family takes it, though the schema's
+    /// refuses it, for a provider held to the family's table, which has no published schema of its own; and the
+    /// few types that no line of a table states whole.
     AindaNao,
 };
 
-Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, bool valido)
+/// How a provider's reader is held: by the table of the corpus's schema, or by the family's, the union of its
+/// providers' schemas, for a provider without a schema of its own; none where it has another schema.
+enum class Tabela { DoEsquema, DaFamilia, Outra };
+
+Tabela TabelaDe(TnfseProvedor provedor, const Corpus& corpus)
+{
+    const dfe::TiposDoLeiaute* tipos = leitura::TiposDoProvedor(provedor);
+    if (tipos == leitura::TiposDoProvedor(corpus.provedorDoEsquema))
+        return Tabela::DoEsquema;
+    if (tipos == leitura::TiposDaFamilia(ProvedorToLayoutXML(provedor), ProvedorToVersaoNFSe(provedor)))
+        return Tabela::DaFamilia;
+    return Tabela::Outra;
+}
+
+Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, bool valido, Tabela tabela)
 {
     static const std::set<QString> conferidos = {"Cnpj",
                                                  "Cpf",
@@ -285,26 +303,25 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
     if (classe == "date with T09:15:00" && (folha.nome == "Competencia" || folha.nome == "DataEmissao") &&
         corpus.leiaute == loABRASFv2)
         return Alem::DataComoMomento;
+    // A required text that keeps its blanks is measured with its runs of blanks as one, so that blanks alone are
+    // refused: a state of two letters with a blank beside it is taken.
+    if (folha.nome == "Uf" && (classe == "blank before" || classe == "blank after"))
+        return Alem::AindaNao;
     // The family's table takes what any of its providers' schemas takes: the second layout's 2.04 a street of 255
-    // and a note number of any digits, a state of blanks collapsed; the first layout's the RPS's issue as a moment
-    // and codes beyond 1 and 2; ISSDSF's requests numbers of 12 digits where its answers' have fewer.
+    // and a note number of any digits; the first layout's the RPS's issue as a moment and codes beyond 1 and 2.
     static const std::set<std::pair<QString, QString>> daFamilia = {{"Endereco", "grown"},
                                                                     {"Numero", "grown"},
-                                                                    {"Uf", "blank before"},
-                                                                    {"Uf", "blank after"},
-                                                                    {"NumeroNFe", "grown"},
-                                                                    {"NumeroRPS", "grown"},
                                                                     {"DataEmissaoRps", "date with T09:15:00"},
                                                                     {"IncentivadorCultural", "code 3"},
                                                                     {"IssRetido", "code 3"},
                                                                     {"OptanteSimplesNacional", "code 3"},
                                                                     {"NaturezaOperacao", "code 7"}};
-    if (daFamilia.contains({folha.nome, classe}))
+    if (tabela == Tabela::DaFamilia && daFamilia.contains({folha.nome, classe}))
         return Alem::AindaNao;
     return Alem::Nenhum;
 }
 
-class CorpusDeMutacoes : public RespostasHostis {
+class CorpusDeMutacoes : public RespostasHostis, public testing::WithParamInterface<const char*> {
 protected:
     struct Desfecho {
         std::string falha;
@@ -371,7 +388,7 @@ PelaLeitura Ler(const QByteArray& nota, TnfseProvedor provedor)
     return lida;
 }
 
-TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWithoutTheSchemas)
+TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSchemas)
 {
     const QString pastaDosEsquemas = DadoCompartilhado("schemas/nfse");
     if (DadoCompartilhado("schemas/nfse/SOURCES.md").isEmpty())
@@ -384,10 +401,10 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
         if (nome == "ABRASF 2 (Fiorilli)") {
             const auto igual = [](const QByteArray& xml) { return xml; };
             corpora.push_back({"ABRASF 2 (Fiorilli), the RPS's note", familia, familia.documento(nota), nota,
-                               "FIORILLI/nfse_v201.xsd", loABRASFv2, kNameSpaceABRASF, igual});
+                               "FIORILLI/nfse_v201.xsd", proFiorilli, loABRASFv2, kNameSpaceABRASF, igual});
             const FamiliaHostil geracao = ComoGeracao(familia);
             corpora.push_back({"ABRASF 2 (Fiorilli), the generation", geracao, geracao.documento(nota), nota,
-                               "FIORILLI/nfse_v201.xsd", loABRASFv2, kNameSpaceABRASF, igual});
+                               "FIORILLI/nfse_v201.xsd", proFiorilli, loABRASFv2, kNameSpaceABRASF, igual});
         } else if (nome == "ABRASF 1 (Ginfes)") {
             // The first layout's note as the model's schema has it (its "id", the competence as a moment, the
             // note's signature), judged by the copy of the model whose namespace is the city's.
@@ -395,40 +412,56 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
                                       .replace(" Id=", " id=")
                                       .replace("<Competencia>2026-03-01<", "<Competencia>2026-03-01T00:00:00<")
                                       .replace("</InfNfse></Nfse>", "</InfNfse>" + AssinaturaDoRps("901") + "</Nfse>");
-            corpora.push_back({"ABRASF 1 (Ginfes), the RPS's note", familia, familia.documento(v1), v1,
-                               "EGOVERNE/nfse.xsd", loABRASFv1, kCuritiba, [](const QByteArray& xml) {
-                                   return EmOutroNameSpace(xml, kNameSpaceABRASF, kCuritiba);
-                               }});
+            // The component takes it as ISS Curitiba's answer, in its namespace, as its schema judges it.
+            FamiliaHostil curitiba = familia;
+            curitiba.provedor = "ISSCuritiba";
+            corpora.push_back({"ABRASF 1 (ISS Curitiba), the RPS's note", curitiba,
+                               EmOutroNameSpace(familia.documento(v1), kNameSpaceABRASF, kCuritiba), v1,
+                               "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba});
         } else if (nome == "SP") {
-            corpora.push_back({"SP", familia, familia.documento(nota), nota, "PAULISTANA/RetornoConsulta_v01.xsd", loSP,
-                               kNameSpaceSP});
+            corpora.push_back({"SP", familia, familia.documento(nota), nota, "PAULISTANA/RetornoConsulta_v01.xsd",
+                               proSP, loSP, kNameSpaceSP});
         } else if (nome == "ISSDSF") {
             corpora.push_back({"ISSDSF", familia, familia.documento(nota), nota, "DSF/RetornoConsultaLote.xsd",
-                               loISSDSF, kNameSpaceDSF});
+                               proIssDSF, loISSDSF, kNameSpaceDSF});
         }
     }
 
+    std::erase_if(corpora, [](const Corpus& corpus) { return corpus.nome != std::string_view(GetParam()); });
+    ASSERT_FALSE(corpora.empty()) << GetParam();
     int documentos = 0, julgados = 0, pelaLeitura = 0, peloComponente = 0, folhasJulgadas = 0;
     std::map<std::string, int> discordancias, ainda;
     for (const Corpus& corpus : corpora) {
         SCOPED_TRACE(corpus.nome);
         const QString esquema = pastaDosEsquemas + "/" + corpus.esquema;
         ASSERT_TRUE(XmllintAceita(corpus.juiz(corpus.documento), esquema));
-        const Desfecho original = Responde(corpus.familia, corpus.documento);
-        ASSERT_TRUE(original.tomada) << original.falha;
+        // The component takes the answer as the family's provider does, judged here where its table is one of these.
+        const Tabela doComponente = TabelaDe(StrToProvedor(corpus.familia.provedor), corpus);
+        const Desfecho original =
+            doComponente == Tabela::Outra ? Desfecho{} : Responde(corpus.familia, corpus.documento);
+        if (doComponente != Tabela::Outra) {
+            ASSERT_TRUE(original.tomada) << original.falha;
+        }
         ++documentos;
-        // Every provider of the family whose reader takes the valid note reads each mutation of it.
+        // Every provider of the family whose reader takes the valid note, and which is held to the schema's table
+        // or the family's, reads each mutation of it; the schema's own provider first.
         std::vector<std::pair<TnfseProvedor, QString>> provedores;
         QStringList outrosLeiautes; ///< the providers whose note is not the family's common one
-        for (const TnfseProvedor provedor : test::DaFamilia(corpus.leiaute))
-            if (const PelaLeitura lida = Ler(corpus.nota, provedor); lida.tomada)
+        QStringList outrosEsquemas; ///< the providers held to another schema of the family
+        std::vector<TnfseProvedor> daFamilia = test::DaFamilia(corpus.leiaute);
+        std::ranges::stable_partition(daFamilia, [&](TnfseProvedor p) { return p == corpus.provedorDoEsquema; });
+        for (const TnfseProvedor provedor : daFamilia)
+            if (TabelaDe(provedor, corpus) == Tabela::Outra)
+                outrosEsquemas << test::NomeDe(provedor);
+            else if (const PelaLeitura lida = Ler(corpus.nota, provedor); lida.tomada)
                 provedores.push_back({provedor, lida.impressao});
             else
                 outrosLeiautes << test::NomeDe(provedor);
         EXPECT_FALSE(provedores.empty());
         std::cout << corpus.nome << ": read by " << provedores.size() << " of the family's "
                   << test::DaFamilia(corpus.leiaute).size() << " providers " << outrosLeiautes.join(", ").toStdString()
-                  << "\n";
+                  << "; held to their own schemas: " << outrosEsquemas.join(", ").toStdString() << "\n";
+        ASSERT_EQ(provedores.front().first, corpus.provedorDoEsquema);
 
         const QString xml = QString::fromUtf8(corpus.documento);
         const qsizetype notaInicio = xml.indexOf(QString::fromUtf8(corpus.nota));
@@ -495,9 +528,9 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
                                    return xml.mid(outra.inicio, outra.fim - outra.inicio) ==
                                           xml.mid(folha.inicio, folha.fim - folha.inicio);
                                }) == 1;
-            const auto julgar = [&](bool tomada, bool nada, const std::string& falha, const QString& impressao,
-                                    const QString& impressaoOriginal) {
-                const Alem excecao = Excecao(corpus, folha, caso.mutacao, valido[i]);
+            const auto julgar = [&](Tabela tabela, bool tomada, bool nada, const std::string& falha,
+                                    const QString& impressao, const QString& impressaoOriginal) {
+                const Alem excecao = Excecao(corpus, folha, caso.mutacao, valido[i], tabela);
                 if (excecao == Alem::AindaNao && (valido[i] ? !tomada : tomada)) {
                     ++ainda[std::string(corpus.nome) + ": " + (folha.atributo ? "@" : "") + folha.nome.toStdString() +
                             " " + caso.mutacao.classe.toStdString() + (valido[i] ? " refused" : " taken")];
@@ -507,7 +540,7 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
                     return;
                 // A value that pairs the note to its RPS or its issuer may be refused by the pairing first.
                 if (!valido[i] && !tomada && nada && !falha.empty() &&
-                    Excecao(corpus, folha, caso.mutacao, true) == Alem::Conferencia)
+                    Excecao(corpus, folha, caso.mutacao, true, tabela) == Alem::Conferencia)
                     return;
                 if (valido[i]) {
                     if (!tomada) {
@@ -540,14 +573,14 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
                 SCOPED_TRACE(test::NomeDe(provedor));
                 const PelaLeitura lida = Ler(caso.nota, provedor);
                 ++pelaLeitura;
-                julgar(lida.tomada, !lida.tomada, lida.falha, lida.impressao, impressao);
+                julgar(TabelaDe(provedor, corpus), lida.tomada, !lida.tomada, lida.falha, lida.impressao, impressao);
                 if (!daFolha)
                     break;
             }
-            if (amostra) {
+            if (amostra && doComponente != Tabela::Outra) {
                 const Desfecho lido = Responde(corpus.familia, caso.documento);
                 ++peloComponente;
-                julgar(lido.tomada, lido.nada, lido.falha, lido.impressao, original.impressao);
+                julgar(doComponente, lido.tomada, lido.nada, lido.falha, lido.impressao, original.impressao);
             }
         }
     }
@@ -560,6 +593,78 @@ TEST_F(CorpusDeMutacoes, EveryValueOfEachFamilysAnswerIsHeldToItsSchemasTypeWith
     for (const auto& [como, quantas] : ainda)
         std::cout << "  " << como << " x" << quantas << "\n";
 }
+
+// A provider with a published schema of its own is held to it, not to what another schema of its family takes; a
+// provider without one keeps the family's, which takes what any of them takes.
+TEST(TiposDoProvedor, AValueThatOnlyAnotherSchemaOfTheFamilyTakesIsRefusedAtItsElement)
+{
+    struct Caso {
+        const char* xml;
+        const char* elemento;
+        TnfseProvedor recusa;             ///< whose schema refuses it
+        std::vector<TnfseProvedor> tomam; ///< whose schema takes it, and a provider of the family's table
+    };
+    const QByteArray rua(126, 'A');
+    const std::vector<Caso> casos = {
+        {"<Endereco><Endereco>%1</Endereco></Endereco>", "Endereco", proFiorilli, {proABRASFv2, proActconv2}},
+        {"<Valores><IssRetido>3</IssRetido></Valores>", "IssRetido", proIssCuritiba, {proBetha, proTiplan}},
+        {"<InfNfse><OptanteSimplesNacional>3</OptanteSimplesNacional></InfNfse>",
+         "OptanteSimplesNacional",
+         proIssCuritiba,
+         {proBetha, proTiplan}},
+        {"<InfNfse><IncentivadorCultural>3</IncentivadorCultural></InfNfse>",
+         "IncentivadorCultural",
+         proGINFES,
+         {proBetha, proTiplan}},
+        {"<InfNfse><NaturezaOperacao>7</NaturezaOperacao></InfNfse>",
+         "NaturezaOperacao",
+         proIssCuritiba,
+         {proBetha, proTiplan}},
+        {"<InfNfse><DataEmissaoRps>2026-03-09T09:15:00</DataEmissaoRps></InfNfse>",
+         "DataEmissaoRps",
+         proGINFES,
+         {proISSNET, proTiplan}},
+    };
+    for (const Caso& caso : casos) {
+        const QByteArray xml = QByteArray(caso.xml).replace("%1", rua);
+        SCOPED_TRACE(xml.left(80).toStdString());
+        try {
+            leitura::ConferirTipos(DocumentoNFSe(xml, caso.recusa)->Tudo(), caso.recusa);
+            ADD_FAILURE() << test::NomeDe(caso.recusa) << " took it";
+        } catch (const dfe::EVEVaDFeErro& erro) {
+            EXPECT_THAT(erro.what(), testing::HasSubstr(std::string("<") + caso.elemento + "> não tem um valor"));
+        }
+        for (const TnfseProvedor provedor : caso.tomam)
+            EXPECT_NO_THROW(leitura::ConferirTipos(DocumentoNFSe(xml, provedor)->Tudo(), provedor))
+                << test::NomeDe(provedor);
+    }
+}
+
+// ISSDSF's numbers are of 12 digits at most, zeros to the left and all, and no more than 2147483647.
+TEST(TiposDoProvedor, AnIssdsfNumberIsHeldToItsBoundAsWellAsItsDigits)
+{
+    const auto numero = [](const char* valor) {
+        const QByteArray xml = QByteArray("<ConsultaNFSe><NumeroNFe>") + valor + "</NumeroNFe></ConsultaNFSe>";
+        leitura::ConferirTipos(DocumentoNFSe(xml, proIssDSF)->Tudo(), proIssDSF);
+    };
+    for (const char* tomado : {"0", "901", "2147483647", "002147483647", "1999999999"})
+        EXPECT_NO_THROW(numero(tomado)) << tomado;
+    for (const char* recusado : {"2147483648", "2200000000", "9019999999", "0002147483647", "-1"})
+        EXPECT_THROW(numero(recusado), dfe::EVEVaDFeErro) << recusado;
+}
+
+// One test per answer, so that each runs well within a test's time; the corpus is the same.
+INSTANTIATE_TEST_SUITE_P(Respostas, CorpusDeMutacoes,
+                         testing::Values("ABRASF 1 (ISS Curitiba), the RPS's note",
+                                         "ABRASF 2 (Fiorilli), the RPS's note", "ABRASF 2 (Fiorilli), the generation",
+                                         "SP", "ISSDSF"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string nome;
+                             for (const char c : std::string_view(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     nome += c;
+                             return nome;
+                         });
 
 } // namespace
 } // namespace velvora::nfse

@@ -95,8 +95,7 @@ TEST(TabelasSemEsquema, WhatTheWritersWriteOfAnRpsIsOfItsTypes)
         for (const QString& prefixo : escritor.prefixos)
             raiz += " xmlns:" + QString(prefixo).remove(':').toUtf8() + "=\"urn:" + prefixo.toUtf8() + '"';
         const auto documento = DocumentoNFSe(raiz + '>' + escrito.xml + "</raiz>", escritor.provedor);
-        EXPECT_NO_THROW(leitura::ConferirTipos(documento->Tudo(), escritor.leiaute, escritor.versao))
-            << escrito.xml.toStdString();
+        EXPECT_NO_THROW(leitura::ConferirTipos(documento->Tudo(), escritor.provedor)) << escrito.xml.toStdString();
         // So is an RPS without the data that a taker or a provider may lack, which the writers write empty.
         TNFSe sem = RpsDe(escritor.leiaute);
         sem.OutrasInformacoes.clear();
@@ -110,9 +109,8 @@ TEST(TabelasSemEsquema, WhatTheWritersWriteOfAnRpsIsOfItsTypes)
         sem.Tomador.Endereco.TipoLogradouro.clear();
         sem.Servico.Valores.DescricaoOutrasRetencoes.clear();
         const QByteArray semDados = escrever(sem).xml;
-        EXPECT_NO_THROW(
-            leitura::ConferirTipos(DocumentoNFSe(raiz + '>' + semDados + "</raiz>", escritor.provedor)->Tudo(),
-                                   escritor.leiaute, escritor.versao))
+        EXPECT_NO_THROW(leitura::ConferirTipos(
+            DocumentoNFSe(raiz + '>' + semDados + "</raiz>", escritor.provedor)->Tudo(), escritor.provedor))
             << semDados.toStdString();
         // The complete RPS with an amount made negative is refused at the amount's element.
         const QString texto = QString::fromUtf8(escrito.xml);
@@ -122,7 +120,7 @@ TEST(TabelasSemEsquema, WhatTheWritersWriteOfAnRpsIsOfItsTypes)
         const QByteArray negativo = QString(texto).insert(valor.capturedEnd() - 1, '-').toUtf8();
         const auto hostil = DocumentoNFSe(raiz + '>' + negativo + "</raiz>", escritor.provedor);
         try {
-            leitura::ConferirTipos(hostil->Tudo(), escritor.leiaute, escritor.versao);
+            leitura::ConferirTipos(hostil->Tudo(), escritor.provedor);
             ADD_FAILURE() << "a negative " << escritor.valor << " was taken";
         } catch (const dfe::EVEVaDFeErro& erro) {
             EXPECT_THAT(erro.what(), HasSubstr(std::string(escritor.valor) + "> não tem um valor do seu tipo"));

@@ -90,11 +90,13 @@ void EmDia(const Conteudo& conteudo, ClasseDe<membro>& destino)
 /// The types that the family's layout gives its elements, from its published schemas where it has them; null for a
 /// family without a table.
 const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao);
-/// Holds every value of the document, each element with no element inside, to the type that the family's layout
+/// The types that the provider's own published schemas give its elements where it has them; otherwise its family's.
+const dfe::TiposDoLeiaute* TiposDoProvedor(TnfseProvedor provedor);
+/// Holds every value of the document, each element with no element inside, to the type that the provider's layout
 /// gives it in its group: a value of another type refuses the document at its element, before anything is read.
 /// Answers the values that their types took written as XML's decimal otherwise than with digits and a point, for a
 /// dfe::DecimaisDoXml that reads them while the document is read.
-std::vector<const char*> ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao);
+std::vector<const char*> ConferirTipos(const Trecho& documento, TnfseProvedor provedor);
 
 /// Today at midnight.
 QDateTime Hoje();

@@ -89,7 +89,7 @@ bool TNFSeR::LerNFSe()
         DetectarProvedor({"OrgaoGerador", "PrestadorServico", "Servico"});
     VersaoNFSe = ProvedorToVersaoNFSe(Provedor);
     LayoutXML = ProvedorToLayoutXML(Provedor);
-    const dfe::DecimaisDoXml decimais(ConferirTipos(Leitor.Tudo(), LayoutXML, VersaoNFSe));
+    const dfe::DecimaisDoXml decimais(ConferirTipos(Leitor.Tudo(), Provedor));
 
     LerInfNfse();
     nota.Cancelada = snNao;

@@ -1,6 +1,7 @@
-// The types that each family's layout gives its elements, which every reader of the family holds each value to before
-// it reads the document. Where the family has published schemas, its table in tipos/ is written from them by
-// tools/tipos_da_nfse.sh, so that the verdict is the same whether the schemas are installed or not; the families
+// The types that each provider's layout gives its elements, which its reader holds each value to before it reads the
+// document. Where the provider has published schemas, its table in tipos/ is written from them by
+// tools/tipos_da_nfse.sh, so that the verdict is the same whether the schemas are installed or not; a provider of a
+// family with schemas but none of its own is held to the family's, the union of its providers' schemas; the families
 // without schemas have tables written by hand from their layouts.
 #include "dfe/nfse/leitores/leitura.h"
 #include "dfe/xml/tipo_do_leiaute.h"
@@ -15,6 +16,33 @@ constexpr TipoDoLeiaute kABRASFv1[] = {
 };
 constexpr TipoDoLeiaute kABRASFv2[] = {
 #include "dfe/nfse/tipos/abrasf_v2.inc"
+};
+constexpr TipoDoLeiaute kGinfes[] = {
+#include "dfe/nfse/tipos/abrasf_v1_ginfes.inc"
+};
+constexpr TipoDoLeiaute kBetha1[] = {
+#include "dfe/nfse/tipos/abrasf_v1_betha.inc"
+};
+constexpr TipoDoLeiaute kISSNet[] = {
+#include "dfe/nfse/tipos/abrasf_v1_issnet.inc"
+};
+constexpr TipoDoLeiaute kWebISS[] = {
+#include "dfe/nfse/tipos/abrasf_v1_webiss.inc"
+};
+constexpr TipoDoLeiaute kCuritiba[] = {
+#include "dfe/nfse/tipos/abrasf_v1_curitiba.inc"
+};
+constexpr TipoDoLeiaute kSimplISS[] = {
+#include "dfe/nfse/tipos/abrasf_v1_simpliss.inc"
+};
+constexpr TipoDoLeiaute kABRASFv2Modelo[] = {
+#include "dfe/nfse/tipos/abrasf_v2_modelo.inc"
+};
+constexpr TipoDoLeiaute kFiorilli[] = {
+#include "dfe/nfse/tipos/abrasf_v2_fiorilli.inc"
+};
+constexpr TipoDoLeiaute kBetha2[] = {
+#include "dfe/nfse/tipos/abrasf_v2_betha.inc"
 };
 constexpr TipoDoLeiaute kEL[] = {
 #include "dfe/nfse/tipos/el.inc"
@@ -154,10 +182,28 @@ const dfe::TiposDoLeiaute* TiposDaFamilia(TLayOutXML familia, TVersaoNFSe versao
     }
 }
 
-std::vector<const char*> ConferirTipos(const Trecho& documento, TLayOutXML familia, TVersaoNFSe versao)
+const dfe::TiposDoLeiaute* TiposDoProvedor(TnfseProvedor provedor)
+{
+    // The providers whose own published schemas judge their answers; the model's second layout by its three
+    // versions, since the provider's settings do not say which of them its city runs.
+    switch (provedor) {
+    case proGINFES: return Tabela<kGinfes>();
+    case proBetha: return Tabela<kBetha1>();
+    case proISSNET: return Tabela<kISSNet>();
+    case proWebISS: return Tabela<kWebISS>();
+    case proIssCuritiba: return Tabela<kCuritiba>();
+    case proSimplISS: return Tabela<kSimplISS>();
+    case proABRASFv2: return Tabela<kABRASFv2Modelo>();
+    case proFiorilli: return Tabela<kFiorilli>();
+    case proBethav2: return Tabela<kBetha2>();
+    default: return TiposDaFamilia(ProvedorToLayoutXML(provedor), ProvedorToVersaoNFSe(provedor));
+    }
+}
+
+std::vector<const char*> ConferirTipos(const Trecho& documento, TnfseProvedor provedor)
 {
     std::vector<const char*> decimais;
-    if (const dfe::TiposDoLeiaute* tipos = TiposDaFamilia(familia, versao))
+    if (const dfe::TiposDoLeiaute* tipos = TiposDoProvedor(provedor))
         ConferirGrupo(documento, *tipos, decimais);
     return decimais;
 }
