@@ -29,6 +29,7 @@ public:
     /// As written, its references unresolved.
     QString Escapado(const char* tag) const { return Ler<QString>(tcEsp, tag); }
     int Inteiro(const char* tag) const { return Ler<int>(tcInt, tag); }
+    qint64 Longo(const char* tag) const { return Ler<qint64>(tcInt, tag); }
     Currency Moeda(const char* tag) const { return Ler<Currency>(tcDe2, tag); }
     QDateTime DataHora(const char* tag) const { return Ler<QDateTime>(tcStr, tag); }
     /// A date alone, as the start of its day.

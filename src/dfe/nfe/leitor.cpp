@@ -13,6 +13,17 @@ constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"
 /// The first layout whose types the readers know; an older note is read by its fields' forms alone.
 constexpr double kVersaoComTipos = 3.10;
 
+/// The identity is "NFe" and the digits of the key, which the readers of a key count.
+void ConferirId(const Trecho& infNFe)
+{
+    const Conteudo id = infNFe.Atributo("Id");
+    const QString texto = id.Texto().trimmed();
+    if (texto.size() <= 3 || !texto.startsWith("NFe") ||
+        !std::ranges::all_of(QStringView(texto).sliced(3), [](QChar c) { return c >= '0' && c <= '9'; }))
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            infNFe, "Id", QString("\"%1\"; é NFe e os dígitos da chave.").arg(QString::fromUtf8(id.Bytes()))));
+}
+
 } // namespace
 
 void TNFeR::LerXml(const QByteArray& xml)
@@ -41,6 +52,7 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     }
 
     // The note's own signature, not its protocol's, wherever the protocol stands.
+    TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
     nota_.signature = TSignature::Ler(documento.Grupo("NFe").Filho("Signature"));
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
         ConferirFilhos(suplemento, {"qrCode", "urlChave"});
@@ -60,6 +72,10 @@ void TNFeR::ConferirEnvoltorio(const Trecho& documento)
         ConferirFilhos(raiz, {"NFe", "protNFe"});
     ConferirFilhos(envolvida ? raiz.Filho("NFe") : raiz, {"infNFe", "infNFeSupl", "Signature"});
     const Trecho protocolo = envolvida ? raiz.Filho("protNFe") : Trecho();
+    if (envolvida)
+        ConferirVersaoEId(raiz);
+    if (protocolo)
+        ConferirVersaoEId(protocolo);
     ConferirFilhos(protocolo, {"infProt", "Signature"});
     ConferirFilhos(protocolo.Filho("infProt"),
                    {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"});
@@ -73,10 +89,12 @@ void TNFeR::LerIdentidade(const Trecho& documento)
     nota_.infNFe.ID = infNFe.Atributo("Id").Texto();
     if (nota_.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
+    ConferirId(infNFe);
 
     const std::optional<double> versao = infNFe.Atributo("versao").Numero();
     if (!versao)
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "versao"));
+    ConferirVersaoEId(infNFe);
     nota_.infNFe.Versao = *versao > 0 ? *versao : TInfNFe().Versao;
 }
 

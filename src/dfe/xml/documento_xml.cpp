@@ -1024,6 +1024,27 @@ QString AtributoForaDoTipo(const Trecho& elemento, std::string_view atributo, QS
         .arg(nome, dono, motivo);
 }
 
+void ConferirVersaoEId(const Trecho& elemento)
+{
+    const auto digito = [](QChar c) { return c >= '0' && c <= '9'; };
+    const Conteudo versao = elemento.Atributo("versao");
+    const QString numero = versao.Texto();
+    const bool versaoValida = numero.size() == 4 && numero[0] >= '1' && numero[0] <= '9' && numero[1] == '.' &&
+                              digito(numero[2]) && digito(numero[3]);
+    if (versao.Presente() && (versao.Aparado() || !versaoValida))
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            elemento, "versao",
+            QString("\"%1\"; uma versão é escrita como 4.00.").arg(QString::fromUtf8(versao.Bytes()))));
+    // An identity collapses its blanks, and is a name: a letter first, no blank inside.
+    const Conteudo id = elemento.Atributo("Id");
+    const QString nome = id.Texto().trimmed();
+    const bool nomeValido =
+        !nome.isEmpty() && (nome[0].isLetter() || nome[0] == '_') &&
+        std::ranges::all_of(nome, [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '.' || c == '-'; });
+    if (id.Presente() && !nomeValido)
+        throw EVEVaDFeErro(AtributoForaDoTipo(elemento, "Id", QString("\"%1\" não é um nome do XML.").arg(id.Texto())));
+}
+
 } // namespace velvora::dfe
 
 namespace velvora::dfe {

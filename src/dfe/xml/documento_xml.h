@@ -369,6 +369,9 @@ QString GrupoQueFalta(const Trecho& grupo, const char* filho);
 QString AtributoQueFalta(const Trecho& elemento, const char* atributo);
 /// What refuses the attribute `atributo` of `elemento` for `motivo`, at the element's place.
 QString AtributoForaDoTipo(const Trecho& elemento, std::string_view atributo, QString motivo);
+/// Refuses the element at its place where it has a `versao` that is not a layout's number with two decimals ("4.00")
+/// and nothing around it, or an `Id` that is no XML name.
+void ConferirVersaoEId(const Trecho& elemento);
 /// What refuses an element (`nome` when it was not found) whose code is none of its table's, at its place.
 QString CodigoForaDaTabela(const Trecho& elemento, const QString& nome, const QString& codigo);
 

@@ -1,5 +1,6 @@
 #include "dfe/xml/signature.h"
 
+#include "dfe/erro.h"
 #include "dfe/xml/leiaute.h"
 
 namespace velvora::dfe {
@@ -13,6 +14,74 @@ TSignature TSignature::Ler(const Trecho& documento)
     return {referencia.Atributo("URI=").Texto(), referencia.CampoFilho("DigestValue").Texto(),
             assinatura.CampoFilho("SignatureValue").Texto(),
             assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate").Texto()};
+}
+
+namespace {
+
+/// XML's base 64: groups of four of its letters, the last ending in "=" or "==", with blanks anywhere between them.
+bool Base64(std::string_view texto)
+{
+    const auto letra = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+    };
+    size_t letras = 0, iguais = 0;
+    for (const char c : texto) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        if (c == '=')
+            ++iguais;
+        else if (letra(c) && iguais == 0)
+            ++letras;
+        else
+            return false;
+    }
+    return iguais <= 2 && (letras + iguais) % 4 == 0 && (iguais == 0 || letras % 4 == 4 - iguais);
+}
+
+} // namespace
+
+void TSignature::ConferirTipos(const Trecho& assinatura)
+{
+    if (!assinatura)
+        return;
+    constexpr std::string_view c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
+    constexpr std::string_view envelopada = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
+    // Compared as written, and with its references resolved only where it is not.
+    const auto algoritmo = [](const Trecho& elemento, std::initializer_list<std::string_view> aceitos) {
+        if (!elemento)
+            return std::string_view();
+        const Conteudo lido = elemento.Atributo("Algorithm=");
+        for (const std::string_view aceito : aceitos)
+            if (lido.Bytes() == aceito || lido.Texto() == QLatin1StringView(aceito))
+                return aceito;
+        QStringList nomes;
+        for (const std::string_view aceito : aceitos)
+            nomes += QString::fromLatin1(aceito);
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            elemento, "Algorithm", QString("\"%1\"; o leiaute assina com %2.").arg(lido.Texto(), nomes.join(" ou "))));
+    };
+    const auto emBase64 = [](const Conteudo& valor) {
+        if (valor.Presente() && !Base64(valor.Bytes()))
+            valor.Recusar("o valor não está em base 64.");
+    };
+    const Trecho assinado = assinatura.Filho("SignedInfo");
+    algoritmo(assinado.Filho("CanonicalizationMethod"), {c14n});
+    algoritmo(assinado.Filho("SignatureMethod"), {"http://www.w3.org/2000/09/xmldsig#rsa-sha1"});
+    const Trecho referencia = assinado.Filho("Reference");
+    if (referencia && referencia.Atributo("URI=").Texto().trimmed().size() < 2)
+        throw EVEVaDFeErro(AtributoForaDoTipo(referencia, "URI", "a referência tem dois caracteres ao menos."));
+    // Each transform once.
+    std::string_view anterior;
+    for (const Trecho& transformacao : referencia.Filho("Transforms").Filhos("Transform")) {
+        const std::string_view esta = anterior == envelopada ? algoritmo(transformacao, {c14n})
+                                      : anterior == c14n     ? algoritmo(transformacao, {envelopada})
+                                                             : algoritmo(transformacao, {envelopada, c14n});
+        anterior = esta;
+    }
+    algoritmo(referencia.Filho("DigestMethod"), {"http://www.w3.org/2000/09/xmldsig#sha1"});
+    emBase64(referencia.CampoFilho("DigestValue"));
+    emBase64(assinatura.CampoFilho("SignatureValue"));
+    emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
 }
 
 bool TSignature::DeveSerGerada(TdfeTagAssinatura quando) const

@@ -16,6 +16,10 @@ struct TSignature {
 
     /// The signature given, or the first in the text, each of its values read at its place in it.
     static TSignature Ler(const Trecho& documento);
+    /// Refuses, at its place, a signature element whose values are not of their types where the layout signs
+    /// with one canonicalisation, RSA with SHA-1 and the enveloped transform: each algorithm the layout's, the
+    /// reference of two characters at least, and the digest, the value and the certificate in base 64.
+    static void ConferirTipos(const Trecho& assinatura);
 
     bool DeveSerGerada(TdfeTagAssinatura quando) const;
 

@@ -47,6 +47,8 @@ QStringList ElementosRecusados(const Esquema& esquema, const QByteArray& raiz)
         No documento = gerador.Gerar(raiz, variante);
         const QString chave = gerador.Chave(gerador.Cnpj(), "55");
         documento.Procurar("infNFe")->DefinirAtributo("Id", "NFe" + chave);
+        if (No* referencia = documento.Procurar("Reference"))
+            referencia->DefinirAtributo("URI", "#NFe" + chave);
         if (No* protocolo = documento.Procurar("infProt"))
             protocolo->Filho("chNFe")->texto = chave;
         nfe::TNFe nota;

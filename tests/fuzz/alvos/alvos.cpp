@@ -345,7 +345,7 @@ QByteArrayList DocumentosNFSe()
         "</Rps>",
         "\x36<Rps><InfDeclaracaoPrestacaoServico><Rps><IdentificacaoRps><Numero>1</Numero></IdentificacaoRps>"
         "<DataEmissao>2026-03-09</DataEmissao></Rps><ListaServicos><Servico><Discriminacao>a</Discriminacao>"
-        "<Valores><ValorServicos>1</ValorServicos></Valores></Servico></ListaServicos><Prestador><CpfCnpj><Cpf>1</Cpf>"
+        "<Valores><ValorServicos>1</ValorServicos></Valores></Servico></ListaServicos><Prestador><CpfCnpj><Cpf>12345678909</Cpf>"
         "</CpfCnpj></Prestador></InfDeclaracaoPrestacaoServico></Rps>",
         "\x31<NFS-e><infNFSe><Id><nNFS-e>1</nNFS-e><dEmi>2017-11-30</dEmi><hEmi>14:05</hEmi><anulada>S</anulada></Id>"
         "<det><serv><vServ>1</vServ></serv></det><faturas><fat><nFat>1</nFat></fat></faturas></infNFSe></NFS-e>",

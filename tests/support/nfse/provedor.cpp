@@ -120,7 +120,7 @@ QByteArray NFSeDaGeracao(const QByteArray& pedido)
     const QByteArray declaracao = envio.mid(inicio, envio.lastIndexOf("</Rps>") - inicio);
     const QByteArray nfse =
         "<CompNfse><Nfse versao=\"2.01\"><InfNfse Id=\"nfse123\"><Numero>123</Numero>"
-        "<CodigoVerificacao>K7Q2-XW9P-4LM8</CodigoVerificacao><DataEmissao>2024-03-15T10:31:00</DataEmissao>"
+        "<CodigoVerificacao>K7Q2XW9P4</CodigoVerificacao><DataEmissao>2024-03-15T10:31:00</DataEmissao>"
         "<ValoresNfse><BaseCalculo>150.00</BaseCalculo><Aliquota>2.00</Aliquota><ValorIss>3.00</ValorIss>"
         "<ValorLiquidoNfse>150.00</ValorLiquidoNfse></ValoresNfse><PrestadorServico><IdentificacaoPrestador>"
         "<CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj><InscricaoMunicipal>12345</InscricaoMunicipal>"

@@ -69,7 +69,7 @@ QString ProvedorEL(const QString& nameSpace, const QString& assinar = {});
 /// A provider's file of docs/nfse, without its [URL_H] and [URL_P], for ProvedorDeTeste::Usar.
 QString ProvedorDeExemplo(const QString& provedor);
 
-/// An ABRASF version 2 provider's answer to a generation request: NFS-e 123 of verification code "K7Q2-XW9P-4LM8"
+/// An ABRASF version 2 provider's answer to a generation request: NFS-e 123 of verification code "K7Q2XW9P4"
 /// (Id "nfse123"), holding the request's first RPS declaration, signature included, as it came.
 QByteArray NFSeDaGeracao(const QByteArray& pedido);
 

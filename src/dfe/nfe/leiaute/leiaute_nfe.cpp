@@ -2,9 +2,23 @@
 
 #include "base/numeros.h"
 #include "dfe/chave.h"
+#include "dfe/erro.h"
 
 namespace velvora::nfe {
 namespace {
+
+/// The attribute numbers an item from 1 to 990, as written, though it is the position that numbers it.
+void ConferirNumeroDoItem(const Trecho& item)
+{
+    const Conteudo numero = item.Atributo("nItem=");
+    const QString digitos = numero.Texto();
+    const bool forma = !digitos.isEmpty() && digitos.size() <= 3 && digitos[0] != '0' &&
+                       std::ranges::all_of(digitos, [](QChar c) { return c >= '0' && c <= '9'; }) &&
+                       digitos.toInt() <= 990;
+    if (numero.Aparado() || !forma)
+        throw EVEVaDFeErro(AtributoForaDoTipo(
+            item, "nItem", QString("\"%1\"; um item é numerado de 1 a 990.").arg(QString::fromUtf8(numero.Bytes()))));
+}
 
 void DescreverItens(const LeiauteNFe& xml, std::vector<TDet>& itens)
 {
@@ -12,8 +26,7 @@ void DescreverItens(const LeiauteNFe& xml, std::vector<TDet>& itens)
         if (xml.Escrevendo()) {
             xml.Atributo("nItem", item.Prod.nItem);
         } else {
-            // The attribute must be a number, but it is the position that numbers an item.
-            ParaInteiro(xml.GrupoLido().Atributo("nItem=").Texto());
+            ConferirNumeroDoItem(xml.GrupoLido());
             item.Prod.nItem = int(itens.size());
         }
         xml.Grupo("prod", "I01", [&] { DescreverProduto(xml, item.Prod); });

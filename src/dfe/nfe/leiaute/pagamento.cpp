@@ -42,6 +42,12 @@ void DescreverForma(const LeiauteNFe& xml, Tpag& pagamento)
     if (xml.Lendo()) {
         xml.Conhecer("tPag");
         const Conteudo tPag = xml.GrupoLido().Campo("tPag");
+        // Two digits, as every form of every layout is written.
+        tPag.ExigirValor();
+        if (!tPag.Vazio() &&
+            (tPag.Aparado() || !std::ranges::all_of(tPag.Bytes(), [](char c) { return c >= '0' && c <= '9'; }) ||
+             tPag.Bytes().size() != 2))
+            tPag.Recusar("a forma de pagamento tem dois algarismos.");
         pagamento.tPag = tPag.Vazio() ? tPag.Codigo<TdfeFormaPagamento>()
                                       : ProcurarCodigo<TdfeFormaPagamento>(tPag.Bytes()).value_or(fpOutro);
     } else {

@@ -66,7 +66,8 @@ struct TRetInfEvento : RegistroDoEvento {
 
 /// Reads the answer to a batch, or one event with its registration.
 struct TRetEventoNFe : RetornoDFe {
-    int idLote = 0, cOrgao = 0;
+    qint64 idLote = 0; ///< of up to 15 digits
+    int cOrgao = 0;
     TInfEvento InfEvento;
     std::vector<TRetInfEvento> retEvento;
     QByteArray XML; ///< In the answer to a consultation, the procEventoNFe as received.

@@ -80,7 +80,7 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
         versao = grupo.Atributo("versao").Texto();
     }
     const CamposDoGrupo doCabecalho(lote ? grupo : registro);
-    idLote = doCabecalho.Inteiro("idLote");
+    idLote = doCabecalho.Longo("idLote");
     cOrgao = doCabecalho.Inteiro("cOrgao");
     if (!lote)
         retEvento.emplace_back().Ler(registro);

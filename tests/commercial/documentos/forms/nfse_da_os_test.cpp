@@ -323,10 +323,10 @@ TEST_F(NFSeDaOS, AnOrderIsIssuedSignedKeptAndPrinted)
     EXPECT_EQ(Isql("select cast(reclamado as varchar(100)) as reclamado from ord_servico;"), "RECLAMADO Placa solta");
     // What the provider gave the note, by which the books know it.
     EXPECT_EQ(Isql("select numero_nfse, verificacao_nfse, emissao_nfse from ord_servico;"),
-              "NUMERO_NFSE 123\nVERIFICACAO_NFSE K7Q2-XW9P-4LM8\nEMISSAO_NFSE 2024-03-15 10:31:00.0000");
+              "NUMERO_NFSE 123\nVERIFICACAO_NFSE K7Q2XW9P4\nEMISSAO_NFSE 2024-03-15 10:31:00.0000");
 
     ASSERT_EQ(saida.jobs.size(), 1u);
-    EXPECT_THAT(saida.Last().Text(), AllOf(Contem("0000.00000000123"), Contem("K7Q2-XW9P-4LM8"), Contem("A & B Ltda"),
+    EXPECT_THAT(saida.Last().Text(), AllOf(Contem("0000.00000000123"), Contem("K7Q2XW9P4"), Contem("A & B Ltda"),
                                            Contem("Placa: ABC R$ 10")));
 }
 

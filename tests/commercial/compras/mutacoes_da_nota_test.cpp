@@ -1,0 +1,310 @@
+// A supplier's note from outside, each of its values changed in every way by which a value can miss its type: the
+// purchase import, which runs without the published schemas, must come to the schema's verdict on each, refusing at
+// the element what the schema refuses and taking what it takes with the value right. The schema is asked through
+// libxml2's validator, which shares nothing with our readers.
+#include "commercial/compras/importacao/nota_do_fornecedor.h"
+#include "dfe/nfe/componente.h"
+#include "dfe/nfe/escritor.h"
+#include "dfe/nfe/notas_fiscais.h"
+#include "dfe/nfe/texto_de_notas.h"
+#include "support/dfe/juizes.h"
+#include "support/dfe/mutacoes.h"
+#include "support/nfe/notas.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <set>
+
+namespace velvora {
+namespace {
+
+using namespace test;
+using namespace test::corpus;
+
+constexpr const char* kNsNFe = "http://www.portalfiscal.inf.br/nfe";
+
+/// A refusal beyond the schema's: a rule that no pattern of it states.
+struct Excecao {
+    std::set<QByteArray> elementos;
+    const char* trecho; ///< of the refusal's message
+    const char* motivo;
+};
+
+/// The rules of the note that its schema leaves to the authority's validation, which the import holds it to.
+const Excecao kExcecoes[] = {
+    {{"cUF", "cNF", "mod", "serie", "nNF", "dhEmi", "tpEmis", "cDV", "CNPJ", "CPF", "Id", "chNFe"},
+     "chave",
+     "the access key is the note's identity in the purchase and must be the note's own"},
+    {{"CNPJ", "CPF"}, "dígito", "a CNPJ or CPF has its check digits"},
+    {{"cMunFG", "cMun", "cUF", "UF"}, "munic", "a municipality is one of the IBGE's, of its group's state"},
+    {{"qCom"}, "quantidade", "an item bought needs a quantity above zero"},
+};
+
+/// Where the validator misses its schema's own rule, the verdict that the rule gives.
+const struct {
+    const char* elemento;
+    const char* valor; ///< a pattern of the values that it misses
+    const char* motivo;
+} kFalhasDoValidador[] = {
+    {"NCM", "[0-9]{9}",
+     "the pattern [0-9]{2}|[0-9]{8} is of 2 or 8 digits, but libxml2's counted repetitions take 9 as well"},
+    {"DigestValue", ".*-.*", "base 64 has no \"-\", which libxml2 passes over"},
+    {"SignatureValue", ".*-.*", "the same"},
+    {"X509Certificate", ".*-.*", "the same"},
+    {"digVal", ".*-.*", "the same"},
+};
+
+bool ValidadorFalha(const Folha& folha, const QByteArray& valor)
+{
+    for (const auto& falha : kFalhasDoValidador)
+        if (folha.nome == falha.elemento &&
+            QRegularExpression(QString("^(?:%1)$").arg(falha.valor)).match(QString::fromUtf8(valor)).hasMatch())
+            return true;
+    return false;
+}
+
+/// Values that the model keeps in a form of its own, so that the note rewritten does not show them as written.
+const struct {
+    const char* caminho;
+    const char* motivo;
+} kNaoComparados[] = {
+    {"NFe/infNFe/det/@nItem", "the position numbers an item; the attribute is held to its form and to be unique"},
+    {"NFe/infNFe/dest/xNome", "a note of homologation is written with the authority's fixed name for the buyer"},
+    {"NFe/Signature/SignedInfo/Reference/@URI", "the model keeps the reference as the identity of the note"},
+};
+
+/// What the import still takes that the schema refuses, each with why it stands. A row that no case meets any longer
+/// fails the test, to be struck out.
+struct Tomado {
+    const char* caminho; ///< the end of the leaf's path
+    const char* valor;   ///< a pattern of the values
+    const char* motivo;
+    mutable int vezes = 0;
+};
+Tomado kTomados[] = {
+    {"det/@nItem", ".*", "the position numbers an item: a number that another item has is taken"},
+    {"pag/detPag/tPag", "[0-9]{2}",
+     "the forms' list grew after these schemas (PIX is 17): a form of two digits that this program does not know "
+     "is read as others"},
+    {"transp/modFrete", "3|4", "one table holds the notes of 3.10 and of 4.00, and 4.00's list is longer"},
+    {"protNFe/infProt/tpAmb", ".*",
+     "a protocol's environment, version of the application, reason, "
+     "number and digest are not held to their types yet"},
+    {"protNFe/infProt/verAplic", ".*", "the same"},
+    {"protNFe/infProt/xMotivo", ".*", "the same"},
+    {"protNFe/infProt/nProt", ".*", "the same"},
+    {"protNFe/infProt/digVal", ".*", "the same"},
+};
+
+Tomado* TomadoDe(const Folha& folha, const QByteArray& valor)
+{
+    for (Tomado& tomado : kTomados)
+        if (folha.caminho.endsWith(tomado.caminho) &&
+            QRegularExpression(QString("^(?:%1)$").arg(tomado.valor)).match(QString::fromUtf8(valor)).hasMatch())
+            return &tomado;
+    return nullptr;
+}
+
+const Excecao* ExcecaoDe(const Folha& folha, const QString& recusa)
+{
+    for (const Excecao& excecao : kExcecoes)
+        if (excecao.elementos.contains(folha.nome) && recusa.contains(excecao.trecho, Qt::CaseInsensitive))
+            return &excecao;
+    return nullptr;
+}
+
+/// Whether two texts of a value say the same: the same characters, the same number or the same moment.
+bool MesmoValor(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    static const QRegularExpression numero(R"(^\d+(\.\d+)?$)");
+    if (numero.match(a).hasMatch() && numero.match(b).hasMatch()) {
+        const auto normal = [](QString n) {
+            if (n.contains('.')) {
+                while (n.endsWith('0'))
+                    n.chop(1);
+                if (n.endsWith('.'))
+                    n.chop(1);
+            }
+            while (n.size() > 1 && n.startsWith('0') && n.at(1) != '.')
+                n.remove(0, 1);
+            return n;
+        };
+        return normal(a) == normal(b);
+    }
+    const QDateTime x = QDateTime::fromString(a, Qt::ISODate), y = QDateTime::fromString(b, Qt::ISODate);
+    return x.isValid() && y.isValid() && x.offsetFromUtc() != 0 && x.toMSecsSinceEpoch() == y.toMSecsSinceEpoch();
+}
+
+class MutacoesDaNota : public testing::Test {
+protected:
+    MutacoesDaNota()
+    {
+        nfes.Configuracoes.Arquivos.Salvar = false;
+        InstalarCertificado(nfes);
+    }
+
+    QByteArray NFeAssinada(double versao)
+    {
+        nfe::NotaFiscal nota(nfes);
+        nota.NFe = NotaDeExemplo(2);
+        nota.NFe.infNFe.Versao = versao;
+        Totalizar(nota.NFe);
+        nota.Assinar();
+        return nfe::ElementoNFe(nota.XMLAssinado());
+    }
+
+    static QByteArray NFeProc(const QByteArray& nfe)
+    {
+        const auto entre = [&](const QByteArray& abre, const char* fecha) {
+            const qsizetype inicio = nfe.indexOf(abre) + abre.size();
+            return nfe.sliced(inicio, nfe.indexOf(fecha, inicio) - inicio);
+        };
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\" xmlns=\"") + kNsNFe +
+               "\">\n" + nfe +
+               "\n<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
+               entre("Id=\"NFe", "\"") +
+               "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000077</nProt><digVal>" +
+               entre("<DigestValue>", "<") +
+               "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\n"
+               "</nfeProc>\n";
+    }
+
+    /// The note as our writer gives it again, to find what the reader took of each value.
+    static QByteArray Reescrito(nfe::TNFe nota)
+    {
+        nfe::TNFeW escritor(nota);
+        escritor.Gerador.Opcoes.TimeZoneConf = {dfe::tzManual, "-03:00"};
+        escritor.GerarXml();
+        return escritor.Gerador.ArquivoFormatoXML;
+    }
+
+    /// The import's reading of the text: the note rewritten, or the refusal.
+    std::pair<QByteArray, QString> Importar(const QByteArray& xml)
+    {
+        try {
+            const std::vector<nfe::TNFe> notas = LerNotasDoFornecedor(pasta.Gravar("nota.xml", xml));
+            if (notas.size() != 1)
+                return {{}, QString("%1 notas").arg(notas.size())};
+            return {Reescrito(notas[0]) + "|" + QByteArray::number(notas[0].procNFe.cStat) + "|" +
+                        notas[0].procNFe.nProt.toUtf8(),
+                    {}};
+        } catch (const Erro& erro) {
+            return {{}, MensagemDe(erro)};
+        }
+    }
+
+    /// Every leaf of `xml` changed in every way, judged by `schema` and by the import. Answers the disagreements.
+    QStringList Julgar(const QByteArray& xml, const QString& schema, int& casos)
+    {
+        const JuizDeSchema juiz(schema);
+        EXPECT_TRUE(juiz.Carregado()) << schema.toStdString();
+        EXPECT_TRUE(juiz.Aceita(xml)) << juiz.Queixa().toStdString();
+        const auto [original, recusaDoOriginal] = Importar(xml);
+        EXPECT_EQ(recusaDoOriginal, QString());
+        QStringList desacordos;
+        std::map<const Excecao*, int> excecoes;
+        for (const Folha& folha : Folhas(xml)) {
+            std::vector<Mutacao> mutacoes = Mutacoes(folha);
+            if (const qsizetype maior = MaiorAceito(juiz, xml, folha); maior > 0 && maior < 6000) {
+                mutacoes.push_back({"the longest value taken", Crescido(folha.valor, maior)});
+                mutacoes.push_back({"one character more", Crescido(folha.valor, maior + 1)});
+            }
+            for (const Mutacao& mutacao : mutacoes) {
+                ++casos;
+                const QByteArray texto = ComValor(xml, folha, mutacao.valor);
+                const bool valido = juiz.Aceita(texto) && !ValidadorFalha(folha, mutacao.valor);
+                const QString queixa = juiz.Queixa();
+                const auto [lido, recusa] = Importar(texto);
+                const QString caso = QString("%1 (%2) = \"%3\"")
+                                         .arg(QString(folha.caminho), QString(mutacao.classe),
+                                              QString::fromUtf8(mutacao.valor.left(80)));
+                if (valido && !recusa.isEmpty()) {
+                    if (const Excecao* excecao = ExcecaoDe(folha, recusa))
+                        ++excecoes[excecao];
+                    else
+                        desacordos += caso + ": the schema takes it, the import refuses: " + recusa;
+                } else if (!valido && recusa.isEmpty()) {
+                    if (Tomado* tomado = TomadoDe(folha, mutacao.valor))
+                        ++tomado->vezes;
+                    else
+                        desacordos += caso + ": the schema refuses (" + queixa + "), the import takes it";
+                } else if (!valido) {
+                    // A version out of the readers' list is told as the document's version.
+                    const QString elemento =
+                        folha.atributo ? QString("atributo:? %1%2")
+                                             .arg(QString(folha.nome), folha.nome == "versao" ? "|é da versão" : "")
+                                       : QString("<%1>").arg(QString(folha.nome));
+                    if (!recusa.contains(QRegularExpression(R"(\blinha \d+\b.*\bcoluna \d+)")) ||
+                        (!recusa.contains(QRegularExpression(elemento)) && !ExcecaoDe(folha, recusa)))
+                        desacordos += caso + ": refused without naming " + elemento + " and its place: " + recusa;
+                } else if (mutacao.mesmoValor) {
+                    if (lido != original)
+                        desacordos += caso + ": taken with another value";
+                } else {
+                    desacordos += ValorErrado(caso, folha, mutacao, lido);
+                }
+            }
+        }
+        return desacordos;
+    }
+
+    /// Empty where the rewritten note holds the changed value at the leaf's place, or has no such place.
+    static QStringList ValorErrado(const QString& caso, const Folha& folha, const Mutacao& mutacao,
+                                   const QByteArray& lido)
+    {
+        const QByteArray caminho = folha.caminho.startsWith("nfeProc/") ? folha.caminho.mid(8) : folha.caminho;
+        for (const auto& outro : kNaoComparados)
+            if (caminho == outro.caminho)
+                return {};
+        for (const Folha& outra : Folhas(lido.first(lido.lastIndexOf("</NFe>") + 6)))
+            if (outra.caminho == caminho && outra.ocorrencia == folha.ocorrencia) {
+                // Where the type collapses blanks (a digest, an identifier), the value is what they leave.
+                const QString esperado = Desescapado(mutacao.valor).simplified(), obtido = Desescapado(outra.valor);
+                if (!MesmoValor(esperado, obtido))
+                    return {caso + ": taken as \"" + obtido.left(80) + "\""};
+                return {};
+            }
+        return {};
+    }
+
+    PastaTemporaria pasta;
+    RelogioFixo relogio;
+    nfe::TVEVaNFe nfes{{pasta.Caminho("nfe"), relogio}};
+};
+
+TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteReachesTheSchemasVerdictWithoutTheSchemas)
+{
+    if (DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray nfe400 = NFeAssinada(4.0), nfe310 = NFeAssinada(3.1);
+    const struct {
+        const char* nome;
+        QByteArray xml;
+        const char* schema;
+    } documentos[] = {
+        {"a processed note of 4.00", NFeProc(nfe400), "schemas/nfe/procNFe_v4.00.xsd"},
+        {"a bare note of 4.00", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nfe400, "schemas/nfe/nfe_v4.00.xsd"},
+        {"a bare note of 3.10", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nfe310, "schemas/nfe/nfe_v3.10.xsd"},
+    };
+    const auto inicio = std::chrono::steady_clock::now();
+    int casos = 0;
+    for (const Tomado& tomado : kTomados)
+        tomado.vezes = 0;
+    for (const auto& documento : documentos) {
+        SCOPED_TRACE(documento.nome);
+        const QStringList desacordos = Julgar(documento.xml, DadoCompartilhado(documento.schema), casos);
+        EXPECT_EQ(desacordos.size(), 0)
+            << desacordos.first(std::min<qsizetype>(desacordos.size(), 400)).join("\n").toStdString();
+    }
+    std::cout
+        << casos << " cases in "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
+        << " ms\n";
+}
+
+} // namespace
+} // namespace velvora
