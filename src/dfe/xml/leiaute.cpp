@@ -67,7 +67,7 @@ QString Nomeado(std::string_view nome)
     const Conteudo uf = grupo.CampoFilho(letras);
     if (uf.Bytes().empty() && !sufixo.empty() && !uf.Presente())
         return grupo.CampoFilho("cUF").Bytes();
-    if (const TiposDoLeiaute::Grupo::Tipo* tipoDaUF = tipos.Em(tiposDoGrupo, FilhosDosGrupos::Chave(letras), letras))
+    if (const TipoDoLeiaute* tipoDaUF = TiposDoLeiaute::Em(tiposDoGrupo, FilhosDosGrupos::Chave(letras), letras))
         tipos.Conferir(*tipoDaUF, uf);
     return uf.Bytes();
 }
@@ -106,12 +106,12 @@ void Leiaute::ConferirTipo(const Conteudo& lido) const
     const auto* grupo = static_cast<const TiposDoLeiaute::Grupo*>(lidos_->tiposDoGrupo);
     if (!grupo)
         return;
-    const TiposDoLeiaute& tipos = *lidos_->tipos;
-    const TiposDoLeiaute::Grupo::Tipo* tipo = tipos.Em(*grupo, lido.ChaveDoNome(), elemento);
+    const TipoDoLeiaute* tipo = TiposDoLeiaute::Em(*grupo, lido.ChaveDoNome(), elemento);
     if (!tipo)
         return;
-    tipos.Conferir(*tipo, lido,
-                   tipo->tipo == TipoDoLeiaute::Municipio ? UFDoMunicipio(tipos, *grupo, *grupo_, elemento) : "");
+    lidos_->tipos->Conferir(
+        *tipo, lido,
+        tipo->tipo == TipoDoLeiaute::Municipio ? UFDoMunicipio(*lidos_->tipos, *grupo, *grupo_, elemento) : "");
 }
 
 void Leiaute::ConferirElemento(const Trecho& elemento) const

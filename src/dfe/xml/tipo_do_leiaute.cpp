@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <stdexcept>
 
 namespace velvora::dfe {
 namespace {
@@ -141,8 +140,7 @@ bool FusoDoLeiaute(std::string_view fuso)
 /// Whether the decimal is of its type, told in one pass for one written as most are: digits, a point among them at
 /// most, not beginning with 0, in a type that takes anything up from 0. False where that is not known so, for
 /// ForaDoDecimal to tell.
-template <class T>
-bool DecimalComum(const T& tipo, std::string_view texto)
+bool DecimalComum(const TipoDoLeiaute& tipo, std::string_view texto)
 {
     if (texto.empty() || texto.front() == '0' || (tipo.d & 4))
         return false;
@@ -360,28 +358,6 @@ qsizetype Caracteres(const QString& texto)
     return texto.size() - std::ranges::count_if(texto, [](QChar c) { return c.isLowSurrogate(); });
 }
 
-/// The place of a line of the table, with its measures where they are small enough to be held there.
-TiposDoLeiaute::Grupo::Tipo LugarDaLinha(const TipoDoLeiaute& linha, size_t indice, uint32_t chave)
-{
-    using Tipo = TiposDoLeiaute::Grupo::Tipo;
-    const std::string_view nome = linha.elemento;
-    if (indice > UINT16_MAX || nome.empty() || nome.size() > UINT8_MAX)
-        throw std::length_error("tabela de tipos grande demais");
-    Tipo lugar{.chave = chave,
-               .linha = uint16_t(indice),
-               .tipo = uint8_t(linha.tipo),
-               .tamanho = uint8_t(nome.size()),
-               .a = int16_t(linha.a),
-               .b = int16_t(linha.b),
-               .c = int16_t(linha.c),
-               .d = int16_t(linha.d)};
-    const auto cabe = [](int medida) { return medida >= INT16_MIN && medida <= INT16_MAX; };
-    if (!cabe(linha.a) || !cabe(linha.b) || !cabe(linha.c) || !cabe(linha.d))
-        lugar.tipo = Tipo::kPelaLinha;
-    std::copy_n(nome.begin(), std::min(nome.size(), Tipo::kLetras), lugar.nome);
-    return lugar;
-}
-
 } // namespace
 
 bool DigitosDoCNPJ(std::string_view cnpj)
@@ -404,8 +380,6 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira
 {
     linhas_.reserve(linhas.size());
     codigos_.resize(linhas.size());
-    // Each group's types, in the order of the table.
-    std::unordered_map<std::string_view, std::vector<const TipoDoLeiaute*>> dosGrupos;
     for (const TipoDoLeiaute& linha : linhas) {
         if (linha.tipo == TipoDoLeiaute::Codigos)
             codigos_[size_t(&linha - primeira_)] = CodigosCurtos(linha.texto);
@@ -416,29 +390,19 @@ TiposDoLeiaute::TiposDoLeiaute(std::span<const TipoDoLeiaute> linhas) : primeira
             alternativas_[primeira->second].push_back(&linha);
             continue;
         }
-        dosGrupos[linha.pai].push_back(&linha);
+        grupos_[linha.pai].tipos.push_back({FilhosDosGrupos::Chave(linha.elemento), linha.elemento, &linha});
     }
-    size_t lugares = 0;
-    for (const auto& [pai, tipos] : dosGrupos) {
-        Grupo& grupo = grupos_[pai];
+    for (auto& [pai, grupo] : grupos_) {
+        std::vector<Grupo::Tipo> tipos = std::move(grupo.tipos);
         while ((size_t(1) << grupo.bits) < 2 * tipos.size())
             ++grupo.bits;
-        lugares += size_t(1) << grupo.bits;
-    }
-    // The places, spread by their keys.
-    lugares_.assign(lugares, {});
-    size_t inicio = 0;
-    for (auto& [pai, grupo] : grupos_) {
-        Grupo::Tipo* const tipos = lugares_.data() + inicio;
-        grupo.tipos = tipos;
-        const size_t mascara = (size_t(1) << grupo.bits) - 1;
-        inicio += mascara + 1;
-        for (const TipoDoLeiaute* linha : dosGrupos[pai]) {
-            const uint32_t chave = FilhosDosGrupos::Chave(linha->elemento);
-            size_t lugar = grupo.Lugar(chave);
-            while (tipos[lugar].tamanho)
+        grupo.tipos.assign(size_t(1) << grupo.bits, {});
+        const size_t mascara = grupo.tipos.size() - 1;
+        for (const Grupo::Tipo& tipo : tipos) {
+            size_t lugar = grupo.Lugar(tipo.chave);
+            while (grupo.tipos[lugar].tipo)
                 lugar = (lugar + 1) & mascara;
-            tipos[lugar] = LugarDaLinha(*linha, size_t(linha - primeira_), chave);
+            grupo.tipos[lugar] = tipo;
         }
     }
     while ((size_t(1) << bitsDosGrupos_) < 2 * grupos_.size())
@@ -481,18 +445,9 @@ bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view 
     return valor.size() <= kLetrasDoCurto && std::ranges::binary_search(*curtos, Curto(valor));
 }
 
-bool TiposDoLeiaute::UmDosCodigosDe(const Grupo::Tipo& tipo, std::string_view valor) const
+bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const
 {
-    const std::vector<uint64_t>& curtos = codigos_[tipo.linha];
-    if (curtos.empty())
-        return UmDosCodigos(Linha(tipo).texto, valor);
-    return valor.size() <= kLetrasDoCurto && std::ranges::binary_search(curtos, Curto(valor));
-}
-
-template <class T>
-bool TiposDoLeiaute::TomadoDeImediato(const T& tipo, std::string_view bytes) const
-{
-    switch (TipoDoLeiaute::Tipo(tipo.tipo)) {
+    switch (tipo.tipo) {
     case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
     case TipoDoLeiaute::Digitos: return SoDigitos(bytes) && int(bytes.size()) >= tipo.a && int(bytes.size()) <= tipo.b;
     case TipoDoLeiaute::Natural:
@@ -502,7 +457,7 @@ bool TiposDoLeiaute::TomadoDeImediato(const T& tipo, std::string_view bytes) con
     case TipoDoLeiaute::Codigos: return !(ClassesDosBytes(bytes) & kReferencia) && UmDosCodigosDe(tipo, bytes);
     case TipoDoLeiaute::Formas:
         return (tipo.a == 0 || int(bytes.size()) >= tipo.a) && (tipo.b == 0 || int(bytes.size()) <= tipo.b) &&
-               !(ClassesDosBytes(bytes) & kReferencia) && DeUmaForma(TextoDe(tipo), bytes);
+               !(ClassesDosBytes(bytes) & kReferencia) && DeUmaForma(tipo.texto, bytes);
     case TipoDoLeiaute::Texto: {
         // Letters of ASCII, as nearly every text, counted and judged by their bytes.
         const unsigned classes = ClassesDosBytes(bytes);
@@ -520,12 +475,6 @@ void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, s
 {
     if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
         ConferirPorInteiro(tipo, lido, uf);
-}
-
-void TiposDoLeiaute::Conferir(const Grupo::Tipo& tipo, const Conteudo& lido, std::string_view uf) const
-{
-    if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
-        ConferirPorInteiro(Linha(tipo), lido, uf);
 }
 
 void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const

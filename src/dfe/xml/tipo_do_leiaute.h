@@ -8,8 +8,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,28 +72,17 @@ public:
     Q_DISABLE_COPY_MOVE(TiposDoLeiaute)
 
     /// The types of one group's elements, each with its name's key (FilhosDosGrupos::Chave), spread by the key over
-    /// twice as many places as there are types or more, so that finding one mostly takes a look at one place. Every
-    /// group's places lie in one array of the family's.
+    /// twice as many places as there are types or more, so that finding one mostly takes a look at one place.
     struct Grupo {
-        /// A place holds its type's key, name and measures, so that finding a field's type and taking a value as
-        /// most are written touch this place alone, one line of the processor's cache.
-        struct alignas(32) Tipo {
-            static constexpr size_t kLetras = 16; ///< of the name held here; a longer one is compared on at its line
-            /// The kind of a type whose measures a place cannot hold, judged at its line alone.
-            static constexpr uint8_t kPelaLinha = 0xFF;
-
+        struct Tipo {
             uint32_t chave = 0;
-            uint16_t linha = 0;  ///< of the family's table
-            uint8_t tipo = 0;    ///< the line's TipoDoLeiaute::Tipo, or kPelaLinha
-            uint8_t tamanho = 0; ///< of the name; 0 at an empty place
-            int16_t a = 0, b = 0, c = 0, d = 0;
-            char nome[kLetras] = {};
+            std::string_view elemento;
+            const TipoDoLeiaute* tipo = nullptr; ///< null at an empty place
         };
-        const Tipo* tipos = nullptr;
+        std::vector<Tipo> tipos;
         int bits = 0; ///< the places are 2 to the `bits`
 
         size_t Lugar(uint32_t chave) const { return Espalhado(chave, bits); }
-        std::span<const Tipo> Lugares() const { return {tipos, size_t(1) << bits}; }
     };
     /// The place of a key among 2 to the `bits` places.
     static size_t Espalhado(uint32_t chave, int bits) { return bits ? (chave * 0x9E3779B1U) >> (32 - bits) : 0; }
@@ -105,26 +92,20 @@ public:
     /// Null where the layout gives the group's elements no simple types.
     const Grupo* DoGrupo(std::string_view pai) const;
     /// The element's type in the group, found by its name's key; null where it has none.
-    const Grupo::Tipo* Em(const Grupo& grupo, uint32_t chave, std::string_view elemento) const;
-    const TipoDoLeiaute& Linha(const Grupo::Tipo& tipo) const { return primeira_[tipo.linha]; }
+    static const TipoDoLeiaute* Em(const Grupo& grupo, uint32_t chave, std::string_view elemento);
 
     /// Refuses the document at the element when `lido` is not of its type, nor of any other type that the table
     /// gives the same element in the same group; an element that is absent is left to its description. `uf` is the
     /// group's state, for a municipality.
     void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
-    void Conferir(const Grupo::Tipo& tipo, const Conteudo& lido, std::string_view uf = {}) const;
 
 private:
     static bool MesmoNome(std::string_view um, std::string_view outro);
     /// Whether a value of the kinds that most fields are is of its type, told from its bytes as written: true only
     /// where ConferirPorInteiro would take it, false where that must tell.
-    template <class T>
-    bool TomadoDeImediato(const T& tipo, std::string_view bytes) const;
+    bool TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const;
     /// Whether the value is one of the type's codes.
     bool UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view valor) const;
-    bool UmDosCodigosDe(const Grupo::Tipo& tipo, std::string_view valor) const;
-    static const char* TextoDe(const TipoDoLeiaute& tipo) { return tipo.texto; }
-    const char* TextoDe(const Grupo::Tipo& tipo) const { return Linha(tipo).texto; }
     /// Conferir for a value that the look at its bytes alone does not take.
     void ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const;
     /// The same, by one of the element's types alone.
@@ -141,7 +122,6 @@ private:
     std::unordered_map<Chave, const TipoDoLeiaute*, Espalhar> linhas_;
     std::unordered_map<const TipoDoLeiaute*, QRegularExpression> padroes_;
     std::unordered_map<std::string_view, Grupo> grupos_;
-    std::vector<Grupo::Tipo> lugares_; ///< of every group, each group's together
     /// The groups again, by their names' keys as a group's types are by theirs, so that a group is found with no
     /// hashing of its name.
     struct LugarDoGrupo {
@@ -172,21 +152,15 @@ inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outr
 }
 
 /// A type stands at its key's place or at the first empty one after it; an empty place ends the search.
-inline const TiposDoLeiaute::Grupo::Tipo* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave,
-                                                             std::string_view elemento) const
+inline const TipoDoLeiaute* TiposDoLeiaute::Em(const Grupo& grupo, uint32_t chave, std::string_view elemento)
 {
-    const size_t mascara = (size_t(1) << grupo.bits) - 1;
+    const size_t mascara = grupo.tipos.size() - 1;
     for (size_t lugar = grupo.Lugar(chave);; lugar = (lugar + 1) & mascara) {
         const Grupo::Tipo& tipo = grupo.tipos[lugar];
-        if (!tipo.tamanho)
+        if (!tipo.tipo)
             return nullptr;
-        if (tipo.chave != chave || tipo.tamanho != elemento.size())
-            continue;
-        const size_t aqui = std::min(elemento.size(), Grupo::Tipo::kLetras);
-        if (MesmoNome(std::string_view(tipo.nome, aqui), elemento.substr(0, aqui)) &&
-            (aqui == elemento.size() ||
-             MesmoNome(std::string_view(Linha(tipo).elemento).substr(aqui), elemento.substr(aqui))))
-            return &tipo;
+        if (tipo.chave == chave && MesmoNome(tipo.elemento, elemento))
+            return tipo.tipo;
     }
 }
 

@@ -75,12 +75,9 @@ void ConferirAtributos(const Trecho& elemento, const dfe::TiposDoLeiaute& tipos)
     const dfe::TiposDoLeiaute::Grupo* grupo = tipos.DoGrupo(elemento.Nome());
     if (!grupo)
         return;
-    for (const dfe::TiposDoLeiaute::Grupo::Tipo& lugar : grupo->Lugares()) {
-        if (lugar.tamanho && lugar.nome[0] == '@') {
-            const TipoDoLeiaute& tipo = tipos.Linha(lugar);
-            tipos.Conferir(tipo, elemento.Atributo(std::string_view(tipo.elemento).substr(1)));
-        }
-    }
+    for (const dfe::TiposDoLeiaute::Grupo::Tipo& tipo : grupo->tipos)
+        if (tipo.tipo && tipo.elemento.starts_with('@'))
+            tipos.Conferir(*tipo.tipo, elemento.Atributo(tipo.elemento.substr(1)));
 }
 
 /// Whether the element is the empty one of a person's and a company's document that its group holds side by side,
