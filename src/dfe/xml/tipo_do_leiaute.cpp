@@ -152,7 +152,7 @@ bool DecimalComum(const TipoDoLeiaute& tipo, std::string_view texto)
             return false;
     }
     if (ponto == texto.size())
-        return int(ponto) <= tipo.a;
+        return int(ponto) <= tipo.a && !(tipo.d & 32);
     const auto casas = int(texto.size() - ponto - 1);
     return ponto > 0 && int(ponto) <= tipo.a && casas > 0 && casas >= tipo.b && casas <= tipo.c;
 }
@@ -173,6 +173,10 @@ QString ForaDoDecimal(const TipoDoLeiaute& tipo, std::string_view texto)
                               : "não é um número escrito com algarismos e, nos decimais, um ponto.";
     if (inteiros.size() > 1 && inteiros.front() == '0')
         return "o leiaute não tem zeros à esquerda neste valor.";
+    if (ponto == std::string_view::npos && (tipo.d & 32))
+        return tipo.b == tipo.c
+                   ? QString("não tem casas decimais, e o leiaute tem %1.").arg(tipo.c)
+                   : QString("não tem casas decimais, e o leiaute tem de %1 a %2.").arg(tipo.b).arg(tipo.c);
     if (int(inteiros.size()) > tipo.a)
         return QString("tem %1 algarismos antes do ponto, e o máximo é %2.").arg(inteiros.size()).arg(tipo.a);
     if (ponto != std::string_view::npos && (int(casas.size()) < tipo.b || int(casas.size()) > tipo.c))

@@ -31,7 +31,7 @@ struct TipoDoLeiaute {
         /// `a` digits at most before the point, none to the left of another (so "0" alone for less than one), and
         /// after it from `b` to `c`, or none; `d`: 1 when 0 alone is taken, 2 when a zero written with decimals is
         /// taken, 4 when nothing above 100 is, 8 when the separator is a comma rather than a point, 16 when it is
-        /// either
+        /// either, 32 when the decimals are always written
         Decimal,
         Digitos,   ///< from `a` to `b` digits
         Natural,   ///< from `a` to `b` digits, the first of them not 0; 0 alone where `c` is 1
