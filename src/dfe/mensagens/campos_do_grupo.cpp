@@ -101,6 +101,31 @@ CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos) :
 {
     leitor_.Grupo = grupo;
     RecusarAssinaturaForaDoLugar(grupo);
+    if (tipos_ && grupo)
+        ConferirTodos();
+}
+
+void CamposDoGrupo::ConferirTodos() const
+{
+    const Trecho& grupo = Grupo();
+    const TiposDoLeiaute::Grupo* doGrupo = tipos_->DoGrupo(grupo.Nome());
+    if (!doGrupo)
+        return;
+    for (const TiposDoLeiaute::Grupo::Tipo& tipo : doGrupo->tipos) {
+        if (tipo.tipo && tipo.elemento.starts_with('@')) {
+            const std::string_view nome = tipo.elemento.substr(1);
+            Leiaute::ConferirAtributo(*tipos_, grupo, grupo.Atributo(nome), nome);
+        }
+    }
+    // In the order written, so that of two values out of their types the first is named; a field written twice is
+    // refused at the second, whatever the first holds.
+    for (const Trecho& filho : grupo.Elementos()) {
+        if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), filho.Nome())) {
+            const std::string tag(filho.Nome());
+            RecusarSegundo(tag.c_str());
+            tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
+        }
+    }
 }
 
 void CamposDoGrupo::ConferirTipo(const char* tag) const

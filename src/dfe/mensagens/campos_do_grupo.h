@@ -19,8 +19,8 @@ namespace velvora::dfe {
 
 class CamposDoGrupo {
 public:
-    /// With `tipos`, each field read is held to the type that it gives the field's element in the group, and the
-    /// message refused at the element where its value is not of it.
+    /// With `tipos`, every field and attribute of the group's own that it gives a type is held to it, read or not,
+    /// and the message refused at the first element, in the order written, whose value is not of it.
     explicit CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos = nullptr);
 
     const Trecho& Grupo() const { return leitor_.Grupo; }
@@ -80,6 +80,7 @@ private:
         return valor;
     }
     void ConferirTipo(const char* tag) const;
+    void ConferirTodos() const;
     /// A second of the tag among the group's own children refuses the message at it.
     void RecusarSegundo(const char* tag) const;
 

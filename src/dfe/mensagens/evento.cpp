@@ -55,7 +55,8 @@ QString DadosDoEvento::LerSeConstruido(const Trecho& infEvento)
 
 void RegistroDoEvento::Ler(const Trecho& infEvento, const char* tagDaChave)
 {
-    const CamposDoGrupo campos(infEvento, &TiposDasRespostas());
+    const CamposDoGrupo campos(infEvento, std::string_view(tagDaChave) == "chNFe" ? &TiposDasRespostasDaNFe()
+                                                                                  : &TiposDasRespostasDoCTe());
     // An element empty, or a sequence of 0, names nothing: some refusals are written so.
     const auto lugar = [&](const char* tag) -> std::optional<Posicao> {
         const Trecho elemento = infEvento.Filho(tag);

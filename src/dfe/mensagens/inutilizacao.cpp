@@ -26,7 +26,7 @@ bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia
             LerCabecalho(grupo);
         }
         // The authority's answer is held to its types; a stored request and its answer were so when received.
-        const CamposDoGrupo campos(grupo, resposta ? &TiposDasRespostas() : nullptr);
+        const CamposDoGrupo campos(grupo, resposta ? Tipos : nullptr);
         ano = campos.Inteiro("ano");
         CNPJ = campos.Texto("CNPJ");
         Modelo = campos.Inteiro("mod");

@@ -75,9 +75,10 @@ void PedidoDFe::EscreverChave(QByteArrayView id, const Familia& familia, const Q
 
 void RetornoDFe::LerCabecalho(const Trecho& grupo)
 {
-    const CamposDoGrupo campos(grupo, &TiposDasRespostas());
+    const CamposDoGrupo campos(grupo, Tipos);
     const Conteudo atributoDaVersao = grupo.Atributo("versao");
-    Leiaute::ConferirAtributo(TiposDasRespostas(), grupo, atributoDaVersao, "versao");
+    if (Tipos)
+        Leiaute::ConferirAtributo(*Tipos, grupo, atributoDaVersao, "versao");
     versao = atributoDaVersao.Texto();
     tpAmb = campos.Codigo<TdfeTipoAmbiente>("tpAmb");
     verAplic = campos.Texto("verAplic");
@@ -123,6 +124,7 @@ bool RetornoDFe::Tentar(const QByteArray& xml, const Familia& familia,
                         const std::function<bool(const Trecho&)>& leitura)
 {
     MotivoDaRecusa.clear();
+    Tipos = &TiposDasRespostas(familia);
     return TentarLer(xml, familia, leitura, &MotivoDaRecusa);
 }
 

@@ -12,6 +12,8 @@
 
 namespace velvora::dfe {
 
+class TiposDoLeiaute;
+
 /// The registry consultation belongs to this family whoever asks.
 inline constexpr double kVersoesDaNFe[] = {2.00, 3.10, 4.00};
 inline constexpr Familia kFamiliaNFe{"NFe", "http://www.portalfiscal.inf.br/nfe", "NF-e", "a", nullptr, kVersoesDaNFe};
@@ -54,6 +56,8 @@ struct RetornoDFe {
     /// Why the answer could not be read, naming the element and its place; empty when it was read, or was no such
     /// answer.
     QString MotivoDaRecusa;
+    /// The types of the answer's family, from the reading's start on: every field of the answer is held to them.
+    const TiposDoLeiaute* Tipos = nullptr;
 
     void LerCabecalho(const Trecho& grupo);
     /// LerCabecalho of the group that holds the answer's status, which every answer has: one without it is refused

@@ -15,9 +15,9 @@ bool RetornoDoEnvio::LerXml(const QByteArray& xml, const Familia& familia, std::
         // Each field in the group that holds it, so that a second of it there is refused: the receipt's own, and
         // the moment in it (the CT-e's) or else beside it (the NF-e's). An answer without the group gives them
         // beside the status.
-        const CamposDoGrupo campos(grupo, &TiposDasRespostas());
+        const CamposDoGrupo campos(grupo, Tipos);
         const Trecho doRecibo = campos.Filho("infRec");
-        const CamposDoGrupo recibo(doRecibo ? doRecibo : grupo, &TiposDasRespostas());
+        const CamposDoGrupo recibo(doRecibo ? doRecibo : grupo, Tipos);
         infRec.nRec = recibo.Texto("nRec");
         const QDateTime noRecibo = recibo.DataHora("dhRecbto");
         infRec.dhRecbto = noRecibo.isValid() ? noRecibo : campos.DataHora("dhRecbto");
@@ -68,7 +68,7 @@ bool RetornoDoRecibo::LerXml(const QByteArray& xml, const Familia& familia,
                              const std::function<void(const Trecho&)>& protocolo)
 {
     return Ler(xml, familia, familia.Tag("retConsReci"), [&](const Trecho& grupo) {
-        const CamposDoGrupo campos(grupo, &TiposDasRespostas());
+        const CamposDoGrupo campos(grupo, Tipos);
         nRec = campos.Texto("nRec");
         OutroRecibo = reciboConsultado.isEmpty() ? QString() : campos.Outro("nRec", reciboConsultado, "o recibo");
         dhRecbto = campos.DataHora("dhRecbto");

@@ -18,7 +18,7 @@ bool ConsultaDeStatus::GerarXML(QByteArrayView raiz, const Familia& familia, Com
 bool TRetConsStatServ::LerXml(const QByteArray& xml, const Familia& familia, std::string_view raiz)
 {
     return Ler(xml, familia, raiz, [&](const Trecho& grupo) {
-        const CamposDoGrupo campos(grupo, &TiposDasRespostas());
+        const CamposDoGrupo campos(grupo, Tipos);
         dhRecbto = campos.DataHora("dhRecbto");
         tMed = campos.Inteiro("tMed");
         dhRetorno = campos.DataHora("dhRetorno");

@@ -69,7 +69,7 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSch
         nfe::TNFeR(nota).LerXml(texto);
         // The protocol that comes with the note is the authority's answer, and is held to the answers' types.
         if (const Trecho protocolo = TLeitor(texto.Indexado()).Tudo().Grupo("protNFe"))
-            nfe::TProcNFe().Ler(protocolo, &TiposDasRespostas());
+            nfe::TProcNFe().Ler(protocolo, &TiposDasRespostasDaNFe());
         ConferirCompra(nota);
         ConferirChave(nota);
     });

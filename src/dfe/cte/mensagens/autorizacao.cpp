@@ -8,7 +8,7 @@ TProcCTe LerProtocolo(const Trecho& protCTe)
 {
     TProcCTe protocolo;
     // What the authority answers is held to its layout's types, a file of ours to what it was written with.
-    protocolo.Ler(protCTe, &TiposDasRespostas());
+    protocolo.Ler(protCTe, &TiposDasRespostasDoCTe());
     protocolo.XML_prot = protCTe.Xml();
     return protocolo;
 }

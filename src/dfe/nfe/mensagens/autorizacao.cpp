@@ -8,7 +8,7 @@ TProcNFe LerProtocolo(const Trecho& protNFe)
 {
     TProcNFe protocolo;
     // What the authority answers is held to its layout's types, a file of ours to what it was written with.
-    protocolo.Ler(protNFe, &TiposDasRespostas());
+    protocolo.Ler(protNFe, &TiposDasRespostasDaNFe());
     protocolo.XML_prot = protNFe.Xml();
     return protocolo;
 }

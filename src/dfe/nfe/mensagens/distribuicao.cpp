@@ -123,7 +123,7 @@ QDateTime EmissaoDaNota(const Trecho& nota)
 
 ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 {
-    const CamposDoGrupo campos(resumo, &TiposDasRespostas());
+    const CamposDoGrupo campos(resumo, &TiposDasRespostasDaNFe());
     return {.chNFe = campos.Texto("chNFe"),
             .CNPJCPF = campos.CNPJCPF(),
             .xNome = campos.Texto("xNome"),

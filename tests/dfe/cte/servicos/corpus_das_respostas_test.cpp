@@ -77,10 +77,12 @@ std::function<Leitura(const QByteArray&)> Lendo(std::function<QString(const Reto
     };
 }
 
-/// An element whose value the answers' readers take by its form alone: the table of the answers' types holds the
-/// CT-e's answers' own groups and the batch's receipt and inutilisation, but of a protocol and of an event's
-/// registration, groups that the NF-e's answers share, only the status, the key and the moment of receipt.
-constexpr const char* kAbertura = "open: read by its form, not yet held to its type";
+/// A value whose type collapses its blanks (a token, an Id, base 64) is taken by the schemas with a blank around it;
+/// the answers' readers refuse it.
+constexpr const char* kAbertura = "open: a blank around a value that its type collapses is refused";
+/// The version of a group whose fields stand in a group inside it, and the Id of a protocol and an inutilisation.
+constexpr const char* kDoGrupo =
+    "open: the version or Id of a group whose own fields are not read is taken by its form";
 
 /// The refusals that the readers add to the schemas', and the disagreements known and still open.
 constexpr Excecao kExcecoes[] = {
@@ -93,25 +95,20 @@ constexpr Excecao kExcecoes[] = {
     {"chCTe", nullptr, "the protocol's key of 44 digits"},
     {"cStat", nullptr, "the protocol's status of three digits"},
     {"dhRecbto", nullptr, "the protocol's moment of receipt, of TDateTimeUTC"},
-    {"digVal", nullptr, kAbertura, true},
-    // The versions of the protocol and of the roots whose fields stand in a group of their own.
-    {"retEventoCTe", nullptr, kAbertura, true},
-    {"retInutCTe", nullptr, kAbertura, true},
-    {"protCTe", nullptr, kAbertura, true},
-    {"infProt", nullptr, kAbertura, true},
-    {"tpAmb", nullptr, kAbertura, true},
-    {"verAplic", nullptr, kAbertura, true},
-    {"xMotivo", nullptr, kAbertura, true},
-    {"nProt", nullptr, kAbertura, true},
-    {"nSeqEvento", nullptr, kAbertura, true},
-    {"tpEvento", nullptr, kAbertura, true},
-    {"xEvento", nullptr, kAbertura, true},
-    {"cOrgao", nullptr, kAbertura, true},
-    {"dhRegEvento", nullptr, kAbertura, true},
-    {"infEvento", nullptr, kAbertura, true},
-    {"infInut", nullptr, kAbertura, true},
-    {"ano", nullptr, kAbertura, true},
-    {"mod", nullptr, kAbertura, true},
+    {"tpAmb", nullptr, "the protocol's environment, 1 or 2"},
+    {"nProt", nullptr, "the protocol's number of 15 digits"},
+    {"xMotivo", nullptr, "the protocol's reason of 1 to 255 characters"},
+    {"digVal", nullptr, "the protocol's digest in base 64, which the schemas' validator takes with a minus sign"},
+    {"verAplic", nullptr, "the protocol's application of 1 to 20 characters, and the status's"},
+    {"infEvento", "a blank before", kAbertura, true},
+    {"infEvento", "a blank after", kAbertura, true},
+    {"ano", "a blank before", kAbertura, true},
+    {"ano", "a blank after", kAbertura, true},
+    {"retEventoCTe", nullptr, kDoGrupo, true},
+    {"retInutCTe", nullptr, kDoGrupo, true},
+    {"protCTe", nullptr, kDoGrupo, true},
+    {"infProt", nullptr, kDoGrupo, true},
+    {"infInut", nullptr, kDoGrupo, true},
 };
 
 TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSchemasJudgeIt)

@@ -35,9 +35,9 @@ TEST_F(FormasEquivalentes, TheConsultationOfACTe)
 
 TEST_F(FormasEquivalentes, TheReceiptOfABatch)
 {
-    const QByteArray resposta =
-        Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>" + kProtocolos.Prot(chave, 100, "DIGEST"));
-    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
+    const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe),
+                                     "<cUF>35</cUF>" + kProtocolos.Prot(chave, 100, "RElHRVNU"));
+    Valido(QByteArray(resposta).replace("RElHRVNU", digest), "retConsReciCTe_v3.00");
     hostis::Julgar(
         Formas("cteRetRecepcaoResult", resposta, QString("100|%1|1").arg(kProtocoloCTe)),
         [&](const QByteArray& corpo) { ResponderAoLote(corpo); }, [&] { return Autorizacao(); },

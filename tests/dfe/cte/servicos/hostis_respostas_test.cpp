@@ -127,12 +127,12 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
                                     Tag("nRec", kReciboCTe) + Tag("dhRecbto", kMomento) +
                                     "<tMed>1</tMed></infRec></retEnviCte>";
         Valido(recebido, "retEnviCTe_v3.00");
-        const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
+        const QByteArray prot = kProtocolos.Prot(chave, 100, "RElHRVNU");
         const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>\n" + prot);
-        Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
+        Valido(QByteArray(resposta).replace("RElHRVNU", digest), "retConsReciCTe_v3.00");
         const QByteArray corpo = RespostaSoap("cteRetRecepcaoResult", resposta);
         const QString lido = QString("100|%1|1").arg(kProtocoloCTe);
-        const QByteArray negado = kProtocolos.Prot(chave, 301, "DIGEST");
+        const QByteArray negado = kProtocolos.Prot(chave, 301, "RElHRVNU");
 
         std::vector<Linha> linhas{
             {"a valid answer", corpo, Lido(lido)},
@@ -143,7 +143,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
             LidaCom("a denial in a comment", corpo, "<protCTe", "<!-- " + negado + " -->", lido),
             {"every element under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
             RecusadaEm("a second protocol of the CT-e's key, denied", corpo, "</retConsReciCTe>", negado, "protCTe"),
-            RecusadaEm("a second infProt, denied", corpo, "</protCTe>", kProtocolos.Inf(chave, 301, "DIGEST"),
+            RecusadaEm("a second infProt, denied", corpo, "</protCTe>", kProtocolos.Inf(chave, 301, "RElHRVNU"),
                        "infProt"),
             RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso",
                        "<CSTAT>301</CSTAT>", "CSTAT"),

@@ -71,7 +71,7 @@ struct RespostasDoCTe : test::RespostasDosServicos<test::TesteComSefazCTe> {
     }
 
     /// The list holds `modelo` alone, unsigned, and nothing is kept; the batch is received and its receipt answered
-    /// by `corpo` with "DIGEST" in place of the CT-e's digest.
+    /// by `corpo` with "RElHRVNU" in place of the CT-e's digest.
     void ResponderAoLote(const QByteArray& corpo, const TCTe& modelo = test::CTeDeExemplo())
     {
         componente.Conhecimentos.Clear();
@@ -80,7 +80,7 @@ struct RespostasDoCTe : test::RespostasDosServicos<test::TesteComSefazCTe> {
         ReceberLote();
         sefaz.ResponderCom([this, corpo](const test::PedidoHttp&) {
             return test::RespostaRoteirizada{
-                QByteArray(corpo).replace("DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
+                QByteArray(corpo).replace("RElHRVNU", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
         });
     }
 

@@ -68,8 +68,8 @@ TEST_F(RespostasConferidas, TheConsultationOfACTe)
 TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
 {
     const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe),
-                                     "<cUF>35</cUF>\n" + kProtocolos.Prot(chave, 100, "DIGEST"));
-    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciCTe_v3.00");
+                                     "<cUF>35</cUF>\n" + kProtocolos.Prot(chave, 100, "RElHRVNU"));
+    Valido(QByteArray(resposta).replace("RElHRVNU", digest), "retConsReciCTe_v3.00");
     const QByteArray corpo = RespostaSoap("cteRetRecepcaoResult", resposta);
     const int linhaDoRecibo = LinhaDe(corpo, "<nRec>");
     const QByteArray deOutro = Trocar(corpo, Tag("nRec", kReciboCTe), Tag("nRec", kOutroRecibo));
@@ -120,7 +120,7 @@ TEST_F(RespostasConferidas, TheReceiptOfABatchOfCTeOrCTeOS)
             Responder("cteRecepcaoLoteResult", recebidoDaLinha);
             sefaz.ResponderSempreCom([this, corpo](const PedidoHttp&) {
                 return RespostaRoteirizada{QByteArray(corpo).replace(
-                    "DIGEST", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
+                    "RElHRVNU", componente.Conhecimentos[0].CTe.signature.DigestValue.toUtf8())};
             });
         },
         [&] { return Autorizacao(); },

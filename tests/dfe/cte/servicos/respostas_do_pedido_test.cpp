@@ -63,7 +63,7 @@ TEST_F(RespostasDoPedido, AnEventIsRegisteredOnlyByTheAnswerOfItsKeyTypeAndSeque
 // digits, authorised the CT-e. Each field is read by its layout's type: the key of 44 digits, TDateTimeUTC, TStat.
 TEST_F(RespostasDoPedido, ABatchIsAuthorisedOnlyByTheProtocolOfItsReceiptWithEveryFieldOfItsType)
 {
-    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
+    const QByteArray prot = kProtocolos.Prot(chave, 100, "RElHRVNU");
     const QByteArray resposta = Raiz("retConsReciCTe", 104, Tag("nRec", kReciboCTe), "<cUF>35</cUF>\n" + prot);
     const auto linha = [&](std::string caso, const QByteArray& de, const QByteArray& para, const Esperado& esperado) {
         const QByteArray mudada = Trocar(resposta, de, para);
@@ -74,7 +74,7 @@ TEST_F(RespostasDoPedido, ABatchIsAuthorisedOnlyByTheProtocolOfItsReceiptWithEve
     const QString autorizado = QString("100|%1|1").arg(kProtocoloCTe);
     const QByteArray momento = "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>";
     for (const QByteArray& valido : {QByteArray("2024-03-15T22:31:00+12:00"), QByteArray("2024-02-29T02:31:00-11:00")})
-        Valido(Trocar(resposta, momento, Tag("dhRecbto", valido)).replace("DIGEST", digest), "retConsReciCTe_v3.00");
+        Valido(Trocar(resposta, momento, Tag("dhRecbto", valido)).replace("RElHRVNU", digest), "retConsReciCTe_v3.00");
     const std::vector<Linha> linhas{
         linha("the protocol of the batch", {}, {}, Lido(autorizado)),
         linha("a receipt at +12:00", momento, "<dhRecbto>2024-03-15T22:31:00+12:00</dhRecbto>", Lido(autorizado)),

@@ -27,8 +27,8 @@ TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothi
 
     ResponderConsulta(chave, 100, comMotivo(256));
     EXPECT_THAT(MensagemLancada([&] { componente.Consultar(); }),
-                AllOf(Contem("O CT-e " + chave + " com o protocolo da resposta: "), Contem("Schema publicado"),
-                      Contem(", elemento xMotivo: o valor tem 256 caracteres, e o máximo é 255.")));
+                AllOf(Contem("o elemento <xMotivo> não tem um valor do seu tipo"),
+                      Contem("tem 256 caracteres, e o leiaute tem de 1 a 255.")));
     EXPECT_EQ(conhecimento.XMLOriginal(), assinado);
     EXPECT_EQ(Achado(chave + "-cte.xml"), guardado);
 

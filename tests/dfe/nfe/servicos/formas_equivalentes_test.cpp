@@ -43,8 +43,8 @@ TEST_F(FormasEquivalentes, TheReceiptOfABatch)
                                          "<tMed>1</tMed></infRec>");
     const QByteArray resposta =
         Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo),
-             "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + kProtocolos.Prot(chave, 100, "DIGEST"));
-    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciNFe_v4.00");
+             "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + kProtocolos.Prot(chave, 100, "RElHRVNU"));
+    Valido(QByteArray(resposta).replace("RElHRVNU", digest), "retConsReciNFe_v4.00");
     hostis::Julgar(
         Formas("nfeRetAutorizacaoResult", resposta, QString("100|%1|1").arg(kProtocolo)),
         [&](const QByteArray& corpo) { ResponderAoLote(recebido, corpo); }, [&] { return Autorizacao(); },

@@ -164,13 +164,13 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
                                      "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<infRec>" + Tag("nRec", kRecibo) +
                                          "<tMed>1</tMed></infRec>");
     Valido(recebido, "retEnviNFe_v4.00");
-    const QByteArray prot = kProtocolos.Prot(chave, 100, "DIGEST");
+    const QByteArray prot = kProtocolos.Prot(chave, 100, "RElHRVNU");
     const QByteArray resposta =
         Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo), "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "\n" + prot);
-    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciNFe_v4.00");
+    Valido(QByteArray(resposta).replace("RElHRVNU", digest), "retConsReciNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeRetAutorizacaoResult", resposta);
     const QString lido = QString("100|%1|1").arg(kProtocolo);
-    const QByteArray negado = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 110, "DIGEST") + "</protNFe>";
+    const QByteArray negado = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 110, "RElHRVNU") + "</protNFe>";
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
@@ -183,7 +183,7 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
                 "</infProt>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</protNFe>"),
          Lido(lido)},
         RecusadaEm("a second protocol of the note's key, denied", corpo, "</retConsReciNFe>", negado, "protNFe"),
-        RecusadaEm("a second infProt, denied", corpo, "</protNFe>", kProtocolos.Inf(chave, 110, "DIGEST"), "infProt"),
+        RecusadaEm("a second infProt, denied", corpo, "</protNFe>", kProtocolos.Inf(chave, 110, "RElHRVNU"), "infProt"),
         RecusadaEm("<CSTAT> before the protocol's cStat", corpo, "<cStat>100</cStat><xMotivo>Uso", "<CSTAT>110</CSTAT>",
                    "CSTAT"),
         RecusadaEm("a status of another namespace in the protocol", corpo, "<cStat>100</cStat><xMotivo>Uso",

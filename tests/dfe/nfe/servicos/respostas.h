@@ -54,7 +54,7 @@ struct RespostasDaNFe : test::RespostasDosServicos<test::TesteComSefaz> {
     }
 
     /// The list holds the example note alone, unsigned, and nothing is kept; the batch is received as `recebido`
-    /// and its receipt answered by `corpo` with "DIGEST" in place of the note's digest.
+    /// and its receipt answered by `corpo` with "RElHRVNU" in place of the note's digest.
     void ResponderAoLote(const QByteArray& recebido, const QByteArray& corpo)
     {
         componente.NotasFiscais.Clear();
@@ -63,7 +63,7 @@ struct RespostasDaNFe : test::RespostasDosServicos<test::TesteComSefaz> {
         Responder("nfeAutorizacaoLoteResult", recebido);
         sefaz.ResponderCom([this, corpo](const test::PedidoHttp&) {
             return test::RespostaRoteirizada{
-                QByteArray(corpo).replace("DIGEST", componente.NotasFiscais[0].NFe.signature.DigestValue.toUtf8())};
+                QByteArray(corpo).replace("RElHRVNU", componente.NotasFiscais[0].NFe.signature.DigestValue.toUtf8())};
         });
     }
 

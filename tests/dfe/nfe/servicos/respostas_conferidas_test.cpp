@@ -73,8 +73,8 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
                                          "<tMed>1</tMed></infRec>");
     const QByteArray resposta =
         Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo),
-             "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "\n" + kProtocolos.Prot(chave, 100, "DIGEST"));
-    Valido(QByteArray(resposta).replace("DIGEST", digest), "retConsReciNFe_v4.00");
+             "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "\n" + kProtocolos.Prot(chave, 100, "RElHRVNU"));
+    Valido(QByteArray(resposta).replace("RElHRVNU", digest), "retConsReciNFe_v4.00");
     const QByteArray corpo = RespostaSoap("nfeRetAutorizacaoResult", resposta);
     const int linhaDoRecibo = LinhaDe(corpo, "<nRec>");
     const std::vector<Linha> linhas = Juntas({
@@ -118,7 +118,7 @@ TEST_F(RespostasConferidas, TheReceiptOfABatch)
             Responder("nfeAutorizacaoLoteResult", recebidoDaLinha);
             sefaz.ResponderSempreCom([this, corpo](const PedidoHttp&) {
                 return RespostaRoteirizada{
-                    QByteArray(corpo).replace("DIGEST", nota->NFe.signature.DigestValue.toUtf8())};
+                    QByteArray(corpo).replace("RElHRVNU", nota->NFe.signature.DigestValue.toUtf8())};
             });
         },
         [&] { return Autorizacao(); }, estado);

@@ -14,7 +14,8 @@ constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
 QByteArray Retorno(const QByteArray& raiz, int cStat, const QByteArray& campos)
 {
-    return RetornoDeAutoridade(nfe::kNameSpaceNFe, "3.10", raiz, cStat, campos);
+    // The events' answers have a layout of their own.
+    return RetornoDeAutoridade(nfe::kNameSpaceNFe, raiz == "retEnvEvento" ? "1.00" : "3.10", raiz, cStat, campos);
 }
 
 QByteArray ProtNFe(const QString& chave, int cStat, const QString& digest)
