@@ -2,27 +2,47 @@
 # Writes the types of the NF-e's and of the CT-e's services' answers (src/dfe/mensagens/tipos_das_respostas_nfe.inc
 # and tipos_das_respostas_cte.inc) from the published schemas, a folder of each family under PASTA:
 # tools/tipos_das_respostas.sh PASTA
-# Of the NF-e's answers, the groups of the receipt and of the inutilisation; the rest of its table is written by hand
-# (tipos_das_respostas.cpp). Each family has its own table, since their answers' groups share names (infProt, infEvento, infInut, infRec). Where
-# one schema types an element of a group otherwise than another (a protocol's dhRecbto, an event's dhRegEvento, a
-# versao), the answer keeps the one of the answer's own layout: a moment of whole-hour offsets, the version's pattern.
+# Every group of each family's answers: roots, protocols, receipts, events, inutilisations and, of the NF-e, the
+# distribution and its summaries. Each family has its own table, since their answers' groups share names (infProt,
+# infEvento, infInut, infRec). Where one schema types an element of a group otherwise than another (a protocol's
+# dhRecbto, an event's dhRegEvento, a versao), the answer keeps the one of the answer's own layout: a moment of
+# whole-hour offsets, the version's pattern, the patterns of two versions together.
 set -e
 T="$(cd "$(dirname "$0")" && pwd)/tipos_dos_leiautes.py"
 D="$(cd "$(dirname "$0")/.." && pwd)/src/dfe/mensagens"
 cd "$1"
-# One line of each group and element: the pattern over free text, the moment of whole hours over XML's.
+# One line of each group and element: the pattern over free text, the moment of whole hours over XML's; two patterns
+# of a version, each of its layout, as one. The elements named in PROPRIO keep their own layout's pattern over the
+# moment of whole hours: an NF-e event's registration moment, whose answer's layout and the processed event's take
+# -12:00 as well.
 Um() {
-    awk -F', ' '{ chave = $1 FS $2; tipo = $3
+    awk -F', ' -v proprio="${PROPRIO:-}" '{ chave = $1 FS $2; tipo = $3
                   peso = (tipo ~ /MomentoUTC/) ? 3 : (tipo ~ /Padrao|Codigos/) ? 2 : (tipo ~ /MomentoXs/) ? 0 : 1
-                  if (!(chave in melhor) || peso > melhor[chave]) { melhor[chave] = peso; linha[chave] = $0 } }
+                  if (proprio != "" && $2 == "\"" proprio "\"" && tipo ~ /Padrao/) peso = 4
+                  if (chave in melhor && peso == melhor[chave] && $2 == "\"@versao\"" && tipo ~ /Padrao/ &&
+                      linha[chave] ~ /Padrao/) {
+                      antes = linha[chave]; sub(/"},$/, "", antes); padrao = $0; sub(/.*, "/, "", padrao)
+                      linha[chave] = antes "|" padrao
+                  } else if (!(chave in melhor) || peso > melhor[chave]) { melhor[chave] = peso; linha[chave] = $0 } }
                 END { for (c in linha) print linha[c] }' | LC_ALL=C sort
+}
+# The NF-e's services still speak 3.10 with an authority whose table of services gives that version, and the roots of
+# the status, the batch, the consultation and the inutilisation have no published schema of that version: they take
+# it as well. The distribution's numbers are tokens, whose outer blanks XML collapses; the distribution's reader holds
+# them to their fifteen digits itself (ConferirNSU), and they are left out of the table.
+Tambem310() {
+    sed -E '/^\{"(retConsStatServ|retEnviNFe|retConsSitNFe|retInutNFe)", "@versao"/{
+                s/Padrao, 0, 0, 0, 0, "4\\\\.00"/Padrao, 0, 0, 0, 0, "4\\\\.00|3\\\\.10"/
+                s/Codigos, 0, 0, 0, 0, "4\.00"/Codigos, 0, 0, 0, 0, "4.00|3.10"/
+            }'
 }
 {
     echo '// Written by tools/tipos_das_respostas.sh from the published schemas; do not edit.'
     python3 "$T" respostas . nfe/retConsStatServ_v4.00.xsd nfe/retConsSitNFe_v4.00.xsd nfe/retEnvEvento_v1.00.xsd \
         nfe/retInutNFe_v4.00.xsd nfe/retEnviNFe_v4.00.xsd nfe/retConsReciNFe_v4.00.xsd nfe/retDistDFeInt_v1.01.xsd \
-        nfe/resNFe_v1.01.xsd 2>/dev/null |
-        grep -E '^\{"(infInut|infRec)", ' | Um
+        nfe/resNFe_v1.01.xsd nfe/resEvento_v1.01.xsd nfe/retConsReciNFe_v3.10.xsd 2>/dev/null |
+        grep -E '^\{"(retConsStatServ|retEnviNFe|retConsReciNFe|retConsSitNFe|retEnvEvento|retInutNFe|retDistDFeInt|loteDistDFeInt|docZip|infRec|protNFe|infProt|retCancNFe|infCanc|procEventoNFe|retEvento|infEvento|infInut|resNFe|resEvento)", ' |
+        grep -vE '^\{"(retDistDFeInt", "(ultNSU|maxNSU)|docZip", "@NSU)"' | PROPRIO=dhRegEvento Um | Tambem310
 } >"$D/tipos_das_respostas_nfe.inc"
 {
     echo '// Written by tools/tipos_das_respostas.sh from the published schemas; do not edit.'

@@ -4,6 +4,7 @@
 #include "dfe/erro.h"
 #include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/gzip.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/resposta_recebida.h"
 
 #include <QStringList>
@@ -143,6 +144,7 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
                                    const std::function<void(const DocumentoDistribuido&)>& receber)
 {
     XML = xml;
+    Tipos = &TiposDasRespostas(familia);
     const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
     const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)
@@ -156,7 +158,7 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
     // The answer's own fields are read before any document is taken, so that one refused takes none; the documents
     // then before the numbers, so that one refused leaves the numbers as they were and the next request asks for it
     // again.
-    const CamposDoGrupo campos(grupo);
+    const CamposDoGrupo campos(grupo, Tipos);
     LerCabecalho(grupo);
     const QDateTime resposta = campos.DataHora("dhResp");
     // A number of another form would be asked from next, and ask for what the service never gave.
@@ -172,6 +174,7 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
         ConferirAtributos(item, {"NSU", "schema"});
         const QString nsu = item.Atributo("NSU=").Texto().trimmed();
         ConferirNSU(item, nsu);
+        const CamposDoGrupo doItem(item, Tipos);
         if (nsu > ultimo)
             Recusar(item, QString("tem o NSU %1, além do último NSU da resposta (%2).").arg(nsu, ultimo));
         if (!somente_.isEmpty() && nsu != somente_)

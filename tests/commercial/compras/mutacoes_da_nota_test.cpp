@@ -39,6 +39,9 @@ const Excecao kExcecoes[] = {
     {{"CNPJ", "CPF"}, "dígito", "a CNPJ or CPF has its check digits"},
     {{"cMunFG", "cMun", "cUF", "UF"}, "munic", "a municipality is one of the IBGE's, of its group's state"},
     {{"qCom"}, "quantidade", "an item bought needs a quantity above zero"},
+    {{"digVal"},
+     "espaços antes nem depois",
+     "a protocol's digest in base 64 is still refused with the outer blanks that XML collapses"},
 };
 
 /// Where the validator misses its schema's own rule, the verdict that the rule gives.
@@ -88,13 +91,6 @@ Tomado kTomados[] = {
      "the forms' list grew after these schemas (PIX is 17): a form of two digits that this program does not know "
      "is read as others"},
     {"transp/modFrete", "3|4", "one table holds the notes of 3.10 and of 4.00, and 4.00's list is longer"},
-    {"protNFe/infProt/tpAmb", ".*",
-     "a protocol's environment, version of the application, reason, "
-     "number and digest are not held to their types yet"},
-    {"protNFe/infProt/verAplic", ".*", "the same"},
-    {"protNFe/infProt/xMotivo", ".*", "the same"},
-    {"protNFe/infProt/nProt", ".*", "the same"},
-    {"protNFe/infProt/digVal", ".*", "the same"},
 };
 
 Tomado* TomadoDe(const Folha& folha, const QByteArray& valor)

@@ -9,8 +9,8 @@
 #include "data/transaction.h"
 #include "dfe/chave.h"
 #include "dfe/mensagens/mensagem.h"
-#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/nfe/leitor.h"
+#include "dfe/nfe/mensagens/autorizacao.h"
 #include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/xml/leitor.h"
@@ -69,7 +69,7 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSch
         nfe::TNFeR(nota).LerXml(texto);
         // The protocol that comes with the note is the authority's answer, and is held to the answers' types.
         if (const Trecho protocolo = TLeitor(texto.Indexado()).Tudo().Grupo("protNFe"))
-            nfe::TProcNFe().Ler(protocolo, &TiposDasRespostasDaNFe());
+            nfe::LerProtocolo(protocolo);
         ConferirCompra(nota);
         ConferirChave(nota);
     });

@@ -1,5 +1,6 @@
 #include "dfe/nfe/mensagens/autorizacao.h"
 
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/tipos_das_respostas.h"
 
 namespace velvora::nfe {
@@ -7,8 +8,11 @@ namespace velvora::nfe {
 TProcNFe LerProtocolo(const Trecho& protNFe)
 {
     TProcNFe protocolo;
-    // What the authority answers is held to its layout's types, a file of ours to what it was written with.
-    protocolo.Ler(protNFe, &TiposDasRespostasDaNFe());
+    // What the authority answers is held to its layout's types, a file of ours to what it was written with: the
+    // protocol's own version, and every field of its infProt.
+    const dfe::TiposDoLeiaute* tipos = &TiposDasRespostasDaNFe();
+    const CamposDoGrupo doProtocolo(protNFe, tipos);
+    protocolo.Ler(protNFe, tipos);
     protocolo.XML_prot = protNFe.Xml();
     return protocolo;
 }

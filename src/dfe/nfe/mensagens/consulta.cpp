@@ -70,6 +70,7 @@ bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
         for (const Trecho& elemento : grupo.Filhos("procEventoNFe")) {
             TRetEventoNFe& evento = procEventoNFe.emplace_back();
             evento.XML = elemento.Xml();
+            evento.Tipos = Tipos;
             // Read where it stands, once; one of a type not built here is kept as it came.
             if (TipoNaoConstruido(CamposDoGrupo(elemento).Caminho({"evento", "infEvento"})).isEmpty())
                 evento.Ler(elemento);

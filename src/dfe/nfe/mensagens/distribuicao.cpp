@@ -7,6 +7,7 @@
 #include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
+#include "dfe/nfe/mensagens/autorizacao.h"
 #include "dfe/xml/namespaces.h"
 
 namespace velvora::nfe {
@@ -39,7 +40,7 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
     xml.Grupo("ide", "B01", [&] { DescreverIde(xml, nota.Ide); });
     DescreverPartes(xml, nota);
     xml.Grupo("total", "W01", [&] { DescreverTotal(xml, nota.Total); });
-    nota.procNFe.Ler(processado.Filho("protNFe"));
+    nota.procNFe = LerProtocolo(processado.Filho("protNFe"));
 
     const TProcNFe& protocolo = nota.procNFe;
     return {{.chNFe = nota.infNFe.Chave().left(kTamanhoDaChave),
@@ -58,7 +59,7 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 /// A summary tells of an event whose type may be newer than this program, so its code is kept as it came.
 TresEvento LerResumoDeEvento(const Trecho& grupo)
 {
-    const CamposDoGrupo campos(grupo);
+    const CamposDoGrupo campos(grupo, &TiposDasRespostasDaNFe());
     const QString codigo = campos.Texto("tpEvento");
     return {.cOrgao = campos.Inteiro("cOrgao"),
             .CNPJCPF = campos.CNPJCPF(),

@@ -59,6 +59,10 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
 {
     // A processed event has one event and one registration, each with its one infEvento.
     const Trecho processado = documento.Grupo("procEventoNFe");
+    // The authority's processed event (a consultation's) holds its own version and its registration's to their
+    // types; the registration's fields are held where they are read.
+    const CamposDoGrupo doProcessado(processado, Tipos);
+    const CamposDoGrupo doRegistro(doProcessado.Filho("retEvento"), Tipos);
     const PartesDoEvento partes = processado ? PartesDoEventoProcessado(processado, "evento") : PartesDoEvento{};
     const Trecho sozinho = processado ? Trecho() : documento.Grupo("evento");
     if (const Trecho evento = processado ? partes.evento : CamposDoGrupo(sozinho).Filho("infEvento"))
@@ -71,7 +75,7 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     if (!grupo)
         return false;
     // A batch's answer holds its status; a registration alone holds it, and its authority, inside its infEvento.
-    const CamposDoGrupo campos(grupo);
+    const CamposDoGrupo campos(grupo, Tipos);
     const Trecho registro = lote ? Trecho() : processado ? partes.registro : campos.Exigido("infEvento");
     if (lote) {
         LerCabecalhoDaResposta(grupo);
@@ -85,7 +89,7 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     if (!lote)
         retEvento.emplace_back().Ler(registro);
     for (const Trecho& registro : lote.Filhos("retEvento"))
-        retEvento.emplace_back().Ler(CamposDoGrupo(registro).Exigido("infEvento"));
+        retEvento.emplace_back().Ler(CamposDoGrupo(registro, Tipos).Exigido("infEvento"));
     return true;
 }
 

@@ -217,7 +217,7 @@ TEST_F(Autorizacao, ABadAnswerNeverAuthorises)
         {soap(Retorno("retEnviNFe", 100, ProtNFe(nota.NumID(), 100))), "Uso <100>"},
         {soap(Retorno("retEnviNFe", 104, ProtNFe(nota.NumID(), 539))), "Uso <539>"},
         {soap(Retorno("retEnviNFe", 104, ProtNFe(alheia, 100))), "nenhuma nota do lote"},
-        {soap(Retorno("retEnviNFe", 104, ProtNFe(nota.NumID(), 100, "outro"))), "não confere"},
+        {soap(Retorno("retEnviNFe", 104, ProtNFe(nota.NumID(), 100, "b3V0cm8="))), "não confere"},
         {soap(Retorno("retEnviNFe", 104, Tag("xObs", ProtNFe(nota.NumID(), 100)))), "Motivo 104"},
     };
     for (const auto& [resposta, motivo] : casos) {

@@ -58,7 +58,7 @@ TEST_F(Consultas, TheStatusOfAnAnswerIsReadAtItsPlace)
         const char* recusa;
     } casos[] = {
         {"an instruction", emVerAplic(cancelada, "<?x <cStat>100</cStat>?>"), ""},
-        {"a CDATA section", emVerAplic(cancelada, "<![CDATA[<cStat>100</cStat>]]>"), ""},
+        {"a CDATA section", emVerAplic(cancelada, "<![CDATA[<cStat>1</cStat>]]>"), ""},
         {"a comment", emVerAplic(cancelada, "<!-- <cStat>100</cStat> -->"), ""},
         {"a prefix", prefixada, ""},
         {"escaped with a DOCTYPE",
@@ -79,10 +79,9 @@ TEST_F(Consultas, TheStatusOfAnAnswerIsReadAtItsPlace)
     }
 
     // The status service alike, and a SOAP fault gives its reason whole.
-    Responder("nfeStatusServicoNF2Result",
-              emVerAplic(Retorno("retConsStatServ", 107), "<![CDATA[<cStat>999</cStat>]]>"));
+    Responder("nfeStatusServicoNF2Result", emVerAplic(Retorno("retConsStatServ", 107), "<![CDATA[<cStat>9</cStat>]]>"));
     EXPECT_TRUE(servicos.StatusServico.Executar());
-    EXPECT_EQ(servicos.StatusServico.verAplic, "SP_1<cStat>999</cStat>");
+    EXPECT_EQ(servicos.StatusServico.verAplic, "SP_1<cStat>9</cStat>");
 }
 
 // A receipt and an event's answer hold the protocols of their markup alone.
@@ -92,11 +91,11 @@ TEST(RespostasDeLote, OnlyTheMarkupsProtocolsAreRead)
     const QByteArray protocolo = ProtNFe(chave, 100), evento = RetEvento(chave, 135, "110111");
     TRetConsReciNFe recibo;
     ASSERT_TRUE(recibo.LerXML(Retorno("retConsReciNFe", 104,
-                                      "<nRec>1</nRec><!-- " + protocolo + " --><![CDATA[" + protocolo + "]]><?p " +
-                                          protocolo + "?>" + ProtNFe(chave, 110))));
+                                      Tag("nRec", kRecibo) + "<!-- " + protocolo + " --><![CDATA[" + protocolo +
+                                          "]]><?p " + protocolo + "?>" + ProtNFe(chave, 110))));
     ASSERT_EQ(recibo.ProtNFe.size(), 1U);
     EXPECT_EQ(recibo.ProtNFe[0].cStat, 110);
-    EXPECT_FALSE(recibo.LerXML(Retorno("retConsReciNFe", 104, "<nRec>1</nRec>\xE7")));
+    EXPECT_FALSE(recibo.LerXML(Retorno("retConsReciNFe", 104, Tag("nRec", kRecibo) + "\xE7")));
 
     TRetEventoNFe eventos;
     ASSERT_TRUE(eventos.LerXml(Retorno("retEnvEvento", 128, "<![CDATA[" + evento + "]]>" + evento)));
@@ -106,9 +105,12 @@ TEST(RespostasDeLote, OnlyTheMarkupsProtocolsAreRead)
 
 TEST_F(Consultas, OnlyTheSharedServersSummerTimeIsTakenBack)
 {
+    // The answer's moment carries its offset, and is compared with the clock's at the same offset.
+    relogio.agora = QDateTime(relogio.agora.date(), relogio.agora.time(), Qt::OffsetFromUTC, -3 * 3600);
     const auto horaLida = [&](const QString& marca, const QString& hora) {
         servicos.StatusServico.MarcaDoSVRS = marca;
-        Responder("nfeStatusServicoNF2Result", Retorno("retConsStatServ", 107, Tag("dhRecbto", "2024-03-15T" + hora)));
+        Responder("nfeStatusServicoNF2Result",
+                  Retorno("retConsStatServ", 107, Tag("dhRecbto", "2024-03-15T" + hora + "-03:00")));
         servicos.StatusServico.Executar();
         return servicos.StatusServico.dhRecbto.time().toString();
     };
@@ -123,13 +125,19 @@ TEST_F(Consultas, AConsultationRecoversALostProtocol)
     const NotaFiscal& desconhecida = Adicionar(NotaDeExemplo(), 124);
     nota.Assinar();
     ResponderConsulta(nota, 100);
-    Responder("nfeConsultaNF2Result", Retorno("retConsSitNFe", 217, Tag("chNFe", "../../x")));
+    Responder("nfeConsultaNF2Result", Retorno("retConsSitNFe", 217, Tag("chNFe", desconhecida.NumID())));
 
     EXPECT_FALSE(componente.Consultar());
     EXPECT_TRUE(nota.Confirmada());
     EXPECT_THAT(Salvo(nota.NumID() + "-nfe.xml"), Contem(kProtocolo));
     EXPECT_TRUE(XmlsecAceita(Salvo(nota.NumID() + "-nfe.xml"), "infNFe"));
     EXPECT_THAT(Salvo(desconhecida.NumID() + "-sit.xml"), Contem("217"));
+
+    // An answer whose key is a path is refused at the key, and names no file outside the folder.
+    ResponderConsulta(nota, 100);
+    Responder("nfeConsultaNF2Result", Retorno("retConsSitNFe", 217, Tag("chNFe", "../../x")));
+    EXPECT_THAT(MensagemLancada([&] { componente.Consultar(); }), Contem("o elemento <chNFe> não tem um valor"));
+    EXPECT_THAT(Arquivos(), testing::Each(Not(testing::AnyOf(Contem(".."), Contem("x-sit")))));
 
     ResponderConsulta(nota, 100);
     const QString outra = desconhecida.NumID();

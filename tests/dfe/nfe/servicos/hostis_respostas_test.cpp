@@ -48,15 +48,18 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
     const QString cancelado = "101||0|";
     const QByteArray infProt = kProtocolos.Inf(chave, 100, digest);
     const QByteArray segundo = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 101, digest) + "</protNFe>";
+    // Of a reason's 255 characters at most.
+    const QByteArray curto =
+        "<protNFe versao=\"4.00\"><infProt>" + Tag("chNFe", chave) + "<cStat>100</cStat></infProt></protNFe>";
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
         {"a valid answer of a cancelled note", deCancelada, Lido(cancelado)},
         LidaCom("an authorisation in an instruction", deCancelada, "</verAplic>", "<?x <cStat>100</cStat>?>",
                 cancelado),
-        LidaCom("an authorisation in CDATA", deCancelada, "</verAplic>", "<![CDATA[<cStat>100</cStat>]]>", cancelado),
+        LidaCom("an authorisation in CDATA", deCancelada, "</verAplic>", "<![CDATA[<cStat>1</cStat>]]>", cancelado),
         LidaCom("an authorisation in a comment", deCancelada, "</verAplic>", "<!-- <cStat>100</cStat> -->", cancelado),
-        LidaCom("a protocol in CDATA of the reason", deCancelada, "</xMotivo>", "<![CDATA[" + prot + "]]>", cancelado),
+        LidaCom("a protocol in CDATA of the reason", deCancelada, "</xMotivo>", "<![CDATA[" + curto + "]]>", cancelado),
         LidaCom("another key in an instruction before chNFe", corpo, "<chNFe>",
                 "<?x <chNFe>" + QByteArray(kOutraChave) + "</chNFe>?>", lido),
         LidaCom("another key in a comment before chNFe", corpo, "<chNFe>",
@@ -171,10 +174,13 @@ TEST_F(RespostasHostis, TheReceiptOfABatch)
     const QByteArray corpo = RespostaSoap("nfeRetAutorizacaoResult", resposta);
     const QString lido = QString("100|%1|1").arg(kProtocolo);
     const QByteArray negado = "<protNFe versao=\"4.00\">" + kProtocolos.Inf(chave, 110, "RElHRVNU") + "</protNFe>";
+    // Of a reason's 255 characters at most.
+    const QByteArray negadoCurto =
+        "<protNFe versao=\"4.00\"><infProt>" + Tag("chNFe", chave) + "<cStat>110</cStat></infProt></protNFe>";
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
-        LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + negado + "]]>", lido),
+        LidaCom("a denial in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + negadoCurto + "]]>", lido),
         LidaCom("a denial in an instruction", corpo, "<protNFe", "<?x " + negado + "?>", lido),
         LidaCom("a denial in a comment", corpo, "<protNFe", "<!-- " + negado + " -->", lido),
         {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
@@ -236,10 +242,13 @@ TEST_F(RespostasHostis, TheAnswerToAnEvent)
     const QByteArray corpo = RespostaSoap("nfeRecepcaoEventoResult", resposta);
     const QString lido = QString("135|%1|110110|1").arg(kProtocoloDoEvento);
     const QByteArray outro = RetEventoAssim(chave, 573, "110110");
+    // Of a reason's 255 characters at most.
+    const QByteArray outroCurto =
+        "<retEvento versao=\"1.00\"><infEvento><cStat>573</cStat>" + Tag("chNFe", chave) + "</infEvento></retEvento>";
 
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
-        LidaCom("a refusal in CDATA of the reason", corpo, "</xMotivo>\n", "<![CDATA[" + outro + "]]>", lido),
+        LidaCom("a refusal in CDATA of the reason", corpo, "</xMotivo>\n", "<![CDATA[" + outroCurto + "]]>", lido),
         LidaCom("a refusal in an instruction", corpo, "<retEvento", "<?x " + outro + "?>", lido),
         LidaCom("a refusal in a comment", corpo, "<retEvento", "<!-- " + outro + " -->", lido),
         {"every element under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
@@ -311,7 +320,8 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
         LidaCom("a docZip in an instruction of the reason", corpo, "</xMotivo>", "<?x " + falso + "?>", lido),
-        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + falso + "]]>", lido),
+        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>",
+                "<![CDATA[<docZip NSU=\"000000000000040\" schema=\"resNFe_v1.01.xsd\">H4sIAAAAAAAAA</docZip>]]>", lido),
         LidaCom("a docZip in a comment", corpo, "<docZip", "<!-- " + falso + " -->", lido),
         {"every element of the answer under a prefix of the NF-e's namespace", Prefixado(corpo, "n"), Lido(lido)},
         {"every element of the summary under a prefix of the NF-e's namespace",

@@ -110,7 +110,7 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
                                         .replace("xmlns=\"http://www.portalfiscal.inf.br/nfe\"", "xmlns:y=\"urn:y\"")),
          R"(é do namespace "urn:y")"},
         {"a summary's type out of its table", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<tpNF>1", "<tpNF>7")),
-         "o elemento <tpNF> tem o código \"7\""},
+         "o elemento <tpNF> não tem um valor do seu tipo: \"7\""},
         // A value not of its kind, in the summary or in the note, is refused at its element.
         {"a summary's total that is text", DocZip("resNFe_v1.01.xsd", Trocar(Resumo(), "<vNF>7.50", "<vNF>abc")),
          "linha 1, coluna 252, o elemento <vNF> não tem um valor do seu tipo: \"abc\""},
@@ -258,7 +258,7 @@ TEST_F(LidosNoLugar, AConsultationIsReadAtItsPlaceOrRefusedThereLeavingTheNoteAs
          consulta(101, protocolo + Trocar(evento, RetEvento(chave, 135, "110111"), "")),
          "não tem o grupo obrigatório retEvento em <procEventoNFe>"},
         {"an environment out of its table", consulta(100, protocolo).replace("<tpAmb>2</tpAmb>", "<tpAmb>5</tpAmb>"),
-         "o elemento <tpAmb> tem o código \"5\""},
+         "o elemento <tpAmb> não tem um valor do seu tipo: \"5\""},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

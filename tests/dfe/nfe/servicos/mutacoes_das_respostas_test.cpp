@@ -29,27 +29,29 @@ const struct {
      "dhRecbto",
      "the consultation's own schema types its protocol's moment as xs:dateTime, but the "
      "protocol is the authorisation's, of whole-hour offsets and no blanks"},
+    {{"versao", "digVal"},
+     "espaços antes nem depois",
+     "a token's and a base 64's outer blanks, which XML collapses, are still refused by the table's types"},
 };
 
-/// What the services still take that the schema refuses, by element, with why it stands. A row that no case meets any
-/// longer fails the test, to be struck out.
+/// What the services still take that the schema refuses, by way in and element, with why it stands. A row that no
+/// case of its way meets any longer fails the test, to be struck out.
 struct Tomado {
+    const char* via;
     std::set<QByteArray> elementos;
     const char* motivo;
     mutable int vezes = 0;
 };
 const Tomado kTomados[] = {
-    {{"versao", "Id",     "cUF",   "tpAmb",       "verAplic",   "xMotivo",  "dhRecbto", "dhRetorno", "tMed", "xObs",
-      "cOrgao", "idLote", "nProt", "dhRegEvento", "nSeqEvento", "tpEvento", "CNPJ",     "ano",       "mod",  "serie",
-      "nNFIni", "nNFFin", "IE",    "cSitNFe",     "dhEmi",      "xNome",    "tpNF",     "chNFe"},
-     "only what says what an answer is of and what became of it (a status, a key, a receipt's moment, a summary's "
-     "amount, the NSUs) is held to its type; an answer's other values are taken as they come"},
+    {"consultation",
+     {"Id"},
+     "a protocol's Id is of XML's names, with no pattern of its own, and the table has no type of that kind"},
 };
 
-const Tomado* TomadoDe(const Folha& folha)
+const Tomado* TomadoDe(std::string_view via, const Folha& folha)
 {
     for (const Tomado& tomado : kTomados)
-        if (tomado.elementos.contains(folha.nome))
+        if (tomado.via == via && tomado.elementos.contains(folha.nome))
             return &tomado;
     return nullptr;
 }
@@ -129,7 +131,7 @@ struct MutacoesDasRespostas : RespostasDaNFe {
                     if (!Excecao(folha, recusa))
                         desacordos += caso + ": the schema takes it, the service refuses: " + recusa;
                 } else if (!valido && recusa.isEmpty()) {
-                    if (const Tomado* tomado = TomadoDe(folha))
+                    if (const Tomado* tomado = TomadoDe(via.nome, folha))
                         ++tomado->vezes;
                     else
                         desacordos += caso + ": the schema refuses (" + queixa + "), the service takes it as " + lido;
@@ -186,6 +188,14 @@ struct MutacoesDasRespostas : RespostasDaNFe {
         };
         const auto responder = [this](const QByteArray& corpo) { sefaz.Responder(corpo); };
         const auto nada = [] { return QString(); };
+        // A summary as the distribution's one document.
+        const auto distribuido = [](const char* schema) {
+            return [schema](const QByteArray& resumo) {
+                return RespostaSoap("nfeDistDFeInteresseResult",
+                                    Distribuicao(kUltNSU, DocZip(kUltNSU, schema, resumo)));
+            };
+        };
+        const auto distribuir = [this](const QByteArray& corpo) { ResponderADistribuicao(corpo); };
         return {
             {"status",
              Raiz("retConsStatServ", 107, {},
@@ -224,16 +234,24 @@ struct MutacoesDasRespostas : RespostasDaNFe {
                  return QString("%1|%2").arg(servicos.Inutilizacao.cStat).arg(servicos.Inutilizacao.Protocolo);
              },
              [this] { return Guardado(); }},
-            {"distribution's summary", ResumoDaNota(chave), "resNFe_v1.01",
-             [](const QByteArray& resumo) {
-                 return RespostaSoap("nfeDistDFeInteresseResult",
-                                     Distribuicao(kUltNSU, DocZip(kUltNSU, "resNFe_v1.01.xsd", resumo)));
-             },
-             [this](const QByteArray& corpo) { ResponderADistribuicao(corpo); },
+            {"distribution's summary", ResumoDaNota(chave), "resNFe_v1.01", distribuido("resNFe_v1.01.xsd"), distribuir,
              [this] {
                  return Distribuir([](const TdocZip& d) {
                      const TresNFe& r = d.resNFe;
                      return QString("%1|%2|%3|%4|%5").arg(r.chNFe, r.CNPJCPF, r.xNome, r.IE).arg(r.vNF.ToDouble());
+                 });
+             },
+             [this] { return Guardado(); }},
+            {"distribution's summary of an event", ResumoDoEvento(chave), "resEvento_v1.01",
+             distribuido("resEvento_v1.01.xsd"), distribuir,
+             [this] {
+                 return Distribuir([](const TdocZip& d) {
+                     const TresEvento& r = d.resEvento;
+                     return QString("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                         .arg(r.chNFe, r.CNPJCPF, r.CodigoDoEvento, r.xEvento, r.nProt)
+                         .arg(r.cOrgao)
+                         .arg(r.nSeqEvento)
+                         .arg(r.dhEvento.toString(Qt::ISODate), r.dhRecbto.toString(Qt::ISODate));
                  });
              },
              [this] { return Guardado(); }},
@@ -252,8 +270,11 @@ struct MutacoesDasRespostas : RespostasDaNFe {
             for (const Tomado& tomado : kTomados)
                 tomado.vezes = 0;
             const QStringList desacordos = Julgar(via, casos);
-            for (const Tomado& tomado : kTomados)
-                EXPECT_GT(tomado.vezes, 0) << "every value of the answer is held now: strike the row out";
+            for (const Tomado& tomado : kTomados) {
+                if (tomado.via == std::string_view(nome)) {
+                    EXPECT_GT(tomado.vezes, 0) << "every value of the answer is held now: strike the row out";
+                }
+            }
             EXPECT_EQ(desacordos.size(), 0)
                 << desacordos.first(std::min<qsizetype>(desacordos.size(), 300)).join("\n").toStdString();
             std::cout << nome << ": " << casos << " cases in "
@@ -287,6 +308,10 @@ TEST_F(MutacoesDasRespostas, TheInutilisationOfARange)
 TEST_F(MutacoesDasRespostas, TheSummaryOfANoteInTheDistribution)
 {
     JulgarA("distribution's summary");
+}
+TEST_F(MutacoesDasRespostas, TheSummaryOfAnEventInTheDistribution)
+{
+    JulgarA("distribution's summary of an event");
 }
 
 } // namespace

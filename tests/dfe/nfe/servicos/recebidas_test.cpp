@@ -64,7 +64,7 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
 {
     conf.Arquivos.DownloadNFe.SepararPorNome = true;
     const QByteArray resumo =
-        ResumoDeNota(Tag("chNFe", "../../1") + "<CNPJ>11444777000161</CNPJ>" + Tag("xNome", "../../fora"));
+        ResumoDeNota(Tag("chNFe", kChave) + "<CNPJ>11444777000161</CNPJ>" + Tag("xNome", "../../fora"));
     const QByteArray novidade =
         QByteArray("<resEvento ") + kDoResumo + "><cOrgao>91</cOrgao><CNPJ>11444777000161</CNPJ>" +
         Tag("chNFe", kChave) +
@@ -90,9 +90,10 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
     EXPECT_THAT(pedido, Contem("<ultNSU>000000000000006</ultNSU>"));
     EXPECT_TRUE(XmllintAceita(pedido, Schema("distDFeInt_v1.01")));
 
-    EXPECT_THAT(Arquivos(), UnorderedElementsAre(QString("Docs/A & B/%1-nfe.xml").arg(kChave),
-                                                 "Docs/.._.._fora/1-resNFe.xml", "Docs/42-procEventoNFe.xml",
-                                                 QString("Docs/610614") + kChave + "01-resEventoNFe.xml"));
+    EXPECT_THAT(Arquivos(),
+                UnorderedElementsAre(QString("Docs/A & B/%1-nfe.xml").arg(kChave),
+                                     QString("Docs/.._.._fora/%1-resNFe.xml").arg(kChave), "Docs/42-procEventoNFe.xml",
+                                     QString("Docs/610614") + kChave + "01-resEventoNFe.xml"));
     const std::vector<TdocZip>& documentos = servicos.DistribuicaoDFe.retDistDFeInt.docZip;
     EXPECT_EQ(documentos.at(0).XML, kDeclaracaoUtf8 + NfeProc());
     EXPECT_EQ(documentos.at(0).resNFe.dhEmi.date(), QDate(2012, 5, 6));
@@ -161,7 +162,7 @@ TEST_F(Recebidas, OnlyWhatTheAnswersMarkupHoldsIsADistributedDocument)
 {
     static const QRegularExpression sobPrefixo(R"(<(/?)(\w+)([ >]))");
     const QByteArray resumo =
-        QString::fromUtf8(ResumoDeNota(Tag("chNFe", kChave) + "<CNPJ>11444777000161</CNPJ><xNome>A</xNome>"))
+        QString::fromUtf8(ResumoDeNota(Tag("chNFe", kChave) + "<CNPJ>11444777000161</CNPJ><xNome>Loja A</xNome>"))
             .replace(sobPrefixo, "<\\1n:\\2\\3")
             .replace("xmlns=", "xmlns:n=")
             .toUtf8();

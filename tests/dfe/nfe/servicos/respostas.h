@@ -132,6 +132,15 @@ inline QByteArray ResumoDaNota(const QByteArray& chave, const QByteArray& vNF = 
            test::Tag("nProt", test::kProtocolo) + "<cSitNFe>1</cSitNFe></resNFe>";
 }
 
+/// An event's summary, of a correction letter of the note of `chave`.
+inline QByteArray ResumoDoEvento(const QByteArray& chave)
+{
+    return "<resEvento xmlns=\"" + QByteArray(kNs) + "\" versao=\"1.01\"><cOrgao>35</cOrgao>" +
+           "<CNPJ>11444777000161</CNPJ>" + test::Tag("chNFe", chave) + test::Tag("dhEvento", kMomento) +
+           "<tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento><xEvento>Carta de Correcao</xEvento>" +
+           test::Tag("dhRecbto", kMomento) + test::Tag("nProt", test::kProtocoloDoEvento) + "</resEvento>";
+}
+
 /// The distribution's answer up to `ultNSU`, of the documents given, each its docZip.
 inline QByteArray Distribuicao(const QByteArray& ultNSU, const QByteArray& documentos)
 {

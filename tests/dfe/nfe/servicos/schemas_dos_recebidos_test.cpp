@@ -102,8 +102,8 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
 }
 
 // A consultation whose protocol the schema refuses (a reason longer than its 255 letters) would make the note kept one
-// that it refuses: the answer is refused, naming the note and the place, and neither the entry nor its file changes.
-// The same answer with a reason of the schema's length is kept.
+// that it refuses: the answer is refused at the reason, and neither the entry nor its file changes. The same answer
+// with a reason of the schema's length is kept.
 TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothing)
 {
     conf.WebServices.Params = TabelaDeServicos({"NFe_SP_H"}, {"NfeConsultaProtocolo_4.00"});
@@ -117,8 +117,8 @@ TEST_F(SchemasDosRecebidos, AConsultationWhoseProtocolTheSchemaRefusesKeepsNothi
 
     responder(256);
     EXPECT_THAT(MensagemLancada([&] { componente.Consultar(); }),
-                AllOf(Contem("A NF-e " + chave + " com o protocolo da resposta: "), Contem("Schema publicado"),
-                      Contem(", elemento xMotivo: o valor tem 256 caracteres, e o máximo é 255.")));
+                AllOf(Contem("o elemento <xMotivo> não tem um valor do seu tipo"),
+                      Contem("tem 256 caracteres, e o leiaute tem de 1 a 255")));
     EXPECT_EQ(nota.XMLOriginal(), assinada);
     EXPECT_EQ(Salvo(chave + "-nfe.xml"), guardada);
 

@@ -14,8 +14,9 @@ constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
 QByteArray Retorno(const QByteArray& raiz, int cStat, const QByteArray& campos)
 {
-    // The events' answers have a layout of their own.
-    return RetornoDeAutoridade(nfe::kNameSpaceNFe, raiz == "retEnvEvento" ? "1.00" : "3.10", raiz, cStat, campos);
+    // The events' answers and the distribution's have layouts of their own.
+    const char* versao = raiz == "retEnvEvento" ? "1.00" : raiz == "retDistDFeInt" ? "1.01" : "3.10";
+    return RetornoDeAutoridade(nfe::kNameSpaceNFe, versao, raiz, cStat, campos);
 }
 
 QByteArray ProtNFe(const QString& chave, int cStat, const QString& digest)
@@ -30,7 +31,8 @@ QByteArray RetEvento(const QString& chave, int cStat, const QString& tipo, int s
 {
     return R"(<retEvento versao="1.00"><infEvento><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><cOrgao>35</cOrgao>)" +
            Tag("cStat", QString::number(cStat)) + Tag("xMotivo", QString("Evento %1").arg(cStat)) +
-           Tag("chNFe", chave) + Tag("tpEvento", tipo) + Tag("nSeqEvento", QString::number(sequencia)) +
+           Tag("chNFe", chave) + (tipo.isEmpty() ? QByteArray() : Tag("tpEvento", tipo)) +
+           (sequencia == 0 ? QByteArray() : Tag("nSeqEvento", QString::number(sequencia))) +
            Tag("dhRegEvento", kMomento) + Tag("nProt", kProtocoloDoEvento) + "</infEvento></retEvento>";
 }
 

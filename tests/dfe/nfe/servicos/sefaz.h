@@ -15,6 +15,7 @@ inline constexpr const char* kJustificativa = "Erro na digitação & nos <valore
 /// An answer's root, with the common fields before `campos`. Its reason is "Motivo " and the status.
 QByteArray Retorno(const QByteArray& raiz, int cStat, const QByteArray& campos = {});
 QByteArray ProtNFe(const QString& chave, int cStat, const QString& digest = {});
+/// Without a type or a sequence (0) where the registration names none.
 QByteArray RetEvento(const QString& chave, int cStat, const QString& tipo, int sequencia = 1);
 
 /// The published schemas of `pasta` copied into `destino`, where those of the processed notes and events take any
