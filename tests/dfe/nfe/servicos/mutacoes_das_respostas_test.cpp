@@ -43,6 +43,10 @@ struct Tomado {
     mutable int vezes = 0;
 };
 const Tomado kTomados[] = {
+    {"consultation's event",
+     {"dhRegEvento"},
+     "a registration's moment keeps the event layout's pattern, which takes -12:00 as well, while the consultation's "
+     "own schema takes it of TDateTimeUTC"},
     {"consultation",
      {"Id"},
      "a protocol's Id is of XML's names, with no pattern of its own, and the table has no type of that kind"},
@@ -83,8 +87,34 @@ struct Via {
     std::function<QByteArray(const QByteArray&)> corpo; ///< the body that the authority sends for an answer
     std::function<void(const QByteArray&)> responder;
     std::function<QString()> ler;
-    std::function<QString()> estado; ///< what a refusal must leave as it was
+    std::function<QString()> estado;   ///< what a refusal must leave as it was
+    std::vector<QByteArray> fora = {}; ///< the elements whose leaves are not changed
 };
+
+/// A correction letter of the note of `chave` as a consultation gives it, with its registration. The event is the
+/// issuer's, signed in the signature's form alone: its leaves are left as they are.
+QByteArray EventoDaConsulta(const QByteArray& chave)
+{
+    const QByteArray id = "ID110110" + chave + "01";
+    const QByteArray assinatura =
+        R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo>)"
+        R"(<CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/>)"
+        R"(<SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI="#)" +
+        id +
+        R"("><Transforms><Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/>)"
+        R"(<Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms>)"
+        R"(<DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/><DigestValue>RElHRVNU</DigestValue>)"
+        R"(</Reference></SignedInfo><SignatureValue>QVNTSU5BVFVSQQ==</SignatureValue><KeyInfo><X509Data>)"
+        R"(<X509Certificate>Q0VSVElGSUNBRE8=</X509Certificate></X509Data></KeyInfo></Signature>)";
+    return R"(<procEventoNFe versao="1.00"><evento versao="1.00"><infEvento Id=")" + id +
+           R"("><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ>)" + Tag("chNFe", chave) +
+           Tag("dhEvento", kMomento) +
+           "<tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>"
+           "<detEvento versao=\"1.00\"><descEvento>Carta de Correcao</descEvento>"
+           "<xCorrecao>Erro na digitacao do nome</xCorrecao><xCondUso>" +
+           CondicaoDeUso().toUtf8() + "</xCondUso></detEvento></infEvento>" + assinatura + "</evento>" +
+           RetEvento(QString(chave), 135, "110110") + "</procEventoNFe>";
+}
 
 /// Whether one of the texts read says `valor`: as written, or the same number.
 bool MesmoToken(const QStringList& lidos, const QString& valor)
@@ -114,7 +144,7 @@ struct MutacoesDasRespostas : RespostasDaNFe {
         const QStringList lidosDoOriginal = original.split('|');
         QStringList desacordos;
         const auto aceita = [&](const QByteArray& texto) { return juiz.Aceita(texto); };
-        for (const Folha& folha : Folhas(via.resposta, {})) {
+        for (const Folha& folha : Folhas(via.resposta, via.fora)) {
             std::vector<Mutacao> mutacoes = Mutacoes(folha, Codigos::DasTabelas);
             for (Mutacao& mutacao : MutacoesDeComprimento(via.resposta, folha, aceita, 3000))
                 mutacoes.push_back(std::move(mutacao));
@@ -212,6 +242,32 @@ struct MutacoesDasRespostas : RespostasDaNFe {
                  sefaz.Responder(corpo);
              },
              [this] { return Consulta(); }, nada},
+            {"consultation's event",
+             Raiz("retConsSitNFe", 100, {},
+                  "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave) +
+                      kProtocolos.Prot(chave, 100, digest) + EventoDaConsulta(chave)),
+             "retConsSitNFe_v4.00",
+             soap("nfeConsultaNF2Result"),
+             [this](const QByteArray& corpo) {
+                 NovaNota();
+                 sefaz.Responder(corpo);
+             },
+             [this] {
+                 Consulta();
+                 const TNFeConsulta& c = servicos.Consulta;
+                 if (c.procEventoNFe.size() != 1 || c.procEventoNFe[0].retEvento.size() != 1)
+                     return QString("%1 events").arg(c.procEventoNFe.size());
+                 const TRetEventoNFe& evento = c.procEventoNFe[0];
+                 const TRetInfEvento& r = evento.retEvento[0];
+                 // What the registration alone says: its application and moment are the answer's as well.
+                 return QString("%1|%2|%3|%4|%5|%6")
+                     .arg(r.cStat)
+                     .arg(r.nProt, r.xMotivo, ParaCodigo(r.tpEvento))
+                     .arg(r.nSeqEvento)
+                     .arg(evento.versao);
+             },
+             nada,
+             {"Signature", "evento", "protNFe"}},
             {"event",
              QByteArray("<retEnvEvento xmlns=\"") + kNs +
                  "\" versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>"
@@ -296,6 +352,10 @@ TEST_F(MutacoesDasRespostas, TheStatusOfTheService)
 TEST_F(MutacoesDasRespostas, TheConsultationOfANote)
 {
     JulgarA("consultation");
+}
+TEST_F(MutacoesDasRespostas, TheEventsOfAConsultation)
+{
+    JulgarA("consultation's event");
 }
 TEST_F(MutacoesDasRespostas, TheRegistrationOfAnEvent)
 {
