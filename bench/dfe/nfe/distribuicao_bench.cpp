@@ -64,7 +64,7 @@ QByteArray NotaInteira(int numero)
     return R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00">)" +
            dfe::RetirarDeclaracao(escritor.Gerador.ArquivoFormatoXML) +
            R"(<protNFe versao="4.00"><infProt><tpAmb>2</tpAmb><verAplic>SP_1</verAplic><chNFe>)" + chave.toUtf8() +
-           "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000001</nProt><digVal>x</digVal>"
+           "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000001</nProt><digVal>eA==</digVal>"
            "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
 }
 
@@ -75,7 +75,7 @@ QByteArray Resumo(int numero)
            R"(1000000015</chNFe><CNPJ>11444777000161</CNPJ><xNome>Fornecedor &amp; Filhos</xNome><IE>110042490114)"
            R"(</IE><dhEmi>2024-03-15T10:00:00-03:00</dhEmi><tpNF>1</tpNF><vNF>)" +
            QByteArray::number(numero) +
-           R"(.25</vNF><digVal>x</digVal><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>)"
+           R"(.25</vNF><digVal>eA==</digVal><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>)"
            "<nProt>135240000000001</nProt><cSitNFe>1</cSitNFe></resNFe>";
 }
 
