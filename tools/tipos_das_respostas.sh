@@ -28,22 +28,23 @@ Um() {
 }
 # The NF-e's services still speak 3.10 with an authority whose table of services gives that version, and the roots of
 # the status, the batch, the consultation and the inutilisation have no published schema of that version: they take
-# it as well. A consultation's processed event has a version of its layout's pattern over free text, which the
-# generator writes as the text alone. The distribution's numbers are tokens, whose outer blanks XML collapses; the distribution's reader holds
-# them to their fifteen digits itself (ConferirNSU), and they are left out of the table.
+# it as well. A consultation's processed event and its event have a version of their layout's pattern over free
+# text, which the generator writes as the text alone. The distribution's numbers are tokens, whose outer blanks XML
+# collapses; the distribution's reader holds them to their fifteen digits itself (ConferirNSU), and they are left out
+# of the table.
 Versoes() {
     sed -E '/^\{"(retConsStatServ|retEnviNFe|retConsSitNFe|retInutNFe)", "@versao"/{
                 s/Padrao, 0, 0, 0, 0, "4\\\\.00"/Padrao, 0, 0, 0, 0, "4\\\\.00|3\\\\.10"/
                 s/Codigos, 0, 0, 0, 0, "4\.00"/Codigos, 0, 0, 0, 0, "4.00|3.10"/
             }
-            s/^\{"procEventoNFe", "@versao", TipoDoLeiaute::Texto, 1, 0, 0, 0, ""\}/{"procEventoNFe", "@versao", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9]\\\\.[0-9]{2}"}/'
+            s/^\{"(procEventoNFe|evento)", "@versao", TipoDoLeiaute::Texto, 1, 0, 0, 0, ""\}/{"\1", "@versao", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9]\\\\.[0-9]{2}"}/'
 }
 {
     echo '// Written by tools/tipos_das_respostas.sh from the published schemas; do not edit.'
     python3 "$T" respostas . nfe/retConsStatServ_v4.00.xsd nfe/retConsSitNFe_v4.00.xsd nfe/retEnvEvento_v1.00.xsd \
         nfe/retInutNFe_v4.00.xsd nfe/retEnviNFe_v4.00.xsd nfe/retConsReciNFe_v4.00.xsd nfe/retDistDFeInt_v1.01.xsd \
         nfe/resNFe_v1.01.xsd nfe/resEvento_v1.01.xsd nfe/retConsReciNFe_v3.10.xsd 2>/dev/null |
-        grep -E '^\{"(retConsStatServ|retEnviNFe|retConsReciNFe|retConsSitNFe|retEnvEvento|retInutNFe|retDistDFeInt|loteDistDFeInt|docZip|infRec|protNFe|infProt|retCancNFe|infCanc|procEventoNFe|retEvento|infEvento|infInut|resNFe|resEvento)", ' |
+        grep -E '^\{"(retConsStatServ|retEnviNFe|retConsReciNFe|retConsSitNFe|retEnvEvento|retInutNFe|retDistDFeInt|loteDistDFeInt|docZip|infRec|protNFe|infProt|retCancNFe|infCanc|procEventoNFe|evento|retEvento|infEvento|infInut|resNFe|resEvento)", ' |
         grep -vE '^\{"(retDistDFeInt", "(ultNSU|maxNSU)|docZip", "@NSU)"' | PROPRIO=dhRegEvento Um | Versoes
 } >"$D/tipos_das_respostas_nfe.inc"
 {

@@ -59,10 +59,6 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
 {
     // A processed event has one event and one registration, each with its one infEvento.
     const Trecho processado = documento.Grupo("procEventoNFe");
-    // The authority's processed event (a consultation's) holds its own version and its registration's to their
-    // types; the registration's fields are held where they are read.
-    const CamposDoGrupo doProcessado(processado, Tipos);
-    const CamposDoGrupo doRegistro(doProcessado.Filho("retEvento"), Tipos);
     const PartesDoEvento partes = processado ? PartesDoEventoProcessado(processado, "evento") : PartesDoEvento{};
     const Trecho sozinho = processado ? Trecho() : documento.Grupo("evento");
     if (const Trecho evento = processado ? partes.evento : CamposDoGrupo(sozinho).Filho("infEvento"))

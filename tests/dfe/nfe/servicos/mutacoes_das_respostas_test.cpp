@@ -29,9 +29,9 @@ const struct {
      "dhRecbto",
      "the consultation's own schema types its protocol's moment as xs:dateTime, but the "
      "protocol is the authorisation's, of whole-hour offsets and no blanks"},
-    {{"versao", "digVal"},
+    {{"versao", "digVal", "Id"},
      "espaços antes nem depois",
-     "a token's and a base 64's outer blanks, which XML collapses, are still refused by the table's types"},
+     "a token's, an XML name's and a base 64's outer blanks, which XML collapses, are still refused by the table's types"},
 };
 
 /// What the services still take that the schema refuses, by way in and element, with why it stands. A row that no
@@ -257,17 +257,16 @@ struct MutacoesDasRespostas : RespostasDaNFe {
                  const TNFeConsulta& c = servicos.Consulta;
                  if (c.procEventoNFe.size() != 1 || c.procEventoNFe[0].retEvento.size() != 1)
                      return QString("%1 events").arg(c.procEventoNFe.size());
-                 const TRetEventoNFe& evento = c.procEventoNFe[0];
-                 const TRetInfEvento& r = evento.retEvento[0];
-                 // What the registration alone says: its application and moment are the answer's as well.
-                 return QString("%1|%2|%3|%4|%5|%6")
+                 const TRetInfEvento& r = c.procEventoNFe[0].retEvento[0];
+                 // What the registration alone says: its application, moment and version are the answer's or the
+                 // event's as well.
+                 return QString("%1|%2|%3|%4|%5")
                      .arg(r.cStat)
                      .arg(r.nProt, r.xMotivo, ParaCodigo(r.tpEvento))
-                     .arg(r.nSeqEvento)
-                     .arg(evento.versao);
+                     .arg(r.nSeqEvento);
              },
              nada,
-             {"Signature", "evento", "protNFe"}},
+             {"Signature", "detEvento", "protNFe"}},
             {"event",
              QByteArray("<retEnvEvento xmlns=\"") + kNs +
                  "\" versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb><verAplic>SP_1</verAplic>"
