@@ -242,6 +242,25 @@ struct MutacoesDasRespostas : RespostasDaNFe {
                  sefaz.Responder(corpo);
              },
              [this] { return Consulta(); }, nada},
+            {"receipt",
+             Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo),
+                  "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<cMsg>12</cMsg><xMsg>Aviso</xMsg>" +
+                      kProtocolos.Prot(chave, 100, "RElHRVNU")),
+             "retConsReciNFe_v4.00",
+             soap("nfeRetAutorizacaoResult"),
+             [this](const QByteArray& corpo) {
+                 ResponderAoLote(Raiz("retEnviNFe", 103, {},
+                                      "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<infRec>" + Tag("nRec", kRecibo) +
+                                          "<tMed>1</tMed></infRec>"),
+                                 corpo);
+             },
+             [this] { return Autorizacao(); },
+             [this] {
+                 return OsQueTem(pasta.Caminho(), "<prot") +
+                        QString("|%1|%2").arg(nota->NFe.procNFe.cStat).arg(nota->Confirmada());
+             },
+             // Each case sends a batch; the protocol, read as the consultation's is, is judged there.
+             {"protNFe"}},
             {"consultation's event",
              Raiz("retConsSitNFe", 100, {},
                   "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave) +
@@ -351,6 +370,10 @@ TEST_F(MutacoesDasRespostas, TheStatusOfTheService)
 TEST_F(MutacoesDasRespostas, TheConsultationOfANote)
 {
     JulgarA("consultation");
+}
+TEST_F(MutacoesDasRespostas, TheReceiptOfABatch)
+{
+    JulgarA("receipt");
 }
 TEST_F(MutacoesDasRespostas, TheEventsOfAConsultation)
 {
