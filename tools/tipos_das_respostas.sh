@@ -29,7 +29,8 @@ Um() {
 # The NF-e's services still speak 3.10 with an authority whose table of services gives that version, and the roots of
 # the status, the batch, the consultation and the inutilisation have no published schema of that version: they take
 # it as well. A consultation's processed event and its event have a version of their layout's pattern over free
-# text, which the generator writes as the text alone. The distribution's numbers are tokens, whose outer blanks XML
+# text, which the generator writes as the text alone; its registration's, of the same pattern, takes the batch
+# answer's 1.00 as well, and an event of a newer layout is taken there (and not kept). The distribution's numbers are tokens, whose outer blanks XML
 # collapses; the distribution's reader holds them to their fifteen digits itself (ConferirNSU), and they are left out
 # of the table.
 Versoes() {
@@ -37,7 +38,8 @@ Versoes() {
                 s/Padrao, 0, 0, 0, 0, "4\\\\.00"/Padrao, 0, 0, 0, 0, "4\\\\.00|3\\\\.10"/
                 s/Codigos, 0, 0, 0, 0, "4\.00"/Codigos, 0, 0, 0, 0, "4.00|3.10"/
             }
-            s/^\{"(procEventoNFe|evento)", "@versao", TipoDoLeiaute::Texto, 1, 0, 0, 0, ""\}/{"\1", "@versao", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9]\\\\.[0-9]{2}"}/'
+            s/^\{"(procEventoNFe|evento)", "@versao", TipoDoLeiaute::Texto, 1, 0, 0, 0, ""\}/{"\1", "@versao", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9]\\\\.[0-9]{2}"}/
+            s/^\{"retEvento", "@versao", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "1\\\\.00"\}/{"retEvento", "@versao", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9]\\\\.[0-9]{2}"}/'
 }
 {
     echo '// Written by tools/tipos_das_respostas.sh from the published schemas; do not edit.'

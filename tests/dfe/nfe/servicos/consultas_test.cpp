@@ -159,6 +159,7 @@ TEST_F(Consultas, AnEventOfALayoutThatTheSchemasLackIsNotKeptWithTheNote)
     const qsizetype versao = evento.indexOf(R"(versao="1.00")");
     ASSERT_LT(versao, evento.indexOf("<evento"));
     evento.replace(versao, 13, R"(versao="1.01")");
+    evento.replace(R"(<retEvento versao="1.00")", R"(<retEvento versao="1.01")");
 
     ResponderConsulta(nota, 101, evento);
     EXPECT_TRUE(componente.Consultar());
