@@ -75,6 +75,9 @@ protected:
         QString tudo;
         for (const Row& compra : db.Select("select * from compras order by id")) {
             tudo += QString::number(compra["VALOR_TOTAL"].Float());
+            if (comData)
+                tudo += "|" + compra["DATA_EMISSAO"].Date().toString(Qt::ISODate) + "|" +
+                        compra["HORA_EMISSAO"].Time().toString(Qt::ISODate);
             for (const Row& item : db.Select("select descricao from compras_itens where idcompra = :id order by id",
                                              {{"id", compra["ID"]}}))
                 tudo += "|" + item["DESCRICAO"].Text();
@@ -128,6 +131,7 @@ protected:
     nfe::TVEVaNFe nfes{{pasta.Caminho("nfe"), relogio}};
     Compras compras{ctx};
     int fornecedor = 0, produto = 0;
+    bool comData = false; ///< whether what is stored shows the moment of issue
 };
 
 /// The text with the `qual`-th (from 0) occurrence of `de` made `para`.
@@ -261,6 +265,65 @@ TEST_F(NotaDeFora, AKeyThatDisagreesWithItsNoteInOneFieldIsRefusedAtThatFieldsEl
          true},
     };
     Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
+}
+
+TEST_F(NotaDeFora, EachValidEdgeOfTheNoteIsStoredWithItsValueRight)
+{
+    if (DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    comData = true;
+    nfe::TNFe bissexto = NotaDeExemplo(1);
+    bissexto.Ide.dEmi = QDateTime({2028, 2, 29}, {23, 59, 59});
+    nfe::TNFe muitos = NotaDeExemplo(990);
+    const QByteArray nfe = Assinada(NotaDeExemplo(1)), deBissexto = Assinada(bissexto), deMuitos = Assinada(muitos);
+    // Our writer writes no accents; a supplier's may, and the layout counts characters.
+    const QByteArray deLongo =
+        Trocar(nfe, "<xProd>Produto de exemplo 1<", "<xProd>" + QString(120, QChar(0xC3)).toUtf8() + "<");
+    const QByteArray nfe310 = Assinada(NotaDeExemplo(1), 3.1);
+    const QString certo = "10|2024-03-15|10:30:00|Produto de exemplo 1";
+    const QString ultimo = "<vProd>10.00</vProd>";
+    std::vector<Caso> casos{
+        {"the moment of issue at +12:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "+12:00</dhEmi>")), certo},
+        {"the moment of issue at -11:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "-11:00</dhEmi>")), certo},
+        {"the moment of issue at -12:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "-12:00</dhEmi>")), {}, "dhEmi"},
+        {"the moment of issue with a fraction",
+         Processada(Trocar(nfe, "10:30:00+00:00</dhEmi>", "10:30:00.5+00:00</dhEmi>")),
+         {},
+         "dhEmi"},
+        {"29 February of 2028, the last second", Processada(deBissexto), "10|2028-02-29|23:59:59|Produto de exemplo 1"},
+        {"a description of 120 letters of two bytes", Processada(deLongo),
+         "10|2024-03-15|10:30:00|" + QString(120, QChar(0xC3))},
+        {"a description of 121 letters of two bytes",
+         Processada(Trocar(deLongo, QString(120, QChar(0xC3)).toUtf8(), QString(121, QChar(0xC3)).toUtf8())),
+         {},
+         "xProd"},
+    };
+    Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
+
+    // The last of 990 items, and a note of the layout before.
+    const QByteArray deMuitosProcessada = Processada(deMuitos);
+    const qsizetype noUltimo = deMuitosProcessada.lastIndexOf(ultimo.toUtf8());
+    Julgar({{"the last of 990 items with a sign",
+             QByteArray(deMuitosProcessada).replace(noUltimo, ultimo.size(), "<vProd>-10.00</vProd>"),
+             {},
+             "vProd"},
+            {"the last of 990 items of three decimals",
+             QByteArray(deMuitosProcessada).replace(noUltimo, ultimo.size(), "<vProd>10.000</vProd>"),
+             {},
+             "vProd"}},
+           DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
+    const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    Julgar({{"a bare note of 3.10", declaracao + nfe310, certo},
+            {"a bare note of 3.10 whose series is not its key's",
+             declaracao + Trocar(nfe310, "<serie>1<", "<serie>2<"),
+             {},
+             "<serie>",
+             true},
+            {"a bare note of 3.10 whose issuer is in another default namespace",
+             declaracao + Trocar(nfe310, "<emit>", "<emit xmlns=\"http://example.com/outra\">"),
+             {},
+             "emit"}},
+           DadoCompartilhado("schemas/nfe/nfe_v3.10.xsd"));
 }
 
 } // namespace
