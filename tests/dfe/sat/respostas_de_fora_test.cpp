@@ -12,6 +12,12 @@ namespace {
 
 using namespace test;
 
+QByteArray Trocar(const QByteArray& texto, const QByteArray& de, const QByteArray& para)
+{
+    EXPECT_TRUE(texto.contains(de)) << de.toStdString();
+    return QByteArray(texto).replace(de, para);
+}
+
 class RespostasDeFora : public testing::Test {
 protected:
     RespostasDeFora()
@@ -107,6 +113,60 @@ TEST_F(RespostasDeFora, TheSalesDocumentIsReadAsXMLSaysAndAValueOutOfItsTypeIsRe
         EXPECT_TRUE(lido.contains(caso.lido)) << lido.toStdString();
         EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();
         EXPECT_TRUE(LerArquivo(arquivo) == guardado) << "the file of the sale was written again";
+    }
+}
+
+// The cancellation that the device answers, changed in the same ways: it is kept only when every value is of its type.
+TEST_F(RespostasDeFora, TheCancellationsDocumentIsReadAsXMLSaysAndAValueOutOfItsTypeIsRefusedAtItsElement)
+{
+    sat.CancelarUltimaVenda();
+    const QByteArray cancelamento = aparelho->emitido;
+    const QString arquivo = sat.CFeCanc.NomeArquivo;
+    ASSERT_FALSE(arquivo.isEmpty());
+    QByteArray guardado = LerArquivo(arquivo);
+    const QByteArray vCFe = "<vCFe>202.24</vCFe>";
+    ASSERT_TRUE(cancelamento.contains(vCFe));
+    const QByteArray xNome =
+        "<xNome>" + cancelamento.sliced(cancelamento.indexOf("<xNome>") + 7).split('<').first() + "</xNome>";
+    const struct {
+        const char* caso;
+        QByteArray cfe;
+        const char* elemento; ///< of the refusal; none where it is taken
+    } casos[] = {
+        {"the cancellation as the device signed it", cancelamento, nullptr},
+        {"a byte order mark first", "\xEF\xBB\xBF" + cancelamento, nullptr},
+        {"its total of a character reference", Trocar(cancelamento, vCFe, "<vCFe>&#50;02.24</vCFe>"), nullptr},
+        {"its total with a sign", Trocar(cancelamento, vCFe, "<vCFe>-202.24</vCFe>"), "<vCFe>"},
+        {"its total with a referenced sign", Trocar(cancelamento, vCFe, "<vCFe>&#45;202.24</vCFe>"), "<vCFe>"},
+        {"its total of three decimals", Trocar(cancelamento, vCFe, "<vCFe>202.240</vCFe>"), "<vCFe>"},
+        {"its issuer's name of referenced blanks", Trocar(cancelamento, xNome, "<xNome>&#32;&#32;</xNome>"), "<xNome>"},
+        {"its total in another default namespace",
+         Trocar(cancelamento, "<vCFe>", "<vCFe xmlns=\"http://example.com/outra\">"), "vCFe"},
+        {"the sale's key of another form", Trocar(cancelamento, "chCanc=\"CFe", "chCanc=\"CFE"), "chCanc"},
+    };
+    const QByteArray linhaDoCancelamento =
+        "0|07000|0000|Cancelado|||%1|20240315103500|CFe" + QByteArray(kChaveDoCancelamento) + "|202.24||";
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        sat.CFeCanc.Clear();
+        aparelho->proximaResposta = QByteArray(linhaDoCancelamento).replace("%1", caso.cfe.toBase64());
+        QString recusa;
+        try {
+            sat.CancelarUltimaVenda(QString("CFe") + kChaveDaVenda, "<CFeCanc/>");
+        } catch (const Erro& erro) {
+            recusa = erro.Mensagem();
+        }
+        if (!caso.elemento) {
+            guardado = LerArquivo(arquivo);
+            EXPECT_EQ(recusa, "");
+            EXPECT_EQ(sat.CFeCanc.Total.vCFe, Currency(202.24));
+            EXPECT_EQ(sat.CFeCanc.infCFe.chCanc, QString("CFe") + kChaveDaVenda);
+            continue;
+        }
+        EXPECT_TRUE(recusa.contains(caso.elemento)) << recusa.toStdString();
+        EXPECT_TRUE(recusa.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << recusa.toStdString();
+        EXPECT_TRUE(sat.CFeCanc.infCFe.ID.isEmpty());
+        EXPECT_TRUE(LerArquivo(arquivo) == guardado) << "the file of the cancellation was written again";
     }
 }
 
