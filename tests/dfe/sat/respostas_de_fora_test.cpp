@@ -93,6 +93,14 @@ TEST_F(RespostasDeFora, TheSalesDocumentIsReadAsXMLSaysAndAValueOutOfItsTypeIsRe
          "<vItem>"},
         {"the last item in another default namespace",
          NoUltimo(emitido, "<prod>", "<prod xmlns=\"http://example.com/outra\">"), "<prod>"},
+        {"the issuer's CNPJ with a wrong check digit",
+         QByteArray(emitido).replace("<CNPJ>11222333000181</CNPJ>", "<CNPJ>11222333000182</CNPJ>"), "<CNPJ>"},
+        {"the issuer's CNPJ of 13 digits",
+         QByteArray(emitido).replace("<CNPJ>11222333000181</CNPJ>", "<CNPJ>1122233300018</CNPJ>"), "<CNPJ>"},
+        {"the consumer's CPF in a CNPJ element",
+         QByteArray(emitido).replace("<CPF>12345678909</CPF>", "<CNPJ>12345678909</CNPJ>"), "<CNPJ>"},
+        {"the consumer's CPF with a wrong check digit",
+         QByteArray(emitido).replace("<CPF>12345678909</CPF>", "<CPF>12345678900</CPF>"), "<CPF>"},
         {"the total under a prefix of another namespace",
          QByteArray(emitido)
              .replace("<vCFe>", "<o:vCFe xmlns:o=\"http://example.com/outra\">")
