@@ -3,6 +3,7 @@
 // value right or refused at its element.
 #include "dfe/cte/componente.h"
 #include "dfe/cte/leitor.h"
+#include "dfe/hostis_respostas.h"
 #include "support/cte/corpus.h"
 #include "support/cte/ctes.h"
 #include "support/dfe/juizes.h"
@@ -15,11 +16,7 @@ namespace {
 
 using namespace test;
 
-QByteArray Trocar(const QByteArray& texto, const QByteArray& de, const QByteArray& para)
-{
-    EXPECT_TRUE(texto.contains(de)) << de.toStdString();
-    return QByteArray(texto).replace(de, para);
-}
+using test::hostis::Trocar;
 
 class ConhecimentoDeFora : public testing::Test {
 protected:

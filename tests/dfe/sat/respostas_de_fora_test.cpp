@@ -1,8 +1,9 @@
-// The device's answer to a sale changed by hand where a change of one value does not reach: the markup around a
-// value, a value of the second or the last item, a field of the answer line that disagrees with the document it
-// carries. Each is taken with its value right or refused at its element with nothing kept.
+// The device's answer to a sale or a cancellation changed by hand where a change of one value does not reach: the
+// markup around a value, a value of the last item, an identity of another form. Each is taken with its value right
+// or refused at its element with nothing kept.
 #include "base/arquivos.h"
 #include "dfe/erro.h"
+#include "dfe/hostis_respostas.h"
 #include "support/sat/sat_de_teste.h"
 
 #include <QRegularExpression>
@@ -12,11 +13,7 @@ namespace {
 
 using namespace test;
 
-QByteArray Trocar(const QByteArray& texto, const QByteArray& de, const QByteArray& para)
-{
-    EXPECT_TRUE(texto.contains(de)) << de.toStdString();
-    return QByteArray(texto).replace(de, para);
-}
+using test::hostis::Trocar;
 
 class RespostasDeFora : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // values does not reach: each value out of its published schema's type is refused at its element with nothing kept
 // and the numbers left as they were, and each valid edge is taken with its value right.
 #include "sefaz.h"
+#include "support/cte/ctes.h"
 
 #include <QRegularExpression>
 
@@ -29,6 +30,20 @@ QByteArray ResumoDeEvento()
            "<dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>610614</tpEvento><nSeqEvento>1</nSeqEvento>"
            "<xEvento>MDF-e Autorizado</xEvento><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
            Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
+}
+
+/// A cancellation as the authority registered it, whose event's fields are the author's.
+QByteArray CancelamentoProcessado()
+{
+    return R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.00"><evento versao="1.00">)"
+           R"(<infEvento Id="ID110111)" +
+           QByteArray(kChave) + R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11444777000161</CNPJ>)" +
+           Tag("chNFe", kChave) +
+           "<dhEvento>2024-03-16T10:00:00-03:00</dhEvento><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+           R"(<verEvento>1.00</verEvento><detEvento versao="1.00"><descEvento>Cancelamento</descEvento>)" +
+           Tag("nProt", kProtocolo) + "<xJust>Venda desfeita pelo cliente</xJust></detEvento></infEvento>" +
+           AssinaturaDaForma("ID110111" + QString(kChave) + "01") + "</evento>" + RetEvento(kChave, 135, "110111") +
+           "</procEventoNFe>";
 }
 
 struct Caso {
@@ -59,6 +74,12 @@ protected:
         const std::vector<TdocZip>& documentos = servicos.DistribuicaoDFe.retDistDFeInt.docZip;
         if (documentos.size() != 1)
             return QString("%1 documentos").arg(documentos.size());
+        if (QByteArray(caso.schema) == "procEventoNFe") {
+            const TprocEvento& evento = documentos[0].procEvento;
+            return QString("%1|%2|%3|%4")
+                .arg(evento.chNFe, evento.detEvento.nProt, evento.detEvento.xJust)
+                .arg(evento.nSeqEvento);
+        }
         const TresNFe& nota = documentos[0].resNFe;
         const TresEvento& evento = documentos[0].resEvento;
         return QString("%1|%2|%3|%4|%5|%6|%7")
@@ -68,22 +89,36 @@ protected:
             .arg(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU);
     }
 
+    /// Each case with the published schemas of the documents and without them (the request's kept, those of the
+    /// processed documents taking anything): a refusal names the element at its place, keeps nothing, and by the
+    /// reading alone leaves the numbers where they were (a document that the schemas refuse would come the same if
+    /// asked again, so past it they go on).
     void Julgar(const std::vector<Caso>& casos)
     {
+        const QString publicados = conf.Arquivos.PathSchemas;
+        const QTemporaryDir pastaDaCopia;
+        const QString semOsDosDocumentos = SchemasQueTomamOsProcessados(publicados, pastaDaCopia);
         for (const Caso& caso : casos) {
             SCOPED_TRACE(caso.nome);
-            const QStringList antes = Arquivos();
-            const QString lido = Distribuir(caso);
-            if (!caso.lido.startsWith('<')) {
-                EXPECT_EQ(lido, caso.lido);
-                continue;
+            for (const bool comSchemas : {false, true}) {
+                SCOPED_TRACE(comSchemas ? "with the schemas" : "without the documents' schemas");
+                conf.Arquivos.PathSchemas = comSchemas ? publicados : semOsDosDocumentos;
+                const QStringList antes = Arquivos();
+                const QString lido = Distribuir(caso);
+                if (!caso.lido.startsWith('<')) {
+                    EXPECT_EQ(lido, caso.lido);
+                    continue;
+                }
+                EXPECT_TRUE(lido.startsWith("recusa: ")) << lido.toStdString();
+                EXPECT_TRUE(lido.contains(QString(caso.lido).remove('<').remove('>'))) << lido.toStdString();
+                EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();
+                EXPECT_EQ(Arquivos(), antes);
+                if (!comSchemas) {
+                    EXPECT_EQ(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU, "");
+                }
             }
-            EXPECT_TRUE(lido.startsWith("recusa: ")) << lido.toStdString();
-            EXPECT_TRUE(lido.contains(caso.lido)) << lido.toStdString();
-            EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();
-            EXPECT_EQ(Arquivos(), antes);
-            EXPECT_EQ(servicos.DistribuicaoDFe.retDistDFeInt.ultNSU, "");
         }
+        conf.Arquivos.PathSchemas = publicados;
     }
 };
 
@@ -135,6 +170,34 @@ TEST_F(DistribuicaoDeFora, DISABLED_EverySummarysFieldIsHeldToItsType)
         {"an event's type of five digits", Com(evento, "<tpEvento>610614", "<tpEvento>61061"), "resEvento",
          "<tpEvento>"},
         {"an event's body of another state", Com(evento, "<cOrgao>91", "<cOrgao>99"), "resEvento", "<cOrgao>"},
+    });
+}
+
+// A registered event's own fields and its detail are held to the events' layout and to its type's: a cancellation's
+// justification of 15 to 255 characters, its protocol of 15 digits.
+TEST_F(DistribuicaoDeFora, ARegisteredEventIsHeldToItsLayoutAndItsDetailToItsTypes)
+{
+    const QByteArray evento = CancelamentoProcessado();
+    const QString certo = QString(kChave) + "|" + kProtocolo + "|Venda desfeita pelo cliente|1";
+    Julgar({
+        {"a cancellation", evento, "procEventoNFe", certo},
+        {"its justification of 15 letters by reference",
+         Com(evento, "Venda desfeita pelo cliente", "Venda desfeita&#115;"), "procEventoNFe",
+         QString(kChave) + "|" + kProtocolo + "|Venda desfeitas|1"},
+        {"its justification of referenced blanks",
+         Com(evento, "Venda desfeita pelo cliente", QByteArray("&#32;").repeated(16)), "procEventoNFe", "<xJust>"},
+        {"its justification of 14 letters", Com(evento, "Venda desfeita pelo cliente", "Venda desfeit&#x61;"),
+         "procEventoNFe", "<xJust>"},
+        {"its protocol with a sign",
+         Com(evento, "<nProt>" + QByteArray(kProtocolo) + "</nProt><xJust>", "<nProt>-35240000000001</nProt><xJust>"),
+         "procEventoNFe", "<nProt>"},
+        {"its sequence with a sign",
+         Com(evento, "<nSeqEvento>1</nSeqEvento><verEvento>", "<nSeqEvento>-1</nSeqEvento><verEvento>"),
+         "procEventoNFe", "<nSeqEvento>"},
+        {"its moment at +13:00", Com(evento, "10:00:00-03:00</dhEvento>", "10:00:00+13:00</dhEvento>"), "procEventoNFe",
+         "<dhEvento>"},
+        {"its author's CNPJ of 13 digits", Com(evento, "<CNPJ>11444777000161</CNPJ>", "<CNPJ>1144477700016</CNPJ>"),
+         "procEventoNFe", "<CNPJ>"},
     });
 }
 
