@@ -42,6 +42,8 @@ protected:
     NotaDeFora()
     {
         nfes.Configuracoes.Arquivos.Salvar = false;
+        // The notes are written at -03:00 wherever the tests run.
+        nfes.Configuracoes.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
         InstalarCertificado(nfes);
         fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
         produto = db.Insert("produtos", {{"DESCRICAO", "PRODUTO"}});
@@ -241,9 +243,9 @@ TEST_F(NotaDeFora, TheMarkupAroundAValueIsReadAsXMLSaysAndAValueOutOfItsTypeIsRe
          com("<vNF>20.00</vNF>", "<vNF>20.00&#48;</vNF>"),
          {},
          "vNF"},
-        {"the moment of issue at +13:00", Trocar(base, "+00:00</dhEmi>", "+13:00</dhEmi>"), {}, "dhEmi"},
+        {"the moment of issue at +13:00", Trocar(base, "-03:00</dhEmi>", "+13:00</dhEmi>"), {}, "dhEmi"},
         {"the moment of issue with a comment inside its offset",
-         Trocar(base, "+00:00</dhEmi>", "-03<!--x-->:00</dhEmi>"), certo},
+         Trocar(base, "-03:00</dhEmi>", "-03<!--x-->:00</dhEmi>"), certo},
     };
     Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
 }
@@ -305,6 +307,9 @@ TEST_F(NotaDeFora, EachValidEdgeOfTheNoteIsStoredWithItsValueRight)
     comData = true;
     nfe::TNFe bissexto = NotaDeExemplo(1);
     bissexto.Ide.dEmi = QDateTime({2028, 2, 29}, {23, 59, 59});
+    nfe::TNFe fimDoMes = NotaDeExemplo(1), inicioDoMes = NotaDeExemplo(1);
+    fimDoMes.Ide.dEmi = QDateTime({2024, 3, 31}, {23, 30});
+    inicioDoMes.Ide.dEmi = QDateTime({2024, 4, 1}, {0, 30});
     nfe::TNFe muitos = NotaDeExemplo(990);
     const QByteArray nfe = Assinada(NotaDeExemplo(1)), deBissexto = Assinada(bissexto), deMuitos = Assinada(muitos);
     // Our writer writes no accents; a supplier's may, and the layout counts characters.
@@ -314,14 +319,21 @@ TEST_F(NotaDeFora, EachValidEdgeOfTheNoteIsStoredWithItsValueRight)
     const QString certo = "10|2024-03-15|10:30:00|Produto de exemplo 1";
     const QString ultimo = "<vProd>10.00</vProd>";
     std::vector<Caso> casos{
-        {"the moment of issue at +12:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "+12:00</dhEmi>")), certo},
-        {"the moment of issue at -11:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "-11:00</dhEmi>")), certo},
-        {"the moment of issue at -12:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "-12:00</dhEmi>")), {}, "dhEmi"},
+        {"the moment of issue at +12:00", Processada(Trocar(nfe, "-03:00</dhEmi>", "+12:00</dhEmi>")), certo},
+        {"the moment of issue at -11:00", Processada(Trocar(nfe, "-03:00</dhEmi>", "-11:00</dhEmi>")), certo},
+        {"the moment of issue at -12:00", Processada(Trocar(nfe, "-03:00</dhEmi>", "-12:00</dhEmi>")), {}, "dhEmi"},
         {"the moment of issue with a fraction",
-         Processada(Trocar(nfe, "10:30:00+00:00</dhEmi>", "10:30:00.5+00:00</dhEmi>")),
+         Processada(Trocar(nfe, "10:30:00-03:00</dhEmi>", "10:30:00.5-03:00</dhEmi>")),
          {},
          "dhEmi"},
         {"29 February of 2028, the last second", Processada(deBissexto), "10|2028-02-29|23:59:59|Produto de exemplo 1"},
+        // The key's month is the one that the moment of issue writes, whatever its offset.
+        {"the last half hour of a month at -11:00",
+         Processada(Trocar(Assinada(fimDoMes), "-03:00</dhEmi>", "-11:00</dhEmi>")),
+         "10|2024-03-31|23:30:00|Produto de exemplo 1"},
+        {"the first half hour of a month at +12:00",
+         Processada(Trocar(Assinada(inicioDoMes), "-03:00</dhEmi>", "+12:00</dhEmi>")),
+         "10|2024-04-01|00:30:00|Produto de exemplo 1"},
         {"a description of 120 letters of two bytes", Processada(deLongo),
          "10|2024-03-15|10:30:00|" + QString(120, QChar(0xC3))},
         {"a description of 121 letters of two bytes",
