@@ -35,6 +35,7 @@ struct Caso {
     QString guardado;          ///< empty: refused
     QByteArray elemento = {};  ///< that the refusal names
     bool alemDoSchema = false; ///< the schema takes it, a rule of the note refuses it
+    QByteArray lugar = {};     ///< where the refusal places it, when not at `elemento`: the start of that text
 };
 
 class NotaDeFora : public TesteComBanco {
@@ -122,8 +123,8 @@ protected:
                 EXPECT_TRUE(lido.contains(caso.elemento)) << lido.toStdString();
                 // A rule of the note beyond the schema's names the first element of that name, where it lies.
                 if (caso.alemDoSchema) {
-                    EXPECT_TRUE(lido.contains(LugarNoTexto(caso.xml, caso.xml.indexOf(caso.elemento.chopped(1)))))
-                        << lido.toStdString();
+                    const QByteArray lugar = caso.lugar.isEmpty() ? caso.elemento.chopped(1) : caso.lugar;
+                    EXPECT_TRUE(lido.contains(LugarNoTexto(caso.xml, caso.xml.indexOf(lugar)))) << lido.toStdString();
                 }
                 EXPECT_EQ(Guardadas(), QString());
             }
@@ -263,6 +264,12 @@ TEST_F(NotaDeFora, AKeyThatDisagreesWithItsNoteInOneFieldIsRefusedAtThatFieldsEl
         return Trocar(Trocar(Processada(nfe), "NFe" + chave, "NFe" + outra), "<chNFe>" + chave, "<chNFe>" + outra);
     };
     const QByteArray digitoErrado = chave.first(43) + QByteArray::number((chave.back() - '0' + 1) % 10);
+    // The protocol of another note of the same person: its number one more, its key whole.
+    const QByteArray chaveDaPessoa = Entre(pessoa, "Id=\"NFe", "\"");
+    const QByteArray outraDaPessoa = chaveDaPessoa.first(25) + "000000124" + chaveDaPessoa.sliced(34, 9);
+    const QByteArray protocoloDeOutra =
+        Trocar(Processada(pessoa), "<chNFe>" + chaveDaPessoa,
+               "<chNFe>" + outraDaPessoa + QByteArray::number(dfe::GerarDigito(QString(outraDaPessoa)).value_or(0)));
     const QByteArray cDV = "<cDV>" + chave.right(1) + "</cDV>";
     const QString certo = "10|Produto de exemplo 1";
     const std::vector<Caso> casos{
@@ -282,6 +289,12 @@ TEST_F(NotaDeFora, AKeyThatDisagreesWithItsNoteInOneFieldIsRefusedAtThatFieldsEl
          "<CPF>",
          true},
         {"the model", com("<mod>55</mod>", "<mod>65</mod>"), {}, "<mod>", true},
+        {"a person's note with the protocol of the person's next note",
+         protocoloDeOutra,
+         {},
+         "<chNFe>",
+         true,
+         "<protNFe"},
         {"the series", com("<serie>1</serie>", "<serie>2</serie>"), {}, "<serie>", true},
         {"the number", com("<nNF>123</nNF>", "<nNF>124</nNF>"), {}, "<nNF>", true},
         {"the form of issue", com("<tpEmis>1</tpEmis>", "<tpEmis>9</tpEmis>"), {}, "<tpEmis>", true},
