@@ -97,15 +97,23 @@ void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QS
     ConferirDesde(elemento, familia, deQue, doPai, QString::fromUtf8(familia.NameSpace));
 }
 
-CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos) : tipos_(tipos)
+CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos) : CamposDoGrupo(grupo, tipos, false) {}
+
+CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos, bool descer) : tipos_(tipos)
 {
     leitor_.Grupo = grupo;
     RecusarAssinaturaForaDoLugar(grupo);
     if (tipos_ && grupo)
-        ConferirTodos();
+        ConferirTodos(descer);
 }
 
-void CamposDoGrupo::ConferirTodos() const
+void CamposDoGrupo::ConferirDesde(const Trecho& raiz, const TiposDoLeiaute& tipos)
+{
+    if (raiz.Estruturado() && tipos.DoGrupo(raiz.Nome()))
+        CamposDoGrupo(raiz, &tipos, true);
+}
+
+void CamposDoGrupo::ConferirTodos(bool descer) const
 {
     const Trecho& grupo = Grupo();
     const TiposDoLeiaute::Grupo* doGrupo = tipos_->DoGrupo(grupo.Nome());
@@ -124,6 +132,8 @@ void CamposDoGrupo::ConferirTodos() const
             const std::string tag(filho.Nome());
             RecusarSegundo(tag.c_str());
             tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
+        } else if (descer && tipos_->DoGrupo(filho.Nome())) {
+            CamposDoGrupo(filho, tipos_, true);
         }
     }
 }
@@ -135,6 +145,12 @@ void CamposDoGrupo::ConferirTipo(const char* tag) const
         return;
     if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), tag))
         tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
+}
+
+QString CamposDoGrupo::ComoLido(const char* tag, QString texto) const
+{
+    const TipoDoLeiaute* tipo = Grupo() ? tipos_->Do(Grupo().Nome(), tag) : nullptr;
+    return tipo ? TiposDoLeiaute::Lido(*tipo, std::move(texto)) : texto;
 }
 
 void CamposDoGrupo::RecusarSegundo(const char* tag) const
