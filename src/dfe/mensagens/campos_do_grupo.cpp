@@ -3,7 +3,10 @@
 #include "dfe/erro.h"
 #include "dfe/xml/texto_xml.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace velvora::dfe {
 
@@ -119,14 +122,19 @@ void CamposDoGrupo::ConferirTodos(bool descer) const
     const TiposDoLeiaute::Grupo* doGrupo = tipos_->DoGrupo(grupo.Nome());
     if (!doGrupo)
         return;
+    // The attributes, then the children, each in the order written, so that of two values out of their types the
+    // first is named; a field written twice is refused at the second, whatever the first holds.
+    std::vector<std::pair<Conteudo, std::string_view>> atributos;
     for (const TiposDoLeiaute::Grupo::Tipo& tipo : doGrupo->tipos) {
-        if (tipo.tipo && tipo.elemento.starts_with('@')) {
-            const std::string_view nome = tipo.elemento.substr(1);
-            Leiaute::ConferirAtributo(*tipos_, grupo, grupo.Atributo(nome), nome);
-        }
+        if (!tipo.tipo || !tipo.elemento.starts_with('@'))
+            continue;
+        const std::string_view nome = tipo.elemento.substr(1);
+        if (const Conteudo atributo = grupo.Atributo(nome); atributo.Presente())
+            atributos.emplace_back(atributo, nome);
     }
-    // In the order written, so that of two values out of their types the first is named; a field written twice is
-    // refused at the second, whatever the first holds.
+    std::ranges::sort(atributos, std::less<>(), [](const auto& atributo) { return atributo.first.Bytes().data(); });
+    for (const auto& [atributo, nome] : atributos)
+        Leiaute::ConferirAtributo(*tipos_, grupo, atributo, nome);
     for (const Trecho& filho : grupo.Elementos()) {
         if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), filho.Nome())) {
             const std::string tag(filho.Nome());
