@@ -338,5 +338,24 @@ TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteOf310ReachesItsOwnSchemasVerdict
     JulgarOLeiaute(3.1);
 }
 
+// With the schemas beside the program, a processed note of 3.10, whose wrapper they do not describe, is held to 3.10's
+// types by the reader: a freight modality that 3.10 lacks is refused at its element, one that it has is taken.
+TEST_F(MutacoesDaNota, WithTheSchemasAProcessedNoteOf310IsHeldToItsOwnTypes)
+{
+    const QString schemas = DadoCompartilhado("schemas/nfe");
+    if (schemas.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray proc = NFeProc(NFeAssinada(3.1), "3.10");
+    const auto ler = [&](const char* modalidade) {
+        return LerNotasDoFornecedorComSchemas(pasta.Gravar("nota.xml", ComValor(proc, "modFrete", modalidade)),
+                                              schemas);
+    };
+    EXPECT_THAT(MensagemLancada<Erro>([&] { ler("3"); }),
+                testing::AllOf(Contem("<modFrete>"), Contem("linha"), Contem("coluna")));
+    const std::vector<nfe::TNFe> notas = ler("2");
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(notas[0].Transp.modFrete, dfe::mfContaTerceiros);
+}
+
 } // namespace
 } // namespace velvora
