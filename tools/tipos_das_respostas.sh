@@ -1,7 +1,7 @@
 #!/bin/sh
 # Writes the types of the NF-e's and of the CT-e's services' answers (src/dfe/mensagens/tipos_das_respostas_nfe.inc
 # and tipos_das_respostas_cte.inc) from the published schemas, a folder of each family under PASTA:
-# tools/tipos_das_respostas.sh PASTA
+# tools/tipos_das_respostas.sh PASTA [RAIZ], into the tree at RAIZ (this repository's by default).
 # Of the NF-e's answers, the groups of the receipt and of the inutilisation; the rest of its table is written by hand
 # (tipos_das_respostas.cpp). Each family has its own table, since their answers' groups share names (infProt, infEvento, infInut, infRec). Where
 # one schema types an element of a group otherwise than another (a protocol's dhRecbto, an event's dhRegEvento, a
@@ -9,11 +9,12 @@
 set -e
 T="$(cd "$(dirname "$0")" && pwd)/tipos_dos_leiautes.py"
 B="$(cd "$(dirname "$0")" && pwd)/brancos_dos_tipos.py"
-D="$(cd "$(dirname "$0")/.." && pwd)/src/dfe/mensagens"
+D="${2:-$(cd "$(dirname "$0")/.." && pwd)}/src/dfe/mensagens"
+mkdir -p "$D"
 cd "$1"
 # Each line with the blanks of its type (brancos_dos_tipos.py), for the schemas' files given.
 Tabela() {
-    python3 "$T" respostas . "$@" 2>/dev/null | python3 "$B" . "$@"
+    python3 "$T" --exigidos-nao-brancos respostas . "$@" 2>/dev/null | python3 "$B" . "$@"
 }
 # One line of each group and element: the pattern over free text, the moment of whole hours over XML's.
 Um() {

@@ -279,7 +279,9 @@ private:
 /// beyond libxml2's default limit, and a parse begun while another is under way, get a parser of their own.
 class ParserDaThread {
 public:
-    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono)
+    /// `terminado`: a NUL byte follows the text, which is then read where it lies.
+    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono,
+                   bool terminado)
     {
         Guardado& guardado = DaThread();
         if (guardado.emUso || tamanho > XML_MAX_TEXT_LENGTH) {
@@ -291,7 +293,7 @@ public:
         // A dictionary holds every name that the thread's documents ever had, so one grown by many odd names is
         // dropped for a new one.
         if (guardado.contexto && xmlDictSize(guardado.contexto->dict) <= kNomesGuardados) {
-            ReabrirParserSax(guardado.contexto.get(), texto, tamanho, dono);
+            ReabrirParserSax(guardado.contexto.get(), texto, tamanho, dono, terminado);
         } else {
             guardado.nomes.reset();
             guardado.contexto.reset();
@@ -477,8 +479,10 @@ public:
     {
         const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
         const qsizetype tamanho = (primeiro ? texto_.size() : FimDoElemento(texto_, inicio)) - inicio;
+        // A text of its own memory ends in a NUL byte; one over raw data (capacity 0) may not.
+        const bool terminado = inicio + tamanho == texto_.size() && texto_.capacity() >= texto_.size();
         const ParserDaThread parser(texto_.constData() + inicio, tamanho,
-                                    {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this);
+                                    {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this, terminado);
         contexto_ = parser.Contexto();
         onde_ = onde;
         conhecidos_ = parser.Nomes();

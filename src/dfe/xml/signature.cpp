@@ -3,6 +3,8 @@
 #include "dfe/erro.h"
 #include "dfe/xml/leiaute.h"
 
+#include <array>
+
 namespace velvora::dfe {
 
 TSignature TSignature::Ler(const Trecho& documento)
@@ -18,21 +20,37 @@ TSignature TSignature::Ler(const Trecho& documento)
 
 namespace {
 
+enum class Classe : uint8_t { Outra, Letra, Branco, Igual };
+
+constexpr std::array<Classe, 256> kClasses = [] {
+    std::array<Classe, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
+            classes[size_t(c)] = Classe::Letra;
+        else if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            classes[size_t(c)] = Classe::Branco;
+    }
+    classes['='] = Classe::Igual;
+    return classes;
+}();
+
 /// XML's base 64: groups of four of its letters, the last ending in "=" or "==", with blanks anywhere between them.
+/// The letters come first, each known by one look at a table; past the first "=" only "=" and blanks may follow.
 bool Base64(std::string_view texto)
 {
-    const auto letra = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    };
-    size_t letras = 0, iguais = 0;
-    for (const char c : texto) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        if (c == '=')
-            ++iguais;
-        else if (letra(c) && iguais == 0)
+    size_t letras = 0, iguais = 0, i = 0;
+    for (; i < texto.size(); ++i) {
+        const Classe classe = kClasses[uchar(texto[i])];
+        if (classe == Classe::Letra)
             ++letras;
-        else
+        else if (classe != Classe::Branco)
+            break;
+    }
+    for (; i < texto.size(); ++i) {
+        const Classe classe = kClasses[uchar(texto[i])];
+        if (classe == Classe::Igual)
+            ++iguais;
+        else if (classe != Classe::Branco)
             return false;
     }
     return iguais <= 2 && (letras + iguais) % 4 == 0 && (iguais == 0 || letras % 4 == 4 - iguais);
