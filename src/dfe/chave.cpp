@@ -67,9 +67,14 @@ int GerarCodigoNumerico(int numero)
 bool ValidarChave(const QString& chave)
 {
     const QString digitos = SomenteNumeros(chave);
-    return digitos.size() == kTamanhoDaChave && GerarDigito(digitos.chopped(1)) == digitos.back().digitValue() &&
-           ValidarCodigoUF(ExtrairUFChaveAcesso(digitos)) && ValidarAAMM(digitos.mid(2, 4)) &&
-           CNPJValido(digitos.mid(6, kDigitosDoCnpj));
+    if (digitos.size() != kTamanhoDaChave || GerarDigito(digitos.chopped(1)) != digitos.back().digitValue() ||
+        !ValidarCodigoUF(ExtrairUFChaveAcesso(digitos)) || !ValidarAAMM(digitos.mid(2, 4)))
+        return false;
+    // An issuer that is a person has its CPF in the key, zero-filled to a CNPJ's width.
+    const QString emitente = digitos.mid(6, kDigitosDoCnpj);
+    constexpr qsizetype zerosDoCpf = kDigitosDoCnpj - kDigitosDoCpf;
+    return CNPJValido(emitente) ||
+           (emitente.startsWith(QString(zerosDoCpf, '0')) && CPFValido(emitente.sliced(zerosDoCpf)));
 }
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao)

@@ -43,7 +43,7 @@ std::optional<int> GerarDigito(const QString& chave);
 /// An eight-digit code that depends on the document's number alone.
 int GerarCodigoNumerico(int numero);
 
-/// Check digit, state, month and CNPJ.
+/// Check digit, state, month and the issuer: a CNPJ, or a CPF zero-filled to its width.
 bool ValidarChave(const QString& chave);
 
 /// How a family names its document and the key's fields in the messages about a key.

@@ -35,6 +35,7 @@ struct Caso {
     QString guardado;          ///< empty: refused
     QByteArray elemento = {};  ///< that the refusal names
     bool alemDoSchema = false; ///< the schema takes it, a rule of the note refuses it
+    QByteArray lugar = {};     ///< where the refusal places it, when not at `elemento`: the start of that text
 };
 
 class NotaDeFora : public TesteComBanco {
@@ -42,6 +43,8 @@ protected:
     NotaDeFora()
     {
         nfes.Configuracoes.Arquivos.Salvar = false;
+        // The notes are written at -03:00 wherever the tests run.
+        nfes.Configuracoes.WebServices.TimeZoneConf = {dfe::tzManual, "-03:00"};
         InstalarCertificado(nfes);
         fornecedor = db.Insert("contato", {{"NOME", "FORNECEDOR"}, {"CNPJ_CPF", kCnpjDoEmitente}});
         produto = db.Insert("produtos", {{"DESCRICAO", "PRODUTO"}});
@@ -120,8 +123,8 @@ protected:
                 EXPECT_TRUE(lido.contains(caso.elemento)) << lido.toStdString();
                 // A rule of the note beyond the schema's names the first element of that name, where it lies.
                 if (caso.alemDoSchema) {
-                    EXPECT_TRUE(lido.contains(LugarNoTexto(caso.xml, caso.xml.indexOf(caso.elemento.chopped(1)))))
-                        << lido.toStdString();
+                    const QByteArray lugar = caso.lugar.isEmpty() ? caso.elemento.chopped(1) : caso.lugar;
+                    EXPECT_TRUE(lido.contains(LugarNoTexto(caso.xml, caso.xml.indexOf(lugar)))) << lido.toStdString();
                 }
                 EXPECT_EQ(Guardadas(), QString());
             }
@@ -241,9 +244,9 @@ TEST_F(NotaDeFora, TheMarkupAroundAValueIsReadAsXMLSaysAndAValueOutOfItsTypeIsRe
          com("<vNF>20.00</vNF>", "<vNF>20.00&#48;</vNF>"),
          {},
          "vNF"},
-        {"the moment of issue at +13:00", Trocar(base, "+00:00</dhEmi>", "+13:00</dhEmi>"), {}, "dhEmi"},
+        {"the moment of issue at +13:00", Trocar(base, "-03:00</dhEmi>", "+13:00</dhEmi>"), {}, "dhEmi"},
         {"the moment of issue with a comment inside its offset",
-         Trocar(base, "+00:00</dhEmi>", "-03<!--x-->:00</dhEmi>"), certo},
+         Trocar(base, "-03:00</dhEmi>", "-03<!--x-->:00</dhEmi>"), certo},
     };
     Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
 }
@@ -261,6 +264,12 @@ TEST_F(NotaDeFora, AKeyThatDisagreesWithItsNoteInOneFieldIsRefusedAtThatFieldsEl
         return Trocar(Trocar(Processada(nfe), "NFe" + chave, "NFe" + outra), "<chNFe>" + chave, "<chNFe>" + outra);
     };
     const QByteArray digitoErrado = chave.first(43) + QByteArray::number((chave.back() - '0' + 1) % 10);
+    // The protocol of another note of the same person: its number one more, its key whole.
+    const QByteArray chaveDaPessoa = Entre(pessoa, "Id=\"NFe", "\"");
+    const QByteArray outraDaPessoa = chaveDaPessoa.first(25) + "000000124" + chaveDaPessoa.sliced(34, 9);
+    const QByteArray protocoloDeOutra =
+        Trocar(Processada(pessoa), "<chNFe>" + chaveDaPessoa,
+               "<chNFe>" + outraDaPessoa + QByteArray::number(dfe::GerarDigito(QString(outraDaPessoa)).value_or(0)));
     const QByteArray cDV = "<cDV>" + chave.right(1) + "</cDV>";
     const QString certo = "10|Produto de exemplo 1";
     const std::vector<Caso> casos{
@@ -280,6 +289,12 @@ TEST_F(NotaDeFora, AKeyThatDisagreesWithItsNoteInOneFieldIsRefusedAtThatFieldsEl
          "<CPF>",
          true},
         {"the model", com("<mod>55</mod>", "<mod>65</mod>"), {}, "<mod>", true},
+        {"a person's note with the protocol of the person's next note",
+         protocoloDeOutra,
+         {},
+         "<chNFe>",
+         true,
+         "<protNFe"},
         {"the series", com("<serie>1</serie>", "<serie>2</serie>"), {}, "<serie>", true},
         {"the number", com("<nNF>123</nNF>", "<nNF>124</nNF>"), {}, "<nNF>", true},
         {"the form of issue", com("<tpEmis>1</tpEmis>", "<tpEmis>9</tpEmis>"), {}, "<tpEmis>", true},
@@ -305,6 +320,9 @@ TEST_F(NotaDeFora, EachValidEdgeOfTheNoteIsStoredWithItsValueRight)
     comData = true;
     nfe::TNFe bissexto = NotaDeExemplo(1);
     bissexto.Ide.dEmi = QDateTime({2028, 2, 29}, {23, 59, 59});
+    nfe::TNFe fimDoMes = NotaDeExemplo(1), inicioDoMes = NotaDeExemplo(1);
+    fimDoMes.Ide.dEmi = QDateTime({2024, 3, 31}, {23, 30});
+    inicioDoMes.Ide.dEmi = QDateTime({2024, 4, 1}, {0, 30});
     nfe::TNFe muitos = NotaDeExemplo(990);
     const QByteArray nfe = Assinada(NotaDeExemplo(1)), deBissexto = Assinada(bissexto), deMuitos = Assinada(muitos);
     // Our writer writes no accents; a supplier's may, and the layout counts characters.
@@ -314,14 +332,21 @@ TEST_F(NotaDeFora, EachValidEdgeOfTheNoteIsStoredWithItsValueRight)
     const QString certo = "10|2024-03-15|10:30:00|Produto de exemplo 1";
     const QString ultimo = "<vProd>10.00</vProd>";
     std::vector<Caso> casos{
-        {"the moment of issue at +12:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "+12:00</dhEmi>")), certo},
-        {"the moment of issue at -11:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "-11:00</dhEmi>")), certo},
-        {"the moment of issue at -12:00", Processada(Trocar(nfe, "+00:00</dhEmi>", "-12:00</dhEmi>")), {}, "dhEmi"},
+        {"the moment of issue at +12:00", Processada(Trocar(nfe, "-03:00</dhEmi>", "+12:00</dhEmi>")), certo},
+        {"the moment of issue at -11:00", Processada(Trocar(nfe, "-03:00</dhEmi>", "-11:00</dhEmi>")), certo},
+        {"the moment of issue at -12:00", Processada(Trocar(nfe, "-03:00</dhEmi>", "-12:00</dhEmi>")), {}, "dhEmi"},
         {"the moment of issue with a fraction",
-         Processada(Trocar(nfe, "10:30:00+00:00</dhEmi>", "10:30:00.5+00:00</dhEmi>")),
+         Processada(Trocar(nfe, "10:30:00-03:00</dhEmi>", "10:30:00.5-03:00</dhEmi>")),
          {},
          "dhEmi"},
         {"29 February of 2028, the last second", Processada(deBissexto), "10|2028-02-29|23:59:59|Produto de exemplo 1"},
+        // The key's month is the one that the moment of issue writes, whatever its offset.
+        {"the last half hour of a month at -11:00",
+         Processada(Trocar(Assinada(fimDoMes), "-03:00</dhEmi>", "-11:00</dhEmi>")),
+         "10|2024-03-31|23:30:00|Produto de exemplo 1"},
+        {"the first half hour of a month at +12:00",
+         Processada(Trocar(Assinada(inicioDoMes), "-03:00</dhEmi>", "+12:00</dhEmi>")),
+         "10|2024-04-01|00:30:00|Produto de exemplo 1"},
         {"a description of 120 letters of two bytes", Processada(deLongo),
          "10|2024-03-15|10:30:00|" + QString(120, QChar(0xC3))},
         {"a description of 121 letters of two bytes",

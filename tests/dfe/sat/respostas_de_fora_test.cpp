@@ -175,5 +175,37 @@ TEST_F(RespostasDeFora, TheCancellationsDocumentIsReadAsXMLSaysAndAValueOutOfIts
     }
 }
 
+// The key that the device gives a document is its own, field by field, and its check digit its own. The reader does
+// not hold it so yet: the test device writes every key with the check digit 7 and the fixtures' keys after it.
+TEST_F(RespostasDeFora, DISABLED_TheKeyThatTheDeviceGivesIsTheDocumentsOwn)
+{
+    const struct {
+        const char* caso;
+        QByteArray cfe;
+        const char* elemento;
+    } casos[] = {
+        {"a number that is not its key's", Trocar(emitido, "<nCFe>004567</nCFe>", "<nCFe>004568</nCFe>"), "<nCFe>"},
+        {"a code that is not its key's", Trocar(emitido, "<cNF>123456</cNF>", "<cNF>123457</cNF>"), "<cNF>"},
+        {"a check digit that is not its key's", Trocar(emitido, "<cDV>7</cDV>", "<cDV>8</cDV>"), "<cDV>"},
+        {"a device that is not its key's", Trocar(emitido, "<nserieSAT>900004019<", "<nserieSAT>900004018<"),
+         "<nserieSAT>"},
+        {"a month that is not its key's", Trocar(emitido, "<dEmi>20240315</dEmi>", "<dEmi>20240415</dEmi>"), "<dEmi>"},
+        {"a state that is not its key's", Trocar(emitido, "<cUF>35</cUF>", "<cUF>33</cUF>"), "<cUF>"},
+        {"an issuer that is not its key's",
+         Trocar(emitido, "<emit><CNPJ>11222333000181</CNPJ>", "<emit><CNPJ>11444777000161</CNPJ>"), "<CNPJ>"},
+        {"a key of a wrong check digit",
+         Trocar(emitido, QByteArray("Id=\"CFe") + kChaveDaVenda,
+                QByteArray("Id=\"CFe") + QByteArray(kChaveDaVenda).chopped(1) + "8"),
+         "Id de <infCFe>"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QString lido = Resposta(caso.cfe);
+        EXPECT_TRUE(lido.startsWith("recusa: ")) << lido.toStdString();
+        EXPECT_TRUE(lido.contains(caso.elemento)) << lido.toStdString();
+        EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();
+    }
+}
+
 } // namespace
 } // namespace velvora::sat
