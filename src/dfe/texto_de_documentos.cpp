@@ -280,8 +280,7 @@ private:
 class ParserDaThread {
 public:
     /// `terminado`: a NUL byte follows the text, which is then read where it lies.
-    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono,
-                   bool terminado)
+    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono, bool terminado)
     {
         Guardado& guardado = DaThread();
         if (guardado.emUso || tamanho > XML_MAX_TEXT_LENGTH) {
@@ -703,7 +702,7 @@ private:
             eu.abertos_.back().primeiroFilho = nome;
         // Where an element that may wrap a document begins, to refuse it there when it wraps another family's.
         const bool podeEnvolver = !eu.aberto_ && eu.conferirProtocolo_ && EspecieDe(nome, nameSpace);
-        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1});
+        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1, eu.conhecidos_->De(nome)});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_)
@@ -736,7 +735,7 @@ private:
 
         TextoPlano& lido = eu.plano_;
         const qsizetype marca = lido.Tamanho();
-        const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
+        const DocumentoXml::Marcas::Nome local = eu.abertos_.back().local;
         lido.AbrirTag(local.texto);
         const qsizetype depoisDoNome = lido.Tamanho();
         if (inicio) {
@@ -771,6 +770,9 @@ private:
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
         eu.nameSpaces_.Fechar(eu.profundidade_);
+        // The parser closes the element that it opened last, by the name that it gave then.
+        const DocumentoXml::Marcas::Nome local =
+            eu.abertos_.empty() ? eu.conhecidos_->De(nome) : eu.abertos_.back().local;
         if (!eu.abertos_.empty())
             eu.abertos_.pop_back();
         // Where the closing tag ends in the text is sought only when it is needed.
@@ -783,7 +785,6 @@ private:
                 eu.chave_.nivel = -1;
             TextoPlano& lido = eu.plano_;
             const qsizetype marca = lido.Tamanho();
-            const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
             lido.FecharTag(local.texto);
             lido.Marcas().Fechamento(marca, lido.Tamanho(), local, nivel - eu.documento_);
             if (eu.assinatura_ == nivel)
@@ -901,7 +902,8 @@ private:
         const xmlChar* nome;
         const xmlChar* primeiroFilho;
         const xmlChar* nameSpace;
-        qsizetype inicio; ///< of an element that may wrap a document; -1 for any other
+        qsizetype inicio;                 ///< of an element that may wrap a document; -1 for any other
+        DocumentoXml::Marcas::Nome local; ///< its name, as the index takes it
     };
     std::vector<Aberto> abertos_; ///< every element open, from the top of the text
     Posicao onde_;                ///< where the element being parsed begins in the file

@@ -59,7 +59,7 @@ inline void ReabrirParserSax(xmlParserCtxt* contexto, const char* texto, qsizety
     xmlCtxtReset(contexto);
     xmlParserInputBufferPtr bytes =
         terminado ? nullptr : xmlParserInputBufferCreateMem(texto, int(tamanho), XML_CHAR_ENCODING_NONE);
-    xmlParserInputPtr entrada = bytes      ? xmlNewIOInputStream(contexto, bytes, XML_CHAR_ENCODING_NONE)
+    xmlParserInputPtr entrada = bytes       ? xmlNewIOInputStream(contexto, bytes, XML_CHAR_ENCODING_NONE)
                                 : terminado ? xmlNewInputStream(contexto)
                                             : nullptr;
     if (entrada && terminado) {

@@ -58,10 +58,10 @@ bool Base64(std::string_view texto)
 
 } // namespace
 
-void TSignature::ConferirTipos(const Trecho& assinatura)
+TSignature TSignature::ConferirTipos(const Trecho& assinatura)
 {
     if (!assinatura)
-        return;
+        return {};
     constexpr std::string_view c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
     constexpr std::string_view envelopada = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
     // Compared as written, and with its references resolved only where it is not.
@@ -81,6 +81,7 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
     const auto emBase64 = [](const Conteudo& valor) {
         if (valor.Presente() && !Base64(valor.Bytes()))
             valor.Recusar("o valor não está em base 64.");
+        return valor;
     };
     const Trecho assinado = assinatura.Filho("SignedInfo");
     algoritmo(assinado.Filho("CanonicalizationMethod"), {c14n});
@@ -97,9 +98,10 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
         anterior = esta;
     }
     algoritmo(referencia.Filho("DigestMethod"), {"http://www.w3.org/2000/09/xmldsig#sha1"});
-    emBase64(referencia.CampoFilho("DigestValue"));
-    emBase64(assinatura.CampoFilho("SignatureValue"));
-    emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
+    const Conteudo resumo = emBase64(referencia.CampoFilho("DigestValue"));
+    const Conteudo valor = emBase64(assinatura.CampoFilho("SignatureValue"));
+    const Conteudo certificado = emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
+    return {referencia.Atributo("URI=").Texto(), resumo.Texto(), valor.Texto(), certificado.Texto()};
 }
 
 bool TSignature::DeveSerGerada(TdfeTagAssinatura quando) const
