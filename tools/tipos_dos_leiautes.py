@@ -10,7 +10,7 @@ are codes), or, where the two are of kinds that no one type unites, a line for e
 value of any: the table never refuses what the schemas take at either place.
 
 With --exigidos-nao-brancos, a text that its group requires and whose type keeps its blanks is held to hold more than
-blanks, measured with each run of them as one: a family's choice beyond its schemas, which takes a text of blanks."""
+blanks, measured with each run of them as one: a family's choice beyond its schemas, which take a text of blanks."""
 import os
 import re
 import sys
