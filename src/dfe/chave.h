@@ -11,6 +11,8 @@
 
 namespace velvora::dfe {
 
+class Trecho;
+
 inline constexpr int kTamanhoDaChave = 44;
 
 /// Values of DadosDaChave::Codigo that ask for a code instead of giving one.
@@ -41,7 +43,7 @@ std::optional<int> GerarDigito(const QString& chave);
 /// An eight-digit code that depends on the document's number alone.
 int GerarCodigoNumerico(int numero);
 
-/// Check digit, state, month and CNPJ.
+/// Check digit, state, month and the issuer: a CNPJ, or a CPF zero-filled to its width.
 bool ValidarChave(const QString& chave);
 
 /// How a family names its document and the key's fields in the messages about a key.
@@ -57,8 +59,11 @@ struct NomesDaChave {
 /// and month of emission, the issuer's CNPJ or CPF, mod, série, number, tpEmis, code and cDV); empty when they agree.
 QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
 
-/// Refuses (Erro) a key that is not the document's own: one of another length, or one that disagrees with it.
-void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
+/// Refuses (Erro) a key that is not the document's own: one of another length, or one that disagrees with it. With
+/// `documento`, the key's element as read (infNFe, infCte), each disagreement names the element that holds the field
+/// and where it lies in the file.
+void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes,
+                   const Trecho& documento);
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao = 2.0);
 int ExtrairDigitoChaveAcesso(const QString& chave);

@@ -48,8 +48,7 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     }
 
     // The note's own signature, not its protocol's, wherever the protocol stands.
-    TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
-    nota_.signature = TSignature::Ler(documento.Grupo("NFe").Filho("Signature"));
+    nota_.signature = TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
         ConferirFilhos(suplemento, {"qrCode", "urlChave"});
         nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();
