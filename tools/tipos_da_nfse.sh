@@ -1,16 +1,20 @@
 #!/bin/sh
 # Writes the NFS-e tables of types (src/dfe/nfse/tipos/) from the providers' published schemas, a folder of each
-# provider under PASTA: tools/tipos_da_nfse.sh PASTA. Each family has the union of its providers' schemas, which the
-# providers without a schema of their own are held to, and each provider with one has its own set's table.
+# provider under PASTA: tools/tipos_da_nfse.sh PASTA [RAIZ], into the tree at RAIZ (this repository's by default). Each
+# family has the union of its providers' schemas, which the providers without a schema of their own are held to, and
+# each provider with one has its own set's table.
 set -e
 T="$(cd "$(dirname "$0")" && pwd)/tipos_dos_leiautes.py"
-D="$(cd "$(dirname "$0")/.." && pwd)/src/dfe/nfse/tipos"
+B="$(cd "$(dirname "$0")" && pwd)/brancos_dos_tipos.py"
+D="${2:-$(cd "$(dirname "$0")/.." && pwd)}/src/dfe/nfse/tipos"
+mkdir -p "$D"
 cd "$1"
-# Without the signatures' values (base64, which may break its lines), which the answers echo and no reader reads.
+# Each line with the blanks of its type (brancos_dos_tipos.py); without the signatures' values (base64, which may
+# break its lines), which the answers echo and no reader reads. A required text holds more than blanks.
 tabela() {
     nome=$1
     shift
-    python3 "$T" "$nome" . "$@" >"$D/$nome.inc"
+    python3 "$T" --exigidos-nao-brancos "$nome" . "$@" | python3 "$B" . "$@" >"$D/$nome.inc"
     sed -i -e '/{4})\*(\[A-Za-z0-9+\/\]{2}==/d' "$D/$nome.inc"
 }
 tabela abrasf_v1 ABRASF/nfse.xsd GINFES/tipos_v03.xsd GINFES/servico_*_v03.xsd BETHA/nfse_v01.xsd \

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes the table of each element's simple type, by its parent's name and its own, from a family's XSD files.
 
-    tools/tipos_dos_leiautes.py NOME PASTA RAIZ.xsd [RAIZ.xsd...] > src/dfe/.../tipos_NOME.inc
+    tools/tipos_dos_leiautes.py [--exigidos-nao-brancos] NOME PASTA RAIZ.xsd[:ELEMENTO] [...] > src/dfe/.../tipos_NOME.inc
 
 Each line is {"pai", "elemento", kind, a, b, c, d, "pattern or codes"} as src/dfe/xml/tipo_do_leiaute.h reads it;
 an attribute is the element's "pai" and "@" with its name.
 An element whose parent and name meet twice with two types keeps the one that takes more (their union where both
 are codes), or, where the two are of kinds that no one type unites, a line for each, of which the reader takes a
-value of any: the table never refuses what the schemas take at either place."""
+value of any: the table never refuses what the schemas take at either place.
+
+With --exigidos-nao-brancos, a text that its group requires and whose type keeps its blanks is held to hold more than
+blanks, measured with each run of them as one: a family's choice beyond its schemas, which take a text of blanks."""
 import os
 import re
 import sys
@@ -255,7 +258,7 @@ def atributos(esq, ct):
                 yield from atributos(esq, d)
 
 
-def percorrer(esq, raiz):
+def percorrer(esq, raiz, exigidos_nao_brancos):
     linhas = {}
     vistos = set()
 
@@ -280,8 +283,10 @@ def percorrer(esq, raiz):
             f = tipo_simples(esq, filho)
             if f is not None:
                 c = classificar(f)
-                # A text that the group requires holds more than blanks, even where its type takes an empty one.
-                if c is not None and c[0] == 'Texto' and c[3] != 0 and filho.get('minOccurs', '1') != '0':
+                # Where the family holds it so, a text that the group requires holds more than blanks, even where its
+                # type takes an empty one.
+                if (exigidos_nao_brancos and c is not None and c[0] == 'Texto' and c[3] != 0 and
+                        filho.get('minOccurs', '1') != '0'):
                     c = ('Texto', max(c[1], 1), c[2], 2, 0, '')
                 if c is not None:
                     linhas.setdefault((nome, fnome), []).append(c)
@@ -324,7 +329,10 @@ def uniao(casos):
 
 
 def main():
-    nome, pasta, raizes = sys.argv[1], sys.argv[2], sys.argv[3:]
+    argumentos = sys.argv[1:]
+    exigidos_nao_brancos = '--exigidos-nao-brancos' in argumentos
+    argumentos = [a for a in argumentos if a != '--exigidos-nao-brancos']
+    nome, pasta, raizes = argumentos[0], argumentos[1], argumentos[2:]
     linhas = {}
     for arquivo in raizes:
         arquivo, _, raiz = arquivo.partition(':')
@@ -333,7 +341,7 @@ def main():
         esq.carregar(arquivo)
         # Without a root, every element that the file declares at its top.
         for r in [raiz] if raiz else list(esq.elementos):
-            for k, v in percorrer(esq, r).items():
+            for k, v in percorrer(esq, r, exigidos_nao_brancos).items():
                 linhas.setdefault(k, []).extend(v)
     print('// Written by tools/tipos_dos_leiautes.py from the published schemas; do not edit.')
     for (pai, elem), casos in sorted(linhas.items()):

@@ -4,7 +4,9 @@
 #include "base/documentos/digito.h"
 #include "base/erro.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/validadores.h"
+#include "dfe/xml/documento_xml.h"
 
 namespace velvora::dfe {
 namespace {
@@ -66,9 +68,14 @@ int GerarCodigoNumerico(int numero)
 bool ValidarChave(const QString& chave)
 {
     const QString digitos = SomenteNumeros(chave);
-    return digitos.size() == kTamanhoDaChave && GerarDigito(digitos.chopped(1)) == digitos.back().digitValue() &&
-           ValidarCodigoUF(ExtrairUFChaveAcesso(digitos)) && ValidarAAMM(digitos.mid(2, 4)) &&
-           CNPJValido(digitos.mid(6, kDigitosDoCnpj));
+    if (digitos.size() != kTamanhoDaChave || GerarDigito(digitos.chopped(1)) != digitos.back().digitValue() ||
+        !ValidarCodigoUF(ExtrairUFChaveAcesso(digitos)) || !ValidarAAMM(digitos.mid(2, 4)))
+        return false;
+    // An issuer that is a person has its CPF in the key, zero-filled to a CNPJ's width.
+    const QString emitente = digitos.mid(6, kDigitosDoCnpj);
+    constexpr qsizetype zerosDoCpf = kDigitosDoCnpj - kDigitosDoCpf;
+    return CNPJValido(emitente) ||
+           (emitente.startsWith(QString(zerosDoCpf, '0')) && CPFValido(emitente.sliced(zerosDoCpf)));
 }
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao)
@@ -179,43 +186,116 @@ bool ChaveConfere(QStringView chave, const DadosDaChave& dados, int cDV, const N
 
 } // namespace
 
-QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+namespace {
+
+/// A field of the document that the key disagrees with, and the element of the document that holds it: a child of
+/// `grupo`, or the document's own element (whose Id is the key) where `grupo` is empty.
+struct Divergencia {
+    QString texto;
+    const char* grupo = "";
+    QString elemento = {};
+};
+
+std::vector<Divergencia> Divergencias(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
 {
-    QStringList divergencias;
+    std::vector<Divergencia> divergencias;
     if (chave.size() != kTamanhoDaChave || !std::ranges::all_of(chave, [](QChar c) { return c.isDigit(); }))
-        return {QString("a chave não tem %1 algarismos").arg(kTamanhoDaChave)};
+        return {{QString("a chave não tem %1 algarismos").arg(kTamanhoDaChave)}};
     if (const std::optional<int> digito = GerarDigito(chave.first(kTamanhoDaChave - 1).toString());
         digito && chave.back() != QChar('0' + *digito))
-        divergencias << QString("o dígito verificador é %1, e o certo é %2").arg(chave.back()).arg(*digito);
-    const auto comparar = [&](const QString& nome, qsizetype inicio, qsizetype tamanho, const QString& doDocumento) {
+        divergencias.push_back({QString("o dígito verificador é %1, e o certo é %2").arg(chave.back()).arg(*digito)});
+    const auto comparar = [&](const QString& nome, qsizetype inicio, qsizetype tamanho, const QString& doDocumento,
+                              const char* grupo, const QString& elemento) {
         const QString daChave = chave.sliced(inicio, tamanho).toString();
         if (daChave != doDocumento)
-            divergencias << QString("%1 é %2 na chave e %3 %4").arg(nome, daChave, doDocumento, nomes.nele);
+            divergencias.push_back(
+                {QString("%1 é %2 na chave e %3 %4").arg(nome, daChave, doDocumento, nomes.nele), grupo, elemento});
     };
     const auto zerado = [](qint64 numero, int largura) {
         return numero < 0 ? QString::number(numero) : QString::number(numero).rightJustified(largura, '0');
     };
-    comparar("a UF (cUF)", 0, 2, zerado(dados.cUF, 2));
+    comparar("a UF (cUF)", 0, 2, zerado(dados.cUF, 2), "ide", "cUF");
     const std::array campos = CamposDaChave(dados, cDV, nomes);
-    comparar(campos[0].nome, 2, 4, dados.Emissao.isValid() ? dados.Emissao.toString("yyMM") : QString());
+    comparar(campos[0].nome, 2, 4, dados.Emissao.isValid() ? dados.Emissao.toString("yyMM") : QString(), "ide",
+             "dhEmi");
     // An issuer that is a person has its CPF in the key, zero-filled.
-    comparar("o CNPJ do emitente", 6, 14, ZerosEsquerda(SomenteNumeros(dados.CNPJCPF), 14));
+    const QString cnpj = SomenteNumeros(dados.CNPJCPF);
+    comparar("o CNPJ do emitente", 6, 14, ZerosEsquerda(cnpj, 14), "emit",
+             cnpj.size() == kDigitosDoCpf ? "CPF" : "CNPJ");
+    const QString elementos[] = {{}, "mod", "serie", nomes.numero, "tpEmis", nomes.codigo, "cDV"};
     for (size_t i = 1; i < campos.size(); ++i)
         comparar(campos[i].nome, campos[i].inicio, campos[i].tamanho,
-                 zerado(campos[i].doDocumento, int(campos[i].tamanho)));
+                 zerado(campos[i].doDocumento, int(campos[i].tamanho)), "ide", elementos[i]);
     return divergencias;
 }
 
-void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+/// " (<serie>, na linha 3, coluna 410)": where the document holds the field that disagrees, when it knows.
+QString OndeEsta(const Divergencia& divergencia, const Trecho& documento)
+{
+    if (!documento)
+        return {};
+    const Trecho elemento = *divergencia.grupo == '\0'
+                                ? documento
+                                : documento.Filho(divergencia.grupo).Filho(divergencia.elemento.toStdString());
+    const Posicao lugar = elemento.Lugar();
+    if (!elemento || lugar.linha <= 0)
+        return {};
+    const QString nome = QString::fromUtf8(elemento.Nome().data(), qsizetype(elemento.Nome().size()));
+    return QString(" (%1<%2>, na linha %3, coluna %4)")
+        .arg(*divergencia.grupo == '\0' ? "o atributo Id de " : "", nome)
+        .arg(lugar.linha)
+        .arg(lugar.coluna);
+}
+
+} // namespace
+
+void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoDocumento> campos,
+                           const NomesDaChave& nomes, const Trecho& documento)
+{
+    if (chave.size() != kTamanhoDaChave || !SoDigitos(chave))
+        return;
+    std::vector<Divergencia> divergencias;
+    if (const std::optional<int> digito = GerarDigito(chave.first(kTamanhoDaChave - 1));
+        digito && chave.back() != QChar('0' + *digito))
+        divergencias.push_back({QString("o dígito verificador é %1, e o certo é %2").arg(chave.back()).arg(*digito)});
+    for (const CampoDaChaveDoDocumento& campo : campos) {
+        const QString daChave = chave.sliced(campo.inicio, campo.tamanho);
+        if (!campo.doDocumento.isEmpty() && daChave != campo.doDocumento)
+            divergencias.push_back(
+                {QString("%1 é %2 na chave e %3 %4").arg(campo.nome, daChave, campo.doDocumento, nomes.nele),
+                 campo.grupo, campo.elemento});
+    }
+    if (divergencias.empty())
+        return;
+    QStringList textos;
+    for (const Divergencia& divergencia : divergencias)
+        textos << divergencia.texto + OndeEsta(divergencia, documento);
+    throw EVEVaDFeErro(QString("A chave de acesso %1 %2 não confere: %3. %4")
+                           .arg(chave, nomes.documento, textos.join("; "), nomes.pedido));
+}
+
+QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
+{
+    QStringList textos;
+    for (const Divergencia& divergencia : Divergencias(chave, dados, cDV, nomes))
+        textos << divergencia.texto;
+    return textos;
+}
+
+void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes,
+                   const Trecho& documento)
 {
     // Most keys agree, and are told so without the texts that say how one does not.
     if (ChaveConfere(chave, dados, cDV, nomes))
         return;
-    if (const QStringList divergencias = DivergenciasDaChave(chave, dados, cDV, nomes); !divergencias.isEmpty())
+    QStringList textos;
+    for (const Divergencia& divergencia : Divergencias(chave, dados, cDV, nomes))
+        textos << divergencia.texto + OndeEsta(divergencia, documento);
+    if (!textos.isEmpty())
         throw Erro(QString("A chave de acesso %1 %2 %3 não confere: %4. %5")
                        .arg(chave, nomes.documento)
                        .arg(dados.Numero)
-                       .arg(divergencias.join("; "), nomes.pedido));
+                       .arg(textos.join("; "), nomes.pedido));
 }
 
 } // namespace velvora::dfe

@@ -8,8 +8,11 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace velvora::dfe {
+
+class Trecho;
 
 inline constexpr int kTamanhoDaChave = 44;
 
@@ -41,7 +44,7 @@ std::optional<int> GerarDigito(const QString& chave);
 /// An eight-digit code that depends on the document's number alone.
 int GerarCodigoNumerico(int numero);
 
-/// Check digit, state, month and CNPJ.
+/// Check digit, state, month and the issuer: a CNPJ, or a CPF zero-filled to its width.
 bool ValidarChave(const QString& chave);
 
 /// How a family names its document and the key's fields in the messages about a key.
@@ -57,8 +60,26 @@ struct NomesDaChave {
 /// and month of emission, the issuer's CNPJ or CPF, mod, série, number, tpEmis, code and cDV); empty when they agree.
 QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
 
-/// Refuses (Erro) a key that is not the document's own: one of another length, or one that disagrees with it.
-void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
+/// Refuses (Erro) a key that is not the document's own: one of another length, or one that disagrees with it. With
+/// `documento`, the key's element as read (infNFe, infCte), each disagreement names the element that holds the field
+/// and where it lies in the file.
+void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes,
+                   const Trecho& documento);
+
+/// A field of a key of another layout than the NF-e's and the CT-e's (the CF-e's): where it lies in the key, what the
+/// document gives it, written to the field's width (empty where the document has no such element), and the element
+/// that holds it, a child of `grupo` of the key's element.
+struct CampoDaChaveDoDocumento {
+    const char* nome; ///< "o número (nCFe)"
+    qsizetype inicio, tamanho;
+    QString doDocumento;
+    const char *grupo, *elemento;
+};
+
+/// Refuses (EVEVaDFeErro) a 44-digit key whose own check digit is wrong or that disagrees with one of `campos`, each
+/// disagreement named at its element in `documento` (the key's element), as ConferirChave names them.
+void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoDocumento> campos,
+                           const NomesDaChave& nomes, const Trecho& documento);
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao = 2.0);
 int ExtrairDigitoChaveAcesso(const QString& chave);

@@ -279,7 +279,8 @@ private:
 /// beyond libxml2's default limit, and a parse begun while another is under way, get a parser of their own.
 class ParserDaThread {
 public:
-    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono)
+    /// `terminado`: a NUL byte follows the text, which is then read where it lies.
+    ParserDaThread(const char* texto, qsizetype tamanho, const ChamadasDoParser& chamadas, void* dono, bool terminado)
     {
         Guardado& guardado = DaThread();
         if (guardado.emUso || tamanho > XML_MAX_TEXT_LENGTH) {
@@ -291,7 +292,7 @@ public:
         // A dictionary holds every name that the thread's documents ever had, so one grown by many odd names is
         // dropped for a new one.
         if (guardado.contexto && xmlDictSize(guardado.contexto->dict) <= kNomesGuardados) {
-            ReabrirParserSax(guardado.contexto.get(), texto, tamanho, dono);
+            ReabrirParserSax(guardado.contexto.get(), texto, tamanho, dono, terminado);
         } else {
             guardado.nomes.reset();
             guardado.contexto.reset();
@@ -477,8 +478,10 @@ public:
     {
         const libxml::ColetorDeErros erros({onde.linha, onde.coluna});
         const qsizetype tamanho = (primeiro ? texto_.size() : FimDoElemento(texto_, inicio)) - inicio;
+        // A text of its own memory ends in a NUL byte; one over raw data (capacity 0) may not.
+        const bool terminado = inicio + tamanho == texto_.size() && texto_.capacity() >= texto_.size();
         const ParserDaThread parser(texto_.constData() + inicio, tamanho,
-                                    {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this);
+                                    {&Leitura::Abrir, &Leitura::Fechar, &Leitura::Texto}, this, terminado);
         contexto_ = parser.Contexto();
         onde_ = onde;
         conhecidos_ = parser.Nomes();
@@ -699,7 +702,7 @@ private:
             eu.abertos_.back().primeiroFilho = nome;
         // Where an element that may wrap a document begins, to refuse it there when it wraps another family's.
         const bool podeEnvolver = !eu.aberto_ && eu.conferirProtocolo_ && EspecieDe(nome, nameSpace);
-        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1});
+        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1, eu.conhecidos_->De(nome)});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_)
@@ -732,7 +735,7 @@ private:
 
         TextoPlano& lido = eu.plano_;
         const qsizetype marca = lido.Tamanho();
-        const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
+        const DocumentoXml::Marcas::Nome local = eu.abertos_.back().local;
         lido.AbrirTag(local.texto);
         const qsizetype depoisDoNome = lido.Tamanho();
         if (inicio) {
@@ -767,6 +770,9 @@ private:
         Leitura& eu = De(contexto);
         const int nivel = eu.profundidade_--;
         eu.nameSpaces_.Fechar(eu.profundidade_);
+        // The parser closes the element that it opened last, by the name that it gave then.
+        const DocumentoXml::Marcas::Nome local =
+            eu.abertos_.empty() ? eu.conhecidos_->De(nome) : eu.abertos_.back().local;
         if (!eu.abertos_.empty())
             eu.abertos_.pop_back();
         // Where the closing tag ends in the text is sought only when it is needed.
@@ -779,7 +785,6 @@ private:
                 eu.chave_.nivel = -1;
             TextoPlano& lido = eu.plano_;
             const qsizetype marca = lido.Tamanho();
-            const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
             lido.FecharTag(local.texto);
             lido.Marcas().Fechamento(marca, lido.Tamanho(), local, nivel - eu.documento_);
             if (eu.assinatura_ == nivel)
@@ -897,7 +902,8 @@ private:
         const xmlChar* nome;
         const xmlChar* primeiroFilho;
         const xmlChar* nameSpace;
-        qsizetype inicio; ///< of an element that may wrap a document; -1 for any other
+        qsizetype inicio;                 ///< of an element that may wrap a document; -1 for any other
+        DocumentoXml::Marcas::Nome local; ///< its name, as the index takes it
     };
     std::vector<Aberto> abertos_; ///< every element open, from the top of the text
     Posicao onde_;                ///< where the element being parsed begins in the file

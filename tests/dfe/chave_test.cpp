@@ -36,6 +36,25 @@ TEST(Chave, IsBuiltCheckedAndTakenApart)
     EXPECT_EQ(GerarChave(dados), "");
 }
 
+// The issuer's place holds a CNPJ, or a person's CPF zero-filled to a CNPJ's width; anything else is no key.
+TEST(Chave, IsHeldToAnIssuerThatIsACompanyOrAPerson)
+{
+    const auto chave = [](const char* emitente) {
+        const QString corpo = QString("352403") + emitente + "55001000000123112345678";
+        return corpo + QString::number(GerarDigito(corpo).value_or(0));
+    };
+    for (const auto& [emitente, valida] : std::initializer_list<std::pair<const char*, bool>>{
+             {"11222333000181", true},
+             {"00052998224725", true},
+             {"11222333000182", false},
+             {"00052998224726", false},
+             {"10052998224725", false},
+             {"00000000000000", false},
+         }) {
+        EXPECT_EQ(ValidarChave(chave(emitente)), valida) << emitente;
+    }
+}
+
 TEST(FusoHorario, FollowsTheStateAndTheDaylightSavingCalendar)
 {
     const struct {

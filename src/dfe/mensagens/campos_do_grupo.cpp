@@ -3,7 +3,10 @@
 #include "dfe/erro.h"
 #include "dfe/xml/texto_xml.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace velvora::dfe {
 
@@ -97,33 +100,48 @@ void ConferirNameSpaces(const Trecho& elemento, const Familia& familia, const QS
     ConferirDesde(elemento, familia, deQue, doPai, QString::fromUtf8(familia.NameSpace));
 }
 
-CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos) : tipos_(tipos)
+CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos) : CamposDoGrupo(grupo, tipos, false) {}
+
+CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos, bool descer) : tipos_(tipos)
 {
     leitor_.Grupo = grupo;
     RecusarAssinaturaForaDoLugar(grupo);
     if (tipos_ && grupo)
-        ConferirTodos();
+        ConferirTodos(descer);
 }
 
-void CamposDoGrupo::ConferirTodos() const
+void CamposDoGrupo::ConferirDesde(const Trecho& raiz, const TiposDoLeiaute& tipos)
+{
+    if (raiz.Estruturado() && tipos.DoGrupo(raiz.Nome()))
+        CamposDoGrupo(raiz, &tipos, true);
+}
+
+void CamposDoGrupo::ConferirTodos(bool descer) const
 {
     const Trecho& grupo = Grupo();
     const TiposDoLeiaute::Grupo* doGrupo = tipos_->DoGrupo(grupo.Nome());
     if (!doGrupo)
         return;
+    // The attributes, then the children, each in the order written, so that of two values out of their types the
+    // first is named; a field written twice is refused at the second, whatever the first holds.
+    std::vector<std::pair<Conteudo, std::string_view>> atributos;
     for (const TiposDoLeiaute::Grupo::Tipo& tipo : doGrupo->tipos) {
-        if (tipo.tipo && tipo.elemento.starts_with('@')) {
-            const std::string_view nome = tipo.elemento.substr(1);
-            Leiaute::ConferirAtributo(*tipos_, grupo, grupo.Atributo(nome), nome);
-        }
+        if (!tipo.tipo || !tipo.elemento.starts_with('@'))
+            continue;
+        const std::string_view nome = tipo.elemento.substr(1);
+        if (const Conteudo atributo = grupo.Atributo(nome); atributo.Presente())
+            atributos.emplace_back(atributo, nome);
     }
-    // In the order written, so that of two values out of their types the first is named; a field written twice is
-    // refused at the second, whatever the first holds.
+    std::ranges::sort(atributos, std::less<>(), [](const auto& atributo) { return atributo.first.Bytes().data(); });
+    for (const auto& [atributo, nome] : atributos)
+        Leiaute::ConferirAtributo(*tipos_, grupo, atributo, nome);
     for (const Trecho& filho : grupo.Elementos()) {
         if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), filho.Nome())) {
             const std::string tag(filho.Nome());
             RecusarSegundo(tag.c_str());
             tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
+        } else if (descer && tipos_->DoGrupo(filho.Nome())) {
+            CamposDoGrupo(filho, tipos_, true);
         }
     }
 }
@@ -135,6 +153,12 @@ void CamposDoGrupo::ConferirTipo(const char* tag) const
         return;
     if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), tag))
         tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
+}
+
+QString CamposDoGrupo::ComoLido(const char* tag, QString texto) const
+{
+    const TipoDoLeiaute* tipo = Grupo() ? tipos_->Do(Grupo().Nome(), tag) : nullptr;
+    return tipo ? TiposDoLeiaute::Lido(*tipo, std::move(texto)) : texto;
 }
 
 void CamposDoGrupo::RecusarSegundo(const char* tag) const

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <type_traits>
 
 namespace velvora::dfe {
 
@@ -22,6 +23,12 @@ public:
     /// With `tipos`, every field and attribute of the group's own that it gives a type is held to it, read or not,
     /// and the message refused at the first element, in the order written, whose value is not of it.
     explicit CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos = nullptr);
+
+    /// Holds to `tipos` every group from `raiz` down that they type and that stands in one that they type (or is
+    /// `raiz`), read or not: its attributes and fields, in the order written, refused at the first that is not of its
+    /// type. A group of the same name inside one that they do not type (a request's infEvento in its processed
+    /// event) is another group's, and is left to its reader.
+    static void ConferirDesde(const Trecho& raiz, const TiposDoLeiaute& tipos);
 
     const Trecho& Grupo() const { return leitor_.Grupo; }
 
@@ -75,12 +82,20 @@ private:
         // The layout refuses a second after a first that has a value; one after an empty first is refused here.
         if (valor == T{})
             RecusarSegundo(tag);
-        if (tipos_)
+        if (tipos_) {
             ConferirTipo(tag);
+            if constexpr (std::is_same_v<T, QString>)
+                valor = ComoLido(tag, std::move(valor));
+        }
         return valor;
     }
+    CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos, bool descer);
+
     void ConferirTipo(const char* tag) const;
-    void ConferirTodos() const;
+    /// The text as its type reads it (TiposDoLeiaute::Lido).
+    QString ComoLido(const char* tag, QString texto) const;
+    /// With `descer`, each group among its own children that the types give fields is held the same, in its place.
+    void ConferirTodos(bool descer) const;
     /// A second of the tag among the group's own children refuses the message at it.
     void RecusarSegundo(const char* tag) const;
 

@@ -15,7 +15,7 @@ bool RetornoDaInutilizacao::LerXml(const QByteArray& xml, const Familia& familia
         const Trecho primeiro = documento.Grupo("infInut");
         const Trecho resposta = documento.Grupo(familia.Tag("retInut"));
         // The answer says its status inside its own infInut, which holds every field of it.
-        const Trecho grupo = resposta ? CamposDoGrupo(resposta, Tipos).Exigido("infInut") : primeiro;
+        const Trecho grupo = resposta ? CamposDoGrupo(resposta).Exigido("infInut") : primeiro;
         if (!grupo)
             return false;
 

@@ -125,7 +125,16 @@ bool RetornoDFe::Tentar(const QByteArray& xml, const Familia& familia,
 {
     MotivoDaRecusa.clear();
     Tipos = &TiposDasRespostas(familia);
-    return TentarLer(xml, familia, leitura, &MotivoDaRecusa);
+    return TentarLer(
+        xml, familia,
+        [&](const Trecho& documento) {
+            // Every group that the answer's types give, before any of it is read, so that nothing is kept of one
+            // that holds a value out of its type, wherever it stands.
+            for (const Trecho& raiz : documento.Elementos())
+                CamposDoGrupo::ConferirDesde(raiz, *Tipos);
+            return leitura(documento);
+        },
+        &MotivoDaRecusa);
 }
 
 bool TentarLer(const QByteArray& xml, const Familia& familia, const std::function<bool(const Trecho&)>& leitura,

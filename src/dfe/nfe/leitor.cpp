@@ -10,9 +10,6 @@ namespace {
 /// The groups without which no note is whole, in every layout.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
 
-/// The first layout whose types the readers know; an older note is read by its fields' forms alone.
-constexpr double kVersaoComTipos = 3.10;
-
 /// The identity is "NFe" and the digits of the key, which the readers of a key count.
 void ConferirId(const Trecho& infNFe)
 {
@@ -41,8 +38,7 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     // Each group at its place: the note's own, not one of that name inside another.
     const Trecho infNFe = documento.Grupo("infNFe");
     leitor.Grupo = infNFe;
-    if (nota_.infNFe.Versao >= kVersaoComTipos)
-        leitor.Tipos = &TiposDaNFe();
+    leitor.Tipos = TiposDaNFe(nota_.infNFe.Versao);
     const OpcoesDoEscritor semUso;
     const LeiauteNFe xml(Leiaute(leitor), nota_, semUso);
     xml.LerOGrupo([&] { DescreverInfNFe(xml, nota_); });
@@ -52,8 +48,7 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     }
 
     // The note's own signature, not its protocol's, wherever the protocol stands.
-    TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
-    nota_.signature = TSignature::Ler(documento.Grupo("NFe").Filho("Signature"));
+    nota_.signature = TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
     if (const Trecho suplemento = documento.Grupo("infNFeSupl")) {
         ConferirFilhos(suplemento, {"qrCode", "urlChave"});
         nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();

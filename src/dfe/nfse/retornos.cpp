@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 #include "dfe/nfse/codigos.h"
 #include "dfe/nfse/leitor.h"
+#include "dfe/nfse/leitores/leitura.h"
 #include "dfe/nfse/respostas.h"
 
 #include <QRegularExpression>
@@ -1070,6 +1071,8 @@ bool TRetornoNFSe::LerSecaoDoProvedor(const dfe::Trecho& tudo, bool resultado)
         for (const dfe::Trecho& resposta : Leitor.Tudo().Grupos("EmitirResponse")) {
             if (!NoLugarDeResposta(resposta))
                 continue;
+            // The note's number and the rest are taken from the answer alone, so each is held to its type first.
+            leitura::ConferirTipos(resposta, Provedor);
             if (CampoUnico(resposta, "Erro").Texto() != "false") {
                 TMsgRetorno& msg = mensagens.emplace_back();
                 msg.Codigo = "Erro";

@@ -302,7 +302,8 @@ QString Conteudo::Texto() const
 template <class Ler>
 auto Conteudo::PeloTexto(Ler ler) const
 {
-    if (bytes_.find_first_of("&<") == std::string_view::npos)
+    // Looked at letter by letter: a search for either of two letters would call memchr for each.
+    if (std::ranges::none_of(bytes_, [](char c) { return c == '&' || c == '<'; }))
         return ler(bytes_);
     const QByteArray texto = Texto().toUtf8();
     return ler(std::string_view(texto.constData(), size_t(texto.size())));
@@ -380,6 +381,8 @@ std::optional<double> Conteudo::Numero() const
 Currency Conteudo::Moeda(char separador) const
 {
     ExigirValor();
+    if (Vazio())
+        return {};
     if (separador == '.') {
         if (const auto simples = MoedaSimples(bytes_))
             return *simples;

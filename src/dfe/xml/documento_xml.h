@@ -111,9 +111,15 @@ public:
     template <ComCodigo E>
     E Codigo() const
     {
+        // An absent or empty value is the code written as nothing, where the table has one, as a walk of the table
+        // comparing each code would find.
+        if (bytes_.empty()) {
+            const auto vazio = std::ranges::find_if(kTabelaDe<E>, [](const auto& linha) { return !*linha.codigo; });
+            return (vazio == kTabelaDe<E>.end() ? kTabelaDe<E>.front() : *vazio).valor;
+        }
         const bool ascii = Ascii();
         for (const auto& linha : kTabelaDe<E>) {
-            if (EhOCodigo(linha.codigo, ascii))
+            if (PodeSerOCodigo(linha.codigo, ascii) && EhOCodigo(linha.codigo, ascii))
                 return linha.valor;
         }
         return kTabelaDe<E>.front().valor;
@@ -123,8 +129,9 @@ public:
     bool TemCodigo() const
     {
         const bool ascii = Ascii();
-        return std::ranges::any_of(kTabelaDe<E>,
-                                   [this, ascii](const auto& linha) { return EhOCodigo(linha.codigo, ascii); });
+        return std::ranges::any_of(kTabelaDe<E>, [this, ascii](const auto& linha) {
+            return PodeSerOCodigo(linha.codigo, ascii) && EhOCodigo(linha.codigo, ascii);
+        });
     }
 
 private:
@@ -133,6 +140,13 @@ private:
     /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
     /// `ascii` tells whether the content is, known once for a whole table.
     bool EhOCodigo(const char* codigo, bool ascii) const;
+    /// False only where EhOCodigo is: a value of ASCII alone whose first letter is not, in either case, that of a code
+    /// that begins in ASCII.
+    bool PodeSerOCodigo(const char* codigo, bool ascii) const
+    {
+        return !ascii || bytes_.empty() || uchar(*codigo) >= 0x80 ||
+               (uchar(*codigo) | 0x20U) == (uchar(bytes_.front()) | 0x20U);
+    }
     bool Ascii() const;
     /// `ler` of the text as written, or as resolved where it has a reference or a CDATA section.
     template <class Ler>

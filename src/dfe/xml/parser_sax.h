@@ -51,11 +51,22 @@ inline ParserSax AbrirParserSax(const char* texto, qsizetype tamanho, const Cham
 
 /// The same parser ready for another text of `tamanho` bytes at `texto`, within the default limit, whose callbacks are
 /// given `dono`: its context, callbacks and dictionary of names are kept, and what the text before it left is reset.
-inline void ReabrirParserSax(xmlParserCtxt* contexto, const char* texto, qsizetype tamanho, void* dono)
+/// A text with a NUL byte just past its end (`terminado`) is read where it lies, as libxml2 reads an entity's, with
+/// no copy into a buffer of the parser's own; any other is copied, since the parser looks one byte past the end.
+inline void ReabrirParserSax(xmlParserCtxt* contexto, const char* texto, qsizetype tamanho, void* dono,
+                             bool terminado = false)
 {
     xmlCtxtReset(contexto);
-    xmlParserInputBufferPtr bytes = xmlParserInputBufferCreateMem(texto, int(tamanho), XML_CHAR_ENCODING_NONE);
-    xmlParserInputPtr entrada = bytes ? xmlNewIOInputStream(contexto, bytes, XML_CHAR_ENCODING_NONE) : nullptr;
+    xmlParserInputBufferPtr bytes =
+        terminado ? nullptr : xmlParserInputBufferCreateMem(texto, int(tamanho), XML_CHAR_ENCODING_NONE);
+    xmlParserInputPtr entrada = bytes       ? xmlNewIOInputStream(contexto, bytes, XML_CHAR_ENCODING_NONE)
+                                : terminado ? xmlNewInputStream(contexto)
+                                            : nullptr;
+    if (entrada && terminado) {
+        entrada->base = entrada->cur = reinterpret_cast<const xmlChar*>(texto);
+        entrada->end = entrada->base + tamanho;
+        entrada->length = int(tamanho);
+    }
     if (!entrada || inputPush(contexto, entrada) < 0) {
         if (entrada)
             xmlFreeInputStream(entrada);

@@ -3,6 +3,8 @@
 #include "dfe/erro.h"
 #include "dfe/xml/leiaute.h"
 
+#include <array>
+
 namespace velvora::dfe {
 
 TSignature TSignature::Ler(const Trecho& documento)
@@ -18,21 +20,37 @@ TSignature TSignature::Ler(const Trecho& documento)
 
 namespace {
 
+enum class Classe : uint8_t { Outra, Letra, Branco, Igual };
+
+constexpr std::array<Classe, 256> kClasses = [] {
+    std::array<Classe, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
+            classes[size_t(c)] = Classe::Letra;
+        else if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            classes[size_t(c)] = Classe::Branco;
+    }
+    classes['='] = Classe::Igual;
+    return classes;
+}();
+
 /// XML's base 64: groups of four of its letters, the last ending in "=" or "==", with blanks anywhere between them.
+/// The letters come first, each known by one look at a table; past the first "=" only "=" and blanks may follow.
 bool Base64(std::string_view texto)
 {
-    const auto letra = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    };
-    size_t letras = 0, iguais = 0;
-    for (const char c : texto) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
-            continue;
-        if (c == '=')
-            ++iguais;
-        else if (letra(c) && iguais == 0)
+    size_t letras = 0, iguais = 0, i = 0;
+    for (; i < texto.size(); ++i) {
+        const Classe classe = kClasses[uchar(texto[i])];
+        if (classe == Classe::Letra)
             ++letras;
-        else
+        else if (classe != Classe::Branco)
+            break;
+    }
+    for (; i < texto.size(); ++i) {
+        const Classe classe = kClasses[uchar(texto[i])];
+        if (classe == Classe::Igual)
+            ++iguais;
+        else if (classe != Classe::Branco)
             return false;
     }
     return iguais <= 2 && (letras + iguais) % 4 == 0 && (iguais == 0 || letras % 4 == 4 - iguais);
@@ -40,10 +58,10 @@ bool Base64(std::string_view texto)
 
 } // namespace
 
-void TSignature::ConferirTipos(const Trecho& assinatura)
+TSignature TSignature::ConferirTipos(const Trecho& assinatura)
 {
     if (!assinatura)
-        return;
+        return {};
     constexpr std::string_view c14n = "http://www.w3.org/TR/2001/REC-xml-c14n-20010315";
     constexpr std::string_view envelopada = "http://www.w3.org/2000/09/xmldsig#enveloped-signature";
     // Compared as written, and with its references resolved only where it is not.
@@ -63,6 +81,7 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
     const auto emBase64 = [](const Conteudo& valor) {
         if (valor.Presente() && !Base64(valor.Bytes()))
             valor.Recusar("o valor não está em base 64.");
+        return valor;
     };
     const Trecho assinado = assinatura.Filho("SignedInfo");
     algoritmo(assinado.Filho("CanonicalizationMethod"), {c14n});
@@ -79,9 +98,10 @@ void TSignature::ConferirTipos(const Trecho& assinatura)
         anterior = esta;
     }
     algoritmo(referencia.Filho("DigestMethod"), {"http://www.w3.org/2000/09/xmldsig#sha1"});
-    emBase64(referencia.CampoFilho("DigestValue"));
-    emBase64(assinatura.CampoFilho("SignatureValue"));
-    emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
+    const Conteudo resumo = emBase64(referencia.CampoFilho("DigestValue"));
+    const Conteudo valor = emBase64(assinatura.CampoFilho("SignatureValue"));
+    const Conteudo certificado = emBase64(assinatura.Filho("KeyInfo").Filho("X509Data").CampoFilho("X509Certificate"));
+    return {referencia.Atributo("URI=").Texto(), resumo.Texto(), valor.Texto(), certificado.Texto()};
 }
 
 bool TSignature::DeveSerGerada(TdfeTagAssinatura quando) const

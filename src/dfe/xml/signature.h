@@ -18,8 +18,9 @@ struct TSignature {
     static TSignature Ler(const Trecho& documento);
     /// Refuses, at its place, a signature element whose values are not of their types where the layout signs
     /// with one canonicalisation, RSA with SHA-1 and the enveloped transform: each algorithm the layout's, the
-    /// reference of two characters at least, and the digest, the value and the certificate in base 64.
-    static void ConferirTipos(const Trecho& assinatura);
+    /// reference of two characters at least, and the digest, the value and the certificate in base 64. Gives the
+    /// values, as Ler reads them from the signature element, each found once.
+    static TSignature ConferirTipos(const Trecho& assinatura);
 
     bool DeveSerGerada(TdfeTagAssinatura quando) const;
 

@@ -279,6 +279,41 @@ QString Recolhido(const QString& texto)
     return recolhido;
 }
 
+/// Whether the character may begin a name of XML, and whether it may stand in one after its first.
+bool ComecaNome(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool SegueNoNome(char32_t c)
+{
+    return ComecaNome(c) || Digito(char(c < 0x80 ? c : 0)) || c == '-' || c == '.' || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+/// A name of XML without a colon (an NCName).
+bool NomeSemDoisPontos(const QString& texto)
+{
+    const QList<uint> letras = texto.toUcs4();
+    return !letras.isEmpty() && ComecaNome(letras.front()) &&
+           std::all_of(letras.begin() + 1, letras.end(), [](uint c) { return SegueNoNome(c); });
+}
+
+/// Whether the bytes hold a blank that XML's collapse would change: a run of them, or one other than the space.
+bool MudaRecolhido(std::string_view bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\t' || c == '\n' || c == '\r' || (c == ' ' && (i + 1 == bytes.size() || bytes[i + 1] == ' ')))
+            return true;
+    }
+    return false;
+}
+
 /// Whether each character lies between the space and "ÿ", the ends not blank.
 bool TextoDoLeiaute(const QString& texto)
 {
@@ -355,6 +390,15 @@ std::vector<uint64_t> CodigosCurtos(std::string_view codigos)
     }
     std::ranges::sort(curtos);
     return curtos;
+}
+
+/// The blanks at the ends of a text, each one character, that count in its length: those that its type keeps, but
+/// for a text of blanks alone where its type takes none such.
+size_t BrancosContados(const TipoDoLeiaute& tipo, const Conteudo& lido, bool soBrancos)
+{
+    if (tipo.brancos == TipoDoLeiaute::Recolhidos || tipo.c == 0 || tipo.c == 3 || (tipo.c == 2 && soBrancos))
+        return 0;
+    return lido.Brancos();
 }
 
 qsizetype Caracteres(const QString& texto)
@@ -451,6 +495,8 @@ bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view 
 
 bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const
 {
+    if (tipo.brancos == TipoDoLeiaute::Recolhidos && MudaRecolhido(bytes))
+        return false;
     switch (tipo.tipo) {
     case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
     case TipoDoLeiaute::Digitos: return SoDigitos(bytes) && int(bytes.size()) >= tipo.a && int(bytes.size()) <= tipo.b;
@@ -473,6 +519,11 @@ bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_vie
     }
     default: return false;
     }
+}
+
+QString TiposDoLeiaute::Lido(const TipoDoLeiaute& tipo, QString texto)
+{
+    return tipo.brancos == TipoDoLeiaute::Recolhidos ? Recolhido(texto) : texto;
 }
 
 void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
@@ -505,14 +556,20 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
     // The bytes are the text where they hold no reference and no CDATA section, as nearly every value.
     const std::string_view bytes = lido.Bytes();
     const unsigned classes = ClassesDosBytes(bytes);
-    const bool simples = !(classes & kReferencia);
+    bool simples = !(classes & kReferencia);
     QByteArray resolvido;
     if (!simples)
         resolvido = lido.Texto().toUtf8();
+    const bool recolhe = tipo.brancos == TipoDoLeiaute::Recolhidos;
+    // A type that collapses blanks judges the value with none at its ends and each inner run as one space.
+    if (recolhe && (!simples || MudaRecolhido(bytes))) {
+        resolvido = Recolhido(lido.Texto()).toUtf8();
+        simples = false;
+    }
     const std::string_view valor = simples ? bytes : std::string_view(resolvido.constData(), size_t(resolvido.size()));
     const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido) + ": " + porque); };
-    // Only a text of any characters, or one whose blanks are collapsed, keeps blanks at its ends.
-    if (lido.Aparado() && !(tipo.tipo == TipoDoLeiaute::Texto && (tipo.c == 1 || tipo.c == 2)))
+    // Only a text of any characters keeps blanks at its ends, where its type does not collapse them.
+    if (lido.Aparado() && !recolhe && !(tipo.tipo == TipoDoLeiaute::Texto && (tipo.c == 1 || tipo.c == 2)))
         recusar("o leiaute não tem espaços antes nem depois do valor.");
 
     switch (tipo.tipo) {
@@ -576,6 +633,11 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
         if (!DigitosDoCPF(valor))
             recusar("não é um CPF de 11 algarismos com os seus dígitos verificadores.");
         return;
+    case TipoDoLeiaute::NomeXs:
+        if (!NomeSemDoisPontos(QString::fromUtf8(valor.data(), qsizetype(valor.size()))))
+            recusar("não é um nome de XML: uma letra ou \"_\" primeiro, e letras, algarismos, \"-\", \".\" ou \"_\" "
+                    "depois, sem espaços.");
+        return;
     case TipoDoLeiaute::XsDecimal:
         if (const QString porque = ForaDoXsDecimal(tipo, valor); !porque.isEmpty())
             recusar(porque);
@@ -607,19 +669,19 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
                         .arg(tipo.b));
         // Letters of ASCII, as nearly every text, are counted and judged by their bytes.
         if (simples && !(classes & kForaDoAscii)) {
-            const size_t tamanho = valor.size() + (tipo.c == 1 ? lido.Brancos() : 0);
+            const size_t tamanho = valor.size() + BrancosContados(tipo, lido, valor.empty());
             const bool medido = int(tamanho) >= tipo.a && (tipo.b == 0 || int(tamanho) <= tipo.b);
-            const bool letras =
-                tipo.c == 1 || valor.empty() || (valor.front() > ' ' && valor.back() > ' ' && !(classes & kControle));
+            const bool letras = tipo.c == 1 || tipo.c == 2 || valor.empty() ||
+                                (valor.front() > ' ' && valor.back() > ' ' && !(classes & kControle));
             if (medido && letras)
                 return;
         }
         [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
-        const QString texto = tipo.c == 2 ? Recolhido(lido.Texto()) : lido.Texto();
-        // The blanks at the ends, each one character, are the text's where it keeps them.
+        const QString texto = recolhe ? Recolhido(lido.Texto()) : lido.Texto();
         const qsizetype caracteres =
-            Caracteres(texto) + (tipo.tipo == TipoDoLeiaute::Texto && tipo.c == 1 ? qsizetype(lido.Brancos()) : 0);
+            Caracteres(texto) +
+            (tipo.tipo == TipoDoLeiaute::Texto ? qsizetype(BrancosContados(tipo, lido, texto.isEmpty())) : 0);
         if (caracteres < tipo.a || (tipo.b > 0 && caracteres > tipo.b))
             recusar(
                 tipo.b > 0

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,9 +38,8 @@ struct TipoDoLeiaute {
         Natural,   ///< from `a` to `b` digits, the first of them not 0; 0 alone where `c` is 1
         Municipio, ///< seven digits, a municipality of the IBGE table, of the state of the group's UF
         /// from `a` to `b` characters, no blank at either end, each from the space to "ÿ"; with `c` = 1, any
-        /// characters, blanks and all; with `c` = 2, any characters, counted with each run of blanks as one and none
-        /// at the ends, so that a text of blanks alone is empty; with `c` = 3, any characters, but no blank at either
-        /// end
+        /// characters; with `c` = 2, any characters, but a text of blanks alone is empty; with `c` = 3, any
+        /// characters, but no blank at either end. Blanks are counted as `brancos` says.
         Texto,
         /// one of `texto`'s forms, split by "|": a word as written, "#a-b" for from a to b digits, "@dd#n" for one of
         /// the digits dd and n digits after it; and `a` to `b` characters where they are not 0
@@ -55,6 +55,17 @@ struct TipoDoLeiaute {
         DataXs, ///< XML's date: yyyy-mm-dd alone, and Z or an offset up to 14:00 at most; or a MomentoXs where `c` is 1
         CNPJ,   ///< 14 digits whose last two are its check digits; empty where `c` is 1
         CPF,    ///< 11 digits the same
+        NomeXs, ///< XML's name without a colon, as xs:ID and xs:NCName are: a letter or "_" first, no blank
+    };
+    /// What the type does with the blanks of a value (space, tab, line feed, carriage return), as its schema's
+    /// whiteSpace facet derives it.
+    enum Brancos : uint8_t {
+        /// The value's own, as xs:string's: each counts in its length and its pattern, so that a type whose pattern
+        /// or codes have none refuses a blank at either end.
+        Mantidos,
+        /// Collapsed before anything is judged, as every type not of xs:string is (xs:token, xs:ID, numbers, dates,
+        /// base 64): none at the ends, and each inner run one space. The value is read so.
+        Recolhidos,
     };
 
     const char* pai;
@@ -62,6 +73,7 @@ struct TipoDoLeiaute {
     Tipo tipo;
     int a, b, c, d;
     const char* texto;
+    Brancos brancos = Mantidos;
 };
 
 /// A family's types, found by group and element. Made once, and shared by every reading after.
@@ -98,6 +110,8 @@ public:
     /// gives the same element in the same group; an element that is absent is left to its description. `uf` is the
     /// group's state, for a municipality.
     void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
+    /// A text of the type as it is read: collapsed where the type collapses blanks ("Sem   fila" is "Sem fila").
+    static QString Lido(const TipoDoLeiaute& tipo, QString texto);
 
 private:
     static bool MesmoNome(std::string_view um, std::string_view outro);

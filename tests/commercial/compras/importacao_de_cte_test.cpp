@@ -355,19 +355,25 @@ TEST_F(ImportacaoDeCTe, AKeyThatDisagreesWithItsCTeIsRefusedNamingTheKeyAndWhatD
     const QByteArray daOS = chave.first(20) + "67" + chave.sliced(22, 21);
     const QByteArray modelo =
         QByteArray(bom).replace(chave, daOS + QByteArray::number(dfe::GerarDigito(QString(daOS)).value_or(0)));
-    for (const auto& [caso, xml, divergencia] : std::initializer_list<std::tuple<const char*, QByteArray, const char*>>{
-             {"check digit", digito, "o dígito verificador é 4, e o certo é 5"},
-             {"state", trocado("<cUF>35</cUF>", "<cUF>41</cUF>"), "a UF (cUF) é 35 na chave e 41 no CT-e"},
-             {"month", trocado("<dhEmi>2024-03-15", "<dhEmi>2024-04-15"), "(dhEmi) é 2403 na chave e 2404 no CT-e"},
+    // Each disagreement names the element that holds it, where it lies.
+    for (const auto& [caso, xml, divergencia, elemento] :
+         std::initializer_list<std::tuple<const char*, QByteArray, const char*, const char*>>{
+             {"check digit", digito, "o dígito verificador é 4, e o certo é 5", "<infCte"},
+             {"state", trocado("<cUF>35</cUF>", "<cUF>41</cUF>"), "a UF (cUF) é 35 na chave e 41 no CT-e", "<cUF>"},
+             {"month", trocado("<dhEmi>2024-03-15", "<dhEmi>2024-04-15"), "(dhEmi) é 2403 na chave e 2404 no CT-e",
+              "<dhEmi>"},
              {"issuer", trocado("<CNPJ>11222333000181", "<CNPJ>11444777000161"),
-              "o CNPJ do emitente é 11222333000181 na chave e 11444777000161 no CT-e"},
-             {"model", modelo, "o modelo (mod) é 67 na chave e 57 no CT-e"},
-             {"series", trocado("<serie>1</serie>", "<serie>2</serie>"), "a série (serie) é 001 na chave e 002"},
-             {"number", trocado("<nCT>123</nCT>", "<nCT>124</nCT>"), "o número (nCT) é 000000123 na chave e 000000124"},
+              "o CNPJ do emitente é 11222333000181 na chave e 11444777000161 no CT-e", "<CNPJ>11444777000161"},
+             {"model", modelo, "o modelo (mod) é 67 na chave e 57 no CT-e", "<mod>"},
+             {"series", trocado("<serie>1</serie>", "<serie>2</serie>"), "a série (serie) é 001 na chave e 002",
+              "<serie>"},
+             {"number", trocado("<nCT>123</nCT>", "<nCT>124</nCT>"), "o número (nCT) é 000000123 na chave e 000000124",
+              "<nCT>"},
          }) {
         SCOPED_TRACE(caso);
         EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(xml); }),
-                    AllOf(Contem("A chave de acesso 35240311222333000181"), Contem(divergencia)));
+                    AllOf(Contem("A chave de acesso 35240311222333000181"), Contem(divergencia),
+                          Contem(test::LugarNoTexto(xml, xml.indexOf(elemento)))));
     }
     EXPECT_EQ(Lancadas(), 0);
 }

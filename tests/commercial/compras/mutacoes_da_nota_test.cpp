@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <chrono>
 #include <set>
@@ -39,9 +40,6 @@ const Excecao kExcecoes[] = {
     {{"CNPJ", "CPF"}, "dígito", "a CNPJ or CPF has its check digits"},
     {{"cMunFG", "cMun", "cUF", "UF"}, "munic", "a municipality is one of the IBGE's, of its group's state"},
     {{"qCom"}, "quantidade", "an item bought needs a quantity above zero"},
-    {{"digVal"},
-     "espaços antes nem depois",
-     "a protocol's digest in base 64 is still refused with the outer blanks that XML collapses"},
 };
 
 /// Where the validator misses its schema's own rule, the verdict that the rule gives.
@@ -90,7 +88,6 @@ Tomado kTomados[] = {
     {"pag/detPag/tPag", "[0-9]{2}",
      "the forms' list grew after these schemas (PIX is 17): a form of two digits that this program does not know "
      "is read as others"},
-    {"transp/modFrete", "3|4", "one table holds the notes of 3.10 and of 4.00, and 4.00's list is longer"},
 };
 
 Tomado* TomadoDe(const Folha& folha, const QByteArray& valor)
@@ -152,16 +149,16 @@ protected:
         return nfe::ElementoNFe(nota.XMLAssinado());
     }
 
-    static QByteArray NFeProc(const QByteArray& nfe)
+    /// The note with its protocol, both of the note's layout.
+    static QByteArray NFeProc(const QByteArray& nfe, const QByteArray& versao)
     {
         const auto entre = [&](const QByteArray& abre, const char* fecha) {
             const qsizetype inicio = nfe.indexOf(abre) + abre.size();
             return nfe.sliced(inicio, nfe.indexOf(fecha, inicio) - inicio);
         };
-        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"4.00\" xmlns=\"") + kNsNFe +
-               "\">\n" + nfe +
-               "\n<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
-               entre("Id=\"NFe", "\"") +
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"" + versao + "\" xmlns=\"" + kNsNFe +
+               "\">\n" + nfe + "\n<protNFe versao=\"" + versao +
+               "\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" + entre("Id=\"NFe", "\"") +
                "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000077</nProt><digVal>" +
                entre("<DigestValue>", "<") +
                "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\n"
@@ -265,39 +262,92 @@ protected:
         return {};
     }
 
+    /// The note of layout `versao`, processed and bare, each judged by its layout's schema and by the import; each
+    /// row of kTomados whose leaf the notes have must be met by a case.
+    void JulgarOLeiaute(double versao)
+    {
+        if (DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd").isEmpty())
+            GTEST_SKIP() << "the published schemas are not beside the repository";
+        const QByteArray nfe = NFeAssinada(versao), nome = versao < 4 ? "3.10" : "4.00";
+        // The published schemas declare 4.00's processed note alone; 3.10's is the type that its layout gives it,
+        // declared as 4.00's is.
+        const QString proc =
+            versao < 4
+                ? pasta.Gravar(
+                      "procNFe_v3.10.xsd",
+                      QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") + kNsNFe +
+                          "\" targetNamespace=\"" + kNsNFe +
+                          "\" elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">"
+                          "<xs:include schemaLocation=\"" +
+                          QUrl::fromLocalFile(DadoCompartilhado("schemas/nfe/leiauteNFe_v3.10.xsd")).toEncoded() +
+                          "\"/><xs:element name=\"nfeProc\" type=\"TNfeProc\"/></xs:schema>")
+                : DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd");
+        const struct {
+            QByteArray nome, xml;
+            QString schema;
+        } documentos[] = {
+            {"a processed note of " + nome, NFeProc(nfe, nome), proc},
+            {"a bare note of " + nome, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nfe,
+             DadoCompartilhado("schemas/nfe/nfe_v" + nome + ".xsd")},
+        };
+        const auto inicio = std::chrono::steady_clock::now();
+        int casos = 0;
+        for (const Tomado& tomado : kTomados)
+            tomado.vezes = 0;
+        std::set<QByteArray> caminhos;
+        for (const auto& documento : documentos) {
+            SCOPED_TRACE(documento.nome.toStdString());
+            for (const Folha& folha : Folhas(documento.xml, {}))
+                caminhos.insert(folha.caminho);
+            const QStringList desacordos = Julgar(documento.xml, documento.schema, casos);
+            EXPECT_EQ(desacordos.size(), 0)
+                << desacordos.first(std::min<qsizetype>(desacordos.size(), 400)).join("\n").toStdString();
+        }
+        for (const Tomado& tomado : kTomados) {
+            const bool temAFolha = std::ranges::any_of(
+                caminhos, [&](const QByteArray& caminho) { return caminho.endsWith(tomado.caminho); });
+            EXPECT_TRUE(tomado.vezes > 0 || !temAFolha)
+                << tomado.caminho << " is met by no case any longer: strike it out";
+        }
+        std::cout
+            << casos << " cases in "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
+            << " ms\n";
+    }
+
     PastaTemporaria pasta;
     RelogioFixo relogio;
     nfe::TVEVaNFe nfes{{pasta.Caminho("nfe"), relogio}};
 };
 
-TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteReachesTheSchemasVerdictWithoutTheSchemas)
+TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteOf400ReachesTheSchemasVerdictWithoutTheSchemas)
 {
-    if (DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd").isEmpty())
+    JulgarOLeiaute(4.0);
+}
+
+// A note of 3.10 is held to 3.10's own types, not to 4.00's: its schema refuses a freight modality of 3 or 4.
+TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteOf310ReachesItsOwnSchemasVerdictWithoutTheSchemas)
+{
+    JulgarOLeiaute(3.1);
+}
+
+// With the schemas beside the program, a processed note of 3.10, whose wrapper they do not describe, is held to 3.10's
+// types by the reader: a freight modality that 3.10 lacks is refused at its element, one that it has is taken.
+TEST_F(MutacoesDaNota, WithTheSchemasAProcessedNoteOf310IsHeldToItsOwnTypes)
+{
+    const QString schemas = DadoCompartilhado("schemas/nfe");
+    if (schemas.isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    const QByteArray nfe400 = NFeAssinada(4.0), nfe310 = NFeAssinada(3.1);
-    const struct {
-        const char* nome;
-        QByteArray xml;
-        const char* schema;
-    } documentos[] = {
-        {"a processed note of 4.00", NFeProc(nfe400), "schemas/nfe/procNFe_v4.00.xsd"},
-        {"a bare note of 4.00", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nfe400, "schemas/nfe/nfe_v4.00.xsd"},
-        {"a bare note of 3.10", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nfe310, "schemas/nfe/nfe_v3.10.xsd"},
+    const QByteArray proc = NFeProc(NFeAssinada(3.1), "3.10");
+    const auto ler = [&](const char* modalidade) {
+        return LerNotasDoFornecedorComSchemas(pasta.Gravar("nota.xml", ComValor(proc, "modFrete", modalidade)),
+                                              schemas);
     };
-    const auto inicio = std::chrono::steady_clock::now();
-    int casos = 0;
-    for (const Tomado& tomado : kTomados)
-        tomado.vezes = 0;
-    for (const auto& documento : documentos) {
-        SCOPED_TRACE(documento.nome);
-        const QStringList desacordos = Julgar(documento.xml, DadoCompartilhado(documento.schema), casos);
-        EXPECT_EQ(desacordos.size(), 0)
-            << desacordos.first(std::min<qsizetype>(desacordos.size(), 400)).join("\n").toStdString();
-    }
-    std::cout
-        << casos << " cases in "
-        << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio).count()
-        << " ms\n";
+    EXPECT_THAT(MensagemLancada<Erro>([&] { ler("3"); }),
+                testing::AllOf(Contem("<modFrete>"), Contem("linha"), Contem("coluna")));
+    const std::vector<nfe::TNFe> notas = ler("2");
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(notas[0].Transp.modFrete, dfe::mfContaTerceiros);
 }
 
 } // namespace

@@ -238,8 +238,10 @@ TEST_F(NotaDoFornecedor, ThePurchaseIsPaidAsItsNoteSays)
             << caso.depoisDoTransporte.toStdString();
     }
     QByteArray antiga = notaDeFora;
+    // 3.10 has no "SEM GTIN": a product without a bar code has an empty one.
     antiga.replace("versao=\"4.00\"", "versao=\"3.10\"")
-        .replace("<natOp>VENDA</natOp>", "<natOp>VENDA</natOp><indPag>1</indPag>");
+        .replace("<natOp>VENDA</natOp>", "<natOp>VENDA</natOp><indPag>1</indPag>")
+        .replace("SEM GTIN", "");
     Importa(antiga);
     EXPECT_EQ(db.Scalar("select ind_pag from compras where id = (select max(id) from compras)").Int(), 1);
 }

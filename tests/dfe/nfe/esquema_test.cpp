@@ -407,6 +407,60 @@ TEST_F(Esquema400, EachValueIsHeldToItsElementsTypeWithOrWithoutTheSchemas)
     }
 }
 
+// A note is held to the types of its own layout: what 4.00 added (two freight modalities, "SEM GTIN", a plate of
+// seven letters and digits, indPres 5) is refused in a note of 3.10, at its element, and taken in one of 4.00, as
+// each layout's schema judges, with the schemas or without them.
+TEST_F(Esquema400, EachLayoutsNoteIsHeldToItsOwnLayoutsTypes)
+{
+    const struct {
+        double versao;
+        const char* schema;
+    } leiautes[] = {{3.1, "schemas/nfe/nfe_v3.10.xsd"}, {4.0, "schemas/nfe/nfe_v4.00.xsd"}};
+    const struct {
+        QByteArray tag, valor;
+        bool de310, de400;
+        std::function<bool(const TNFe&)> lido;
+    } casos[] = {
+        {"modFrete", "3", false, true, [](const TNFe& n) { return n.Transp.modFrete == mfProprioRemetente; }},
+        {"modFrete", "4", false, true, [](const TNFe& n) { return n.Transp.modFrete == mfProprioDestinatario; }},
+        {"modFrete", "2", true, true, [](const TNFe& n) { return n.Transp.modFrete == mfContaTerceiros; }},
+        {"cEAN", "SEM GTIN", false, true, [](const TNFe& n) { return n.Det.at(0).Prod.cEAN == "SEM GTIN"; }},
+        {"cEANTrib", "SEM GTIN", false, true, [](const TNFe& n) { return n.Det.at(0).Prod.cEANTrib == "SEM GTIN"; }},
+        {"cEAN", "", true, true, [](const TNFe& n) { return n.Det.at(0).Prod.cEAN.isEmpty(); }},
+        {"placa", "ABC1D23", false, true, [](const TNFe& n) { return n.Transp.veicTransp.placa == "ABC1D23"; }},
+        {"placa", "ABC1234", true, true, [](const TNFe& n) { return n.Transp.veicTransp.placa == "ABC1234"; }},
+        {"indPres", "5", false, true, [](const TNFe& n) { return n.Ide.indPres == pcPresencialForaEstabelecimento; }},
+    };
+    for (const auto& leiaute : leiautes) {
+        const QString schema = DadoCompartilhado(leiaute.schema);
+        NotaFiscal& nota = componente.NotasFiscais.Add();
+        nota.NFe = NotaDeExemplo();
+        nota.NFe.infNFe.Versao = leiaute.versao;
+        nota.NFe.Det[0].Prod.cEAN = nota.NFe.Det[0].Prod.cEANTrib = "7891234567895";
+        nota.NFe.Transp.modFrete = mfContaEmitente;
+        nota.NFe.Transp.veicTransp = {.placa = "ABC1234", .UF = "SP"};
+        nota.Assinar();
+        const QByteArray xml = nota.XMLAssinado();
+        for (const auto& caso : casos) {
+            SCOPED_TRACE((leiaute.schema + (" " + caso.tag) + " = " + caso.valor).toStdString());
+            const bool valido = leiaute.versao < 4 ? caso.de310 : caso.de400;
+            const QByteArray outro = ComValor(xml, caso.tag, caso.valor);
+            if (!schema.isEmpty()) {
+                EXPECT_EQ(bool(XmllintAceita(ElementoNFe(outro), schema)), valido);
+            }
+            TNFe lida;
+            if (valido) {
+                EXPECT_NO_THROW(TNFeR(lida).LerXml(outro));
+                EXPECT_TRUE(caso.lido(lida));
+            } else {
+                EXPECT_THAT(test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(lida).LerXml(outro); }),
+                            testing::AllOf(Contem("o elemento <" + QString(caso.tag) + ">"), Contem("linha"),
+                                           Contem("coluna")));
+            }
+        }
+    }
+}
+
 TEST_F(Esquema400, ANoteOverTheSimplesLimitKeepsTheSituationsOfItsItems)
 {
     const QString schema = DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd");

@@ -24,6 +24,8 @@ namespace {
 
 using namespace velvora::test;
 using nfse::test::RpsCompleto;
+using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -384,6 +386,42 @@ TEST_F(ComponenteNFSe, AnEGoverneISSAnswerIssuesTheNoteByItsNumberWithoutADate)
                   componente.Gerar(17);
               }),
               "Chave invalida\r\n\r\n");
+
+    // The number and the rest come from this answer alone: each held to its type, refused at its element.
+    const QByteArray certo = "<Erro>false</Erro><Autenticador>AB-12</Autenticador><Link>http://nfse.example.invalid/"
+                             "321</Link><Numero>321</Numero>";
+    const struct {
+        const char* de;
+        const char* para;
+        const char* elemento;
+    } foraDoTipo[] = {
+        {"<Numero>321", "<Numero>-321", "<Numero>"},
+        {"<Numero>321", "<Numero>0321", "<Numero>"},
+        {"<Numero>321", "<Numero>321.0", "<Numero>"},
+        {"<Numero>321", "<Numero>3&#32;21", "<Numero>"},
+        {"<Numero>321", "<Numero>1234567890123456", "<Numero>"},
+        {"<Erro>false", "<Erro>FALSE", "<Erro>"},
+        {"<Autenticador>AB-12", "<Autenticador>&#32;AB-12", "<Autenticador>"},
+        {"<Autenticador>AB-12", "<Autenticador>", "<Autenticador>"},
+        {"<Link>http", "<Link>\thttp", "<Link>"},
+    };
+    const QString antes = nota.NFSe.Numero;
+    for (const auto& caso : foraDoTipo) {
+        SCOPED_TRACE(caso.para);
+        sefaz.Responder(RespostaSoap("gerarNfseResponse", "<return><EmitirResponse>" +
+                                                              QByteArray(certo).replace(caso.de, caso.para) +
+                                                              "</EmitirResponse></return>"));
+        EXPECT_THAT(Falha([&] { componente.Gerar(18); }),
+                    AllOf(HasSubstr(caso.elemento), ContainsRegex("linha [0-9]+, coluna [0-9]+")));
+        EXPECT_EQ(nota.NFSe.Numero, antes);
+    }
+    // The longest number of its type is the note's.
+    sefaz.Responder(
+        RespostaSoap("gerarNfseResponse", "<return><EmitirResponse>" +
+                                              QByteArray(certo).replace("<Numero>321", "<Numero>123456789012345") +
+                                              "</EmitirResponse></return>"));
+    EXPECT_TRUE(componente.Gerar(19));
+    EXPECT_EQ(nota.NFSe.Numero, "123456789012345");
 }
 
 TEST_F(ComponenteNFSe, TheRequestIsSignedAsAWholeAndCheckedAgainstItsSchemaWhenTheProviderSaysSo)

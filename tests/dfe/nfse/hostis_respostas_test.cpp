@@ -944,3 +944,54 @@ TEST_F(RespostasHostis, EveryValueOfANoteIsHeldToItsFamilysTypeWithOrWithoutTheS
 
 } // namespace
 } // namespace velvora::nfse
+
+namespace velvora::nfse {
+namespace {
+
+// A list of several notes is held as a whole: a value out of its type in any note of it, the first or a later one,
+// confirms none of them, keeps no file and names that note's element at its place.
+TEST_F(RespostasHostis, AValueOutOfItsTypeInAnyNoteOfAListConfirmsNoneOfThem)
+{
+    const std::vector<FamiliaHostil> familias = TodasAsFamilias();
+    const QByteArray valor = "<ValorServicos>150.00</ValorServicos>";
+    for (const char* nome : {"ABRASF 1 (Ginfes), the batch's notes", "Infisc"}) {
+        const auto familia =
+            std::ranges::find_if(familias, [&](const FamiliaHostil& uma) { return QByteArray(uma.nome) == nome; });
+        ASSERT_NE(familia, familias.end()) << nome;
+        SCOPED_TRACE(nome);
+        const QByteArray primeira = familia->nota({.serie = familia->serie});
+        const QByteArray segunda =
+            familia->nota({.numero = "902", .codigo = "QW12ER35", .rps = "102", .serie = familia->serie});
+        const QByteArray campo = QByteArray(nome) == "Infisc" ? "<vServ>150.00</vServ>" : valor;
+        const QByteArray hostil = QByteArray(campo).replace("150.00", "-150.00");
+        ASSERT_TRUE(segunda.contains(campo));
+        const struct {
+            const char* caso;
+            QByteArray notas;
+            const char* elemento;
+        } casos[] = {
+            {"the second note's value with a sign", primeira + QByteArray(segunda).replace(campo, hostil),
+             QByteArray(nome) == "Infisc" ? "vServ" : "ValorServicos"},
+            {"the first note's value with a sign", QByteArray(primeira).replace(campo, hostil) + segunda,
+             QByteArray(nome) == "Infisc" ? "vServ" : "ValorServicos"},
+            {"the second note's number of a sign", primeira + QByteArray(segunda).replace(">902<", ">-902<"),
+             familia->numero},
+        };
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(caso.caso);
+            Prepara(*familia);
+            ApagaNotasSalvas();
+            Atende(familia->envelope(familia->documento(caso.notas)));
+            const std::string falha = Consulta(*familia);
+            EXPECT_EQ(
+                std::ranges::count_if(componente.NotasFiscais, [](const NotaFiscal& uma) { return uma.Confirmada; }),
+                0);
+            EXPECT_EQ(NotasSalvas(), QStringList());
+            EXPECT_THAT(falha, HasSubstr(std::string("<") + caso.elemento + ">"));
+            EXPECT_THAT(falha, testing::ContainsRegex("linha [0-9]+, coluna [0-9]+"));
+        }
+    }
+}
+
+} // namespace
+} // namespace velvora::nfse

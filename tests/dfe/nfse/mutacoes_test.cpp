@@ -256,6 +256,10 @@ enum class Alem {
     /// refuses it, for a provider held to the family's table, which has no published schema of its own; and the
     /// few types that no line of a table states whole.
     AindaNao,
+    /// libxml2's validator refuses a blank around an xs:dateTime, an xs:date or an xs:int that has no pattern (the
+    /// issue, the competence, a municipality's code, a postal code), though XML Schema collapses their blanks, as
+    /// the validator does for every other number and for a pattern's types: the readers take them collapsed.
+    Validador,
 };
 
 /// How a provider's reader is held: by the table of the corpus's schema, or by the family's, the union of its
@@ -296,17 +300,17 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
             return Alem::Momento;
         if (classe == "empty" || classe == "blanks")
             return Alem::Exigido;
-        if (classe == "sign +" || classe.startsWith("xs:decimal") || classe.startsWith("blank "))
+        if (classe == "sign +" || classe.startsWith("xs:decimal"))
             return Alem::AindaNao;
         return Alem::Nenhum;
     }
     if (classe == "date with T09:15:00" && (folha.nome == "Competencia" || folha.nome == "DataEmissao") &&
         corpus.leiaute == loABRASFv2)
         return Alem::DataComoMomento;
-    // A required text that keeps its blanks is measured with its runs of blanks as one, so that blanks alone are
-    // refused: a state of two letters with a blank beside it is taken.
-    if (folha.nome == "Uf" && (classe == "blank before" || classe == "blank after"))
-        return Alem::AindaNao;
+    static const std::set<QString> semPadrao = {
+        "DataEmissao", "DataEmissaoRps", "DataEmissaoRPS", "DataEmissaoNFe", "Competencia", "CodigoMunicipio", "Cep"};
+    if (semPadrao.contains(folha.nome) && classe.startsWith("blank "))
+        return Alem::Validador;
     // The family's table takes what any of its providers' schemas takes: the second layout's 2.04 a street of 255
     // and a note number of any digits; the first layout's the RPS's issue as a moment and codes beyond 1 and 2.
     static const std::set<std::pair<QString, QString>> daFamilia = {{"Endereco", "grown"},

@@ -9,6 +9,7 @@
 #include "dfe/cte/leitor.h"
 #include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
+#include "dfe/xml/leitor.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,8 +20,9 @@ namespace {
 constexpr int digitosDaNota = 6;
 constexpr int digitosDoCep = 8;
 
-/// The purchase keeps the key as the document's identity, so it must be the document's own.
-void ConferirChave(const cte::TCTe& cte)
+/// The purchase keeps the key as the document's identity, so it must be the document's own: each field of the CT-e
+/// that it disagrees with is named at its element in `infCte`.
+void ConferirChave(const cte::TCTe& cte, const dfe::Trecho& infCte)
 {
     const cte::TIde& ide = cte.ide;
     if (cte.infCTe.Chave().size() != dfe::kTamanhoDaChave || !ide.dhEmi.isValid())
@@ -35,7 +37,7 @@ void ConferirChave(const cte::TCTe& cte)
                                   .Codigo = ide.cCT};
     dfe::ConferirChave(
         cte.infCTe.Chave(), dados, ide.cDV,
-        {"do CT-e", "no CT-e", "nCT", "cCT", "Peça ao transportador o XML do CT-e como a SEFAZ o autorizou."});
+        {"do CT-e", "no CT-e", "nCT", "cCT", "Peça ao transportador o XML do CT-e como a SEFAZ o autorizou."}, infCte);
 }
 
 void LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
@@ -43,7 +45,7 @@ void LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pas
 {
     dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas, schemas);
     cte::TCTeR(cte).LerXml(documento);
-    ConferirChave(cte);
+    ConferirChave(cte, dfe::TLeitor(documento.Indexado()).Tudo().Grupo("infCte"));
 }
 
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString& pastaDeSchemas)

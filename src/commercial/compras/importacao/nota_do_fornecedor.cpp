@@ -25,8 +25,9 @@ using namespace dfe;
 constexpr int digitosDaChave = 44;
 constexpr int digitosDaNota = 6;
 
-/// The purchase keeps the key as the note's identity, so it must be the note's own.
-void ConferirChave(const nfe::TNFe& nota)
+/// The purchase keeps the key as the note's identity, so it must be the note's own: each field of the note that it
+/// disagrees with is named at its element in `infNFe`.
+void ConferirChave(const nfe::TNFe& nota, const Trecho& infNFe)
 {
     const nfe::TIde& ide = nota.Ide;
     if (nota.infNFe.Chave().size() != digitosDaChave || !ide.dEmi.isValid())
@@ -41,7 +42,7 @@ void ConferirChave(const nfe::TNFe& nota)
                              .Codigo = ide.cNF};
     dfe::ConferirChave(
         nota.infNFe.Chave(), dados, ide.cDV,
-        {"da NF-e", "na NF-e", "nNF", "cNF", "Peça ao fornecedor o XML da NF-e como a SEFAZ a autorizou."});
+        {"da NF-e", "na NF-e", "nNF", "cNF", "Peça ao fornecedor o XML da NF-e como a SEFAZ a autorizou."}, infNFe);
 }
 
 /// What a purchase cannot be made of: a note with no one who sold, or an item of nothing.
@@ -67,11 +68,12 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSch
         ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas, schemas);
         nfe::TNFe& nota = notas.emplace_back();
         nfe::TNFeR(nota).LerXml(texto);
+        const TLeitor lido(texto.Indexado());
         // The protocol that comes with the note is the authority's answer, and is held to the answers' types.
-        if (const Trecho protocolo = TLeitor(texto.Indexado()).Tudo().Grupo("protNFe"))
+        if (const Trecho protocolo = lido.Tudo().Grupo("protNFe"))
             nfe::LerProtocolo(protocolo);
         ConferirCompra(nota);
-        ConferirChave(nota);
+        ConferirChave(nota, lido.Tudo().Grupo("infNFe"));
     });
     if (notas.empty()) {
         const QString mensagem = MensagemQueOTextoE(xml);

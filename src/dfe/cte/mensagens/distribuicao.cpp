@@ -29,6 +29,35 @@ TresCTe ResumirConhecimento(const dfe::DocumentoRecebido& cteProc)
             .cSitCTe = SituacaoDoProtocolo(protocolo.cStat)};
 }
 
+/// An event's own fields (its author's) and the detail of the kinds whose detail is read by type, as the events'
+/// published layouts type them.
+constexpr dfe::TipoDoLeiaute kDoEvento[] = {
+    {"infEvento", "CNPJ", dfe::TipoDoLeiaute::CNPJ, 0, 0, 0, 0, ""},
+    {"infEvento", "CPF", dfe::TipoDoLeiaute::CPF, 0, 0, 0, 0, ""},
+    {"infEvento", "cOrgao", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0,
+     "11|12|13|14|15|16|17|21|22|23|24|25|26|27|28|29|31|32|33|35|41|42|43|50|51|52|53|90|91|93|94|95|96"},
+    {"infEvento", "chCTe", dfe::TipoDoLeiaute::Digitos, 44, 44, 0, 0, ""},
+    {"infEvento", "dhEvento", dfe::TipoDoLeiaute::MomentoUTC, 0, 0, 0, 0, ""},
+    {"infEvento", "nSeqEvento", dfe::TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9][0-9]|0?[1-9]"},
+    {"infEvento", "tpAmb", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0, "1|2"},
+    {"infEvento", "tpEvento", dfe::TipoDoLeiaute::Digitos, 6, 6, 0, 0, ""},
+    {"evCancCTe", "descEvento", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0, "Cancelamento"},
+    {"evCancCTe", "nProt", dfe::TipoDoLeiaute::Digitos, 15, 15, 0, 0, ""},
+    {"evCancCTe", "xJust", dfe::TipoDoLeiaute::Texto, 15, 255, 0, 0, ""},
+    {"evCCeCTe", "descEvento", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0,
+     "Carta de Corre\u00e7\u00e3o|Carta de Correcao"},
+    {"infCorrecao", "campoAlterado", dfe::TipoDoLeiaute::Texto, 1, 20, 2, 0, ""},
+    {"infCorrecao", "grupoAlterado", dfe::TipoDoLeiaute::Texto, 1, 20, 2, 0, ""},
+    {"infCorrecao", "nroItemAlterado", dfe::TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9][0-9]|0?[1-9]"},
+    {"infCorrecao", "valorAlterado", dfe::TipoDoLeiaute::Texto, 1, 500, 2, 0, ""},
+};
+
+const dfe::TiposDoLeiaute& TiposDoEvento()
+{
+    static const dfe::TiposDoLeiaute tipos(kDoEvento);
+    return tipos;
+}
+
 TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 {
     TdocZip item{recebido, StrToSchemaCTe(recebido.NomeDoSchema).value_or(schErro)};
@@ -50,13 +79,18 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 void TprocEvento::Ler(const Trecho& procEventoCTe)
 {
     const auto [evento, registro] = PartesDoEventoProcessado(procEventoCTe, "eventoCTe");
-    const CamposDoGrupo infEvento(evento);
+    // Its author's fields, and the detail of its type, are held to their types before any is read.
+    const CamposDoGrupo infEvento(evento, &TiposDoEvento());
     chCTe = infEvento.Texto("chCTe");
     if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
         return;
     verEvento = infEvento.Texto("verEvento");
     const Trecho detalhes = infEvento.Exigido("detEvento");
-    detEvento.Ler(DetalhesDoTipo(detalhes));
+    const Trecho doTipo = DetalhesDoTipo(detalhes);
+    [[maybe_unused]] const CamposDoGrupo tipado(doTipo, &TiposDoEvento());
+    for (const Trecho& correcao : doTipo.Filhos("infCorrecao"))
+        [[maybe_unused]] const CamposDoGrupo corrigido(correcao, &TiposDoEvento());
+    detEvento.Ler(doTipo);
     detEvento.versao = detalhes.Atributo("versaoEvento").Texto();
     RetinfEvento.Ler(registro);
 }

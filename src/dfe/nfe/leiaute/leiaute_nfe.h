@@ -49,8 +49,9 @@ public:
     }
 };
 
-/// The types that the layouts from 3.10 on give the note's elements, which its readers hold each value to.
-const dfe::TiposDoLeiaute& TiposDaNFe();
+/// The types that the note's layout `versao` gives its elements, which its readers hold each value to: 3.10's for a
+/// note of 3.10, 4.00's for one of 4.00. None for an older layout, whose notes are read by their fields' forms alone.
+const dfe::TiposDoLeiaute* TiposDaNFe(double versao);
 
 void DescreverInfNFe(const LeiauteNFe& xml, TNFe& nota);
 

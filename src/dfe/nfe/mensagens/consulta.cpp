@@ -50,17 +50,6 @@ QString ChaveDeOutraNota(const Trecho& resposta, const Trecho& protocolo, const 
     return daResposta.isEmpty() && infProt ? CamposDoGrupo(infProt).OutraChave("chNFe", consultada) : daResposta;
 }
 
-/// The authority's processed event is held to the answers' types whether its type is built here or not: its own
-/// version, the event's and the registration's, and every field of each infEvento.
-void ConferirEvento(const Trecho& processado, const dfe::TiposDoLeiaute* tipos)
-{
-    const CamposDoGrupo campos(processado, tipos);
-    for (const char* parte : {"evento", "retEvento"}) {
-        const CamposDoGrupo grupo(campos.Filho(parte), tipos);
-        const CamposDoGrupo infEvento(grupo.Filho("infEvento"), tipos);
-    }
-}
-
 } // namespace
 
 bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
@@ -81,7 +70,6 @@ bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
         for (const Trecho& elemento : grupo.Filhos("procEventoNFe")) {
             TRetEventoNFe& evento = procEventoNFe.emplace_back();
             evento.XML = elemento.Xml();
-            ConferirEvento(elemento, Tipos);
             // Read where it stands, once; one of a type not built here is kept as it came.
             if (TipoNaoConstruido(CamposDoGrupo(elemento).Caminho({"evento", "infEvento"})).isEmpty())
                 evento.Ler(elemento);

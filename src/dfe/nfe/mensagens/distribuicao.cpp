@@ -16,9 +16,10 @@ namespace {
 /// The groups without which no note is whole.
 constexpr std::array kGruposDaNota{"ide", "emit", "det", "total", "transp"};
 
-/// What a summary tells of a whole note, read by the note's own layout at the places that its reader reads: the key
-/// of infNFe's Id, the issuer and the identification, the total of infNFe's own total, and the protocol, which the
-/// gate has held to the key. The items, which no summary tells of, are left to the reader of an import.
+/// What a summary tells of a whole note, read by the note's own layout at the places that its reader reads, each value
+/// held to the types of that layout as the reader holds it: the key of infNFe's Id, the issuer and the
+/// identification, the total of infNFe's own total, and the protocol, which the gate has held to the key. The items,
+/// which no summary tells of, are left to the reader of an import.
 TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 {
     TLeitor leitor(nfeProc.Indexado());
@@ -35,6 +36,7 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
     }
 
     leitor.Grupo = infNFe;
+    leitor.Tipos = TiposDaNFe(nota.infNFe.Versao);
     const OpcoesDoEscritor semUso;
     const LeiauteNFe xml(Leiaute(leitor), nota, semUso);
     xml.Grupo("ide", "B01", [&] { DescreverIde(xml, nota.Ide); });
@@ -81,6 +83,46 @@ constexpr std::initializer_list<std::initializer_list<const char*>> kCamposDoRes
     {"cOrgao"},     {"CNPJ", "CPF"}, {"chNFe"},    {"dhEvento"}, {"tpEvento"},
     {"nSeqEvento"}, {"xEvento"},     {"dhRecbto"}, {"nProt"}};
 
+/// The fields of an event's own group (its author's), as the events' published layout types them.
+constexpr TipoDoLeiaute kDoEvento[] = {
+    {"infEvento", "CNPJ", TipoDoLeiaute::CNPJ, 0, 0, 1, 0, ""},
+    {"infEvento", "CPF", TipoDoLeiaute::CPF, 0, 0, 0, 0, ""},
+    {"infEvento", "cOrgao", TipoDoLeiaute::Codigos, 0, 0, 0, 0,
+     "11|12|13|14|15|16|17|21|22|23|24|25|26|27|28|29|31|32|33|35|41|42|43|50|51|52|53|90|91|92"},
+    {"infEvento", "chNFe", TipoDoLeiaute::Digitos, 44, 44, 0, 0, ""},
+    {"infEvento", "dhEvento", TipoDoLeiaute::MomentoUTC, 0, 0, 0, 0, ""},
+    {"infEvento", "nSeqEvento", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9][0-9]{0,1}"},
+    {"infEvento", "tpAmb", TipoDoLeiaute::Codigos, 0, 0, 0, 0, "1|2"},
+    {"infEvento", "tpEvento", TipoDoLeiaute::Digitos, 6, 6, 0, 0, ""},
+};
+/// The detail of the events whose detail is read here, each by its own published layout.
+constexpr TipoDoLeiaute kDoCancelamento[] = {
+    {"detEvento", "descEvento", TipoDoLeiaute::Codigos, 0, 0, 0, 0, "Cancelamento"},
+    {"detEvento", "nProt", TipoDoLeiaute::Digitos, 15, 15, 0, 0, ""},
+    {"detEvento", "xJust", TipoDoLeiaute::Texto, 15, 255, 0, 0, ""},
+};
+constexpr TipoDoLeiaute kDaCartaDeCorrecao[] = {
+    {"detEvento", "descEvento", TipoDoLeiaute::Codigos, 0, 0, 0, 0, "Carta de Corre\u00e7\u00e3o|Carta de Correcao"},
+    {"detEvento", "xCorrecao", TipoDoLeiaute::Texto, 15, 1000, 0, 0, ""},
+};
+
+const TiposDoLeiaute& TiposDoEvento()
+{
+    static const TiposDoLeiaute tipos(kDoEvento);
+    return tipos;
+}
+
+/// The types of the detail of an event of that code; null where its detail is not read by type.
+const TiposDoLeiaute* TiposDoDetalhe(const QString& tpEvento)
+{
+    static const TiposDoLeiaute cancelamento(kDoCancelamento), carta(kDaCartaDeCorrecao);
+    if (tpEvento == "110111")
+        return &cancelamento;
+    if (tpEvento == "110110")
+        return &carta;
+    return nullptr;
+}
+
 /// The root of the documents of each schema that is read here, which names the file that one is stored in.
 constexpr std::pair<TSchemaNFe, const char*> kRaizes[] = {
     {schresNFe, "resNFe"}, {schresEvento, "resEvento"}, {schprocNFe, "nfeProc"}, {schprocEventoNFe, "procEventoNFe"}};
@@ -106,9 +148,14 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
     } else if (raiz == "resEvento") {
         ExigirCampos(grupo, kCamposDoResumoDeEvento);
         item.resEvento = LerResumoDeEvento(grupo);
-    } else if (raiz == "nfeProc")
-        item.resNFe = ResumirNota(lido);
-    else if (raiz == "procEventoNFe")
+    } else if (raiz == "nfeProc") {
+        // Its places are the document's own, which the number names among the answer's.
+        try {
+            item.resNFe = ResumirNota(lido);
+        } catch (const EVEVaDFeErro& erro) {
+            throw EVEVaDFeErro(QString("O documento de NSU %1: %2").arg(recebido.NSU, erro.Mensagem()));
+        }
+    } else if (raiz == "procEventoNFe")
         item.procEvento.Ler(grupo);
     return item;
 }
@@ -139,8 +186,11 @@ ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 void TprocEvento::Ler(const Trecho& procEventoNFe)
 {
     const auto [evento, registro] = PartesDoEventoProcessado(procEventoNFe, "evento");
-    const CamposDoGrupo infEvento(evento);
+    // Its author's fields and the detail of its type are held to their types before any is read.
+    const CamposDoGrupo infEvento(evento, &TiposDoEvento());
     chNFe = infEvento.Texto("chNFe");
+    if (const TiposDoLeiaute* doTipo = TiposDoDetalhe(infEvento.Texto("tpEvento"))) [[maybe_unused]]
+        const CamposDoGrupo tipado(infEvento.Exigido("detEvento"), doTipo);
     if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
         return;
     verEvento = infEvento.Texto("verEvento");

@@ -71,7 +71,7 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     if (!grupo)
         return false;
     // A batch's answer holds its status; a registration alone holds it, and its authority, inside its infEvento.
-    const CamposDoGrupo campos(grupo, Tipos);
+    const CamposDoGrupo campos(grupo);
     const Trecho registro = lote ? Trecho() : processado ? partes.registro : campos.Exigido("infEvento");
     if (lote) {
         LerCabecalhoDaResposta(grupo);
@@ -85,7 +85,7 @@ bool TRetEventoNFe::Ler(const Trecho& documento)
     if (!lote)
         retEvento.emplace_back().Ler(registro);
     for (const Trecho& registro : lote.Filhos("retEvento"))
-        retEvento.emplace_back().Ler(CamposDoGrupo(registro, Tipos).Exigido("infEvento"));
+        retEvento.emplace_back().Ler(CamposDoGrupo(registro).Exigido("infEvento"));
     return true;
 }
 

@@ -77,19 +77,10 @@ std::function<Leitura(const QByteArray&)> Lendo(std::function<QString(const Reto
     };
 }
 
-/// A value whose type collapses its blanks (a token, an Id, base 64) is taken by the schemas with a blank around it;
-/// the answers' readers refuse it.
-constexpr const char* kAbertura = "open: a blank around a value that its type collapses is refused";
-/// The version of a group whose fields stand in a group inside it, and the Id of a protocol and an inutilisation.
-constexpr const char* kDoGrupo =
-    "open: the version or Id of a group whose own fields are not read is taken by its form";
-
-/// The refusals that the readers add to the schemas', and the disagreements known and still open.
+/// The refusals that the readers add to the schemas'.
 constexpr Excecao kExcecoes[] = {
     {"CNPJ", "another first digit", "a CNPJ carries its check digits"},
     {"tpEvento", "another first digit", "an event's type is one of the CT-e's events"},
-    {"tMed", "a blank before", "a number has no blank around it, though xs:nonNegativeInteger collapses them"},
-    {"tMed", "a blank after", "the same"},
     // The consultation's protocol stands where its schema takes any element; its reader holds it to the
     // protocol's own types, as the batch's receipt's schema does.
     {"chCTe", nullptr, "the protocol's key of 44 digits"},
@@ -100,15 +91,6 @@ constexpr Excecao kExcecoes[] = {
     {"xMotivo", nullptr, "the protocol's reason of 1 to 255 characters"},
     {"digVal", nullptr, "the protocol's digest in base 64, which the schemas' validator takes with a minus sign"},
     {"verAplic", nullptr, "the protocol's application of 1 to 20 characters, and the status's"},
-    {"infEvento", "a blank before", kAbertura, true},
-    {"infEvento", "a blank after", kAbertura, true},
-    {"ano", "a blank before", kAbertura, true},
-    {"ano", "a blank after", kAbertura, true},
-    {"retEventoCTe", nullptr, kDoGrupo, true},
-    {"retInutCTe", nullptr, kDoGrupo, true},
-    {"protCTe", nullptr, kDoGrupo, true},
-    {"infProt", nullptr, kDoGrupo, true},
-    {"infInut", nullptr, kDoGrupo, true},
 };
 
 TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSchemasJudgeIt)
@@ -193,6 +175,54 @@ TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
             resposta.xml, [&](const QByteArray& xml) { return juiz.Aceita(xml); }, resposta.ler, kExcecoes);
     }
     std::cout << contagem << ", in " << tempo.elapsed() << " ms\n";
+}
+
+} // namespace
+} // namespace velvora::cte
+
+namespace velvora::cte {
+namespace {
+
+// A group is held where it stands in a group that the answer's types give: the request's infEvento inside a
+// consultation's processed event is the request's, whose Id of 52 digits the registration's type (15) would refuse.
+// A text whose type collapses its blanks is read collapsed.
+TEST(GruposDasRespostas, AGroupIsHeldInsideTheAnswersOwnGroupsAndACollapsedTextIsReadCollapsed)
+{
+    const QByteArray evento =
+        QByteArray("<procEventoCTe versao=\"3.00\"><eventoCTe versao=\"3.00\"><infEvento Id=\"ID110110") + kChave +
+        "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chCTe>" + kChave +
+        "</chCTe><dhEvento>2024-03-15T10:30:00-03:00</dhEvento><tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento>"
+        "<detEvento versaoEvento=\"3.00\"><evCCeCTe><descEvento>Carta de Correcao</descEvento></evCCeCTe></detEvento>"
+        "</infEvento></eventoCTe><retEventoCTe versao=\"3.00\"><infEvento Id=\"ID135240000000777\"><tpAmb>2</tpAmb>"
+        "<verAplic>SP-CTe-1</verAplic><cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>"
+        "<chCTe>" +
+        kChave +
+        "</chCTe><tpEvento>110110</tpEvento><xEvento>Carta de Correcao</xEvento><nSeqEvento>1</nSeqEvento>"
+        "<dhRegEvento>2024-03-15T10:31:00-03:00</dhRegEvento><nProt>135240000000777</nProt></infEvento>"
+        "</retEventoCTe></procEventoCTe>";
+    const QByteArray consulta = Raiz("retConsSitCTe", "<tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic><cStat>100</cStat>"
+                                                      "<xMotivo>Autorizado o uso do CT-e</xMotivo><cUF>35</cUF>" +
+                                                          Protocolo({}) + evento);
+    TRetConsSitCTe situacao;
+    ASSERT_TRUE(situacao.LerXml(consulta)) << situacao.MotivoDaRecusa.toStdString();
+    ASSERT_EQ(situacao.registros.size(), 1U);
+    EXPECT_EQ(situacao.registros[0].nProt, "135240000000777");
+    // The protocol's version is the answer's own group's, held though no reader asks for it.
+    TRetConsSitCTe outra;
+    EXPECT_FALSE(outra.LerXml(QByteArray(consulta).replace("<protCTe versao=\"3.00\"", "<protCTe versao=\"3.0\"")));
+    EXPECT_TRUE(outra.MotivoDaRecusa.contains("na linha 1, coluna")) << outra.MotivoDaRecusa.toStdString();
+    EXPECT_TRUE(outra.MotivoDaRecusa.contains("<protCTe>")) << outra.MotivoDaRecusa.toStdString();
+    EXPECT_TRUE(outra.protCTe.nProt.isEmpty());
+
+    TRetConsStatServ status;
+    ASSERT_TRUE(
+        status.LerXml(Raiz("retConsStatServCte", "<tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic><cStat>107</cStat>"
+                                                 "<xMotivo>Servico em operacao</xMotivo><cUF>35</cUF>"
+                                                 "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><tMed> 1 </tMed>"
+                                                 "<xObs> Sem\n   fila\tagora </xObs>")))
+        << status.MotivoDaRecusa.toStdString();
+    EXPECT_EQ(status.xObs, "Sem fila agora");
+    EXPECT_EQ(status.tMed, 1);
 }
 
 } // namespace

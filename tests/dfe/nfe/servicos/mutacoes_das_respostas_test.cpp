@@ -29,9 +29,6 @@ const struct {
      "dhRecbto",
      "the consultation's own schema types its protocol's moment as xs:dateTime, but the "
      "protocol is the authorisation's, of whole-hour offsets and no blanks"},
-    {{"versao", "digVal", "Id"},
-     "espaços antes nem depois",
-     "a token's, an XML name's and a base 64's outer blanks, which XML collapses, are still refused by the table's types"},
 };
 
 /// What the services still take that the schema refuses, by way in and element, with why it stands. A row that no
@@ -47,9 +44,6 @@ const Tomado kTomados[] = {
      {"dhRegEvento"},
      "a registration's moment keeps the event layout's pattern, which takes -12:00 as well, while the consultation's "
      "own schema takes it of TDateTimeUTC"},
-    {"consultation",
-     {"Id"},
-     "a protocol's Id is of XML's names, with no pattern of its own, and the table has no type of that kind"},
 };
 
 const Tomado* TomadoDe(std::string_view via, const Folha& folha)

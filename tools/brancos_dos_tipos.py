@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Gives each line of a table of types (tools/tipos_dos_leiautes.py's, on the standard input) the blanks of its
+schemas' type, and a line to each name of XML (xs:ID, xs:NCName) that the table leaves without one:
+
+    tools/tipos_dos_leiautes.py NOME PASTA RAIZ.xsd... | tools/brancos_dos_tipos.py PASTA RAIZ.xsd... > tabela.inc
+
+A type collapses its blanks where its whiteSpace facet says so or, with none, where it is not of xs:string (xs:token,
+xs:ID, numbers, dates, base 64); its line then ends in TipoDoLeiaute::Recolhidos. An element that one schema types
+so and another not is collapsed, so that the table never refuses what either takes."""
+import os
+import re
+import sys
+
+TIPOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'tipos_dos_leiautes.py')
+
+# The walk over the schemas is the table's own: its functions, without its run.
+ns = {'__name__': 'tipos_dos_leiautes'}
+fonte = open(TIPOS, encoding='utf-8').read()
+exec(compile(re.sub(r'^main\(\)\s*$', '', fonte, flags=re.M), TIPOS, 'exec'), ns)
+local, tipo_simples = ns['local'], ns['tipo_simples']
+
+NOMES = ('ID', 'IDREF', 'NCName')
+
+
+def base(f):
+    return local(f['base']) if f.get('base') else 'string'
+
+
+def recolhe(f):
+    if f.get('whiteSpace'):
+        return f['whiteSpace'] == 'collapse'
+    return base(f) not in ('string', 'normalizedString', 'anySimpleType', 'union')
+
+
+def percorrer(esq, raiz, achados):
+    """Each simple type's facets, by its group's name and its own, as tipos_dos_leiautes walks them."""
+    vistos = set()
+
+    def notar(chave, no):
+        f = tipo_simples(esq, no)
+        if f is not None:
+            achados.setdefault(chave, []).append(f)
+        return f
+
+    def visitar(nome, ct):
+        if (nome, id(ct)) in vistos:
+            return
+        vistos.add((nome, id(ct)))
+        for atributo in ns['atributos'](esq, ct):
+            if atributo.get('name'):
+                notar((nome, '@' + atributo.get('name')), atributo)
+        for filho in ns['conteudo_complexo'](esq, ct):
+            if filho.get('ref'):
+                filho = esq.elementos.get(local(filho.get('ref')))
+                if filho is None:
+                    continue
+            if notar((nome, filho.get('name')), filho) is not None:
+                continue
+            interno = filho.find(ns['XS'] + 'complexType')
+            if interno is None and filho.get('type'):
+                interno = esq.complexos.get(local(filho.get('type')))
+            if interno is not None:
+                visitar(filho.get('name'), interno)
+
+    elem = esq.elementos[raiz]
+    ct = elem.find(ns['XS'] + 'complexType')
+    if ct is None:
+        ct = esq.complexos.get(local(elem.get('type')))
+    if ct is not None:
+        visitar(raiz, ct)
+
+
+def main():
+    pasta, raizes = sys.argv[1], sys.argv[2:]
+    achados = {}
+    for arquivo in raizes:
+        arquivo, _, raiz = arquivo.partition(':')
+        esq = ns['Esquemas'](pasta)
+        esq.carregar(arquivo)
+        for r in [raiz] if raiz else list(esq.elementos):
+            percorrer(esq, r, achados)
+    linhas, comentarios, tipados = [], [], set()
+    for linha in sys.stdin:
+        m = re.match(r'\{"([^"]*)", "([^"]*)", ', linha)
+        if not m:
+            comentarios.append(linha.rstrip('\n'))
+            continue
+        chave = (m.group(1), m.group(2))
+        tipados.add(chave)
+        linha = linha.rstrip('\n')
+        if any(recolhe(f) for f in achados.get(chave, [])):
+            linha = linha[:-2] + ', TipoDoLeiaute::Recolhidos},'
+        linhas.append((chave, linha))
+    for chave, casos in achados.items():
+        if chave not in tipados and any(base(f) in NOMES and not f['patterns'] and f['codes'] is None for f in casos):
+            linhas.append((chave, '{"%s", "%s", TipoDoLeiaute::NomeXs, 0, 0, 0, 0, "", TipoDoLeiaute::Recolhidos},'
+                           % chave))
+    for comentario in comentarios:
+        print(comentario)
+    for _, linha in sorted(linhas, key=lambda l: l[0]):
+        print(linha)
+
+
+main()
