@@ -202,20 +202,15 @@ private:
             else
                 ConferirVersaoConhecida(texto, familia_);
         }
-        // Each is read in its place at the end, and taken back out when it cannot be read.
         for (const DocumentoRecebido& texto : textos) {
-            Documento& documento = documentos_.emplace_back(componente_);
-            try {
-                documento.LerXML(texto);
-                if (regerar == Regerar::Sim)
-                    documento.Regenerar();
-            } catch (...) {
-                documentos_.pop_back();
-                throw;
-            }
+            Documento documento(componente_);
+            documento.LerXML(texto);
+            if (regerar == Regerar::Sim)
+                documento.Regenerar();
             documento.NomeArq = arquivo;
             if (textos.size() > 1)
                 documento.arquivoCompartilhado_ = arquivo;
+            documentos_.push_back(std::move(documento));
         }
         return !textos.empty();
     }
