@@ -154,7 +154,7 @@ private:
 };
 
 /// Names are a few letters: compared letter by letter here, rather than by a call.
-inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outro)
+inline bool MesmasLetras(std::string_view um, std::string_view outro)
 {
     if (um.size() != outro.size())
         return false;
@@ -163,6 +163,11 @@ inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outr
             return false;
     }
     return true;
+}
+
+inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outro)
+{
+    return MesmasLetras(um, outro);
 }
 
 /// A type stands at its key's place or at the first empty one after it; an empty place ends the search.
