@@ -4,6 +4,7 @@
 #include "base/documentos/digito.h"
 #include "base/erro.h"
 #include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/validadores.h"
 #include "dfe/xml/documento_xml.h"
 
@@ -247,6 +248,31 @@ QString OndeEsta(const Divergencia& divergencia, const Trecho& documento)
 }
 
 } // namespace
+
+void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoDocumento> campos,
+                           const NomesDaChave& nomes, const Trecho& documento)
+{
+    if (chave.size() != kTamanhoDaChave || !SoDigitos(chave))
+        return;
+    std::vector<Divergencia> divergencias;
+    if (const std::optional<int> digito = GerarDigito(chave.first(kTamanhoDaChave - 1));
+        digito && chave.back() != QChar('0' + *digito))
+        divergencias.push_back({QString("o dígito verificador é %1, e o certo é %2").arg(chave.back()).arg(*digito)});
+    for (const CampoDaChaveDoDocumento& campo : campos) {
+        const QString daChave = chave.sliced(campo.inicio, campo.tamanho);
+        if (!campo.doDocumento.isEmpty() && daChave != campo.doDocumento)
+            divergencias.push_back(
+                {QString("%1 é %2 na chave e %3 %4").arg(campo.nome, daChave, campo.doDocumento, nomes.nele),
+                 campo.grupo, campo.elemento});
+    }
+    if (divergencias.empty())
+        return;
+    QStringList textos;
+    for (const Divergencia& divergencia : divergencias)
+        textos << divergencia.texto + OndeEsta(divergencia, documento);
+    throw EVEVaDFeErro(QString("A chave de acesso %1 %2 não confere: %3. %4")
+                           .arg(chave, nomes.documento, textos.join("; "), nomes.pedido));
+}
 
 QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes)
 {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 namespace velvora::dfe {
 
@@ -64,6 +65,21 @@ QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, in
 /// and where it lies in the file.
 void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes,
                    const Trecho& documento);
+
+/// A field of a key of another layout than the NF-e's and the CT-e's (the CF-e's): where it lies in the key, what the
+/// document gives it, written to the field's width (empty where the document has no such element), and the element
+/// that holds it, a child of `grupo` of the key's element.
+struct CampoDaChaveDoDocumento {
+    const char* nome; ///< "o número (nCFe)"
+    qsizetype inicio, tamanho;
+    QString doDocumento;
+    const char *grupo, *elemento;
+};
+
+/// Refuses (EVEVaDFeErro) a 44-digit key whose own check digit is wrong or that disagrees with one of `campos`, each
+/// disagreement named at its element in `documento` (the key's element), as ConferirChave names them.
+void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoDocumento> campos,
+                           const NomesDaChave& nomes, const Trecho& documento);
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao = 2.0);
 int ExtrairDigitoChaveAcesso(const QString& chave);

@@ -4,6 +4,7 @@
 #include "base/texto.h"
 #include "dfe/erro.h"
 #include "dfe/sat/componente.h"
+#include "dfe/sat/leiaute/leiaute_sat.h"
 #include "dfe/xml/texto_xml.h"
 
 namespace velvora::sat {
@@ -54,6 +55,19 @@ void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype c
                           .arg(chave)
                     : QString("O cancelamento é o da venda de chave %1, e o pedido foi o da venda de chave %2.")
                           .arg(recebido.infCFe.chCanc, chave));
+    }
+    // The key that the device gave the document is the document's own.
+    try {
+        constexpr bool cancelamento = requires
+        {
+            recebido.infCFe.chCanc;
+        };
+        const TextoSAT texto = LerTextoSAT(xml, cancelamento ? "CFeCanc" : "CFe", "do CF-e");
+        ConferirChave(texto.raiz.Filho("infCFe"), recebido.infCFe.ID, recebido.ide, recebido.Emit.CNPJ,
+                      cancelamento ? "do cancelamento do CF-e" : "do CF-e",
+                      cancelamento ? "no cancelamento" : "no CF-e");
+    } catch (const EVEVaDFeErro& erro) {
+        resposta.RecusarDocumento(erro.Mensagem());
     }
     documento = std::move(recebido);
 }

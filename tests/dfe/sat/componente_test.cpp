@@ -253,8 +253,8 @@ TEST_F(ComponenteSat, AnAnswerOfAnotherSessionIsNotTaken)
 
 TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
 {
-    const QByteArray hostil = R"(<CFe><infCFe Id="CFe35240311222333000181599000040190045661234567"><ide>)"
-                              "<nserieSAT>000000001</nserieSAT></ide>"
+    const QByteArray hostil = R"(<CFe><infCFe Id="CFe35240311222333000181599000040190045661234560"><ide>)"
+                              "<nserieSAT>900004019</nserieSAT></ide>"
                               "<emit><CNPJ>11222333000181</CNPJ></emit></infCFe></CFe>";
     aparelho->proximaResposta = "1|06000|0000|ok|7|Aten\xE7\xE3o|" + hostil.toBase64();
     sat.Config.SetEhUTF8(false);
@@ -263,11 +263,11 @@ TEST_F(ComponenteSat, TextsFromOutsideChooseNoFolderAndKeepOneDeclaration)
     sat.EnviarDadosVenda("<?xml version='1.0' encoding='ISO-8859-1'?><CFe>\xE7</CFe>");
     EXPECT_EQ(aparelho->chamadas[0][3], R"(<?xml version="1.0" encoding="UTF-8"?><CFe>ç</CFe>)");
     EXPECT_EQ(aviso, QString("Atenção"));
-    EXPECT_EQ(Arquivo("Vendas/11222333000181/202403/AD35240311222333000181599000040190045661234567.xml"), hostil);
+    EXPECT_EQ(Arquivo("Vendas/11222333000181/202403/AD35240311222333000181599000040190045661234560.xml"), hostil);
 
     // A key that is no key, or an issuer that is no CNPJ, is refused at its place, and names no file nor folder.
     const QByteArray semChave =
-        QByteArray(hostil).replace("CFe35240311222333000181599000040190045661234567", "../../x9");
+        QByteArray(hostil).replace("CFe35240311222333000181599000040190045661234560", "../../x9");
     aparelho->proximaResposta = "1|06000|0000|ok|7|x|" + semChave.toBase64();
     EXPECT_THAT(MensagemLancada<EVEVaSATErro>([&] { sat.EnviarDadosVenda("<CFe/>"); }),
                 Contem("o atributo Id do elemento <infCFe> não tem um valor do seu tipo"));

@@ -20,9 +20,9 @@ using namespace test;
 
 const QByteArray kVenda = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <CFe>
-<infCFe versao="0.07" versaoDadosEnt="0.07" versaoSB="010000" Id="CFe35240311222333000181599000040190045661234567">
+<infCFe versao="0.07" versaoDadosEnt="0.07" versaoSB="010000" Id="CFe35240311222333000181599000040190045661234560">
 <ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004566</nCFe>
-<dEmi>20240315</dEmi><hEmi>103000</hEmi><cDV>7</cDV><tpAmb>2</tpAmb><CNPJ>16716114000172</CNPJ>
+<dEmi>20240315</dEmi><hEmi>103000</hEmi><cDV>0</cDV><tpAmb>2</tpAmb><CNPJ>16716114000172</CNPJ>
 <signAC>AC</signAC><assinaturaQRCODE>)") +
                           QByteArray(344, 'Q') +
                           R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
@@ -47,10 +47,10 @@ const QByteArray kVenda = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 
 const QByteArray kCancelamento = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <CFeCanc>
-<infCFe versao="0.07" Id="CFe35240311222333000181599000040190045671234568" chCanc="CFe35240311222333000181599000040190045661234567">
+<infCFe versao="0.07" Id="CFe35240311222333000181599000040190045671234562" chCanc="CFe35240311222333000181599000040190045661234560">
 <dEmi>20240315</dEmi><hEmi>103000</hEmi>
 <ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004567</nCFe>
-<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>8</cDV><CNPJ>16716114000172</CNPJ><signAC>)") +
+<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>2</cDV><CNPJ>16716114000172</CNPJ><signAC>)") +
                                  QByteArray(344, 'A') + "</signAC><assinaturaQRCODE>" + QByteArray(441, 'Q') +
                                  R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
 <emit><CNPJ>11222333000181</CNPJ><xNome>Loja</xNome><xFant>Loja do Centro</xFant><enderEmit><xLgr>Rua A</xLgr>
@@ -241,6 +241,16 @@ constexpr Excecao kExcecoes[] = {
     {"dEmi", "another first digit", "a CF-e is of this century"},
     {"cEAN", nullptr, "a GTIN is of digits"},
     {"det", nullptr, "an item's number is written in plain decimal, from 1"},
+    // A document that the device answers is held to its key, field by field.
+    {"infCFe", nullptr, "the key that the device gave the document is the document's own"},
+    {"cUF", nullptr, "the same"},
+    {"cNF", nullptr, "the same"},
+    {"mod", nullptr, "the same"},
+    {"nserieSAT", nullptr, "the same"},
+    {"nCFe", nullptr, "the same"},
+    {"dEmi", nullptr, "the same"},
+    {"cDV", nullptr, "the same"},
+    {"CNPJ", nullptr, "the same, of the issuer's"},
 };
 
 /// Whether every leaf of the text is taken by its field of `tabela`.

@@ -175,9 +175,9 @@ TEST_F(RespostasDeFora, TheCancellationsDocumentIsReadAsXMLSaysAndAValueOutOfIts
     }
 }
 
-// The key that the device gives a document is its own, field by field, and its check digit its own. The reader does
-// not hold it so yet: the test device writes every key with the check digit 7 and the fixtures' keys after it.
-TEST_F(RespostasDeFora, DISABLED_TheKeyThatTheDeviceGivesIsTheDocumentsOwn)
+// The key that the device gives a document is its own, field by field, and its check digit its own: one that is not
+// refuses the answer at the field's element, and nothing is kept.
+TEST_F(RespostasDeFora, TheKeyThatTheDeviceGivesIsTheDocumentsOwn)
 {
     const struct {
         const char* caso;
@@ -186,7 +186,7 @@ TEST_F(RespostasDeFora, DISABLED_TheKeyThatTheDeviceGivesIsTheDocumentsOwn)
     } casos[] = {
         {"a number that is not its key's", Trocar(emitido, "<nCFe>004567</nCFe>", "<nCFe>004568</nCFe>"), "<nCFe>"},
         {"a code that is not its key's", Trocar(emitido, "<cNF>123456</cNF>", "<cNF>123457</cNF>"), "<cNF>"},
-        {"a check digit that is not its key's", Trocar(emitido, "<cDV>7</cDV>", "<cDV>8</cDV>"), "<cDV>"},
+        {"a check digit that is not its key's", Trocar(emitido, "<cDV>2</cDV>", "<cDV>3</cDV>"), "<cDV>"},
         {"a device that is not its key's", Trocar(emitido, "<nserieSAT>900004019<", "<nserieSAT>900004018<"),
          "<nserieSAT>"},
         {"a month that is not its key's", Trocar(emitido, "<dEmi>20240315</dEmi>", "<dEmi>20240415</dEmi>"), "<dEmi>"},
@@ -198,9 +198,12 @@ TEST_F(RespostasDeFora, DISABLED_TheKeyThatTheDeviceGivesIsTheDocumentsOwn)
                 QByteArray("Id=\"CFe") + QByteArray(kChaveDaVenda).chopped(1) + "8"),
          "Id de <infCFe>"},
     };
+    const QString arquivo = sat.CFe.NomeArquivo;
+    const QByteArray guardado = LerArquivo(arquivo);
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         const QString lido = Resposta(caso.cfe);
+        EXPECT_TRUE(LerArquivo(arquivo) == guardado) << "the file of the sale was written again";
         EXPECT_TRUE(lido.startsWith("recusa: ")) << lido.toStdString();
         EXPECT_TRUE(lido.contains(caso.elemento)) << lido.toStdString();
         EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();

@@ -30,7 +30,7 @@ private:
 void PreencheVenda(sat::TVEVaSAT& componente);
 
 /// What the device gives its first two documents.
-inline constexpr const char* kChaveDaVenda = "35240311222333000181599000040190045671234567";
-inline constexpr const char* kChaveDoCancelamento = "35240311222333000181599000040190045681234567";
+inline constexpr const char* kChaveDaVenda = "35240311222333000181599000040190045671234562";
+inline constexpr const char* kChaveDoCancelamento = "35240311222333000181599000040190045681234565";
 
 } // namespace velvora::test

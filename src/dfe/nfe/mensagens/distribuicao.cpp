@@ -15,9 +15,10 @@ namespace {
 /// The groups without which no note is whole.
 constexpr std::array kGruposDaNota{"ide", "emit", "det", "total", "transp"};
 
-/// What a summary tells of a whole note, read by the note's own layout at the places that its reader reads: the key
-/// of infNFe's Id, the issuer and the identification, the total of infNFe's own total, and the protocol, which the
-/// gate has held to the key. The items, which no summary tells of, are left to the reader of an import.
+/// What a summary tells of a whole note, read by the note's own layout at the places that its reader reads, each value
+/// held to the types of that layout as the reader holds it: the key of infNFe's Id, the issuer and the
+/// identification, the total of infNFe's own total, and the protocol, which the gate has held to the key. The items,
+/// which no summary tells of, are left to the reader of an import.
 TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 {
     TLeitor leitor(nfeProc.Indexado());
@@ -34,6 +35,7 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
     }
 
     leitor.Grupo = infNFe;
+    leitor.Tipos = TiposDaNFe(nota.infNFe.Versao);
     const OpcoesDoEscritor semUso;
     const LeiauteNFe xml(Leiaute(leitor), nota, semUso);
     xml.Grupo("ide", "B01", [&] { DescreverIde(xml, nota.Ide); });
@@ -145,9 +147,14 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
     } else if (raiz == "resEvento") {
         ExigirCampos(grupo, kCamposDoResumoDeEvento);
         item.resEvento = LerResumoDeEvento(grupo);
-    } else if (raiz == "nfeProc")
-        item.resNFe = ResumirNota(lido);
-    else if (raiz == "procEventoNFe")
+    } else if (raiz == "nfeProc") {
+        // Its places are the document's own, which the number names among the answer's.
+        try {
+            item.resNFe = ResumirNota(lido);
+        } catch (const EVEVaDFeErro& erro) {
+            throw EVEVaDFeErro(QString("O documento de NSU %1: %2").arg(recebido.NSU, erro.Mensagem()));
+        }
+    } else if (raiz == "procEventoNFe")
         item.procEvento.Ler(grupo);
     return item;
 }

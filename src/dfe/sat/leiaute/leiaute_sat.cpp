@@ -1,5 +1,7 @@
 #include "dfe/sat/leiaute/leiaute_sat.h"
 
+#include "base/texto.h"
+#include "dfe/chave.h"
 #include "dfe/validadores.h"
 
 namespace velvora::sat {
@@ -40,6 +42,30 @@ void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia oc
     xml.Campo(tcDatCFe, "B07", "dEmi", 8, 8, ocorrencia, ide.dEmi, "Data de emissão");
     xml.Campo(tcHorCFe, "B08", "hEmi", 6, 6, Opcional, ide.hEmi, "Hora de emissão");
     xml.Campo(tcInt, "B09", "cDV", 1, 1, ocorrencia, ide.cDV, "Dígito verificador");
+}
+
+void ConferirChave(const Trecho& infCFe, const QString& chave, const Identificacao& ide, const QString& cnpj,
+                   const char* doDocumento, const char* noDocumento)
+{
+    const Trecho grupo = infCFe.Filho("ide");
+    // What the document gives a field, to the field's width; nothing where it has no such element.
+    const auto numero = [&](const char* elemento, qint64 valor, int largura) {
+        return grupo.Filho(elemento) && valor >= 0 ? QString::number(valor).rightJustified(largura, '0') : QString();
+    };
+    const dfe::CampoDaChaveDoDocumento campos[] = {
+        {"a UF (cUF)", 0, 2, numero("cUF", ide.cUF, 2), "ide", "cUF"},
+        {"o ano e o mês de emissão (dEmi)", 2, 4,
+         grupo.Filho("dEmi") && ide.dEmi.isValid() ? ide.dEmi.toString("yyMM") : QString(), "ide", "dEmi"},
+        {"o CNPJ do emitente", 6, 14,
+         infCFe.Filho("emit").Filho("CNPJ") ? SomenteNumeros(cnpj).rightJustified(14, '0') : QString(), "emit", "CNPJ"},
+        {"o modelo (mod)", 20, 2, numero("mod", ide.modelo, 2), "ide", "mod"},
+        {"o número de série do SAT (nserieSAT)", 22, 9, numero("nserieSAT", ide.nserieSAT, 9), "ide", "nserieSAT"},
+        {"o número (nCFe)", 31, 6, numero("nCFe", ide.nCFe, 6), "ide", "nCFe"},
+        {"o código numérico (cNF)", 37, 6, numero("cNF", ide.cNF, 6), "ide", "cNF"},
+        {"o dígito verificador (cDV)", 43, 1, numero("cDV", ide.cDV, 1), "ide", "cDV"},
+    };
+    dfe::ConferirCamposDaChave(
+        chave, campos, {doDocumento, noDocumento, "nCFe", "cNF", "O documento não é o que a sua chave diz."}, infCFe);
 }
 
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia)

@@ -87,6 +87,11 @@ QString LerChave(const LeiauteSAT& xml);
 QString IdDaChave(const QString& chave);
 /// From cUF to cDV.
 void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia ocorrencia);
+
+/// Refuses a document that the device completed whose key (`chave`, its Id without the prefix) is not its own: its
+/// check digit, or a field of it that disagrees with the document's, named at its element in `infCFe`.
+void ConferirChave(const Trecho& infCFe, const QString& chave, const Identificacao& ide, const QString& cnpj,
+                   const char* doDocumento, const char* noDocumento);
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia);
 void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao);
 

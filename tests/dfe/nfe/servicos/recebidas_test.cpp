@@ -1,6 +1,9 @@
 #include "sefaz.h"
 
+#include "dfe/nfe/escritor.h"
+#include "dfe/nfe/texto_de_notas.h"
 #include "dfe/soap.h"
+#include "support/dfe/juizes.h"
 
 #include <QRegularExpression>
 
@@ -221,6 +224,39 @@ TEST(Distribuicao, AWholeNoteTellsItsSituation)
         TRetDistDFeInt retorno;
         retorno.LerXml(Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", Compactado(NfeProc(cStat)))));
         EXPECT_EQ(retorno.docZip.at(0).resNFe.cSitNFe, situacao) << cStat;
+    }
+}
+
+/// A whole note in a distribution is held to its own layout's types, as an import's reader holds it: what 4.00 added
+/// (indPres 5) is refused in a note of 3.10, at its element, and taken in one of 4.00; a total with a sign in either.
+TEST(Distribuicao, AWholeNoteIsHeldToItsOwnLayoutsTypes)
+{
+    for (const QByteArray versao : {"3.10", "4.00"}) {
+        SCOPED_TRACE(versao.toStdString());
+        TNFe nota = NotaDeExemplo();
+        nota.infNFe.Versao = versao.toDouble();
+        TNFeW escritor(nota);
+        escritor.Gerador.Opcoes.TimeZoneConf = {tzManual, "-03:00"};
+        escritor.GerarXml();
+        const QByteArray nfe = ElementoNFe(escritor.Gerador.ArquivoFormatoXML);
+        const QString chave = QString::fromLatin1(nfe.mid(nfe.indexOf("Id=\"NFe") + 7, 44));
+        const auto distribuida = [&](const QByteArray& tag, const QByteArray& valor) {
+            const QByteArray processada = "<nfeProc versao=\"" + versao + "\" xmlns=\"" + kNameSpaceNFe + "\">" +
+                                          ComValor(nfe, tag, valor) + ProtNFe(chave, 100) + "</nfeProc>";
+            TRetDistDFeInt retorno;
+            retorno.LerXml(Retorno("retDistDFeInt", 138, kNumeros + DocZip("procNFe", Compactado(processada))));
+            return retorno.docZip.at(0).resNFe;
+        };
+        EXPECT_EQ(distribuida("vNF", "20.00").vNF, 20);
+        EXPECT_THAT(
+            MensagemLancada([&] { distribuida("vNF", "-20.00"); }),
+            AllOf(Contem("O documento de NSU 000000000000007: "), Contem("<vNF>"), Contem("linha"), Contem("coluna")));
+        if (versao == "4.00") {
+            EXPECT_EQ(distribuida("indPres", "5").chNFe, chave);
+        } else {
+            EXPECT_THAT(MensagemLancada([&] { distribuida("indPres", "5"); }),
+                        AllOf(Contem("<indPres>"), Contem("linha")));
+        }
     }
 }
 

@@ -64,10 +64,11 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
     const QByteArray valida = NFeProc();
     conf.Arquivos.Salvar = true;
     ASSERT_TRUE(XmllintAceita(valida, Schema("procNFe_v4.00")));
-    // A total of three decimal places, which the reading takes and the schema's pattern does not.
-    const QByteArray invalida = QByteArray(valida).replace("</vNF>", "9</vNF>");
-    const auto [linha, coluna] = FimDe(invalida, "</vNF>");
-    const QString lugar = QString("Linha %1, coluna %2, elemento vNF").arg(linha).arg(coluna + 1);
+    // An item's quantity of five decimal places, which the schema's pattern refuses, where the distribution's summary
+    // of the note does not read.
+    const QByteArray invalida = QByteArray(valida).replace("</qCom>", "9</qCom>");
+    const auto [linha, coluna] = FimDe(invalida, "</qCom>");
+    const QString lugar = QString("Linha %1, coluna %2, elemento qCom").arg(linha).arg(coluna + 1);
 
     const auto distribuir = [&](const QByteArray& nota) {
         Responder("nfeDistDFeInteresseResult",
@@ -92,7 +93,7 @@ TEST_F(SchemasDosRecebidos, ANoteThatTheSchemaRefusesIsNeitherDistributedNorDown
         return componente.Download();
     };
     // The note's reader holds it to its types as the schema does, and refuses it at the same element.
-    EXPECT_THAT(MensagemLancada([&] { baixar(invalida); }), Contem("o elemento <vNF> não tem um valor do seu tipo"));
+    EXPECT_THAT(MensagemLancada([&] { baixar(invalida); }), Contem("o elemento <qCom> não tem um valor do seu tipo"));
     EXPECT_TRUE(Arquivos().filter(QRegularExpression(chave_ + "-nfe\\.xml$")).isEmpty())
         << Arquivos().join(" ").toStdString();
 

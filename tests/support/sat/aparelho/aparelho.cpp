@@ -46,15 +46,27 @@ QString Valor(const QString& tag, qint64 centavos)
 
 /// Numbers the document and signs its QR code with `assinatura` characters (a sale's 344, a cancellation's 441),
 /// and gives its key.
+/// The check digit of a key's first 43 digits: modulo 11, weighed 2 to 9 from the right.
+QString DigitoDaChave(const QString& corpo)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = corpo.size(); i-- > 0; peso = peso == 9 ? 2 : peso + 1)
+        soma += corpo[i].digitValue() * peso;
+    const int digito = 11 - soma % 11;
+    return QString::number(digito >= 10 ? 0 : digito);
+}
+
 QString Numerar(QString& xml, const QString& hora, int assinatura)
 {
     const QString numero = QString::number(++bancada.numero).rightJustified(6, '0');
+    const QString corpo = "3524031122233300018159900004019" + numero + "123456";
+    const QString digito = DigitoDaChave(corpo);
     xml.replace("<ide>", "<ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT>" +
                              Elemento("nCFe", numero) + "<dEmi>20240315</dEmi>" + Elemento("hEmi", hora) +
-                             "<cDV>7</cDV>");
+                             Elemento("cDV", digito));
     xml.replace("<numeroCaixa>",
                 Elemento("assinaturaQRCODE", QString("aB3+/xYz").repeated(56).left(assinatura)) + "<numeroCaixa>");
-    return "3524031122233300018159900004019" + numero + "1234567";
+    return corpo + digito;
 }
 
 QByteArray Assinar(QString xml, const QString& chave)
@@ -108,7 +120,7 @@ QString Totalizar(QString& xml)
 QByteArray Emitir(QString xml)
 {
     const QString chave = Numerar(xml, "103000", 344);
-    xml.replace("<cDV>7</cDV>", "<cDV>7</cDV><tpAmb>1</tpAmb>");
+    xml.replace("</cDV>", "</cDV><tpAmb>1</tpAmb>");
     xml.replace("<IE>", "<xNome>POSTO SÃO JOÃO LTDA</xNome><xFant>Posto São João</xFant><enderEmit>"
                         "<xLgr>Avenida Paulista</xLgr><nro>1000</nro><xBairro>Bela Vista</xBairro>"
                         "<xMun>São Paulo</xMun><CEP>01310100</CEP></enderEmit><IE>");
