@@ -1048,13 +1048,9 @@ void ConferirVersaoEId(const Trecho& elemento)
         throw EVEVaDFeErro(AtributoForaDoTipo(
             elemento, "versao",
             QString("\"%1\"; uma versão é escrita como 4.00.").arg(QString::fromUtf8(versao.Bytes()))));
-    // An identity collapses its blanks, and is a name: a letter first, no blank inside.
+    // An identity collapses its blanks, and is a name: no blank inside.
     const Conteudo id = elemento.Atributo("Id");
-    const QString nome = id.Texto().trimmed();
-    const bool nomeValido =
-        !nome.isEmpty() && (nome[0].isLetter() || nome[0] == '_') &&
-        std::ranges::all_of(nome, [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '.' || c == '-'; });
-    if (id.Presente() && !nomeValido)
+    if (id.Presente() && !NomeSemDoisPontos(SemBrancosARecolher(id.Texto())))
         throw EVEVaDFeErro(AtributoForaDoTipo(elemento, "Id", QString("\"%1\" não é um nome do XML.").arg(id.Texto())));
 }
 

@@ -205,6 +205,12 @@ private:
     const DecimaisDoXml* anterior_;
 };
 
+/// The text with its blanks collapsed as a type not of xs:string has them: none at the ends, each inner run one
+/// space. A text with none to collapse is answered as it is.
+QString SemBrancosARecolher(const QString& texto);
+/// Whether the text is a name of XML without a colon (an NCName), as xs:ID and xs:NCName are.
+bool NomeSemDoisPontos(const QString& texto);
+
 /// Whether the 14 or 11 digits carry their right check digits.
 bool DigitosDoCNPJ(std::string_view cnpj);
 bool DigitosDoCPF(std::string_view cpf);
