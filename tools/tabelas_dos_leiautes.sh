@@ -26,15 +26,28 @@ if [ -n "$conferir" ]; then
     trap 'rm -rf "$D"' EXIT
 fi
 T="$R/tools/tipos_dos_leiautes.py"
+# Each table from the schemas' files given, each line with the blanks of its type (brancos_dos_tipos.py).
+# Tabela [--exigidos-nao-brancos] NOME PASTA ARQUIVO.xsd[:RAIZ]...
+Tabela() {
+    opcao=
+    if [ "$1" = --exigidos-nao-brancos ]; then
+        opcao=$1
+        shift
+    fi
+    nome=$1
+    pasta=$2
+    shift 2
+    python3 "$T" $opcao "$nome" "$pasta" "$@" | python3 "$R/tools/brancos_dos_tipos.py" "$pasta" "$@"
+}
 mkdir -p "$D/src/dfe/nfe/leiaute" "$D/src/dfe/cte/leiaute"
 # A note is held to the types of its own layout, each layout's table from its own schemas.
-python3 "$T" nfe "$S/nfe" nfe_v4.00.xsd:NFe >"$D/src/dfe/nfe/leiaute/tipos_nfe.inc"
-python3 "$T" nfe "$S/nfe" nfe_v3.10.xsd:NFe >"$D/src/dfe/nfe/leiaute/tipos_nfe_310.inc"
+Tabela nfe "$S/nfe" nfe_v4.00.xsd:NFe >"$D/src/dfe/nfe/leiaute/tipos_nfe.inc"
+Tabela nfe "$S/nfe" nfe_v3.10.xsd:NFe >"$D/src/dfe/nfe/leiaute/tipos_nfe_310.inc"
 # The CT-e with its protocol and every mode's part, the CT-e OS with its own; a required text holds more than blanks.
-python3 "$T" --exigidos-nao-brancos cte "$S/cte" procCTe_v3.00.xsd cteModalRodoviario_v3.00.xsd \
+Tabela --exigidos-nao-brancos cte "$S/cte" procCTe_v3.00.xsd cteModalRodoviario_v3.00.xsd \
     cteModalAereo_v3.00.xsd cteModalAquaviario_v3.00.xsd cteModalDutoviario_v3.00.xsd cteModalFerroviario_v3.00.xsd \
     cteMultiModal_v3.00.xsd >"$D/src/dfe/cte/leiaute/tipos_cte.inc"
-python3 "$T" --exigidos-nao-brancos cte "$S/cte" procCTeOS_v3.00.xsd cteModalRodoviarioOS_v3.00.xsd \
+Tabela --exigidos-nao-brancos cte "$S/cte" procCTeOS_v3.00.xsd cteModalRodoviarioOS_v3.00.xsd \
     >"$D/src/dfe/cte/leiaute/tipos_cte_os.inc"
 sh "$R/tools/tipos_da_nfse.sh" "$S/nfse" "$D"
 sh "$R/tools/tipos_das_respostas.sh" "$S" "$D"

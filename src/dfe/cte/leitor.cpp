@@ -4,6 +4,7 @@
 #include "dfe/cte/leiaute/leiaute_cte.h"
 #include "dfe/erro.h"
 #include "dfe/xml/namespaces.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <QRegularExpression>
 
@@ -80,7 +81,7 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     const Trecho documento = Leitor.Tudo();
     const Trecho infCte = documento.Grupo("infCte");
     // The attributes of infCte's own start tag, not those of a protocol or signature further on.
-    CTe.infCTe.Id = infCte.Atributo("Id=").Texto();
+    CTe.infCTe.Id = dfe::SemBrancosARecolher(infCte.Atributo("Id=").Texto());
     if (!TemDigito(CTe.infCTe.Id))
         throw EVEVaDFeErro(infCte ? AtributoQueFalta(infCte, "Id")
                                   : GrupoQueFalta(documento.PrimeiroFilho(), "infCte"));

@@ -8,6 +8,7 @@
 #include "dfe/xml/documento_xml.h"
 #include "dfe/xml/gerador.h"
 #include "dfe/xml/texto_xml.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <QFile>
 
@@ -43,7 +44,7 @@ void TProcCTe::Ler(const Trecho& protCTe, const dfe::TiposDoLeiaute* tipos)
     digVal = lidos.digVal;
     cStat = lidos.cStat;
     xMotivo = lidos.xMotivo;
-    Id = protCTe.Atributo("Id=", "infProt").Texto();
+    Id = dfe::SemBrancosARecolher(protCTe.Atributo("Id=", "infProt").Texto());
     const Trecho assinatura = protCTe.Filho("Signature");
     Assinatura = assinatura ? assinatura.Xml() : QByteArray();
 }

@@ -3,6 +3,7 @@
 #include "dfe/erro.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 namespace velvora::nfe {
 namespace {
@@ -10,11 +11,11 @@ namespace {
 /// The groups without which no note is whole, in every layout.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
 
-/// The identity is "NFe" and the digits of the key, which the readers of a key count.
+/// The identity is "NFe" and the digits of the key, which the readers of a key count; its blanks collapse.
 void ConferirId(const Trecho& infNFe)
 {
     const Conteudo id = infNFe.Atributo("Id");
-    const QString texto = id.Texto().trimmed();
+    const QString texto = dfe::SemBrancosARecolher(id.Texto());
     if (texto.size() <= 3 || !texto.startsWith("NFe") ||
         !std::ranges::all_of(QStringView(texto).sliced(3), [](QChar c) { return c >= '0' && c <= '9'; }))
         throw EVEVaDFeErro(AtributoForaDoTipo(
@@ -69,8 +70,10 @@ void TNFeR::ConferirEnvoltorio(const Trecho& documento)
     const Trecho protocolo = envolvida ? raiz.Filho("protNFe") : Trecho();
     if (envolvida)
         ConferirVersaoEId(raiz);
-    if (protocolo)
+    if (protocolo) {
         ConferirVersaoEId(protocolo);
+        ConferirVersaoEId(protocolo.Filho("infProt"));
+    }
     ConferirFilhos(protocolo, {"infProt", "Signature"});
     ConferirFilhos(protocolo.Filho("infProt"),
                    {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"});
@@ -81,7 +84,7 @@ void TNFeR::LerIdentidade(const Trecho& documento)
     const Trecho infNFe = documento.Grupo("infNFe");
     if (!infNFe)
         throw EVEVaDFeErro(GrupoQueFalta(documento.Grupo("NFe"), "infNFe"));
-    nota_.infNFe.ID = infNFe.Atributo("Id").Texto();
+    nota_.infNFe.ID = dfe::SemBrancosARecolher(infNFe.Atributo("Id").Texto());
     if (nota_.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
     ConferirId(infNFe);

@@ -1,6 +1,7 @@
 #include "dfe/xml/documento_xml.h"
 
 #include "dfe/erro.h"
+#include "dfe/xml/tipo_do_leiaute.h"
 
 #include <algorithm>
 #include <array>
@@ -108,10 +109,21 @@ void DocumentoXml::AgruparPorNome()
     // a document of its size is likely to have, so that it seldom grows.
     constexpr size_t kLugaresIniciais = 64, kLugaresDeUmDocumento = 1024;
     nomes_.assign(std::clamp(std::bit_ceil(quantas / 2), kLugaresIniciais, kLugaresDeUmDocumento), {});
-    // Each tag's name's number, until the tags are put in their runs.
-    std::vector<uint32_t> numeros(quantas);
+    // The counts are worked in memory that the thread keeps from one document to the next, as a file's documents
+    // and a folder's notes are read one after another; a document of very many tags has its own.
+    constexpr size_t kMarcasGuardadas = size_t(1) << 16;
+    thread_local struct {
+        std::vector<uint32_t> numeros, quantasDoNome, proxima;
+    } guardadas;
+    decltype(guardadas) proprias;
+    auto& contas = quantas <= kMarcasGuardadas ? guardadas : proprias;
+    // Each tag's name's number, until the tags are put in their runs; each is written before it is read.
+    std::vector<uint32_t>& numeros = contas.numeros;
+    if (numeros.size() < quantas)
+        numeros.resize(quantas);
     // While the names are counted, a place's `quantas` holds its name's number plus one.
-    std::vector<uint32_t> quantasDoNome;
+    std::vector<uint32_t>& quantasDoNome = contas.quantasDoNome;
+    quantasDoNome.clear();
     quantasDoNome.reserve(nomes_.size() / 2);
     for (size_t marca = 0; marca < quantas; ++marca) {
         const Marca& m = marcas_[marca];
@@ -138,7 +150,8 @@ void DocumentoXml::AgruparPorNome()
         ++quantasDoNome[numeros[marca] = nome->quantas - 1];
     }
 
-    std::vector<uint32_t> proxima(quantasDoNome.size());
+    std::vector<uint32_t>& proxima = contas.proxima;
+    proxima.resize(quantasDoNome.size());
     uint32_t primeira = 0;
     for (size_t numero = 0; numero < quantasDoNome.size(); ++numero) {
         proxima[numero] = primeira;
@@ -359,7 +372,7 @@ void DocumentoXml::RecusarSoEmOutraCaixa(Faixa faixa, std::string_view nome) con
 
 bool DocumentoXml::MesmoNome(std::string_view escrito, std::string_view nome) const
 {
-    if (escrito == nome)
+    if (MesmasLetras(escrito, nome))
         return true;
     if (!IguaisSemCaixa(escrito, nome))
         return false;
@@ -1035,13 +1048,9 @@ void ConferirVersaoEId(const Trecho& elemento)
         throw EVEVaDFeErro(AtributoForaDoTipo(
             elemento, "versao",
             QString("\"%1\"; uma versão é escrita como 4.00.").arg(QString::fromUtf8(versao.Bytes()))));
-    // An identity collapses its blanks, and is a name: a letter first, no blank inside.
+    // An identity collapses its blanks, and is a name: no blank inside.
     const Conteudo id = elemento.Atributo("Id");
-    const QString nome = id.Texto().trimmed();
-    const bool nomeValido =
-        !nome.isEmpty() && (nome[0].isLetter() || nome[0] == '_') &&
-        std::ranges::all_of(nome, [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '.' || c == '-'; });
-    if (id.Presente() && !nomeValido)
+    if (id.Presente() && !NomeSemDoisPontos(SemBrancosARecolher(id.Texto())))
         throw EVEVaDFeErro(AtributoForaDoTipo(elemento, "Id", QString("\"%1\" não é um nome do XML.").arg(id.Texto())));
 }
 
@@ -1126,7 +1135,7 @@ std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t
             filho = std::find_if(inicio, fim, [bit](const Filho& outro) { return Bit(outro.chave) == bit; });
         if (filho == fim || filho->chave != chave)
             return {};
-        if (filho->nome != nome) {
+        if (!MesmasLetras(filho->nome, nome)) {
             if (IguaisSemCaixa(filho->nome, nome))
                 documento->RecusarOutraCaixa(filho->marca, nome);
             return {};
@@ -1139,7 +1148,7 @@ std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t
     for (Filho* filho = inicio; filho != fim; ++filho) {
         if (filho->chave != chave)
             continue;
-        if (filho->nome != nome) {
+        if (!MesmasLetras(filho->nome, nome)) {
             if (IguaisSemCaixa(filho->nome, nome))
                 documento->RecusarOutraCaixa(filho->marca, nome);
             continue;
@@ -1166,7 +1175,7 @@ std::vector<Trecho> FilhosDosGrupos::Todos(std::string_view nome, uint32_t chave
         Filho& filho = filhos_[i];
         if (filho.chave != chave)
             continue;
-        if (filho.nome != nome) {
+        if (!MesmasLetras(filho.nome, nome)) {
             if (IguaisSemCaixa(filho.nome, nome))
                 nivel.grupo.documento_->RecusarOutraCaixa(filho.marca, nome);
             continue;

@@ -295,13 +295,26 @@ bool SegueNoNome(char32_t c)
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
-/// A name of XML without a colon (an NCName).
+} // namespace
+
+QString SemBrancosARecolher(const QString& texto)
+{
+    const auto branco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (branco(texto[i]) && (texto[i] != u' ' || i == 0 || i + 1 == texto.size() || branco(texto[i + 1])))
+            return Recolhido(texto);
+    }
+    return texto;
+}
+
 bool NomeSemDoisPontos(const QString& texto)
 {
     const QList<uint> letras = texto.toUcs4();
     return !letras.isEmpty() && ComecaNome(letras.front()) &&
            std::all_of(letras.begin() + 1, letras.end(), [](uint c) { return SegueNoNome(c); });
 }
+
+namespace {
 
 /// Whether the bytes hold a blank that XML's collapse would change: a run of them, or one other than the space.
 bool MudaRecolhido(std::string_view bytes)

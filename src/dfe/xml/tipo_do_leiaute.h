@@ -154,7 +154,7 @@ private:
 };
 
 /// Names are a few letters: compared letter by letter here, rather than by a call.
-inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outro)
+inline bool MesmasLetras(std::string_view um, std::string_view outro)
 {
     if (um.size() != outro.size())
         return false;
@@ -163,6 +163,11 @@ inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outr
             return false;
     }
     return true;
+}
+
+inline bool TiposDoLeiaute::MesmoNome(std::string_view um, std::string_view outro)
+{
+    return MesmasLetras(um, outro);
 }
 
 /// A type stands at its key's place or at the first empty one after it; an empty place ends the search.
@@ -199,6 +204,12 @@ private:
     std::vector<const char*> valores_;
     const DecimaisDoXml* anterior_;
 };
+
+/// The text with its blanks collapsed as a type not of xs:string has them: none at the ends, each inner run one
+/// space. A text with none to collapse is answered as it is.
+QString SemBrancosARecolher(const QString& texto);
+/// Whether the text is a name of XML without a colon (an NCName), as xs:ID and xs:NCName are.
+bool NomeSemDoisPontos(const QString& texto);
 
 /// Whether the 14 or 11 digits carry their right check digits.
 bool DigitosDoCNPJ(std::string_view cnpj);

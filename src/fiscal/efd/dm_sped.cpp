@@ -1,5 +1,6 @@
 #include "fiscal/efd/dm_sped.h"
 
+#include "base/documentos/autorizacao.h"
 #include "base/ini_de_ajustes.h"
 #include "base/texto.h"
 #include "fiscal/efd/movimento.h"
@@ -109,7 +110,7 @@ Query Dados_Clientes(Connection& db, int empresa, const Periodo& periodo)
 {
     return Contatos(db,
                     "pedido d left outer join contato c on c.id = d.idcliente where " + NoPeriodo("d.data_entrega") +
-                        " and d.status_nfe = '100' and d.numero_doc is not null",
+                        " and " + SqlAutorizado(u"d.status_nfe") + " and d.numero_doc is not null",
                     empresa, periodo);
 }
 
@@ -117,8 +118,8 @@ Query Dados_Fornecedores(Connection& db, int empresa, const Periodo& periodo)
 {
     return Contatos(db,
                     "compras d left outer join contato c on c.id = d.idfornecedor where " +
-                        NoPeriodo("d.data_emissao") +
-                        " and coalesce(d.status_nfe, '100') = '100' and d.nota is not null",
+                        NoPeriodo("d.data_emissao") + " and " + SqlAutorizado(u"coalesce(d.status_nfe, '100')") +
+                        " and d.nota is not null",
                     empresa, periodo);
 }
 

@@ -4,6 +4,7 @@
 // as unused is read, and says so (Documento::Situacao).
 #pragma once
 
+#include "base/documentos/autorizacao.h"
 #include "base/periodo.h"
 #include "data/connection.h"
 
@@ -163,7 +164,7 @@ struct Documento {
     bool Entrada() const { return operacao == Operacao::Entrada; }
     bool Numerado() const { return !numero.IsNull(); }
     bool Cupom() const { return coo > 0; }
-    bool Autorizado() const { return status == u"100"; }
+    bool Autorizado() const { return StatusAutorizado(status); }
     /// Authorised, or never sent to the tax authority; or a third party's note that the shop received and that no
     /// answer of the authority it keeps calls cancelled, denied or refused (one imported without its protocol).
     bool Regular() const;

@@ -2,6 +2,8 @@
 // d is the document, i its item and p the product.
 #include "fiscal/sintegra/procedimentos.h"
 
+#include "base/documentos/autorizacao.h"
+
 namespace velvora::fiscal {
 namespace {
 
@@ -34,10 +36,11 @@ QString MesAno(const QString& data)
 // ---- Notes
 
 struct OrigemDasNotas {
-    const char *tabela, *chaveDosItens, *data, *contato, *numero, *modelo, *emissor, *condicao;
+    const char *tabela, *chaveDosItens, *data, *contato, *numero, *modelo, *emissor;
+    QString condicao;
 };
 
-constexpr OrigemDasNotas compras{
+const OrigemDasNotas compras{
     .tabela = "compras",
     .chaveDosItens = "i.idcompra",
     .data = "d.data_compra",
@@ -49,7 +52,7 @@ constexpr OrigemDasNotas compras{
 };
 
 // A number that the company used must be accounted for, so its own cancelled notes are read too.
-constexpr OrigemDasNotas vendas{
+const OrigemDasNotas vendas{
     .tabela = "pedido",
     .chaveDosItens = "i.idpedido",
     .data = "d.data_entrega",
@@ -58,7 +61,8 @@ constexpr OrigemDasNotas vendas{
     .modelo = "d.modelo",
     .emissor = "'P'",
     .condicao = "d.notamanual is distinct from 'S' and (d.cancelado = 'S' or d.confirmada = 'S' "
-                "and i.cancelado = 'N' and coalesce(d.status_nfe, '') in ('', '100'))",
+                "and i.cancelado = 'N' and (coalesce(d.status_nfe, '') = '' or " +
+                SqlAutorizado(u"d.status_nfe") + "))",
 };
 
 // "d.id + 0" keeps the optimizer from walking every item ever sold.
@@ -150,9 +154,10 @@ QString ComItensAoConsumidor()
             join pedido_itens i on i.idpedido = d.id + 0
             join produtos p on p.id = i.idproduto
             where d.idempresa = :empresa and d.data_entrega >= :inicio and d.data_entrega < :diaSeguinte
-              and d.numero_doc <> '' and (d.notamanual = 'S' or %2 = '65' and d.status_nfe = '100')
+              and d.numero_doc <> '' and (d.notamanual = 'S' or %2 = '65' and %5)
               and d.confirmada = 'S' and d.cancelado = 'N' and i.cancelado = 'N') )")
-        .arg(codigoDoProduto, modeloDaChave, serieDaChave, ParteDoTotal("i.valor_total"));
+        .arg(codigoDoProduto, modeloDaChave, serieDaChave, ParteDoTotal("i.valor_total"),
+             SqlAutorizado(u"d.status_nfe"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using namespace test;
 /// The refusals that the import adds to the schemas' besides those of every way in of a CT-e. The purchase keeps
 /// the key as the document's identity, so every field that the key is made of must be the key's own.
 const std::vector<Excecao> kExcecoes = ComAsRegrasDoCTe({
-    {"infCte", nullptr, "the Id is the key, which every field of it must agree with (and no blank around it)"},
+    {"infCte", nullptr, "the Id is the key, which every field of it must agree with"},
     {"cUF", nullptr, "the key's state"},
     {"dhEmi", "29 February of a leap year", "the key's year and month"},
     {"serie", nullptr, "the key's series"},
@@ -47,8 +47,9 @@ TEST(CorpusDoCTeImportado, EveryValueChangedByEveryClassIsJudgedAsThePublishedSc
     cte::TVEVaCTe componente{{pasta.Caminho("cte"), relogio}};
     componente.Configuracoes.WebServices.TimeZoneConf = {cte::tzManual, "-03:00"};
     cte::TCTe exemplo = CTeDeExemplo();
-    const QByteArray xml = CTeProcessado(
-        exemplo, dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha));
+    const QByteArray xml = CTeProcessado(exemplo, dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(),
+                                                                          PedidoDeCertificado().Senha))
+                               .replace("<infProt>", "<infProt Id=\"ID135240000012345\">");
     const QString arquivo = pasta.Caminho("importado.xml");
     const auto importar = [&](const QByteArray& texto) -> Leitura {
         QFile saida(arquivo);

@@ -158,7 +158,8 @@ protected:
         };
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc versao=\"" + versao + "\" xmlns=\"" + kNsNFe +
                "\">\n" + nfe + "\n<protNFe versao=\"" + versao +
-               "\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" + entre("Id=\"NFe", "\"") +
+               "\"><infProt Id=\"ID135240000000077\"><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
+               entre("Id=\"NFe", "\"") +
                "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000077</nProt><digVal>" +
                entre("<DigestValue>", "<") +
                "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\n"

@@ -32,8 +32,6 @@ struct Documento {
 
 /// The refusals that the reader adds to the schemas' besides those of every way in of a CT-e.
 const std::vector<Excecao> kExcecoes = ComAsRegrasDoCTe({
-    {"infCte", "a blank before", "xs:ID collapses the blanks around the Id, but the key is the document's identity"},
-    {"infCte", "a blank after", "the same"},
     {"irin", "blanks alone", "a text that its group requires holds more than blanks"},
 });
 
@@ -96,7 +94,10 @@ TEST_F(CorpusDeMutacoes, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
 
     const dfe::Certificado certificado =
         dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
-    const auto processado = [&](TCTe cte) { return CTeProcessado(cte, certificado); };
+    // The protocol with its identity, an xs:ID of its own.
+    const auto processado = [&](TCTe cte) {
+        return CTeProcessado(cte, certificado).replace("<infProt>", "<infProt Id=\"ID135240000012345\">");
+    };
     const std::vector<Documento> documentos{
         {"a road CT-e", Assinado(CTeDeExemplo(mdRodoviario)), "cte", "rodo", "cteModalRodoviario"},
         {"an air CT-e", Assinado(CTeDeExemplo(mdAereo)), "cte", "aereo", "cteModalAereo"},

@@ -74,6 +74,51 @@ TEST(LeitorNFe, ReadsSupplierNotesAsXPathDoes)
     }
 }
 
+// An identity is of xs:ID, which collapses its blanks: one written with blanks beside it is the same identity, the
+// note's key read without them, and one that is no name of XML (the protocol's too) is refused at its element.
+// Each verdict is first the schema's, through xmllint.
+TEST(LeitorNFe, AnIdentityIsReadWithItsBlanksCollapsedAndHeldToItsFormAsTheSchemaHoldsIt)
+{
+    const QString amostra = test::DadoCompartilhado("samples/nfe-3-itens.xml");
+    const QString schema = test::DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd");
+    if (amostra.isEmpty() || schema.isEmpty())
+        GTEST_SKIP() << "the sample notes or the published schemas are not beside the repository";
+    const QByteArray original = LerArquivo(amostra);
+    const QByteArray chave = "26180875335849000115550010000016871192213331";
+    const struct {
+        const char* caso;
+        QByteArray de, para;
+        bool tomado;
+    } casos[] = {
+        {"the note's Id with a blank before", "Id=\"NFe", "Id=\" NFe", true},
+        {"the note's Id with a tab and a blank by references", "Id=\"NFe" + chave + '"',
+         "Id=\"&#9;NFe" + chave + "&#32;\"", true},
+        {"the protocol's Id with blanks around", "Id=\"ID" + chave + '"', "Id=\"  ID" + chave + " \"", true},
+        {"the note's Id with a blank inside", "Id=\"NFe", "Id=\"NFe ", false},
+        {"the protocol's Id beginning with a digit", "Id=\"ID", "Id=\"1D", false},
+        {"the protocol's Id with a blank inside", "Id=\"ID", "Id=\"ID ", false},
+        {"the protocol's Id empty", "Id=\"ID" + chave + '"', "Id=\"\"", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QByteArray xml = original;
+        ASSERT_TRUE(xml.contains(caso.de));
+        xml.replace(xml.indexOf(caso.de), caso.de.size(), caso.para);
+        ASSERT_EQ(bool(test::XmllintAceita(xml, schema)), caso.tomado);
+        TNFe nota;
+        if (caso.tomado) {
+            TNFeR(nota).LerXml(xml);
+            EXPECT_EQ(nota.infNFe.ID, "NFe" + chave);
+            EXPECT_EQ(nota.infNFe.Chave(), chave);
+        } else {
+            const QString elemento = caso.para.startsWith("Id=\"N") ? "<infNFe>" : "<infProt>";
+            EXPECT_THAT(
+                test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); }),
+                testing::AllOf(Contem("atributo Id do elemento " + elemento), Contem("linha"), Contem("coluna")));
+        }
+    }
+}
+
 QByteArray Reescrita(TNFe nota)
 {
     TNFeW escritor(nota);

@@ -296,6 +296,106 @@ TEST_F(LivrosDoMes, CancelledNotesAndAFreightBillAreBookedAsTheyStand)
     }
 }
 
+// A note that the authority authorised after the deadline (150) is booked in every file as one authorised in time: the
+// shop's sale, the supplier's note imported with that answer and the carrier's CT-e, with their taxes in the month's
+// assessments. The authority's other answers keep the notes where they stood.
+TEST_F(LivrosDoMes, ANoteAuthorisedLateIsBookedAsAnyAuthorisedNote)
+{
+    amostra::CriaMesFiscal(ctx);
+    QByteArray tardia = NotaDoFornecedor();
+    tardia.replace("<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>",
+                   "<cStat>150</cStat><xMotivo>Autorizado o uso da NF-e, autorizacao fora de prazo</xMotivo>");
+    ImportaNotaDoFornecedor(tardia);
+    const QString chaveDaCompra = Chave("31", cnpjDoFornecedor, "55", 2, 4321);
+    ASSERT_EQ(db.Scalar("select status_nfe from compras where chave_nfe = :c", {{"c", chaveDaCompra}}).Text(), "150");
+    const int frete = ImportaConhecimento();
+    const QString chaveDoFrete = db.Scalar("select chave_nfe from compras where id = :id", {{"id", frete}}).Text();
+    const int mineiro = db.Scalar("select id from contato where cnpj_cpf = '19131243000197'").Int();
+    const int venda = Fatura(1, {2024, 2, 26}, mineiro, amostraDeVenda, {{Produto("VINHO TINTO SECO 750ML"), 4}});
+    const Row pedido = db.SelectRow("select numero_doc, chave_nfe, (select sum(valor_icms) from pedido_itens "
+                                    "where idpedido = pedido.id) as icms from pedido where id = :id",
+                                    {{"id", venda}});
+    const QString numero = QString::number(pedido["NUMERO_DOC"].Int()), chaveDaVenda = pedido["CHAVE_NFE"].Text();
+
+    struct Livros {
+        QString efd, contribuicoes, sintegra;
+    };
+    // Every note of the three under the answer, and the month's files as the menus write them, each judged.
+    const auto livros = [&](const QString& status, bool todos) {
+        db.Update("pedido", {{"ID", venda}}, {{"STATUS_NFE", status}});
+        db.Execute("update compras set status_nfe = :s where chave_nfe in (:compra, :frete)",
+                   {{"s", status}, {"compra", chaveDaCompra}, {"frete", chaveDoFrete}});
+        const std::string nome = status.toStdString();
+        Livros arquivos;
+        arquivos.efd = QString::fromLatin1(Conteudo(Efd(1, 0)));
+        Conferir(Leiaute::EfdIcmsIpi, destino.Caminho("efd_1_0_2.txt"), "EFD ICMS/IPI, " + nome);
+        ajustes.sIndEscri = 1;
+        const QString contribuicoes = Contribuicoes(1, ajustes);
+        Conferir(Leiaute::EfdContribuicoes, contribuicoes, "EFD-Contribuições, " + nome);
+        arquivos.contribuicoes = QString::fromLatin1(Conteudo(contribuicoes));
+        const QString sintegra = Sintegra(1);
+        Conferir(Leiaute::Sintegra, sintegra, "Sintegra, " + nome);
+        arquivos.sintegra = QString::fromLatin1(Conteudo(sintegra));
+        if (todos) {
+            const QString perfilB = Efd(1, 1);
+            Conferir(Leiaute::EfdIcmsIpi, perfilB, "EFD ICMS/IPI, perfil B, " + nome);
+            const auto apuracoes = regras::CompararE110(arquivos.efd.toLatin1(), Conteudo(perfilB));
+            EXPECT_TRUE(apuracoes.empty()) << nome << regras::Relatar(apuracoes).toStdString();
+            ajustes.sIndEscri = 0;
+            Conferir(Leiaute::EfdContribuicoes, Contribuicoes(1, ajustes), "EFD-Contribuições consolidada, " + nome);
+            Conferir(Leiaute::Sef2, Sef2(1), "SEF2, " + nome);
+        }
+        return arquivos;
+    };
+    const auto linhas = [](const QString& arquivo, const QString& inicio) {
+        return arquivo.split("\r\n").filter(QRegularExpression('^' + inicio));
+    };
+    const auto campo = [](const QString& linha, int n) { return ParaCurrency(linha.section('|', n, n)); };
+    const QString vendaRegular = "\\|C100\\|1\\|0\\|[^|]*\\|55\\|00\\|1\\|" + numero + "\\|" + chaveDaVenda + "\\|";
+    const QString vendaNoSintegra = "^50.{43}" + numero.rightJustified(6, '0');
+
+    const Livros noPrazo = livros("100", true);
+    EXPECT_EQ(linhas(noPrazo.efd, vendaRegular).size(), 1);
+    EXPECT_EQ(DoFornecedor(destino.Caminho("efd_1_0_2.txt"), "C100", {9}, "0"), QStringList{chaveDaCompra});
+    EXPECT_EQ(linhas(noPrazo.efd, "\\|D100\\|0\\|1\\|[^|]*\\|57\\|00\\|").filter(chaveDoFrete).size(), 1);
+    for (const QString& chave : {chaveDaVenda, chaveDaCompra})
+        EXPECT_TRUE(noPrazo.contribuicoes.contains(chave)) << chave.toStdString();
+    EXPECT_EQ(noPrazo.sintegra.split("\r\n").filter(QRegularExpression(vendaNoSintegra)).size(), 1);
+    EXPECT_FALSE(linhas(noPrazo.sintegra, "50" + cnpjDoFornecedor).isEmpty());
+    EXPECT_EQ(linhas(noPrazo.sintegra, "70").size(), 1);
+
+    // Late, the same books to the byte: every note, item and total where it was.
+    const Livros foraDePrazo = livros("150", true);
+    EXPECT_EQ(foraDePrazo.efd, noPrazo.efd);
+    EXPECT_EQ(foraDePrazo.contribuicoes, noPrazo.contribuicoes);
+    EXPECT_EQ(foraDePrazo.sintegra, noPrazo.sintegra);
+
+    // Cancelled or denied: the sale declared with no values, the third parties' notes not booked, and the month's
+    // debits and credits without them.
+    const QStringList e110 = linhas(noPrazo.efd, "\\|E110\\|");
+    ASSERT_EQ(e110.size(), 1);
+    const struct {
+        QString status, situacao;
+    } respostas[] = {{"101", "02"}, {"135", "02"}, {"110", "04"}, {"301", "04"}};
+    for (const auto& [status, situacao] : respostas) {
+        const Livros arquivos = livros(status, false);
+        const std::string nome = status.toStdString();
+        EXPECT_THAT(linhas(arquivos.efd, "\\|C100\\|"), testing::Contains("|C100|1|0||55|" + situacao + "|1|" + numero +
+                                                                          "|" + chaveDaVenda + QString(21, '|')))
+            << nome;
+        for (const QString& chave : {chaveDaCompra, chaveDoFrete})
+            EXPECT_FALSE(arquivos.efd.contains(chave)) << nome;
+        for (const QString& chave : {chaveDaVenda, chaveDaCompra, chaveDoFrete})
+            EXPECT_FALSE(arquivos.contribuicoes.contains(chave)) << nome;
+        EXPECT_TRUE(linhas(arquivos.sintegra, "50" + cnpjDoFornecedor).isEmpty()) << nome;
+        EXPECT_TRUE(linhas(arquivos.sintegra, "70").isEmpty()) << nome;
+        const QStringList semEles = linhas(arquivos.efd, "\\|E110\\|");
+        ASSERT_EQ(semEles.size(), 1) << nome;
+        EXPECT_EQ(campo(semEles[0], 2), campo(e110[0], 2) - pedido["ICMS"].Money()) << nome;
+        EXPECT_EQ(campo(semEles[0], 6), campo(e110[0], 6) - Currency(37.56) - Currency(18)) << nome;
+    }
+}
+
 // A supplier's note imported without its protocol is booked with its credit in every file, as the shop received it;
 // once the authority's answer says it was cancelled, it is in none.
 TEST_F(LivrosDoMes, ASuppliersNoteWithoutItsProtocolIsBookedUntilItIsKnownCancelled)

@@ -1,6 +1,8 @@
 // Blocks F and 1, which the two consolidated criteria fill: the period's revenue, and the documents behind it.
 #include "fiscal/efd/contribuicoes/sped_pc.h"
 
+#include "base/documentos/autorizacao.h"
+
 namespace velvora::fiscal::contribuicoes {
 namespace {
 
@@ -92,7 +94,9 @@ void TSPED_PC::DadosBlocoPC_1()
     // A month without such documents has no data in the block.
     auto& abertura = efd_.Bloco_1.New<TRegistro1001>();
 
-    const QString grupo = "e.cnpj_cpf, p.status_nfe, i.cst_pis, i.cst_cofins, i.cfop";
+    // Only notes that the authority authorised, in time or late, are counted: all are electronic, and one authorised
+    // late joins the others of its group.
+    const QString grupo = "e.cnpj_cpf, i.cst_pis, i.cst_cofins, i.cfop";
     const Query grupos = escrituracao_.db.Select(
         "select " + grupo +
             ", sum(i.valor_total) as total, count(distinct p.id) as documentos from pedido p "
@@ -100,14 +104,14 @@ void TSPED_PC::DadosBlocoPC_1()
             "join classificacao x on x.id = p.id_classificacao where p.idempresa = :empresa and p.cancelado = 'N' "
             "and p.numero_doc is not null "
             "and x.apropriar_icms_ap = 'N' and p.valor_total > 0 and i.cancelado is distinct from 'S' "
-            "and p.status_nfe = '100' and " +
-            NoPeriodo("p.data_entrega") + " group by " + grupo,
+            "and " +
+            SqlAutorizado(u"p.status_nfe") + " and " + NoPeriodo("p.data_entrega") + " group by " + grupo,
         ParametrosDe(escrituracao_.opcoes.empresa, periodo_));
     for (const Row& linha : grupos) {
         abertura.IND_MOV = TVEVaIndMov::imComDados;
         auto& registro = efd_.Bloco_1.New<TRegistro1900>();
         registro.CNPJ = SomenteNumeros(linha["CNPJ_CPF"].Text());
-        registro.COD_MOD = linha["STATUS_NFE"].IsBlank() ? "01" : "55";
+        registro.COD_MOD = "55";
         registro.COD_SIT = TVEVaCodSitF::csffRegular;
         registro.VL_TOT_REC = linha["TOTAL"].Money();
         registro.QUANT_DOC = linha["DOCUMENTOS"].Int();
