@@ -151,9 +151,8 @@ TEST_F(DistribuicaoDeFora, ASummaryInsideItsGzipIsTakenWithItsValuesRightOrRefus
     });
 }
 
-// The answers' table holds of a summary of a note only its total, and of a summary of an event nothing: the rest is
-// taken by its form.
-TEST_F(DistribuicaoDeFora, DISABLED_EverySummarysFieldIsHeldToItsType)
+// Every field of either summary is held to its type, not only a note's total.
+TEST_F(DistribuicaoDeFora, EverySummarysFieldIsHeldToItsType)
 {
     const QByteArray nota = ResumoDeNota(), evento = ResumoDeEvento();
     Julgar({
