@@ -25,20 +25,7 @@ if [ -n "$conferir" ]; then
     D="$(mktemp -d)"
     trap 'rm -rf "$D"' EXIT
 fi
-T="$R/tools/tipos_dos_leiautes.py"
-# Each table from the schemas' files given, each line with the blanks of its type (brancos_dos_tipos.py).
-# Tabela [--exigidos-nao-brancos] NOME PASTA ARQUIVO.xsd[:RAIZ]...
-Tabela() {
-    opcao=
-    if [ "$1" = --exigidos-nao-brancos ]; then
-        opcao=$1
-        shift
-    fi
-    nome=$1
-    pasta=$2
-    shift 2
-    python3 "$T" $opcao "$nome" "$pasta" "$@" | python3 "$R/tools/brancos_dos_tipos.py" "$pasta" "$@"
-}
+. "$R/tools/tabela_de_tipos.sh"
 mkdir -p "$D/src/dfe/nfe/leiaute" "$D/src/dfe/cte/leiaute"
 # A note is held to the types of its own layout, each layout's table from its own schemas.
 Tabela nfe "$S/nfe" nfe_v4.00.xsd:NFe >"$D/src/dfe/nfe/leiaute/tipos_nfe.inc"

@@ -4,8 +4,7 @@
 # family has the union of its providers' schemas, which the providers without a schema of their own are held to, and
 # each provider with one has its own set's table.
 set -e
-T="$(cd "$(dirname "$0")" && pwd)/tipos_dos_leiautes.py"
-B="$(cd "$(dirname "$0")" && pwd)/brancos_dos_tipos.py"
+. "$(dirname "$0")/tabela_de_tipos.sh"
 D="${2:-$(cd "$(dirname "$0")/.." && pwd)}/src/dfe/nfse/tipos"
 mkdir -p "$D"
 cd "$1"
@@ -14,7 +13,7 @@ cd "$1"
 tabela() {
     nome=$1
     shift
-    python3 "$T" --exigidos-nao-brancos "$nome" . "$@" | python3 "$B" . "$@" >"$D/$nome.inc"
+    Tabela --exigidos-nao-brancos "$nome" . "$@" >"$D/$nome.inc"
     sed -i -e '/{4})\*(\[A-Za-z0-9+\/\]{2}==/d' "$D/$nome.inc"
 }
 tabela abrasf_v1 ABRASF/nfse.xsd GINFES/tipos_v03.xsd GINFES/servico_*_v03.xsd BETHA/nfse_v01.xsd \

@@ -8,14 +8,13 @@
 # dhRecbto, an event's dhRegEvento, a versao), the answer keeps the one of the answer's own layout: a moment of
 # whole-hour offsets, the version's pattern, the patterns of two versions together.
 set -e
-T="$(cd "$(dirname "$0")" && pwd)/tipos_dos_leiautes.py"
-B="$(cd "$(dirname "$0")" && pwd)/brancos_dos_tipos.py"
+. "$(dirname "$0")/tabela_de_tipos.sh"
 D="${2:-$(cd "$(dirname "$0")/.." && pwd)}/src/dfe/mensagens"
 mkdir -p "$D"
 cd "$1"
-# Each line with the blanks of its type (brancos_dos_tipos.py), for the schemas' files given.
-Tabela() {
-    python3 "$T" --exigidos-nao-brancos respostas . "$@" 2>/dev/null | python3 "$B" . "$@"
+# The answers' table of the schemas' files given, each line with the blanks of its type.
+Respostas() {
+    Tabela --exigidos-nao-brancos respostas . "$@" 2>/dev/null
 }
 # One line of each group and element: the pattern over free text, the moment of whole hours over XML's; two patterns
 # of a version, each of its layout, as one. The elements named in PROPRIO keep their own layout's pattern over the
@@ -55,7 +54,7 @@ MomentoDoProtocolo() {
 }
 {
     echo '// Written by tools/tipos_das_respostas.sh from the published schemas; do not edit.'
-    Tabela nfe/retConsStatServ_v4.00.xsd nfe/retConsSitNFe_v4.00.xsd nfe/retEnvEvento_v1.00.xsd \
+    Respostas nfe/retConsStatServ_v4.00.xsd nfe/retConsSitNFe_v4.00.xsd nfe/retEnvEvento_v1.00.xsd \
         nfe/retInutNFe_v4.00.xsd nfe/retEnviNFe_v4.00.xsd nfe/retConsReciNFe_v4.00.xsd nfe/retDistDFeInt_v1.01.xsd \
         nfe/resNFe_v1.01.xsd nfe/resEvento_v1.01.xsd nfe/retConsReciNFe_v3.10.xsd |
         grep -E '^\{"(retConsStatServ|retEnviNFe|retConsReciNFe|retConsSitNFe|retEnvEvento|retInutNFe|retDistDFeInt|loteDistDFeInt|docZip|infRec|protNFe|infProt|retCancNFe|infCanc|procEventoNFe|evento|retEvento|infEvento|infInut|resNFe|resEvento)", ' |
@@ -63,7 +62,7 @@ MomentoDoProtocolo() {
 } >"$D/tipos_das_respostas_nfe.inc"
 {
     echo '// Written by tools/tipos_das_respostas.sh from the published schemas; do not edit.'
-    Tabela cte/retConsReciCTe_v3.00.xsd cte/retConsSitCTe_v3.00.xsd cte/retConsStatServCTe_v3.00.xsd \
+    Respostas cte/retConsReciCTe_v3.00.xsd cte/retConsSitCTe_v3.00.xsd cte/retConsStatServCTe_v3.00.xsd \
         cte/retEnviCTe_v3.00.xsd cte/retEventoCTe_v3.00.xsd cte/retInutCTe_v3.00.xsd |
         grep -E '^\{"(retConsReciCTe|retConsSitCTe|retConsStatServCte|retEnviCte|retEventoCTe|infEvento|retInutCTe|infInut|infRec|protCTe|infProt)", ' | Um
 } >"$D/tipos_das_respostas_cte.inc"

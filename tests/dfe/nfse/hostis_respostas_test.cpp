@@ -14,6 +14,8 @@
 #include <QDirIterator>
 #include <QTimeZone>
 
+#include <functional>
+
 namespace velvora::nfse {
 namespace {
 
@@ -762,6 +764,12 @@ const std::vector<Caso>& Casos()
     const auto servicos = [](double valor) {
         return [valor](const TNFSe& nota) { return nota.Servico.Valores.ValorServicos == Currency(valor); };
     };
+    // The first item of a note that keeps its services as items, as `teste` finds it.
+    const auto item = [](std::function<bool(const TItemServicoCollectionItem&)> teste) {
+        return [teste](const TNFSe& nota) {
+            return !nota.Servico.ItemServico.empty() && teste(nota.Servico.ItemServico[0]);
+        };
+    };
     const auto emitida = [](QDateTime momento) {
         return [momento](const TNFSe& nota) { return nota.DataEmissao == momento; };
     };
@@ -839,10 +847,7 @@ const std::vector<Caso>& Casos()
         {infisc11, "<dEmi>2026-03-10", "<dEmi>2028-02-29", nullptr,
          emitida(QDateTime(QDate(2028, 2, 29), QTime(9, 15)))},
         {infisc11, "<vServ>150.00</vServ></serv>", "<vServ>9999999999999.99</vServ></serv>", nullptr,
-         [](const TNFSe& nota) {
-             return !nota.Servico.ItemServico.empty() &&
-                    nota.Servico.ItemServico[0].ValorServicos == Currency(9999999999999.99);
-         }},
+         item([](const TItemServicoCollectionItem& i) { return i.ValorServicos == Currency(9999999999999.99); })},
         // Agili: decimals with a point, no sign; a real date; codes of its first layout's lists.
         {agili, "<ValorServicos>150.00<", "<ValorServicos>-150.00<", "ValorServicos"},
         {agili, "<ValorServicos>150.00<", "<ValorServicos>150,00<", "ValorServicos"},
@@ -852,9 +857,7 @@ const std::vector<Caso>& Casos()
         {agili, "<Quantidade>1<", "<Quantidade>1.0000001<", "Quantidade"},
         {agili, "<ValorServicos>150.00<", "<ValorServicos>9999999999999.99<", nullptr, servicos(9999999999999.99)},
         {agili, "<Discriminacao>Troca de placa<", "<Discriminacao>Troca &amp; placa<", nullptr,
-         [](const TNFSe& nota) {
-             return !nota.Servico.ItemServico.empty() && nota.Servico.ItemServico[0].Descricao == "Troca & placa";
-         }},
+         item([](const TItemServicoCollectionItem& i) { return i.Descricao == "Troca & placa"; })},
         // Governa: money with a comma, two decimals, no sign; a date of the calendar.
         {governa, "<VlrUnt>75,00<", "<VlrUnt>75.00<", "VlrUnt"},
         {governa, "<VlrUnt>75,00<", "<VlrUnt>-75,00<", "VlrUnt"},

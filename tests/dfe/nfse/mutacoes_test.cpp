@@ -10,6 +10,7 @@
 #include "respostas_hostis.h"
 #include "rps_de_teste.h"
 #include "support/dfe/juizes.h"
+#include "support/mutacoes/mutacoes.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -101,16 +102,6 @@ struct Mutacao {
     int comprimento = 0; ///< of a grown value, whose longest taken and shortest refused are what is tried
 };
 
-QString Decodificado(const QString& markup)
-{
-    QString texto = markup;
-    return texto.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&apos;", "'")
-        .replace("&amp;", "&");
-}
-
 /// The mutations of one value by class. The lengths grow past each maximum that the layouts set, so that the
 /// schema's own is found among them.
 std::vector<Mutacao> Mutacoes(const QString& v, bool atributo)
@@ -135,7 +126,7 @@ std::vector<Mutacao> Mutacoes(const QString& v, bool atributo)
             if (v.size() <= 2 && v != codigo)
                 m.push_back({QString("code ") + codigo, codigo});
     }
-    const QString texto = Decodificado(v);
+    const QString texto = Desescapado(v.toUtf8());
     if (!texto.isEmpty()) {
         const QString referencia = QString("&#x%1;").arg(texto[0].unicode(), 0, 16) + v.mid(v.startsWith('&') ? 0 : 1);
         if (!v.startsWith('&'))
@@ -524,7 +515,7 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
                 ++discordancias[std::string(corpus.nome) + ": " + (folha.atributo ? "@" : "") +
                                 folha.nome.toStdString() + " " + caso.mutacao.classe.toStdString() + " " + como];
             };
-            const QString antigo = Decodificado(xml.mid(folha.inicio, folha.fim - folha.inicio));
+            const QString antigo = Desescapado(xml.mid(folha.inicio, folha.fim - folha.inicio).toUtf8());
             // A number or a code is kept in the reader's own form; a text as written. A value that another of the
             // note's also holds may show for that one.
             const bool numerico = antigo.contains(QRegularExpression("^[0-9.]+$"));
@@ -557,7 +548,7 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
                         discorda("read otherwise");
                     } else if (caso.mutacao.leitura == Leitura::ComNovo && antigo.size() > 2 && unico && !numerico &&
                                impressaoOriginal.contains(antigo) &&
-                               !impressao.contains(Decodificado(caso.mutacao.valor).left(10))) {
+                               !impressao.contains(Desescapado(caso.mutacao.valor.toUtf8()).left(10))) {
                         ADD_FAILURE() << "the new value was not read: " << impressao.toStdString();
                         discorda("not read");
                     }
