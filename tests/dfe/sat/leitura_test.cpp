@@ -5,6 +5,7 @@
 #include "dfe/sat/cfe_canc.h"
 #include "dfe/sat/rede.h"
 #include "support/fixtures.h"
+#include "support/sat/sat_de_teste.h"
 
 namespace velvora::sat {
 namespace {
@@ -39,21 +40,7 @@ const QByteArray kVenda = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 </CFe>
 )";
 
-const QByteArray kCancelamento = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
-<CFeCanc>
-<infCFe versao="0.07" Id="CFe35240311222333000181599000040190045671234568" chCanc="CFe35240311222333000181599000040190045661234567">
-<dEmi>20240315</dEmi><hEmi>103000</hEmi>
-<ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004567</nCFe>
-<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>8</cDV><CNPJ>16716114000172</CNPJ><signAC>)") +
-                                 QByteArray(344, 'A') + "</signAC>\n<assinaturaQRCODE>" + QByteArray(441, 'Q') +
-                                 R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
-<emit><CNPJ>11222333000181</CNPJ><xNome>Loja</xNome><enderEmit><xLgr>Rua A</xLgr><nro>10</nro>
-<xBairro>Centro</xBairro><xMun>Santos</xMun><CEP>11010000</CEP></enderEmit><IE>110042490114</IE></emit>
-<dest><CPF>12345678909</CPF></dest>
-<total><vCFe>2.50</vCFe></total>
-</infCFe>
-</CFeCanc>
-)";
+const QByteArray kCancelamento = test::CancelamentoCompleto();
 
 const QByteArray kRede = R"(<?xml version="1.0" encoding="UTF-8"?>
 <config>
@@ -366,7 +353,7 @@ TEST(LeituraDoCFe, EachValueIsHeldToItsElementsTypeAndARefusalKeepsTheDocument)
         });
     Conferir<TCFeCanc>(kCancelamento,
                        {
-                           {"total negativo", "<vCFe>2.50</vCFe>", "<vCFe>-2.50</vCFe>", tipo("vCFe"), "<vCFe>"},
+                           {"total negativo", "<vCFe>2.40</vCFe>", "<vCFe>-2.40</vCFe>", tipo("vCFe"), "<vCFe>"},
                            {"modelo da NFC-e", "<mod>59</mod>", "<mod>65</mod>", tipo("mod"), "<mod>"},
                            {"razão social vazia", "<xNome>Loja</xNome>", "<xNome/>", tipo("xNome"), "<xNome/>"},
                            {"data da venda de ano comum", "<dEmi>20240315</dEmi>", "<dEmi>20230229</dEmi>",
@@ -388,8 +375,8 @@ TEST(LeituraDoCFe, TheCancellationIsReadByItsOwnLayout)
                  EXPECT_FALSE(cancelamento.infCFe.dEmi.isValid());
                  EXPECT_EQ(cancelamento.ide.dEmi, QDate(2024, 3, 16));
              }},
-            {"aspas simples e referências", R"(chCanc="CFe35240311222333000181599000040190045661234567")",
-             "chCanc='&#67;Fe35240311222333000181599000040190045661234567'"},
+            {"aspas simples e referências", R"(chCanc="CFe35240311222333000181599000040190045661234560")",
+             "chCanc='&#67;Fe35240311222333000181599000040190045661234560'"},
             {"comentário com a chave", "<dEmi>", "<!-- chCanc=\"CFe1\" --><dEmi>"},
             {"atributo repetido", R"( chCanc=)", R"( chCanc="CFe1" chCanc=)", "Linha 3, coluna"},
             {"campo da venda no emitente", "<IE>", "<cRegTrib>3</cRegTrib><IE>",

@@ -77,4 +77,25 @@ void PreencheVenda(TVEVaSAT& componente)
     cfe.InfAdic.infCpl = "Placa  ABC1D23;Volte sempre";
 }
 
+QByteArray CancelamentoCompleto()
+{
+    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<CFeCanc>
+<infCFe versao="0.07" Id="CFe35240311222333000181599000040190045671234562" chCanc="CFe35240311222333000181599000040190045661234560">
+<dEmi>20240315</dEmi><hEmi>103000</hEmi>
+<ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004567</nCFe>
+<dEmi>20240316</dEmi><hEmi>103500</hEmi><cDV>2</cDV><CNPJ>16716114000172</CNPJ><signAC>)") +
+           QByteArray(344, 'A') + "</signAC><assinaturaQRCODE>" + QByteArray(441, 'Q') +
+           R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
+<emit><CNPJ>11222333000181</CNPJ><xNome>Loja</xNome><xFant>Loja do Centro</xFant><enderEmit><xLgr>Rua A</xLgr>
+<nro>10</nro><xCpl>Fundos</xCpl><xBairro>Centro</xBairro><xMun>Santos</xMun><CEP>11010000</CEP></enderEmit>
+<IE>110042490114</IE><IM>12345</IM></emit>
+<dest><CPF>12345678909</CPF></dest>
+<total><vCFe>2.40</vCFe></total>
+<infAdic><obsFisco xCampo="campo"><xTexto>texto</xTexto></obsFisco></infAdic>
+</infCFe>
+</CFeCanc>
+)";
+}
+
 } // namespace velvora::test

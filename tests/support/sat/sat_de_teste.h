@@ -29,6 +29,9 @@ private:
 /// Fuel, an item with a discount and one with a surcharge: 202,24, paid with 150,00 in cash and 60,00 by card.
 void PreencheVenda(sat::TVEVaSAT& componente);
 
+/// A complete cancellation of a CF-e, every field of its layout filled, as a file holds it.
+QByteArray CancelamentoCompleto();
+
 /// What the device gives its first two documents.
 inline constexpr const char* kChaveDaVenda = "35240311222333000181599000040190045671234562";
 inline constexpr const char* kChaveDoCancelamento = "35240311222333000181599000040190045681234565";
