@@ -2,7 +2,9 @@
 
 #include "dfe/chave.h"
 #include "dfe/erro.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/mensagem.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
 #include "dfe/xml/tipo_do_leiaute.h"
 
@@ -58,8 +60,12 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
         nota_.infNFeSupl.qrCode = suplemento.Campo("qrCode").Texto();
         nota_.infNFeSupl.urlChave = suplemento.Campo("urlChave").Texto();
     }
-    if (const Trecho protocolo = documento.Grupo("protNFe"))
-        nota_.procNFe.Ler(protocolo);
+    // The protocol is the authority's answer, held to the answers' types wherever the note comes from.
+    if (const Trecho protocolo = documento.Grupo("protNFe")) {
+        const dfe::TiposDoLeiaute* tipos = &dfe::TiposDasRespostasDaNFe();
+        const dfe::CamposDoGrupo conferido(protocolo, tipos);
+        nota_.procNFe.Ler(protocolo, tipos);
+    }
 }
 
 /// The wrapper, the note's element and the protocol are read by hand, each child at its place.

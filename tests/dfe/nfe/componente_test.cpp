@@ -54,7 +54,8 @@ protected:
     static QByteArray Processada(const QByteArray& nota)
     {
         return "<nfeProc versao=\"3.10\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">" + nota +
-               "<protNFe><infProt><nProt>77</nProt><cStat>100</cStat></infProt></protNFe></nfeProc>";
+               "<protNFe versao=\"3.10\"><infProt><nProt>135240000000077</nProt><cStat>100</cStat></infProt></protNFe>"
+               "</nfeProc>";
     }
 
     PastaTemporaria pasta;
@@ -132,7 +133,7 @@ TEST_F(ComponenteNFe, EveryNoteOfATextIsAnEntryWithItsOwnProtocol)
 
 // With the schemas, a signed processed note of 3.10 that the list loads is held to its layout's published types, the
 // note's and its protocol's (the published set has no schema of 3.10's wrapper): a fault in either is refused at its
-// element and loads nothing. Without them, the reader's tables refuse the note's.
+// element and loads nothing. Without them, the reader's tables refuse the same.
 TEST_F(ComponenteNFe, AProcessedNoteOf310IsLoadedOnlyAsItsLayoutsTypesHoldIt)
 {
     const QString schemas = DadoCompartilhado("schemas/nfe");
@@ -153,18 +154,15 @@ TEST_F(ComponenteNFe, AProcessedNoteOf310IsLoadedOnlyAsItsLayoutsTypesHoldIt)
     const struct {
         const char* caso;
         QByteArray de, para, recusa; ///< the schema's complaint; empty where it is loaded
-        bool daNota = true;
     } casos[] = {
         {"a valid note", {}, {}, {}},
         {"a sale's type that no note has", "<tpNF>1</tpNF>", "<tpNF>2</tpNF>", "Linha 2, coluna"},
-        {"a protocol of five statuses", "<cStat>100</cStat>", "<cStat>10000</cStat>", "Linha 3, coluna", false},
+        {"a protocol of five statuses", "<cStat>100</cStat>", "<cStat>10000</cStat>", "Linha 3, coluna"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         const QByteArray xml = caso.de.isEmpty() ? proc : QByteArray(proc).replace(caso.de, caso.para);
         for (const QString& pasta : {schemas, QString()}) {
-            if (pasta.isEmpty() && !caso.daNota)
-                continue;
             conf.Arquivos.PathSchemas = pasta;
             notas.Clear();
             if (caso.recusa.isEmpty()) {

@@ -343,7 +343,13 @@ TEST(EscritorNFe, BadContentGivesAlertsAndStillAWholeDocument)
 TEST(EscritorNFe, AnAuthorisedNoteIsWrappedWithItsProtocolEscaped)
 {
     TNFe nota = test::NotaDeExemplo();
-    nota.procNFe = {.dhRecbto = nota.Ide.dEmi, .nProt = "135", .cStat = 100, .xMotivo = "A & B <c>"};
+    nota.procNFe = {.tpAmb = taHomologacao,
+                    .verAplic = "SP_NFE_PL_008i2",
+                    .chNFe = "35240311222333000181550010000001231123456788",
+                    .dhRecbto = nota.Ide.dEmi,
+                    .nProt = "135240000000077",
+                    .cStat = 100,
+                    .xMotivo = "A & B <c>"};
     const auto motivo = test::Executar("xmllint", {"--xpath", "string(/*/*[2]/*/*[last()])", "-"}, Escrever(nota));
     EXPECT_EQ(motivo.saida.trimmed(), "A & B <c>");
     ConferirIdaEVolta(nota);

@@ -10,7 +10,6 @@
 #include "dfe/chave.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leitor.h"
-#include "dfe/nfe/mensagens/autorizacao.h"
 #include "dfe/schema_dos_recebidos.h"
 #include "dfe/texto_de_documentos.h"
 #include "dfe/xml/leitor.h"
@@ -67,13 +66,10 @@ std::vector<nfe::TNFe> LerNotas(const QByteArray& xml, const QString& pastaDeSch
     PercorrerDocumentos(xml, kFamiliaNFe, [&](DocumentoRecebido&& texto) {
         ValidarPeloSchema(texto, kFamiliaNFe, pastaDeSchemas, schemas);
         nfe::TNFe& nota = notas.emplace_back();
+        // The reader holds the protocol that comes with the note to the answers' types.
         nfe::TNFeR(nota).LerXml(texto);
-        const TLeitor lido(texto.Indexado());
-        // The protocol that comes with the note is the authority's answer, and is held to the answers' types.
-        if (const Trecho protocolo = lido.Tudo().Grupo("protNFe"))
-            nfe::LerProtocolo(protocolo);
         ConferirCompra(nota);
-        ConferirChave(nota, lido.Tudo().Grupo("infNFe"));
+        ConferirChave(nota, TLeitor(texto.Indexado()).Tudo().Grupo("infNFe"));
     });
     if (notas.empty()) {
         const QString mensagem = MensagemQueOTextoE(xml);
