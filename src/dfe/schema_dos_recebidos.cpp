@@ -229,7 +229,7 @@ QByteArray EnvoltorioCom(const QByteArray& raiz, const QByteArray& filho, const 
 /// is what the wrapper's type in the layout's file ("TNfeProc") judges; a later service joins an earlier note to a
 /// protocol of its own layout. The wrapper's version is its document's or its protocol's, held to that layout's type.
 /// Gives what passed unjudged, as ValidarPeloSchema does; nothing where the layout's file is not in the folder or
-/// declares no such types.
+/// declares no such types, or the wrapper is not the one that the layout declares ("nfeProc").
 std::optional<QString> ValidarPelosTipos(const DocumentoRecebido& documento, const Trecho& tudo, const Familia& familia,
                                          const QString& pasta, const Trecho& assinado, ValidadorDeSchemas& validador,
                                          SemSchemaDaVersao semSchema)
@@ -241,7 +241,7 @@ std::optional<QString> ValidarPelosTipos(const DocumentoRecebido& documento, con
     const QByteArray raiz = QByteArray::fromStdString(std::string(envoltorio.Nome()));
     const QString versao = assinado.Atributo("versao=").Texto();
     const QString leiaute = SchemaDaVersao(pasta, nomeDoLeiaute, LerDouble(versao).value_or(0));
-    if (raiz.isEmpty() || leiaute.isEmpty() ||
+    if (raiz != familia.Processado() || leiaute.isEmpty() ||
         !validador.Declara(leiaute, {tipo.constData(), tipoDaVersao.constData()}))
         return std::nullopt;
     const bool versaoDoDocumento = envoltorio.Atributo("versao=").Texto() == versao;

@@ -78,11 +78,10 @@ FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia);
 /// unjudged, as `semSchema` says. A wrapped document whose wrapper alone has no schema of its layout is judged by the
 /// types of the layout's file (leiauteNFe_v3.10.xsd): the document by its own ("TNFe"), and the protocol by the one
 /// that the layout of the protocol's version gives it ("TProtNFe"), each refused at its element; where the folder has
-/// no such file, it is taken unjudged. Where `pasta` is empty or holds no schema, a layout
-/// that the family's readers do not read
-/// (`Familia::Versoes`) is refused unless `semSchema` passes it. `validador` keeps the schemas compiled for the next
-/// document. Gives what passed unjudged, the document or its first such part, at its element and naming the layout,
-/// as the refusal would say it; empty when nothing did.
+/// no such file, it is taken unjudged. Where `pasta` is empty or holds no schema, a layout that the family's readers
+/// do not read (`Familia::Versoes`) is refused unless `semSchema` passes it. `validador` keeps the schemas compiled
+/// for the next document. Gives what passed unjudged, the document or its first such part, at its element and naming
+/// the layout, as the refusal would say it; empty when nothing did.
 QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& familia, const QString& pasta,
                           ValidadorDeSchemas& validador, SemSchemaDaVersao semSchema = SemSchemaDaVersao::Recusar);
 
