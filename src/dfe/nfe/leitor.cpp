@@ -1,5 +1,6 @@
 #include "dfe/nfe/leitor.h"
 
+#include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
@@ -11,18 +12,20 @@ namespace {
 /// The groups without which no note is whole, in every layout.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
 
-/// The identity is "NFe" and the digits of the key, which the readers of a key count; its blanks collapse.
-void ConferirId(const Trecho& infNFe)
+} // namespace
+
+void ConferirIdDaNota(const Trecho& infNFe)
 {
     const Conteudo id = infNFe.Atributo("Id");
     const QString texto = dfe::SemBrancosARecolher(id.Texto());
-    if (texto.size() <= 3 || !texto.startsWith("NFe") ||
-        !std::ranges::all_of(QStringView(texto).sliced(3), [](QChar c) { return c >= '0' && c <= '9'; }))
-        throw EVEVaDFeErro(AtributoForaDoTipo(
-            infNFe, "Id", QString("\"%1\"; é NFe e os dígitos da chave.").arg(QString::fromUtf8(id.Bytes()))));
+    const QStringView chave = QStringView(texto).sliced(std::min<qsizetype>(3, texto.size()));
+    if (!texto.startsWith("NFe") || chave.size() != dfe::kTamanhoDaChave ||
+        !std::ranges::all_of(chave, [](QChar c) { return c >= '0' && c <= '9'; }))
+        throw EVEVaDFeErro(AtributoForaDoTipo(infNFe, "Id",
+                                              QString("\"%1\"; é NFe e os %2 algarismos da chave.")
+                                                  .arg(QString::fromUtf8(id.Bytes()))
+                                                  .arg(dfe::kTamanhoDaChave)));
 }
-
-} // namespace
 
 void TNFeR::LerXml(const QByteArray& xml)
 {
@@ -87,7 +90,7 @@ void TNFeR::LerIdentidade(const Trecho& documento)
     nota_.infNFe.ID = dfe::SemBrancosARecolher(infNFe.Atributo("Id").Texto());
     if (nota_.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
-    ConferirId(infNFe);
+    ConferirIdDaNota(infNFe);
 
     const std::optional<double> versao = infNFe.Atributo("versao").Numero();
     if (!versao)

@@ -9,6 +9,9 @@
 
 namespace velvora::nfe {
 
+/// Refuses at the attribute an `Id` of `infNFe` that is not "NFe" and the 44 digits of a key; its blanks collapse.
+void ConferirIdDaNota(const Trecho& infNFe);
+
 class TNFeR {
 public:
     explicit TNFeR(TNFe& nota) : nota_(nota) {}

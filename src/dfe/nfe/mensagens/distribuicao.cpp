@@ -7,6 +7,7 @@
 #include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
+#include "dfe/nfe/leitor.h"
 #include "dfe/nfe/mensagens/autorizacao.h"
 #include "dfe/xml/namespaces.h"
 
@@ -26,9 +27,10 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
     const CamposDoGrupo processado(leitor.Tudo().Grupo("nfeProc"));
     const Trecho infNFe = CamposDoGrupo(processado.Exigido("NFe")).Exigido("infNFe");
     TNFe nota;
-    nota.infNFe.ID = infNFe.Atributo("Id").Texto();
+    nota.infNFe.ID = dfe::SemBrancosARecolher(infNFe.Atributo("Id").Texto());
     if (nota.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
+    ConferirIdDaNota(infNFe);
     nota.infNFe.Versao = LerDouble(infNFe.Atributo("versao").Texto()).value_or(nota.infNFe.Versao);
     for (const char* grupo : kGruposDaNota) {
         if (!infNFe.Filho(grupo))
