@@ -278,7 +278,10 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
         LidaCom("a docZip in an instruction of the reason", corpo, "</xMotivo>", "<?x " + falso + "?>", lido),
-        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + falso + "]]>", lido),
+        // Short enough for the reason's 255 characters.
+        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>",
+                "<![CDATA[<docZip NSU=\"000000000000040\" schema=\"procCTe_v3.00.xsd\">H4sIAAAAAAAAA</docZip>]]>",
+                lido),
         LidaCom("a docZip in a comment", corpo, "<docZip", "<!-- " + falso + " -->", lido),
         {"every element of the answer under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
         {"the processed CT-e's protocol under a prefix of the CT-e's namespace",
