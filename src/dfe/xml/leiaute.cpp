@@ -337,8 +337,11 @@ std::vector<Trecho> Leiaute::Elementos(QByteArrayView tag) const
         Conhecer(tag);
         return filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
     }
-    std::vector<Trecho> itens = lidos_->filhos.Todos(Vista(tag), FilhosDosGrupos::Chave(Vista(tag)));
-    return itens.empty() && !filhos_ ? grupo_->Grupos(Vista(tag)) : itens;
+    FilhosDosGrupos& filhos = lidos_->filhos;
+    const uint32_t chave = FilhosDosGrupos::Chave(Vista(tag));
+    std::vector<Trecho> itens = filhos.Todos(Vista(tag), chave);
+    // Below the children only where some element there may bear the name, in any case.
+    return itens.empty() && !filhos_ && !filhos.Ausente(chave, false) ? grupo_->Grupos(Vista(tag)) : itens;
 }
 
 void Leiaute::RecusarRepetido(const Trecho& outro) const

@@ -208,6 +208,9 @@ public:
         }
     }
 
+    /// Of a list of values that stand side by side with no group around each, every element, each known as read.
+    std::vector<Trecho> Repetidos(QByteArrayView tag) const { return Elementos(tag); }
+
     /// Reads the one group of a choice that the current group holds, whichever of `tags` it is, by `campos`; the
     /// others are known there, and a second of them refuses the document. Gives whether there was one. A writer
     /// names the group that it writes, with Grupo.
@@ -225,6 +228,8 @@ public:
         const QByteArrayView tag = tags.Escrita();
         if (gerador_)
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
+        else if (SemNenhum(tags))
+            Converter(Conteudo(), tipo, membro, 0);
         else if (grupo_) {
             const Conteudo lido = Ler(tags);
             if constexpr (ComCodigo<T>)
@@ -250,6 +255,8 @@ public:
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, *membro, descricao);
         else if (gerador_ && ocorrencia == Obrigatorio)
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, "", descricao);
+        else if (SemNenhum(tags))
+            membro.reset();
         else if (grupo_) {
             const Conteudo lido = Ler(tags);
             if constexpr (ComCodigo<T>)
@@ -306,6 +313,8 @@ public:
             Fechar(tag, std::move(idExterno));
             return !seTiver_ || Conservar(marca);
         }
+        if (SemNenhum(tags))
+            return false;
         const Trecho achado = Achar(tags);
         return LerDentro(achado, campos);
     }
@@ -379,6 +388,20 @@ private:
     };
 
     bool ComTabela() const { return lidos_ && lidos_->filhos.ComTabela(); }
+    /// In a group read by its table of children, whether no element that the tags name stands in it, nor below it
+    /// unless SoFilhos: told at a glance, as most of the fields that a layout may have in a group are absent. Such a
+    /// field reads as the empty value of its type, and has nothing to be held to.
+    bool SemNenhum(const Tags& tags) const
+    {
+        if (!grupo_ || !ComTabela())
+            return false;
+        const FilhosDosGrupos& filhos = lidos_->filhos;
+        for (size_t i = 0; i < tags.Todas().size(); ++i) {
+            if (!filhos.Ausente(tags.Chave(i), filhos_))
+                return false;
+        }
+        return true;
+    }
 
     /// Where the writing stood before a group.
     struct Marca {

@@ -280,6 +280,7 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
                                                  "CodigoMunicipio",
                                                  "Uf",
                                                  "cMunFG",
+                                                 "MunicipioIncidencia",
                                                  "NumeroRPS",
                                                  "SerieRPS",
                                                  "refNF"};
@@ -298,8 +299,17 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
     if (classe == "date with T09:15:00" && (folha.nome == "Competencia" || folha.nome == "DataEmissao") &&
         corpus.leiaute == loABRASFv2)
         return Alem::DataComoMomento;
-    static const std::set<QString> semPadrao = {
-        "DataEmissao", "DataEmissaoRps", "DataEmissaoRPS", "DataEmissaoNFe", "Competencia", "CodigoMunicipio", "Cep"};
+    static const std::set<QString> semPadrao = {"DataEmissao",
+                                                "DataEmissaoRps",
+                                                "DataEmissaoRPS",
+                                                "DataEmissaoNFe",
+                                                "Competencia",
+                                                "CodigoMunicipio",
+                                                "Cep",
+                                                "DataHoraCancelamento",
+                                                "DataHora",
+                                                "CodigoCnae",
+                                                "MunicipioIncidencia"};
     if (semPadrao.contains(folha.nome) && classe.startsWith("blank "))
         return Alem::Validador;
     // The family's table takes what any of its providers' schemas takes: the second layout's 2.04 a street of 255
@@ -400,6 +410,9 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
             const FamiliaHostil geracao = ComoGeracao(familia);
             corpora.push_back({"ABRASF 2 (Fiorilli), the generation", geracao, geracao.documento(nota), nota,
                                "FIORILLI/nfse_v201.xsd", proFiorilli, loABRASFv2, kNameSpaceABRASF, igual});
+            const QByteArray todos = ComTodosOsGruposV2(nota);
+            corpora.push_back({"ABRASF 2 (Fiorilli), a note of every group", familia, familia.documento(todos), todos,
+                               "FIORILLI/nfse_v201.xsd", proFiorilli, loABRASFv2, kNameSpaceABRASF, igual});
         } else if (nome == "ABRASF 1 (Ginfes)") {
             // The first layout's note as the model's schema has it (its "id", the competence as a moment, the
             // note's signature), judged by the copy of the model whose namespace is the city's.
@@ -412,6 +425,10 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
             curitiba.provedor = "ISSCuritiba";
             corpora.push_back({"ABRASF 1 (ISS Curitiba), the RPS's note", curitiba,
                                EmOutroNameSpace(familia.documento(v1), kNameSpaceABRASF, kCuritiba), v1,
+                               "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba});
+            const QByteArray todos = ComTodosOsGruposV1(v1);
+            corpora.push_back({"ABRASF 1 (ISS Curitiba), a note of every group", curitiba,
+                               EmOutroNameSpace(familia.documento(todos), kNameSpaceABRASF, kCuritiba), todos,
                                "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba});
         } else if (nome == "SP") {
             corpora.push_back({"SP", familia, familia.documento(nota), nota, "PAULISTANA/RetornoConsulta_v01.xsd",
@@ -651,8 +668,9 @@ TEST(TiposDoProvedor, AnIssdsfNumberIsHeldToItsBoundAsWellAsItsDigits)
 // One test per answer, so that each runs well within a test's time; the corpus is the same.
 INSTANTIATE_TEST_SUITE_P(Respostas, CorpusDeMutacoes,
                          testing::Values("ABRASF 1 (ISS Curitiba), the RPS's note",
+                                         "ABRASF 1 (ISS Curitiba), a note of every group",
                                          "ABRASF 2 (Fiorilli), the RPS's note", "ABRASF 2 (Fiorilli), the generation",
-                                         "SP", "ISSDSF"),
+                                         "ABRASF 2 (Fiorilli), a note of every group", "SP", "ISSDSF"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string nome;
                              for (const char c : std::string_view(info.param))
