@@ -304,24 +304,35 @@ std::pair<Trecho, Trecho> Leiaute::PrimeiroDaTabela(const Tags& tags, Serve serv
     return {};
 }
 
+/// Each tag's value is taken from the table with no element made for it; below the children (and the group itself,
+/// when that is its own name) only where no child bears it.
 Conteudo Leiaute::LerDaTabela(const Tags& tags) const
 {
-    Conteudo lido, vazio;
-    PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
-        lido = campo.Valor();
+    FilhosDosGrupos& filhos = lidos_->filhos;
+    const std::span<const QByteArrayView> todas = tags.Todas();
+    // An element that stands empty is there, though it holds no value.
+    Conteudo vazio;
+    for (size_t i = 0; i < todas.size(); ++i) {
+        const uint32_t chave = tags.Chave(i);
+        if (filhos.Ausente(chave, filhos_))
+            continue;
+        const std::string_view tag = Vista(todas[i]);
+        uint32_t segundo = 0;
+        Conteudo lido = filhos.Valor(tag, chave, segundo);
+        if (!lido.Presente() && !filhos_)
+            lido = filhos.Abaixo(tag, chave).Valor();
         if (lido.Vazio()) {
             if (lido.Presente() && !vazio.Presente())
                 vazio = lido;
-            return false;
+            continue;
         }
-        if (outro)
-            RecusarRepetido(outro);
-        return true;
-    });
-    // An element that stands empty is there, though it holds no value. One name returned, built in its place.
-    if (lido.Vazio() && vazio.Presente())
-        lido = vazio;
-    return lido;
+        if (segundo != 0)
+            RecusarRepetido(filhos.Elemento(segundo));
+        if (i + 1 < todas.size())
+            ConhecerDepois(tags, i);
+        return lido;
+    }
+    return vazio;
 }
 
 void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const

@@ -28,7 +28,7 @@ QByteArray ConhecimentoDeOutro(const QString& chave, const QString& xNome, int c
 QByteArray Distribuidos(const QByteArray& documentos, const QByteArray& ultNSU = "000000000000003")
 {
     return RetornoCTe("retDistDFeInt", 138,
-                      "<dhResp>2024-03-15T10:31:00-03:00</dhResp>" + Tag("ultNSU", ultNSU) + Tag("maxNSU", ultNSU) +
+                      "<dhResp>2024-03-15T10:31:00</dhResp>" + Tag("ultNSU", ultNSU) + Tag("maxNSU", ultNSU) +
                           "<loteDistDFeInt>" + documentos + "</loteDistDFeInt>");
 }
 
