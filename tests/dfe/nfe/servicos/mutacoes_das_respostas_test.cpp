@@ -7,6 +7,8 @@
 
 #include <array>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace velvora::nfe {
@@ -88,7 +90,32 @@ struct Via {
     std::function<QString()> ler;
     std::function<QString()> estado;   ///< what a refusal must leave as it was
     std::vector<QByteArray> fora = {}; ///< the elements whose leaves are not changed
+    /// Whether what the answer leads to is also valid: the note that a consultation's protocol is joined to.
+    std::function<bool(const QByteArray&)> tambem = {};
 };
+
+/// Whether the protocol of the consultation `resposta`, joined to its note, is one that the processed note's layout
+/// takes: its protocol typed as the receipt of its version types it. A protocol of a layout of no processed note
+/// known here is not joined as one.
+bool ProcessadaAceita(const QByteArray& resposta, const QString& schemas)
+{
+    const qsizetype inicio = resposta.indexOf("<protNFe"), fim = resposta.indexOf("</protNFe>");
+    if (inicio < 0 || fim < inicio)
+        return true;
+    const QByteArray protocolo = resposta.mid(inicio, fim + 10 - inicio);
+    const QRegularExpressionMatch versao =
+        QRegularExpression(R"re(^<protNFe[^>]*\bversao="(4\.00|3\.10)")re").match(QString::fromUtf8(protocolo));
+    if (!versao.hasMatch())
+        return true;
+    const QByteArray recibo =
+        Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo), "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + protocolo,
+             versao.captured(1).toUtf8());
+    static std::map<QString, std::unique_ptr<JuizDeSchema>> juizes;
+    std::unique_ptr<JuizDeSchema>& juiz = juizes[schemas + "/retConsReciNFe_v" + versao.captured(1) + ".xsd"];
+    if (!juiz)
+        juiz = std::make_unique<JuizDeSchema>(schemas + "/retConsReciNFe_v" + versao.captured(1) + ".xsd");
+    return juiz->Aceita(recibo);
+}
 
 /// A correction letter of the note of `chave` as a consultation gives it, with its registration. The event is the
 /// issuer's, signed in the signature's form alone: its leaves are left as they are.
@@ -153,7 +180,7 @@ struct MutacoesDasRespostas : RespostasDaNFe {
                 const bool valido =
                     (juiz.Aceita(texto) || (SoDeBrancosRecolhidos(folha, mutacao.valor) &&
                                             juiz.Aceita(ComValor(via.resposta, folha, mutacao.valor.trimmed())))) &&
-                    !ValidadorFalha(folha, mutacao.valor);
+                    !ValidadorFalha(folha, mutacao.valor) && (!via.tambem || via.tambem(texto));
                 const QString queixa = juiz.Queixa();
                 const auto [lido, recusa] = Tentar(via, texto);
                 const QString caso = QString("%1: %2 (%3) = \"%4\"")
@@ -238,12 +265,16 @@ struct MutacoesDasRespostas : RespostasDaNFe {
              Raiz("retConsSitNFe", 100, {},
                   "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave) +
                       kProtocolos.Prot(chave, 100, digest)),
-             "retConsSitNFe_v4.00", soap("nfeConsultaNF2Result"),
+             "retConsSitNFe_v4.00",
+             soap("nfeConsultaNF2Result"),
              [this](const QByteArray& corpo) {
                  NovaNota();
                  sefaz.Responder(corpo);
              },
-             [this] { return Consulta(); }, nada},
+             [this] { return Consulta(); },
+             nada,
+             {},
+             [this](const QByteArray& resposta) { return ProcessadaAceita(resposta, todos); }},
             {"receipt",
              Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo),
                   "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<cMsg>12</cMsg><xMsg>Aviso</xMsg>" +
