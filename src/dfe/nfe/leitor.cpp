@@ -77,6 +77,14 @@ void TNFeR::ConferirEnvoltorio(const Trecho& documento)
         ConferirVersaoEId(protocolo);
         ConferirVersaoEId(protocolo.Filho("infProt"));
     }
+    // The wrapper is of its note's layout, or of its protocol's where a later service joined the two.
+    const Conteudo versao = raiz.Atributo("versao");
+    const QString daNota = documento.Grupo("infNFe").Atributo("versao").Texto();
+    const QString doProtocolo = protocolo.Atributo("versao").Texto();
+    if (envolvida && versao.Presente() && versao.Texto() != daNota && versao.Texto() != doProtocolo)
+        throw EVEVaDFeErro(AtributoForaDoTipo(raiz, "versao",
+                                              QString("\"%1\"; é a versão da nota (%2) ou a do seu protocolo (%3).")
+                                                  .arg(versao.Texto(), daNota, doProtocolo)));
     ConferirFilhos(protocolo, {"infProt", "Signature"});
     ConferirFilhos(protocolo.Filho("infProt"),
                    {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"});

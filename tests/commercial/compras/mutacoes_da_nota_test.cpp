@@ -347,17 +347,16 @@ TEST_F(MutacoesDaNota, AProcessedNoteOf310IsJudgedByItsLayoutsTypesWithTheSchema
     const struct {
         const char* caso;
         QByteArray xml;
-        const char* elemento;   ///< where both refuse it; none where it is taken
-        int linha = 0;          ///< of the file, where the schema refuses it
-        bool semSchemas = true; ///< whether the tables alone take it
+        const char* elemento; ///< where both refuse it; none where it is taken
+        int linha = 0;        ///< of the file, where the schema refuses it
     } casos[] = {
         {"a valid note", proc, nullptr},
-        {"a freight modality that 3.10 lacks", com("modFrete", "3"), "modFrete", 3, false},
-        {"a protocol number a digit short", com("nProt", "13524000000007"), "nProt", 4, false},
-        {"a protocol's status of four digits", com("cStat", "1000"), "cStat", 4, false},
-        // The wrapper's version is its note's: 4.00's wrapper holds a note of 4.00. The reader holds its form alone.
+        {"a freight modality that 3.10 lacks", com("modFrete", "3"), "modFrete", 3},
+        {"a protocol number a digit short", com("nProt", "13524000000007"), "nProt", 4},
+        {"a protocol's status of four digits", com("cStat", "1000"), "cStat", 4},
+        // The wrapper's version is its note's (or, where a later service joined them, its protocol's).
         {"a wrapper of 4.00", QByteArray(proc).replace("<nfeProc versao=\"3.10\"", "<nfeProc versao=\"4.00\""),
-         "nfeProc", 2, true},
+         "nfeProc", 2},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -369,20 +368,16 @@ TEST_F(MutacoesDaNota, AProcessedNoteOf310IsJudgedByItsLayoutsTypesWithTheSchema
             ASSERT_EQ(notas.size(), 1u);
             EXPECT_EQ(notas[0].procNFe.nProt, "135240000000077");
             EXPECT_EQ(notas[0].procNFe.cStat, 100);
-        } else {
-            // The schema's complaint names the element and the file's line: the wrapper's tag is on the second, the
-            // note on the third and the protocol on the fourth.
-            EXPECT_THAT(MensagemLancada<Erro>([&] { LerNotasDoFornecedorComSchemas(arquivo, schemas); }),
-                        testing::AllOf(Contem("leiauteNFe_v3.10.xsd"),
-                                       Contem(QString("Linha %1, coluna").arg(caso.linha)),
-                                       Contem(QString("elemento %1").arg(caso.elemento))));
-        }
-        if (caso.semSchemas) {
             EXPECT_EQ(LerNotasDoFornecedor(arquivo).size(), 1u);
-        } else {
-            EXPECT_THAT(MensagemLancada<Erro>([&] { LerNotasDoFornecedor(arquivo); }),
-                        testing::AllOf(Contem(QString("<%1>").arg(caso.elemento)), Contem("linha"), Contem("coluna")));
+            continue;
         }
+        // The schema's complaint names the element and the file's line: the wrapper's tag is on the second, the note
+        // on the third and the protocol on the fourth.
+        EXPECT_THAT(MensagemLancada<Erro>([&] { LerNotasDoFornecedorComSchemas(arquivo, schemas); }),
+                    testing::AllOf(Contem("leiauteNFe_v3.10.xsd"), Contem(QString("Linha %1, coluna").arg(caso.linha)),
+                                   Contem(QString("elemento %1").arg(caso.elemento))));
+        EXPECT_THAT(MensagemLancada<Erro>([&] { LerNotasDoFornecedor(arquivo); }),
+                    testing::AllOf(Contem(QString("<%1>").arg(caso.elemento)), Contem("linha"), Contem("coluna")));
     }
 }
 
