@@ -15,9 +15,6 @@ namespace {
 /// The groups without which no CT-e or CT-e OS is whole.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "vPrest"};
 
-/// The layout whose types the reader knows; another is read by its fields' forms alone.
-constexpr double kVersaoComTipos = 3.00;
-
 bool TemDigito(const QString& texto)
 {
     return std::ranges::any_of(texto, [](QChar letra) { return letra.isDigit(); });

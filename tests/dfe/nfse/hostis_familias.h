@@ -12,6 +12,7 @@
 
 #include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/mutacoes/mutacoes.h"
 #include "support/net/servidor_http.h"
 #include "support/nfse/provedor.h"
 
@@ -175,16 +176,6 @@ inline QByteArray NotaABRASFv2(const CamposDaNota& c)
            "<OptanteSimplesNacional>2</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal>"
            "</InfDeclaracaoPrestacaoServico>" +
            AssinaturaDoRps(c.rps) + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
-}
-
-/// The text with each `de` made its `para`, each of them found once.
-inline QByteArray Trocando(QByteArray xml, std::initializer_list<std::pair<QByteArray, QByteArray>> trocas)
-{
-    for (const auto& [de, para] : trocas) {
-        EXPECT_EQ(xml.count(de), 1) << de.toStdString();
-        xml.replace(de, para);
-    }
-    return xml;
 }
 
 /// The first layout's note with every group that its schema lets a note carry: the special regime, the note that it
