@@ -457,8 +457,9 @@ public:
             lugarDe_ = std::move(lugarDe);
             noArquivo_.reserve(marcas_.capacity());
         }
-        void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
-                      qsizetype noArquivo);
+        /// Inlined into the writer, which calls it for every start tag.
+        [[gnu::always_inline]] void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos,
+                                             int profundidade, qsizetype noArquivo);
         /// The names of such a text are matched without regard to case, as the structured rules read them; a field
         /// read once then refuses a second of its name, as CamposUnicos says.
         void NomesSemCaixa() { semCaixa_ = camposUnicos_ = true; }
@@ -472,7 +473,8 @@ public:
     private:
         friend class DocumentoXml;
 
-        void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade = 0);
+        [[gnu::always_inline]] void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma,
+                                           int profundidade = 0);
 
         std::vector<Marca> marcas_;
         std::vector<Posicao> lugares_;     ///< of each tag, when the text is structured; a closing tag's is unused
