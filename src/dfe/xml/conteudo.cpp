@@ -8,6 +8,7 @@
 #include "dfe/xml/tipo_do_leiaute.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -28,30 +29,36 @@ constexpr bool Digito(char c)
     return c >= '0' && c <= '9';
 }
 
-/// Digits with a point and at most four decimals.
+/// Digits with a point between them and at most four decimals, read in one pass.
 std::optional<Currency> MoedaSimples(std::string_view texto)
 {
     constexpr size_t kMaiorSemEstouro = 14;
-    if (texto.size() > kMaiorSemEstouro)
+    // What each count of decimals is multiplied by, from none to all of the places that a Currency has.
+    constexpr auto kEscalas = [] {
+        std::array<qint64, Currency::casas + 1> escalas{};
+        for (qint64 escala = Currency::escala; qint64 & cada : escalas) {
+            cada = escala;
+            escala /= 10;
+        }
+        return escalas;
+    }();
+    if (texto.empty() || texto.size() > kMaiorSemEstouro)
         return std::nullopt;
     qint64 digitos = 0;
-    qint64 escala = Currency::escala;
-    bool depoisDoPonto = false;
-    for (const char c : texto) {
-        if (c == '.' && !depoisDoPonto) {
-            depoisDoPonto = true;
-            continue;
-        }
-        if (!Digito(c) || escala == 1)
+    size_t ponto = texto.size();
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const unsigned digito = unsigned(static_cast<unsigned char>(texto[i])) - '0';
+        if (digito <= 9)
+            digitos = digitos * 10 + digito;
+        else if (texto[i] == '.' && ponto == texto.size())
+            ponto = i;
+        else
             return std::nullopt;
-        digitos = digitos * 10 + (c - '0');
-        if (depoisDoPonto)
-            escala /= 10;
     }
-    // A point must stand between digits.
-    if (texto.empty() || texto.front() == '.' || texto.back() == '.')
+    const size_t casas = ponto == texto.size() ? 0 : texto.size() - ponto - 1;
+    if (ponto == 0 || (ponto < texto.size() && casas == 0) || casas >= kEscalas.size())
         return std::nullopt;
-    return Currency::DeBruto(digitos * escala);
+    return Currency::DeBruto(digitos * kEscalas[casas]);
 }
 
 /// The number at the place that `parte` has in `mascara`; -1 when that is not all digits.

@@ -208,7 +208,26 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
 {
     if (gerador_)
         gerador_->wCampoCNPJCPF(idCNPJ, idCPF, membro, ocorrencia, zeros);
-    else {
+    else if (grupo_ && ComTabela()) {
+        // Each read from the table where it is the group's own child or stands nowhere in it, as the searches of the
+        // group would find it; elsewhere by them.
+        FilhosDosGrupos& filhos = lidos_->filhos;
+        constexpr uint32_t kCNPJ = FilhosDosGrupos::Chave("CNPJ"), kCPF = FilhosDosGrupos::Chave("CPF");
+        uint32_t segundo = 0;
+        const Conteudo cnpj = filhos.Valor("CNPJ", kCNPJ, segundo);
+        if (!cnpj.Presente() && !filhos.Ausente(kCNPJ, false)) {
+            filhos.Conhecer("CPF", kCPF);
+            ConferirTipo(grupo_->CampoFilho("CPF"));
+            membro = grupo_->CampoCNPJCPF();
+            return;
+        }
+        ConferirTipo(cnpj);
+        const Conteudo cpf = filhos.Valor("CPF", kCPF, segundo);
+        ConferirTipo(cpf);
+        membro = !cnpj.Vazio()                                   ? cnpj.Texto()
+                 : cpf.Presente() || filhos.Ausente(kCPF, false) ? cpf.Texto()
+                                                                 : grupo_->CampoCNPJCPF();
+    } else {
         Conhecer("CNPJ");
         Conhecer("CPF");
         if (grupo_) {
@@ -217,6 +236,13 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
             membro = grupo_->CampoCNPJCPF();
         }
     }
+}
+
+bool Leiaute::TemFilho(std::string_view nome) const
+{
+    if (grupo_ && ComTabela())
+        return static_cast<bool>(lidos_->filhos.Achar(nome, FilhosDosGrupos::Chave(nome)).first);
+    return grupo_ && grupo_->Filho(nome);
 }
 
 bool Leiaute::Conservar(const Marca& marca) const

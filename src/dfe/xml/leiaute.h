@@ -57,8 +57,7 @@ class Tags {
 public:
     template <size_t N>
     consteval Tags(const char (&tag)[N])
-        : nomes_{QByteArrayView(tag, N - 1)}, chaves_{FilhosDosGrupos::Chave({tag, N - 1})}, quantas_(1),
-          comChaves_(true)
+        : nomes_{QByteArrayView(tag, N - 1)}, chaves_{FilhosDosGrupos::Chave({tag, N - 1})}, quantas_(1)
     {
     }
     template <class Texto>
@@ -67,29 +66,29 @@ public:
     }
     /// Which must outlive the call.
     Tags(const QByteArray& tag) : Tags(QByteArrayView(tag)) {}
-    Tags(QByteArrayView tag) : nomes_{tag}, quantas_(1) {}
+    /// A tag known only as the program runs has its key worked out once, for each search that reads it.
+    Tags(QByteArrayView tag) : nomes_{tag}, chaves_{ChaveDe(tag)}, quantas_(1) {}
 
     QByteArrayView Escrita() const { return nomes_[0]; }
     std::span<const QByteArrayView> Todas() const { return std::span(nomes_).first(quantas_); }
     /// The key of the `i`-th name, as FilhosDosGrupos takes it.
-    uint32_t Chave(size_t i) const
-    {
-        return comChaves_ ? chaves_[i] : FilhosDosGrupos::Chave({nomes_[i].data(), size_t(nomes_[i].size())});
-    }
+    uint32_t Chave(size_t i) const { return chaves_[i]; }
 
 private:
     friend Tags Ou(QByteArrayView, QByteArrayView, QByteArrayView);
 
+    static uint32_t ChaveDe(QByteArrayView tag) { return FilhosDosGrupos::Chave({tag.data(), size_t(tag.size())}); }
+
     std::array<QByteArrayView, 3> nomes_;
     std::array<uint32_t, 3> chaves_{};
     size_t quantas_;
-    bool comChaves_ = false;
 };
 
 inline Tags Ou(QByteArrayView tag, QByteArrayView outra, QByteArrayView terceira = {})
 {
     Tags tags(tag);
     tags.nomes_ = {tag, outra, terceira};
+    tags.chaves_ = {tags.chaves_[0], Tags::ChaveDe(outra), Tags::ChaveDe(terceira)};
     tags.quantas_ = terceira.isEmpty() ? 2 : 3;
     return tags;
 }
@@ -210,6 +209,10 @@ public:
 
     /// Of a list of values that stand side by side with no group around each, every element, each known as read.
     std::vector<Trecho> Repetidos(QByteArrayView tag) const { return Elementos(tag); }
+
+    /// Whether the group being read holds a child named `nome` as written, found in its table where it has one; a
+    /// child of the name in another case is refused as a reading refuses it.
+    bool TemFilho(std::string_view nome) const;
 
     /// Reads the one group of a choice that the current group holds, whichever of `tags` it is, by `campos`; the
     /// others are known there, and a second of them refuses the document. Gives whether there was one. A writer
