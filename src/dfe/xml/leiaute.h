@@ -207,6 +207,23 @@ public:
         }
     }
 
+    /// The same of elements that the model does not keep, each held to the type that the layout gives it here.
+    void ConhecerNoTipo(const Tags& tags) const
+    {
+        Conhecer(tags);
+        if (!lidos_ || !lidos_->tipos || !grupo_)
+            return;
+        for (size_t i = 0; i < tags.Todas().size(); ++i) {
+            const std::string_view tag = Vista(tags.Todas()[i]);
+            if (!lidos_->filhos.ComTabela()) {
+                ConferirElemento(grupo_->Filho(tag));
+            } else if (!lidos_->filhos.Ausente(tags.Chave(i), true)) {
+                uint32_t segundo = 0;
+                ConferirTipo(lidos_->filhos.Valor(tag, tags.Chave(i), segundo));
+            }
+        }
+    }
+
     /// Of a list of values that stand side by side with no group around each, every element, each known as read.
     std::vector<Trecho> Repetidos(QByteArrayView tag) const { return Elementos(tag); }
 

@@ -354,9 +354,9 @@ TEST_F(NotaDeFora, ANoteOfTheGroupsThatFewNotesCarryIsStoredAndAValueOutOfTypeIn
     Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
 }
 
-// Handed on: the note's reader names these elements as known and reads them by hand or not at all, with no type, and
-// keeps the count of seals in 32 bits (src/dfe/nfe, the reader's descriptions and its model).
-TEST_F(NotaDeFora, DISABLED_TheValuesThatTheNotesReaderKnowsButDoesNotReadAreHeldToTheirTypes)
+// The values that the note's model does not keep, or that its reader takes by hand, are held to their types too, and
+// a count of seals of twelve digits is taken whole.
+TEST_F(NotaDeFora, TheValuesThatTheNotesReaderKnowsButDoesNotReadAreHeldToTheirTypes)
 {
     if (DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd").isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
