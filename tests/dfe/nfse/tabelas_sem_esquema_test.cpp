@@ -163,9 +163,14 @@ TEST(TabelasSemEsquema, AValueOfTheFullerNotesOutsideItsLayoutsTypeIsRefusedAtIt
     };
     const QByteArray conam = "<VlNFS>300.00</VlNFS>", governa = "<VlrUnt>10,50</VlrUnt>";
     const std::vector<Caso> casos = {
-        // Equiplano: the cancellation's moment; the RPS number a whole number.
+        // Equiplano: the cancellation's moment; the RPS number a whole number; the note's number a text of 15
+        // characters at most, as the family's cancellation writes it.
         {proEquiplano, "2026-03-12T16:00:00", "2026-03-12T25:00:00", "dtCancelamento"},
         {proEquiplano, "<nrRps>123<", "<nrRps>-123<", "nrRps"},
+        {proEquiplano, "<nrNfse>321<", "<nrNfse>3210000000000000<", "nrNfse"},
+        {proEquiplano, "<nrNfse>321<", "<nrNfse>  <", "nrNfse"},
+        {proEquiplano, "<nrNfse>321<", "<nrNfse>321000000000000<", nullptr,
+         [](const TNFSe& nota) { return nota.Numero == "321000000000000"; }},
         // Governa: the service lines' money, with a comma, of 14 integer digits at most.
         {proGoverna, governa, "<VlrUnt>10.50</VlrUnt>", "VlrUnt"},
         {proGoverna, governa, "<VlrUnt>123456789012345,00</VlrUnt>", "VlrUnt"},
