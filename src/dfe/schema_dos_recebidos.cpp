@@ -86,11 +86,17 @@ QString SchemaDaVersao(const QString& pasta, const QString& nome, double versao)
     return !schema.Caminho.isEmpty() && qFuzzyCompare(schema.Versao, versao) ? schema.Caminho : QString();
 }
 
+/// "O XML da NF-e não confere com o Schema publicado (nfe_v4.00.xsd): " and what the schema says.
+[[noreturn]] void RecusarPeloSchema(const Familia& familia, const QString& nome, const Veredito& veredito)
+{
+    throw EVEVaDFeErro(QString("O XML d%1 %2 não confere com o Schema publicado (%3): %4")
+                           .arg(familia.Artigo, familia.Nome, nome, veredito.MsgErro));
+}
+
 [[noreturn]] void RecusarPeloSchema(const Familia& familia, const QString& pasta, const QString& schema,
                                     const Veredito& veredito)
 {
-    throw EVEVaDFeErro(QString("O XML d%1 %2 não confere com o Schema publicado (%3): %4")
-                           .arg(familia.Artigo, familia.Nome, QDir(pasta).relativeFilePath(schema), veredito.MsgErro));
+    RecusarPeloSchema(familia, QDir(pasta).relativeFilePath(schema), veredito);
 }
 
 /// "<modal> 01 (na linha 3, coluna 9)": the code that names a part's element, and where it is written.
@@ -194,6 +200,77 @@ LugarNoArquivo LugarDe(const DocumentoRecebido& documento)
 {
     const Posicao fimDaRaiz = documento.fimDaRaiz;
     return {documento.inicio.linha, documento.inicio.coluna, fimDaRaiz.linha, fimDaRaiz.coluna};
+}
+
+/// "leiauteNFe_v3.10.xsd, tipo TNFe": the published file and the type of it that judged.
+QString NomeDoTipo(const QString& pasta, const SchemaSobreLeiaute& schema, const QByteArray& tipo)
+{
+    return QString("%1, tipo %2").arg(QDir(pasta).relativeFilePath(schema.leiaute), QString::fromLatin1(tipo));
+}
+
+/// The wrapper's element ("nfeProc") holding one child of the type `tipo` and one passed over, in the order of
+/// `primeiro`; with its version held to the layout's type of versions where `comVersao`, and any attribute otherwise.
+QByteArray EnvoltorioCom(const QByteArray& raiz, const QByteArray& filho, const QByteArray& tipo, bool primeiro,
+                         const QByteArray& tipoDaVersao, bool comVersao)
+{
+    const QByteArray qualquer = R"(<xs:any namespace="##targetNamespace" processContents="skip"/>)";
+    const QByteArray elemento = "<xs:element name=\"" + filho + "\" type=\"" + tipo + "\"/>";
+    return "<xs:element name=\"" + raiz + "\"><xs:complexType><xs:sequence>" +
+           (primeiro ? elemento + qualquer : qualquer + elemento) + "</xs:sequence>" +
+           (comVersao ? "<xs:attribute name=\"versao\" type=\"" + tipoDaVersao + "\" use=\"required\"/>"
+                      : QByteArray(R"(<xs:anyAttribute processContents="skip"/>)")) +
+           "</xs:complexType></xs:element>";
+}
+
+/// A wrapped document whose layout's set publishes no schema of its wrapper ("procNFe" of 3.10), judged by the types
+/// that the layout's file gives what the wrapper holds, over the whole text so that each complaint names the file's
+/// place: first the document by its layout's type ("TNFe"), the protocol passed over; then the protocol by the type
+/// that the layout of its own version gives it ("TProtNFe"), the document passed over. With both of one layout, that
+/// is what the wrapper's type in the layout's file ("TNfeProc") judges; a later service joins an earlier note to a
+/// protocol of its own layout. The wrapper's version is its document's or its protocol's, held to that layout's type.
+/// Gives what passed unjudged, as ValidarPeloSchema does; nothing where the layout's file is not in the folder or
+/// declares no such types.
+std::optional<QString> ValidarPelosTipos(const DocumentoRecebido& documento, const Trecho& tudo, const Familia& familia,
+                                         const QString& pasta, const Trecho& assinado, ValidadorDeSchemas& validador,
+                                         SemSchemaDaVersao semSchema)
+{
+    const QByteArray sigla(familia.Sigla), protocolo = familia.Protocolo();
+    const QByteArray tipo = 'T' + sigla, tipoDaVersao = "TVer" + sigla, tipoDoProtocolo = "TP" + protocolo.sliced(1);
+    const QString nomeDoLeiaute = "leiaute" + QString::fromLatin1(sigla);
+    const Trecho envoltorio = tudo.PrimeiroFilho();
+    const QByteArray raiz = QByteArray::fromStdString(std::string(envoltorio.Nome()));
+    const QString versao = assinado.Atributo("versao=").Texto();
+    const QString leiaute = SchemaDaVersao(pasta, nomeDoLeiaute, LerDouble(versao).value_or(0));
+    if (raiz.isEmpty() || leiaute.isEmpty() ||
+        !validador.Declara(leiaute, {tipo.constData(), tipoDaVersao.constData()}))
+        return std::nullopt;
+    const bool versaoDoDocumento = envoltorio.Atributo("versao=").Texto() == versao;
+    const SchemaSobreLeiaute doDocumento{leiaute, raiz + '.' + sigla + (versaoDoDocumento ? "" : ".semVersao"),
+                                         EnvoltorioCom(raiz, sigla, tipo, true, tipoDaVersao, versaoDoDocumento),
+                                         familia.NameSpace};
+    if (const Veredito veredito = validador.Validar(documento.xml, doDocumento, LugarDe(documento)); !veredito)
+        RecusarPeloSchema(familia, NomeDoTipo(pasta, doDocumento, tipo), veredito);
+
+    QString semJuizo;
+    const Trecho doProtocolo = envoltorio.Filho(protocolo.toStdString());
+    const QString escrita = doProtocolo.Atributo("versao=").Texto();
+    const QString leiauteDoProtocolo = SchemaDaVersao(pasta, nomeDoLeiaute, LerDouble(escrita).value_or(0));
+    if (leiauteDoProtocolo.isEmpty() ||
+        !validador.Declara(leiauteDoProtocolo, {tipoDoProtocolo.constData(), tipoDaVersao.constData()})) {
+        semJuizo = SemSchema(semSchema, RecusaEm(familia, doProtocolo,
+                                                 QString("<%1> é da versão %2, que os Schemas publicados da pasta não "
+                                                         "descrevem.")
+                                                     .arg(QString::fromLatin1(protocolo), escrita)));
+    } else {
+        const SchemaSobreLeiaute schema{
+            leiauteDoProtocolo, raiz + '.' + protocolo + (versaoDoDocumento ? ".semVersao" : ""),
+            EnvoltorioCom(raiz, protocolo, tipoDoProtocolo, false, tipoDaVersao, !versaoDoDocumento),
+            familia.NameSpace};
+        if (const Veredito veredito = validador.Validar(documento.xml, schema, LugarDe(documento)); !veredito)
+            RecusarPeloSchema(familia, NomeDoTipo(pasta, schema, tipoDoProtocolo), veredito);
+    }
+    const QString dasPartes = ValidarPartes(tudo, familia, pasta, validador, semSchema);
+    return semJuizo.isEmpty() ? dasPartes : semJuizo;
 }
 
 } // namespace
@@ -305,9 +382,15 @@ QString ValidarPeloSchema(const DocumentoRecebido& documento, const Familia& fam
         return {};
     }
     // A schema of an earlier layout is not this document's, whose layout has other groups. A wrapped document whose
-    // wrapper has no schema of that layout in the folder, where the document has one, is of a layout described.
+    // wrapper has no schema of that layout in the folder is judged by the types of the layout's file; where the folder
+    // has no such file but the document has its schema, the layout is one described.
     const QString schema = SchemaDaVersao(pasta, NomeDoSchema(documento, familia), versao);
     if (schema.isEmpty()) {
+        if (RaizDoDocumento(documento.xml).nome != familia.Sigla) {
+            if (std::optional<QString> semJuizo =
+                    ValidarPelosTipos(documento, tudo, familia, pasta, assinado, validador, semSchema))
+                return *std::move(semJuizo);
+        }
         if (!SchemaDaVersao(pasta, NomeDoElemento(familia), versao).isEmpty())
             return {};
         return SemSchema(semSchema,

@@ -75,8 +75,11 @@ FormaDoRecebido FormaDe(const QByteArray& xml, const Familia& familia);
 /// that its group names. Throws the schema's complaint in Portuguese, at the file's own line and column, for one that
 /// it refuses. A document of a layout that the folder describes neither in the wrapper's schema nor in the
 /// document's, or a part of a layout that it has no schema of, is refused at its element naming the layout, or taken
-/// unjudged, as `semSchema` says; a wrapped document whose wrapper alone has no schema of its layout is taken
-/// unjudged. Where `pasta` is empty or holds no schema, a layout that the family's readers do not read
+/// unjudged, as `semSchema` says. A wrapped document whose wrapper alone has no schema of its layout is judged by the
+/// types of the layout's file (leiauteNFe_v3.10.xsd): the document by its own ("TNFe"), and the protocol by the one
+/// that the layout of the protocol's version gives it ("TProtNFe"), each refused at its element; where the folder has
+/// no such file, it is taken unjudged. Where `pasta` is empty or holds no schema, a layout
+/// that the family's readers do not read
 /// (`Familia::Versoes`) is refused unless `semSchema` passes it. `validador` keeps the schemas compiled for the next
 /// document. Gives what passed unjudged, the document or its first such part, at its element and naming the layout,
 /// as the refusal would say it; empty when nothing did.

@@ -96,6 +96,21 @@ inline QByteArray Assinatura(const QByteArray& conteudo)
     return R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#">)" + conteudo + "</Signature>";
 }
 
+/// What a signature holds after its SignedInfo's start tag, where the xmldsig schema that the families publish wants
+/// every element: a Reference of `uri`, a value and a certificate, none of which is checked against anything.
+inline QByteArray AssinadoPor(const QByteArray& uri)
+{
+    return R"(<CanonicalizationMethod Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/>)"
+           R"(<SignatureMethod Algorithm="http://www.w3.org/2000/09/xmldsig#rsa-sha1"/><Reference URI=")" +
+           uri +
+           R"("><Transforms><Transform Algorithm="http://www.w3.org/2000/09/xmldsig#enveloped-signature"/>)"
+           R"(<Transform Algorithm="http://www.w3.org/TR/2001/REC-xml-c14n-20010315"/></Transforms>)"
+           R"(<DigestMethod Algorithm="http://www.w3.org/2000/09/xmldsig#sha1"/>)"
+           R"(<DigestValue>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</DigestValue></Reference></SignedInfo>)"
+           R"(<SignatureValue>AA==</SignatureValue><KeyInfo><X509Data><X509Certificate>AA==</X509Certificate>)"
+           R"(</X509Data></KeyInfo>)";
+}
+
 /// The text with its first signature's elements under the prefix "ds:", bound on it to the xmldsig namespace.
 inline QByteArray AssinaturaPrefixada(QByteArray xml)
 {

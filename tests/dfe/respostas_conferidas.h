@@ -131,7 +131,7 @@ inline std::vector<Linha> LinhasDaAssinatura(const QByteArray& corpo, const QByt
     const auto com = [&](const QByteArray& declaracao) {
         return Trocar(corpo, depois,
                       depois + "\n<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\n<SignedInfo" + declaracao +
-                          "><Reference URI=\"#ID\"/></SignedInfo><SignatureValue>AA==</SignatureValue></Signature>");
+                          ">" + AssinadoPor("#ID") + "</Signature>");
     };
     const int linha = LinhaDe(corpo, depois) + 2;
     return {

@@ -1,5 +1,6 @@
 #include "dfe/nfe/leitor.h"
 
+#include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/mensagens/mensagem.h"
 #include "dfe/nfe/leiaute/leiaute_nfe.h"
@@ -11,18 +12,20 @@ namespace {
 /// The groups without which no note is whole, in every layout.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "det", "total", "transp"};
 
-/// The identity is "NFe" and the digits of the key, which the readers of a key count; its blanks collapse.
-void ConferirId(const Trecho& infNFe)
+} // namespace
+
+void ConferirIdDaNota(const Trecho& infNFe)
 {
     const Conteudo id = infNFe.Atributo("Id");
     const QString texto = dfe::SemBrancosARecolher(id.Texto());
-    if (texto.size() <= 3 || !texto.startsWith("NFe") ||
-        !std::ranges::all_of(QStringView(texto).sliced(3), [](QChar c) { return c >= '0' && c <= '9'; }))
-        throw EVEVaDFeErro(AtributoForaDoTipo(
-            infNFe, "Id", QString("\"%1\"; é NFe e os dígitos da chave.").arg(QString::fromUtf8(id.Bytes()))));
+    const QStringView chave = QStringView(texto).sliced(std::min<qsizetype>(3, texto.size()));
+    if (!texto.startsWith("NFe") || chave.size() != dfe::kTamanhoDaChave ||
+        !std::ranges::all_of(chave, [](QChar c) { return c >= '0' && c <= '9'; }))
+        throw EVEVaDFeErro(AtributoForaDoTipo(infNFe, "Id",
+                                              QString("\"%1\"; é NFe e os %2 algarismos da chave.")
+                                                  .arg(QString::fromUtf8(id.Bytes()))
+                                                  .arg(dfe::kTamanhoDaChave)));
 }
-
-} // namespace
 
 void TNFeR::LerXml(const QByteArray& xml)
 {
@@ -33,20 +36,25 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
 {
     TLeitor leitor(recebido.Indexado());
     const Trecho documento = leitor.Tudo();
-    LerIdentidade(documento);
-    ConferirEnvoltorio(documento);
 
     // Each group at its place: the note's own, not one of that name inside another.
-    const Trecho infNFe = documento.Grupo("infNFe");
+    const Trecho infNFe = LerIdentidade(documento);
+    ConferirEnvoltorio(documento);
     leitor.Grupo = infNFe;
     leitor.Tipos = TiposDaNFe(nota_.infNFe.Versao);
     const OpcoesDoEscritor semUso;
     const LeiauteNFe xml(Leiaute(leitor), nota_, semUso);
-    xml.LerOGrupo([&] { DescreverInfNFe(xml, nota_); });
-    for (const char* grupo : kGruposObrigatorios) {
-        if (!infNFe.Filho(grupo))
-            throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
-    }
+    // A group that every note has and this one lacks is told once the group's children are held to the layout.
+    const char* falta = nullptr;
+    xml.LerOGrupo([&] {
+        DescreverInfNFe(xml, nota_);
+        for (const char* grupo : kGruposObrigatorios) {
+            if (!falta && !xml.TemFilho(grupo))
+                falta = grupo;
+        }
+    });
+    if (falta)
+        throw EVEVaDFeErro(GrupoQueFalta(infNFe, falta));
 
     // The note's own signature, not its protocol's, wherever the protocol stands.
     nota_.signature = TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
@@ -74,26 +82,36 @@ void TNFeR::ConferirEnvoltorio(const Trecho& documento)
         ConferirVersaoEId(protocolo);
         ConferirVersaoEId(protocolo.Filho("infProt"));
     }
+    // The wrapper is of its note's layout, or of its protocol's where a later service joined the two.
+    const Conteudo versao = raiz.Atributo("versao");
+    const QString daNota = documento.Grupo("infNFe").Atributo("versao").Texto();
+    const QString doProtocolo = protocolo.Atributo("versao").Texto();
+    if (envolvida && versao.Presente() && versao.Texto() != daNota && versao.Texto() != doProtocolo)
+        throw EVEVaDFeErro(AtributoForaDoTipo(raiz, "versao",
+                                              QString("\"%1\"; é a versão da nota (%2) ou a do seu protocolo (%3).")
+                                                  .arg(versao.Texto(), daNota, doProtocolo)));
     ConferirFilhos(protocolo, {"infProt", "Signature"});
     ConferirFilhos(protocolo.Filho("infProt"),
                    {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"});
 }
 
-void TNFeR::LerIdentidade(const Trecho& documento)
+Trecho TNFeR::LerIdentidade(const Trecho& documento)
 {
     const Trecho infNFe = documento.Grupo("infNFe");
     if (!infNFe)
         throw EVEVaDFeErro(GrupoQueFalta(documento.Grupo("NFe"), "infNFe"));
-    nota_.infNFe.ID = dfe::SemBrancosARecolher(infNFe.Atributo("Id").Texto());
+    const Conteudo id = infNFe.Atributo("Id");
+    nota_.infNFe.ID = dfe::SemBrancosARecolher(id.Texto());
     if (nota_.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
-    ConferirId(infNFe);
+    ConferirIdDaNota(infNFe);
 
     const std::optional<double> versao = infNFe.Atributo("versao").Numero();
     if (!versao)
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "versao"));
     ConferirVersaoEId(infNFe);
     nota_.infNFe.Versao = *versao > 0 ? *versao : TInfNFe().Versao;
+    return infNFe;
 }
 
 } // namespace velvora::nfe

@@ -9,6 +9,9 @@
 
 namespace velvora::nfe {
 
+/// Refuses at the attribute an `Id` of `infNFe` that is not "NFe" and the 44 digits of a key; its blanks collapse.
+void ConferirIdDaNota(const Trecho& infNFe);
+
 class TNFeR {
 public:
     explicit TNFeR(TNFe& nota) : nota_(nota) {}
@@ -21,7 +24,8 @@ public:
     void LerXml(const dfe::DocumentoRecebido& documento);
 
 private:
-    void LerIdentidade(const Trecho& documento);
+    /// Gives the note's own infNFe, its identity and version read.
+    Trecho LerIdentidade(const Trecho& documento);
     static void ConferirEnvoltorio(const Trecho& documento);
 
     TNFe& nota_;

@@ -7,6 +7,7 @@
 #include "dfe/xml/parser_sax.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -75,6 +76,33 @@ private:
 };
 
 } // namespace
+
+Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const SchemaSobreLeiaute& schema, LugarNoArquivo lugar)
+{
+    guardado_ = {};
+    return ValidacaoAoLer(xml, lugar).Validar(Compilado(schema));
+}
+
+bool ValidadorDeSchemas::Declara(const QString& leiaute, std::initializer_list<const char*> nomes)
+{
+    const QString caminho = libxml::LocalizarSemCaixa(leiaute);
+    if (caminho.isEmpty())
+        return false;
+    const auto [lugar, novo] = declarados_.try_emplace(caminho);
+    if (novo) {
+        const libxml::Documento documento = libxml::Analisar(LerArquivo(caminho));
+        const xmlNode* raiz = xmlDocGetRootElement(documento.get());
+        for (const xmlNode* filho = raiz ? raiz->children : nullptr; filho; filho = filho->next) {
+            if (filho->type != XML_ELEMENT_NODE)
+                continue;
+            xmlChar* nome = xmlGetProp(filho, libxml::ParaXml("name"));
+            if (nome)
+                lugar->second << QString::fromUtf8(libxml::DeXml(nome));
+            xmlFree(nome);
+        }
+    }
+    return std::ranges::all_of(nomes, [&](const char* nome) { return lugar->second.contains(QLatin1String(nome)); });
+}
 
 Veredito ValidadorDeSchemas::Validar(const QByteArray& xml, const QString& arqSchema)
 {
@@ -150,6 +178,37 @@ xmlSchema* ValidadorDeSchemas::Compilado(const QString& arqSchema)
             throw EVEVaDFeErro("Erro ao carregar o Schema " + caminho + "\r\n" + erros.Texto());
     }
     return schema.get();
+}
+
+xmlSchema* ValidadorDeSchemas::Compilado(const SchemaSobreLeiaute& sobre)
+{
+    const QString caminho = libxml::LocalizarSemCaixa(sobre.leiaute);
+    if (caminho.isEmpty())
+        throw EVEVaDFeErro("Arquivo \r\n" + sobre.leiaute + "\r\nNão encontrado");
+    // Kept by a name that no file has, so that it is never taken for one.
+    std::shared_ptr<xmlSchema>& schema = compilados_[caminho + '#' + QString::fromUtf8(sobre.nome)];
+    if (schema)
+        return schema.get();
+    // The schema stands beside the layout, so that the layout's own inclusions are found where it has them.
+    const QByteArray texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xs:schema "
+                             "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"" +
+                             sobre.nameSpace + "\" targetNamespace=\"" + sobre.nameSpace +
+                             "\" elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">"
+                             "<xs:include schemaLocation=\"" +
+                             QFileInfo(caminho).fileName().toUtf8() + "\"/>" + sobre.declaracoes + "</xs:schema>";
+    const QByteArray endereco = QFileInfo(caminho).dir().filePath(QString::fromUtf8(sobre.nome) + ".xsd").toUtf8();
+    const libxml::ColetorDeErros erros;
+    std::shared_ptr<xmlDoc> documento(
+        xmlReadMemory(texto.constData(), int(texto.size()), endereco.constData(), "UTF-8", XML_PARSE_NONET),
+        &xmlFreeDoc);
+    const Dono<xmlSchemaParserCtxt, &xmlSchemaFreeParserCtxt> contexto(
+        documento ? xmlSchemaNewDocParserCtxt(documento.get()) : nullptr);
+    xmlSchema* compilado = contexto ? xmlSchemaParse(contexto.get()) : nullptr;
+    if (!compilado)
+        throw EVEVaDFeErro("Erro ao carregar o Schema " + caminho + "\r\n" + erros.Texto());
+    // The compiled schema may point into the tree that it was read from, which lives as long as it does.
+    schema.reset(compilado, [documento](xmlSchema* feito) { xmlSchemaFree(feito); });
+    return compilado;
 }
 
 ArquivoSchema ProcurarSchema(const QString& pasta, const QString& nome, double versao)

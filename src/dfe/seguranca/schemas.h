@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,15 @@ struct LugarNoArquivo {
     int linhaDaRaiz = 0, colunaDaRaiz = 0;
 };
 
+/// A schema of declarations of our own over a published layout's types, where no published file declares the element
+/// that a document has: the layout file `leiaute` included, and `declaracoes` in its namespace `nameSpace`.
+struct SchemaSobreLeiaute {
+    QString leiaute;        ///< ".../leiauteNFe_v3.10.xsd"
+    QByteArray nome;        ///< what tells these declarations from others over the same layout
+    QByteArray declaracoes; ///< "<xs:element name=\"nfeProc\">...</xs:element>"
+    QByteArray nameSpace;   ///< the layout's target namespace
+};
+
 /// Compiles each schema the first time it is used, and keeps it. A document is validated as it is parsed, so that
 /// each complaint is raised while the parser knows its line and column: where the start tag of an element out of
 /// place ends, where an element whose content is wrong is closed.
@@ -42,6 +52,11 @@ public:
     Veredito Validar(const QByteArray& xml, const QString& arqSchema);
     /// The same for a document cut out of a file, so that each complaint names the file's own place.
     Veredito Validar(const QByteArray& xml, const QString& arqSchema, LugarNoArquivo lugar);
+
+    /// The same by a schema of declarations over a layout's types.
+    Veredito Validar(const QByteArray& xml, const SchemaSobreLeiaute& schema, LugarNoArquivo lugar);
+    /// Whether the layout file declares, at its top level, a type or element of each of those names.
+    bool Declara(const QString& leiaute, std::initializer_list<const char*> nomes);
 
     /// Keeps the tree for the next validation, which reads it in place of parsing the text again when it is given
     /// the same text, with or without the declaration at its head. Any other validation drops it.
@@ -55,11 +70,13 @@ public:
 
 private:
     _xmlSchema* Compilado(const QString& arqSchema);
+    _xmlSchema* Compilado(const SchemaSobreLeiaute& schema);
     std::shared_ptr<_xmlDoc> ArvoreGuardadaDe(const QByteArray& xml);
     /// A tree kept from signing is judged as it is, and read anew only to place the complaints of one that fails.
     static Veredito ValidarArvore(_xmlDoc* documento, _xmlSchema* schema, const QByteArray& texto);
 
     std::map<QString, std::shared_ptr<_xmlSchema>> compilados_;
+    std::map<QString, QStringList> declarados_; ///< the top-level names of each layout, by its path
     TextoComArvore guardado_;
 };
 

@@ -150,6 +150,19 @@ protected:
         return nfe::ElementoNFe(nota.XMLAssinado());
     }
 
+    /// The published schemas declare 4.00's processed note alone; 3.10's is the type that its layout gives it,
+    /// declared as 4.00's is, in a file of the test's own.
+    QString SchemaDoProcessado310()
+    {
+        return pasta.Gravar("procNFe_v3.10.xsd",
+                            QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") + kNsNFe +
+                                "\" targetNamespace=\"" + kNsNFe +
+                                "\" elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">"
+                                "<xs:include schemaLocation=\"" +
+                                QUrl::fromLocalFile(DadoCompartilhado("schemas/nfe/leiauteNFe_v3.10.xsd")).toEncoded() +
+                                "\"/><xs:element name=\"nfeProc\" type=\"TNfeProc\"/></xs:schema>");
+    }
+
     /// The note with its protocol, both of the note's layout.
     static QByteArray NFeProc(const QByteArray& nfe, const QByteArray& versao)
     {
@@ -275,19 +288,7 @@ protected:
         if (DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd").isEmpty())
             GTEST_SKIP() << "the published schemas are not beside the repository";
         const QByteArray nfe = NFeAssinada(versao), nome = versao < 4 ? "3.10" : "4.00";
-        // The published schemas declare 4.00's processed note alone; 3.10's is the type that its layout gives it,
-        // declared as 4.00's is.
-        const QString proc =
-            versao < 4
-                ? pasta.Gravar(
-                      "procNFe_v3.10.xsd",
-                      QByteArray("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns=\"") + kNsNFe +
-                          "\" targetNamespace=\"" + kNsNFe +
-                          "\" elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">"
-                          "<xs:include schemaLocation=\"" +
-                          QUrl::fromLocalFile(DadoCompartilhado("schemas/nfe/leiauteNFe_v3.10.xsd")).toEncoded() +
-                          "\"/><xs:element name=\"nfeProc\" type=\"TNfeProc\"/></xs:schema>")
-                : DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd");
+        const QString proc = versao < 4 ? SchemaDoProcessado310() : DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd");
         const struct {
             QByteArray nome, xml;
             QString schema;
@@ -382,23 +383,52 @@ TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteOf310ReachesItsOwnSchemasVerdict
     JulgarOLeiaute(3.1);
 }
 
-// With the schemas beside the program, a processed note of 3.10, whose wrapper they do not describe, is held to 3.10's
-// types by the reader: a freight modality that 3.10 lacks is refused at its element, one that it has is taken.
-TEST_F(MutacoesDaNota, WithTheSchemasAProcessedNoteOf310IsHeldToItsOwnTypes)
+// With the schemas beside the program, a processed note of 3.10, whose wrapper they publish no schema of, is judged by
+// its layout's types: the note by its TNFe and the protocol by its TProtNFe, each refused at its place as xmllint
+// refuses it on the wrapper's type (TNfeProc); without the schemas, the reader's tables judge the same faults.
+TEST_F(MutacoesDaNota, AProcessedNoteOf310IsJudgedByItsLayoutsTypesWithTheSchemasAndByTheTablesWithout)
 {
     const QString schemas = DadoCompartilhado("schemas/nfe");
     if (schemas.isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QString juiz = SchemaDoProcessado310();
     const QByteArray proc = NFeProc(NFeAssinada(3.1), "3.10");
-    const auto ler = [&](const char* modalidade) {
-        return LerNotasDoFornecedorComSchemas(pasta.Gravar("nota.xml", ComValor(proc, "modFrete", modalidade)),
-                                              schemas);
+    const auto com = [&](const char* tag, const char* valor) { return ComValor(proc, tag, valor); };
+    const struct {
+        const char* caso;
+        QByteArray xml;
+        const char* elemento; ///< where both refuse it; none where it is taken
+        int linha = 0;        ///< of the file, where the schema refuses it
+    } casos[] = {
+        {"a valid note", proc, nullptr},
+        {"a freight modality that 3.10 lacks", com("modFrete", "3"), "modFrete", 3},
+        {"a protocol number a digit short", com("nProt", "13524000000007"), "nProt", 4},
+        {"a protocol's status of four digits", com("cStat", "1000"), "cStat", 4},
+        // The wrapper's version is its note's (or, where a later service joined them, its protocol's).
+        {"a wrapper of 4.00", QByteArray(proc).replace("<nfeProc versao=\"3.10\"", "<nfeProc versao=\"4.00\""),
+         "nfeProc", 2},
     };
-    EXPECT_THAT(MensagemLancada<Erro>([&] { ler("3"); }),
-                testing::AllOf(Contem("<modFrete>"), Contem("linha"), Contem("coluna")));
-    const std::vector<nfe::TNFe> notas = ler("2");
-    ASSERT_EQ(notas.size(), 1u);
-    EXPECT_EQ(notas[0].Transp.modFrete, dfe::mfContaTerceiros);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QByteArray& xml = caso.xml;
+        ASSERT_EQ(bool(XmllintAceita(xml, juiz)), !caso.elemento);
+        const QString arquivo = pasta.Gravar("nota.xml", xml);
+        if (!caso.elemento) {
+            const std::vector<nfe::TNFe> notas = LerNotasDoFornecedorComSchemas(arquivo, schemas);
+            ASSERT_EQ(notas.size(), 1u);
+            EXPECT_EQ(notas[0].procNFe.nProt, "135240000000077");
+            EXPECT_EQ(notas[0].procNFe.cStat, 100);
+            EXPECT_EQ(LerNotasDoFornecedor(arquivo).size(), 1u);
+            continue;
+        }
+        // The schema's complaint names the element and the file's line: the wrapper's tag is on the second, the note
+        // on the third and the protocol on the fourth.
+        EXPECT_THAT(MensagemLancada<Erro>([&] { LerNotasDoFornecedorComSchemas(arquivo, schemas); }),
+                    testing::AllOf(Contem("leiauteNFe_v3.10.xsd"), Contem(QString("Linha %1, coluna").arg(caso.linha)),
+                                   Contem(QString("elemento %1").arg(caso.elemento))));
+        EXPECT_THAT(MensagemLancada<Erro>([&] { LerNotasDoFornecedor(arquivo); }),
+                    testing::AllOf(Contem(QString("<%1>").arg(caso.elemento)), Contem("linha"), Contem("coluna")));
+    }
 }
 
 } // namespace

@@ -130,6 +130,60 @@ TEST_F(ComponenteNFe, EveryNoteOfATextIsAnEntryWithItsOwnProtocol)
     EXPECT_EQ(notas.size(), 3u);
 }
 
+// With the schemas, a signed processed note of 3.10 that the list loads is held to its layout's published types, the
+// note's and its protocol's (the published set has no schema of 3.10's wrapper): a fault in either is refused at its
+// element and loads nothing. Without them, the reader's tables refuse the note's.
+TEST_F(ComponenteNFe, AProcessedNoteOf310IsLoadedOnlyAsItsLayoutsTypesHoldIt)
+{
+    const QString schemas = DadoCompartilhado("schemas/nfe");
+    if (schemas.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    NotaFiscal& assinada = Nova();
+    assinada.Assinar();
+    const QByteArray nfe = ElementoNFe(assinada.XMLAssinado());
+    notas.Clear();
+    const QByteArray chave = nfe.mid(nfe.indexOf("Id=\"NFe") + 7, 44);
+    const QByteArray proc = "<nfeProc versao=\"3.10\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">\n" + nfe +
+                            "\n<protNFe versao=\"3.10\"><infProt><tpAmb>2</tpAmb><verAplic>SP_NFE_PL_008i2</verAplic>"
+                            "<chNFe>" +
+                            chave +
+                            "</chNFe><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><nProt>135240000000077</nProt>"
+                            "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>\n"
+                            "</nfeProc>";
+    const struct {
+        const char* caso;
+        QByteArray de, para, recusa; ///< the schema's complaint; empty where it is loaded
+        bool daNota = true;
+    } casos[] = {
+        {"a valid note", {}, {}, {}},
+        {"a sale's type that no note has", "<tpNF>1</tpNF>", "<tpNF>2</tpNF>", "Linha 2, coluna"},
+        {"a protocol of five statuses", "<cStat>100</cStat>", "<cStat>10000</cStat>", "Linha 3, coluna", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QByteArray xml = caso.de.isEmpty() ? proc : QByteArray(proc).replace(caso.de, caso.para);
+        for (const QString& pasta : {schemas, QString()}) {
+            if (pasta.isEmpty() && !caso.daNota)
+                continue;
+            conf.Arquivos.PathSchemas = pasta;
+            notas.Clear();
+            if (caso.recusa.isEmpty()) {
+                ASSERT_TRUE(notas.LoadFromString(xml));
+                EXPECT_EQ(notas[0].NFe.procNFe.nProt, "135240000000077");
+                continue;
+            }
+            const QByteArray elemento = caso.para.sliced(1, caso.para.indexOf('>') - 1);
+            const QString recusa = MensagemLancada<EVEVaDFeErro>([&] { notas.LoadFromString(xml); });
+            if (pasta.isEmpty())
+                EXPECT_THAT(recusa, AllOf(Contem("<" + elemento + ">"), Contem("linha")));
+            else
+                EXPECT_THAT(recusa,
+                            AllOf(Contem("leiauteNFe_v3.10.xsd"), Contem(caso.recusa), Contem("elemento " + elemento)));
+            EXPECT_EQ(notas.size(), 0u);
+        }
+    }
+}
+
 TEST_F(ComponenteNFe, NotesAreNeverStoredOverOneAnother)
 {
     const QByteArray ambas = Texto(1) + Texto(2);

@@ -37,7 +37,9 @@ QByteArray Inteira(QByteArray corpo)
 TNFe Ler(const QByteArray& corpo)
 {
     TNFe nota;
-    TNFeR(nota).LerXml(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + Inteira(corpo) + "</infNFe></NFe>");
+    TNFeR(nota).LerXml(kNFe +
+                       QByteArray(R"(<infNFe Id="NFe35240311222333000181550010000001231123456788" versao="4.00">)") +
+                       Inteira(corpo) + "</infNFe></NFe>");
     return nota;
 }
 
@@ -95,6 +97,11 @@ TEST(LeitorNFe, AnIdentityIsReadWithItsBlanksCollapsedAndHeldToItsFormAsTheSchem
          "Id=\"&#9;NFe" + chave + "&#32;\"", true},
         {"the protocol's Id with blanks around", "Id=\"ID" + chave + '"', "Id=\"  ID" + chave + " \"", true},
         {"the note's Id with a blank inside", "Id=\"NFe", "Id=\"NFe ", false},
+        // The key's 44 digits, no more and no fewer, after "NFe" alone.
+        {"the note's Id a digit short", "Id=\"NFe" + chave + '"', "Id=\"NFe" + chave.chopped(1) + '"', false},
+        {"the note's Id a digit long", "Id=\"NFe" + chave + '"', "Id=\"NFe" + chave + "1\"", false},
+        {"the note's Id of one digit", "Id=\"NFe" + chave + '"', "Id=\"NFe1\"", false},
+        {"the note's Id under another family's prefix", "Id=\"NFe", "Id=\"CTe", false},
         {"the protocol's Id beginning with a digit", "Id=\"ID", "Id=\"1D", false},
         {"the protocol's Id with a blank inside", "Id=\"ID", "Id=\"ID ", false},
         {"the protocol's Id empty", "Id=\"ID" + chave + '"', "Id=\"\"", false},
@@ -111,7 +118,7 @@ TEST(LeitorNFe, AnIdentityIsReadWithItsBlanksCollapsedAndHeldToItsFormAsTheSchem
             EXPECT_EQ(nota.infNFe.ID, "NFe" + chave);
             EXPECT_EQ(nota.infNFe.Chave(), chave);
         } else {
-            const QString elemento = caso.para.startsWith("Id=\"N") ? "<infNFe>" : "<infProt>";
+            const QString elemento = QByteArray(caso.caso).contains("note's") ? "<infNFe>" : "<infProt>";
             EXPECT_THAT(
                 test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); }),
                 testing::AllOf(Contem("atributo Id do elemento " + elemento), Contem("linha"), Contem("coluna")));
@@ -199,30 +206,40 @@ TEST(LeitorNFe, TakesWhatXmlAllowsAndRefusesWhatItCannotHold)
     EXPECT_EQ(nota.Ide.dEmi.toString(Qt::ISODate), "2017-11-30T10:20:30-02:00");
 
     TNFe espacado;
-    TNFeR(espacado).LerXml(kNFe + QByteArray(R"(<infNFe versao = '4.00' Id = "NFe35">)") + Inteira({}) +
-                           "</infNFe></NFe>");
-    EXPECT_EQ(espacado.infNFe.ID, "NFe35");
+    TNFeR(espacado).LerXml(
+        kNFe + QByteArray(R"(<infNFe versao = '4.00' Id = "NFe35240311222333000181550010000001231123456788">)") +
+        Inteira({}) + "</infNFe></NFe>");
+    EXPECT_EQ(espacado.infNFe.ID, "NFe35240311222333000181550010000001231123456788");
 
     const auto erro = [](const QByteArray& xml) {
         TNFe lida;
         return test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(lida).LerXml(xml); });
     };
-    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><ide><nNF>99999999999</nNF></ide>)"
-                                       "</infNFe></NFe>")),
-                Contem(R"("99999999999" é grande demais)"));
-    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><total><ICMSTot>)"
-                                       "<vNF>1234567890123456789.00</vNF></ICMSTot></total></infNFe></NFe>")),
-                Contem("grande demais"));
+    EXPECT_THAT(
+        erro(
+            kNFe +
+            QByteArray(
+                R"(<infNFe Id="NFe35240311222333000181550010000001231123456788" versao="4.00"><ide><nNF>99999999999</nNF></ide>)"
+                "</infNFe></NFe>")),
+        Contem(R"("99999999999" é grande demais)"));
+    EXPECT_THAT(
+        erro(kNFe +
+             QByteArray(R"(<infNFe Id="NFe35240311222333000181550010000001231123456788" versao="4.00"><total><ICMSTot>)"
+                        "<vNF>1234567890123456789.00</vNF></ICMSTot></total></infNFe></NFe>")),
+        Contem("grande demais"));
     EXPECT_EQ(erro(R"(<CFe><infCFe Id="CFe35170111111111111159900000001" versao="0.07"></infCFe></CFe>)"),
               "O arquivo é um CF-e do SAT, não uma NF-e.");
     // A comment past libxml2's ordinary limit of a text is read as closed, and elements nested past its depth are
     // refused in Portuguese.
     EXPECT_EQ(Ler("<!--" + QByteArray(11 << 20, '-').replace("--", "- ") + "--><ide><nNF>7</nNF></ide>").Ide.nNF, 7);
-    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00">)") + QByteArray("<a>").repeated(300) +
-                     QByteArray("</a>").repeated(300) + "</infNFe></NFe>"),
+    EXPECT_THAT(erro(kNFe +
+                     QByteArray(R"(<infNFe Id="NFe35240311222333000181550010000001231123456788" versao="4.00">)") +
+                     QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300) + "</infNFe></NFe>"),
                 Contem("o documento passa dos limites da leitura"));
-    EXPECT_EQ(erro(R"(<NFe xmlns="x"><infNFe Id="NFe1" versao="4.00"><ide><cUF>35</cUF>)"),
-              "XML inválido: Linha 1, coluna 66: o documento acaba antes de fechar a tag <ide>, aberta na linha 1.");
+    EXPECT_EQ(
+        erro(
+            R"(<NFe xmlns="x"><infNFe Id="NFe35240311222333000181550010000001231123456788" versao="4.00"><ide><cUF>35</cUF>)"),
+        "XML inválido: Linha 1, coluna 109: o documento acaba antes de fechar a tag <ide>, aberta na linha 1.");
 }
 
 TEST(LeitorNFe, KeepsEveryPaymentOfTodaysLayout)
@@ -268,12 +285,18 @@ TEST(LeitorNFe, RefusesWhatIsNoWholeNote)
     EXPECT_EQ(erro(kNFe + QByteArray("\n  <infNFe ID=\"NFe35240311222333000181550010000001231123456786\" "
                                      "versao=\"4.00\"></infNFe></NFe>")),
               "Não encontrei o atributo: Id em <infNFe>, que começa na linha 2, coluna 3.");
-    EXPECT_EQ(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao=""></infNFe></NFe>)")),
-              "Não encontrei o atributo: versao em <infNFe>, que começa na linha 1, coluna 49.");
+    EXPECT_EQ(
+        erro(kNFe +
+             QByteArray(R"(<infNFe Id="NFe35240311222333000181550010000001231123456788" versao=""></infNFe></NFe>)")),
+        "Não encontrei o atributo: versao em <infNFe>, que começa na linha 1, coluna 49.");
     EXPECT_EQ(erro(kNFe + QByteArray("</NFe>")),
               "O XML não tem o grupo obrigatório infNFe em <NFe>, que começa na linha 1, coluna 1.");
-    EXPECT_THAT(erro(kNFe + QByteArray(R"(<infNFe Id="NFe1" versao="4.00"><ide></ide><det nItem="1"><pro)")),
-                Contem("falta o '>' que fecha uma tag."));
+    EXPECT_THAT(
+        erro(
+            kNFe +
+            QByteArray(
+                R"(<infNFe Id="NFe35240311222333000181550010000001231123456788" versao="4.00"><ide></ide><det nItem="1"><pro)")),
+        Contem("falta o '>' que fecha uma tag."));
     EXPECT_THROW(Ler("<ide><dhEmi>ontem</dhEmi></ide>"), Erro);
     EXPECT_THROW(Ler("<det nItem='x'></det>"), Erro);
 }
@@ -430,6 +453,46 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
     EXPECT_THAT(test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nfceLida).LerXml(longa); }),
                 Contem(test::LugarNoTexto(longa, longa.indexOf("<xProd>")) +
                        ", o elemento <xProd> não tem um valor do seu tipo: o valor tem 121 caracteres"));
+}
+
+/// The signature's values are XML's base 64 wherever their runs of letters break: blanks anywhere between them, "="
+/// or "==" at the end alone, and letters in groups of four; anything else refuses the note at the element.
+TEST(LeitorNFe, ASignatureValueIsHeldToBase64WhereverItsRunOfLettersBreaks)
+{
+    const QByteArray letras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const struct {
+        QByteArray valor;
+        bool valido;
+    } casos[] = {
+        {letras, true},
+        {letras + "\n" + letras + "\n  " + letras.left(40), true},
+        {letras.left(30) + " \t" + letras.left(34), true},
+        {letras.left(62) + "Q=", true},
+        {letras.left(20) + "QQ==  \n ", true},
+        {"QQ==", true},
+        {letras.left(20) + "-" + letras.left(44), false},
+        {letras.left(33) + "\xC3\xA9" + letras.left(31), false},
+        {letras.left(16) + "=" + letras.left(47), false},
+        {letras.left(48) + "QQ=A" + letras.left(12), false},
+        {letras.left(63), false},
+        {letras + "=", false},
+        {letras.left(60) + "Q===", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor.toStdString());
+        const QByteArray assinatura = R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignatureValue>)" +
+                                      caso.valor + "</SignatureValue></Signature>";
+        const QByteArray xml = QByteArray(kNotaEmLinhas).replace("</NFe>", assinatura + "</NFe>");
+        TNFe nota;
+        if (caso.valido) {
+            TNFeR(nota).LerXml(xml);
+            EXPECT_EQ(nota.signature.SignatureValue, QString::fromLatin1(caso.valor).trimmed());
+            continue;
+        }
+        EXPECT_THAT(test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); }),
+                    Contem(test::LugarNoTexto(xml, xml.indexOf("<SignatureValue>")) +
+                           ", o elemento <SignatureValue> não tem um valor do seu tipo: o valor não está em base 64."));
+    }
 }
 
 constexpr const char* kNameSpace = "http://www.portalfiscal.inf.br/nfe";

@@ -9,8 +9,7 @@ void DescreverNVE(const LeiauteNFe& xml, std::vector<TNVE>& codigos)
 {
     const Rotulo rotulo{"I05a", "NVE", "Nomenclatura de valor aduaneiro e estatística"};
     if (xml.Lendo()) {
-        xml.Conhecer(rotulo.Tag);
-        for (const Trecho& codigo : xml.GrupoLido().Grupos("NVE"))
+        for (const Trecho& codigo : xml.Repetidos(rotulo.Tag))
             codigos.push_back({codigo.Interior().Texto()});
         return;
     }

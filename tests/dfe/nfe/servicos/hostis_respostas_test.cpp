@@ -74,7 +74,7 @@ TEST_F(RespostasHostis, TheConsultationOfANote)
          Lido(lido)},
         {"a signature where the schema puts it, after infProt",
          Trocar(corpo, "</infProt></protNFe>",
-                "</infProt>" + Assinatura("<SignatureValue>AA==</SignatureValue>") + "</protNFe>"),
+                "</infProt>" + Assinatura("<SignedInfo>" + AssinadoPor("#ID135240000000001")) + "</protNFe>"),
          Lido(lido)},
         RecusadaEm("a second protocol of the note's key, cancelled", corpo, "</retConsSitNFe>", segundo, "protNFe"),
         RecusadaEm("a second infProt, cancelled", corpo, "</protNFe>", kProtocolos.Inf(chave, 101, digest), "infProt"),
