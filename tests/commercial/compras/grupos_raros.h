@@ -6,16 +6,22 @@
 
 namespace velvora::test {
 
-/// The groups that few notes carry, each where the layout of 4.00 puts it, written into a note of two items: a
+/// The groups that few notes carry, each where the note's layout (4.00 or 3.10) puts it, written into a note of two
+/// items: a
 /// referenced note; authorised readers; in the first item the valuation codes, the CEST with its scale and maker,
 /// the benefit and the TIPI's exception, an import's declaration with its addition, an export, the order, the FCI, a
 /// batch and a vehicle, the ICMS shared between states with its ST, the IPI, the ICMS of the state of destination and
 /// the IPI given back; in the second, a medicine and the ICMS charged before; a third of a weapon, with the ICMS
 /// charged before and its effective base, and the import tax; a fourth of fuel with its CIDE and its pump's readings;
 /// withheld taxes; a card's payment; the taxpayer's and the tax authority's notes with the process; the export's place,
-/// the purchase and the sugar cane.
+/// the purchase and the sugar cane. Layout 3.10 has no scale, maker, benefit, batch, effective base nor card, and
+/// writes a medicine's batch in its own group and fuel without the ANP's description and shares.
 inline QByteArray ComOsGruposRaros(const QByteArray& nfe)
 {
+    const bool de310 = nfe.contains("versao=\"3.10\"");
+    const auto conforme = [&](const QByteArray& de400, const QByteArray& de310Apenas) {
+        return de310 ? de310Apenas : de400;
+    };
     const QByteArray chave = nfe.mid(nfe.indexOf("Id=\"NFe") + 7, 44);
     const qsizetype inicio = nfe.indexOf("<det nItem=\"2\">"), fim = nfe.indexOf("</det>", inicio) + 6;
     const QByteArray segundo = nfe.mid(inicio, fim - inicio);
@@ -30,18 +36,23 @@ inline QByteArray ComOsGruposRaros(const QByteArray& nfe)
         outro("3",
               "<arma><tpArma>0</tpArma><nSerie>SER123</nSerie><nCano>CANO9</nCano><descr>Pistola de calibre "
               "permitido</descr></arma>",
-              "<ICMS><ICMS60><orig>1</orig><CST>60</CST><vBCSTRet>10.00</vBCSTRet><pST>18.0000</pST><vICMSSTRet>1.80"
-              "</vICMSSTRet><vBCFCPSTRet>10.00</vBCFCPSTRet><pFCPSTRet>2.0000</pFCPSTRet><vFCPSTRet>0.20</vFCPSTRet>"
-              "<pRedBCEfet>10.0000</pRedBCEfet><vBCEfet>9.00</vBCEfet><pICMSEfet>18.0000</pICMSEfet><vICMSEfet>1.62"
-              "</vICMSEfet></ICMS60></ICMS><II><vBC>10.00</vBC><vDespAdu>1.00</vDespAdu><vII>0.60</vII><vIOF>0.10"
-              "</vIOF></II>");
+              conforme("<ICMS><ICMS60><orig>1</orig><CST>60</CST><vBCSTRet>10.00</vBCSTRet><pST>18.0000</pST>"
+                       "<vICMSSTRet>1.80</vICMSSTRet><vBCFCPSTRet>10.00</vBCFCPSTRet><pFCPSTRet>2.0000</pFCPSTRet>"
+                       "<vFCPSTRet>0.20</vFCPSTRet><pRedBCEfet>10.0000</pRedBCEfet><vBCEfet>9.00</vBCEfet><pICMSEfet>"
+                       "18.0000</pICMSEfet><vICMSEfet>1.62</vICMSEfet></ICMS60></ICMS>",
+                       "<ICMS><ICMS60><orig>1</orig><CST>60</CST><vBCSTRet>10.00</vBCSTRet><vICMSSTRet>1.80"
+                       "</vICMSSTRet></ICMS60></ICMS>") +
+                  "<II><vBC>10.00</vBC><vDespAdu>1.00</vDespAdu><vII>0.60</vII><vIOF>0.10</vIOF></II>");
     const QByteArray combustivel =
         outro("4",
-              "<comb><cProdANP>320102001</cProdANP><descANP>GASOLINA C COMUM</descANP><pGLP>10.5000</pGLP><pGNn>"
-              "20.0000</pGNn><pGNi>30.0000</pGNi><vPart>1.50</vPart><CODIF>123456789</CODIF><qTemp>1.5000</qTemp>"
-              "<UFCons>SP</UFCons><CIDE><qBCProd>2.0000</qBCProd><vAliqProd>0.1000</vAliqProd><vCIDE>0.20</vCIDE>"
-              "</CIDE><encerrante><nBico>1</nBico><nBomba>2</nBomba><nTanque>3</nTanque><vEncIni>1000.000</vEncIni>"
-              "<vEncFin>1002.000</vEncFin></encerrante></comb>",
+              "<comb><cProdANP>320102001</cProdANP>" +
+                  conforme("<descANP>GASOLINA C COMUM</descANP><pGLP>10.5000</pGLP><pGNn>20.0000</pGNn><pGNi>"
+                           "30.0000</pGNi><vPart>1.50</vPart>",
+                           "<pMixGN>10.5000</pMixGN>") +
+                  "<CODIF>123456789</CODIF><qTemp>1.5000</qTemp>"
+                  "<UFCons>SP</UFCons><CIDE><qBCProd>2.0000</qBCProd><vAliqProd>0.1000</vAliqProd><vCIDE>0.20</vCIDE>"
+                  "</CIDE><encerrante><nBico>1</nBico><nBomba>2</nBomba><nTanque>3</nTanque><vEncIni>1000.000</vEncIni>"
+                  "<vEncFin>1002.000</vEncFin></encerrante></comb>",
               icms00);
     const qsizetype fimDoPrimeiro = nfe.indexOf("</det>") + 6;
     const QByteArray primeiro = Trocando(
@@ -49,8 +60,9 @@ inline QByteArray ComOsGruposRaros(const QByteArray& nfe)
         {{"<verProc>Velvora</verProc>", "<verProc>Velvora</verProc><NFref><refNFe>" + chave + "</refNFe></NFref>"},
          {"</dest>", "</dest><autXML><CPF>11144477735</CPF></autXML>"},
          {"<NCM>21069010</NCM><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2.0000</qCom>",
-          "<NCM>21069010</NCM><NVE>AA0001</NVE><CEST>0100100</CEST><indEscala>N</indEscala><CNPJFab>11444777000161"
-          "</CNPJFab><cBenef>SP123456</cBenef><EXTIPI>01</EXTIPI><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2.0000</qCom>"},
+          "<NCM>21069010</NCM><NVE>AA0001</NVE><CEST>0100100</CEST>" +
+              conforme("<indEscala>N</indEscala><CNPJFab>11444777000161</CNPJFab><cBenef>SP123456</cBenef>", {}) +
+              "<EXTIPI>01</EXTIPI><CFOP>5102</CFOP><uCom>UN</uCom><qCom>2.0000</qCom>"},
          {"<indTot>1</indTot></prod><imposto><ICMS><ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>10.00"
           "</vBC><pICMS>18.0000</pICMS><vICMS>1.80</vICMS></ICMS00></ICMS>",
           "<indTot>1</indTot><DI><nDI>2412345678</nDI><dDI>2024-03-01</dDI><xLocDesemb>Santos</xLocDesemb><UFDesemb>"
@@ -61,8 +73,11 @@ inline QByteArray ComOsGruposRaros(const QByteArray& nfe)
           "<chNFe>" +
               chave +
               "</chNFe><qExport>2.0000</qExport></exportInd></detExport><xPed>PED-1</xPed><nItemPed>1</nItemPed>"
-              "<nFCI>12345678-1234-1234-1234-123456789012</nFCI><rastro><nLote>L1</nLote><qLote>2.000</qLote><dFab>"
-              "2024-01-01</dFab><dVal>2025-01-01</dVal><cAgreg>12345</cAgreg></rastro><veicProd><tpOp>1</tpOp><chassi>"
+              "<nFCI>12345678-1234-1234-1234-123456789012</nFCI>" +
+              conforme("<rastro><nLote>L1</nLote><qLote>2.000</qLote><dFab>2024-01-01</dFab><dVal>2025-01-01</dVal>"
+                       "<cAgreg>12345</cAgreg></rastro>",
+                       {}) +
+              "<veicProd><tpOp>1</tpOp><chassi>"
               "9BWZZZ377VT004251</chassi><cCor>01</cCor><xCor>PRATA</xCor><pot>100</pot><cilin>1600</cilin><pesoL>1100"
               "</pesoL><pesoB>1200</pesoB><nSerie>123456789</nSerie><tpComb>16</tpComb><nMotor>MOTOR123</nMotor><CMT>"
               "1500</CMT><dist>2500</dist><anoMod>2024</anoMod><anoFab>2024</anoFab><tpPint>M</tpPint><tpVeic>6"
@@ -74,11 +89,12 @@ inline QByteArray ComOsGruposRaros(const QByteArray& nfe)
               "</ICMSPart></ICMS><IPI><CNPJProd>11444777000161</CNPJProd><cSelo>SELO1</cSelo><qSelo>1</qSelo><cEnq>"
               "999</cEnq><IPITrib><CST>50</CST><vBC>10.00</vBC><pIPI>5.0000</pIPI><vIPI>0.50</vIPI></IPITrib></IPI>"},
          {"<vCOFINS>0.30</vCOFINS></COFINSAliq></COFINS></imposto></det>",
-          "<vCOFINS>0.30</vCOFINS></COFINSAliq></COFINS><ICMSUFDest><vBCUFDest>10.00</vBCUFDest><vBCFCPUFDest>10.00"
-          "</vBCFCPUFDest><pFCPUFDest>2.0000</pFCPUFDest><pICMSUFDest>18.0000</pICMSUFDest><pICMSInter>12.00"
-          "</pICMSInter><pICMSInterPart>100.0000</pICMSInterPart><vFCPUFDest>0.20</vFCPUFDest><vICMSUFDest>0.60"
-          "</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest></imposto><impostoDevol><pDevol>50.00"
-          "</pDevol><IPI><vIPIDevol>0.25</vIPIDevol></IPI></impostoDevol><infAdProd>Item importado</infAdProd></det>"}});
+          "<vCOFINS>0.30</vCOFINS></COFINSAliq></COFINS><ICMSUFDest><vBCUFDest>10.00</vBCUFDest>" +
+              conforme("<vBCFCPUFDest>10.00</vBCFCPUFDest>", {}) +
+              "<pFCPUFDest>2.0000</pFCPUFDest><pICMSUFDest>18.0000</pICMSUFDest><pICMSInter>12.00"
+              "</pICMSInter><pICMSInterPart>100.0000</pICMSInterPart><vFCPUFDest>0.20</vFCPUFDest><vICMSUFDest>0.60"
+              "</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest></imposto><impostoDevol><pDevol>50.00"
+              "</pDevol><IPI><vIPIDevol>0.25</vIPIDevol></IPI></impostoDevol><infAdProd>Item importado</infAdProd></det>"}});
     return primeiro +
            Trocando(
                nfe.sliced(fimDoPrimeiro),
@@ -86,28 +102,36 @@ inline QByteArray ComOsGruposRaros(const QByteArray& nfe)
                  "</vBC><pICMS>18.0000</pICMS><vICMS>1.80</vICMS></ICMS00></ICMS><PIS><PISAliq><CST>01</CST><vBC>10.00"
                  "</vBC><pPIS>1.0000</pPIS><vPIS>0.10</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST><vBC>10.00"
                  "</vBC><pCOFINS>3.0000</pCOFINS><vCOFINS>0.30</vCOFINS></COFINSAliq></COFINS></imposto></det><total>",
-                 "<indTot>1</indTot><med><cProdANVISA>1234567890123</cProdANVISA><vPMC>25.90</vPMC></med></prod><imposto>"
-                 "<ICMS><ICMSST><orig>0</orig><CST>41</CST><vBCSTRet>10.00</vBCSTRet><vICMSSTRet>1.80</vICMSSTRet>"
-                 "<vBCSTDest>10.00</vBCSTDest><vICMSSTDest>1.20</vICMSSTDest></ICMSST></ICMS><PIS><PISAliq><CST>01</CST>"
-                 "<vBC>10.00</vBC><pPIS>1.0000</pPIS><vPIS>0.10</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST>"
-                 "<vBC>10.00</vBC><pCOFINS>3.0000</pCOFINS><vCOFINS>0.30</vCOFINS></COFINSAliq></COFINS></imposto></det>" +
+                 "<indTot>1</indTot><med>" +
+                     conforme("<cProdANVISA>1234567890123</cProdANVISA>",
+                              "<nLote>L1</nLote><qLote>2.000</qLote><dFab>2024-01-01</dFab><dVal>2025-01-01</dVal>") +
+                     "<vPMC>25.90</vPMC></med></prod><imposto>"
+                     "<ICMS><ICMSST><orig>0</orig><CST>41</CST><vBCSTRet>10.00</vBCSTRet><vICMSSTRet>1.80</vICMSSTRet>"
+                     "<vBCSTDest>10.00</vBCSTDest><vICMSSTDest>1.20</vICMSSTDest></ICMSST></ICMS><PIS><PISAliq><CST>01</CST>"
+                     "<vBC>10.00</vBC><pPIS>1.0000</pPIS><vPIS>0.10</vPIS></PISAliq></PIS><COFINS><COFINSAliq><CST>01</CST>"
+                     "<vBC>10.00</vBC><pCOFINS>3.0000</pCOFINS><vCOFINS>0.30</vCOFINS></COFINSAliq></COFINS></imposto></det>" +
                      arma + combustivel + "<total>"},
                 {"</ICMSTot></total>",
                  "</ICMSTot><retTrib><vRetPIS>0.10</vRetPIS><vRetCOFINS>0.30</vRetCOFINS><vRetCSLL>0.20</vRetCSLL>"
                  "<vBCIRRF>20.00</vBCIRRF><vIRRF>0.30</vIRRF><vBCRetPrev>20.00</vBCRetPrev><vRetPrev>2.20</vRetPrev>"
                  "</retTrib></total>"},
-                {"<tPag>90</tPag><vPag>0.00</vPag></detPag>",
-                 "<tPag>03</tPag><vPag>20.00</vPag><card><tpIntegra>1</tpIntegra><CNPJ>11444777000161</CNPJ><tBand>01"
-                 "</tBand><cAut>AUT123</cAut></card></detPag>"},
-                {"</pag>",
-                 "</pag><infAdic><infAdFisco>Fisco</infAdFisco><infCpl>Complemento</infCpl><obsCont xCampo=\"Pedido\">"
-                 "<xTexto>1234</xTexto></obsCont><obsFisco xCampo=\"Regime\"><xTexto>Especial</xTexto></obsFisco><procRef>"
-                 "<nProc>PROC-9</nProc><indProc>0</indProc></procRef></infAdic><exporta><UFSaidaPais>SP</UFSaidaPais>"
-                 "<xLocExporta>Porto de Santos</xLocExporta><xLocDespacho>Santos</xLocDespacho></exporta><compra><xNEmp>"
-                 "EMP-1</xNEmp><xPed>PED-1</xPed><xCont>CONT-1</xCont></compra><cana><safra>2023/2024</safra><ref>03/2024"
-                 "</ref><forDia dia=\"1\"><qtde>10.0000000000</qtde></forDia><qTotMes>10.0000000000</qTotMes><qTotAnt>"
-                 "5.0000000000</qTotAnt><qTotGer>15.0000000000</qTotGer><deduc><xDed>Frete</xDed><vDed>1.00</vDed>"
-                 "</deduc><vFor>100.00</vFor><vTotDed>1.00</vTotDed><vLiqFor>99.00</vLiqFor></cana>"}});
+                de310
+                    ? std::pair<QByteArray, QByteArray>{"</total>", "</total>"}
+                    : std::pair<
+                          QByteArray,
+                          QByteArray>{"<tPag>90</tPag><vPag>0.00</vPag></detPag>",
+                                      "<tPag>03</tPag><vPag>20.00</vPag><card><tpIntegra>1</tpIntegra><CNPJ>11444777000161"
+                                      "</CNPJ><tBand>01</tBand><cAut>AUT123</cAut></card></detPag>"},
+                {conforme("</pag>", "</transp>"),
+                 conforme("</pag>", "</transp>") +
+                     "<infAdic><infAdFisco>Fisco</infAdFisco><infCpl>Complemento</infCpl><obsCont xCampo=\"Pedido\">"
+                     "<xTexto>1234</xTexto></obsCont><obsFisco xCampo=\"Regime\"><xTexto>Especial</xTexto></obsFisco><procRef>"
+                     "<nProc>PROC-9</nProc><indProc>0</indProc></procRef></infAdic><exporta><UFSaidaPais>SP</UFSaidaPais>"
+                     "<xLocExporta>Porto de Santos</xLocExporta><xLocDespacho>Santos</xLocDespacho></exporta><compra><xNEmp>"
+                     "EMP-1</xNEmp><xPed>PED-1</xPed><xCont>CONT-1</xCont></compra><cana><safra>2023/2024</safra><ref>03/2024"
+                     "</ref><forDia dia=\"1\"><qtde>10.0000000000</qtde></forDia><qTotMes>10.0000000000</qTotMes><qTotAnt>"
+                     "5.0000000000</qTotAnt><qTotGer>15.0000000000</qTotGer><deduc><xDed>Frete</xDed><vDed>1.00</vDed>"
+                     "</deduc><vFor>100.00</vFor><vTotDed>1.00</vTotDed><vLiqFor>99.00</vLiqFor></cana>"}});
 }
 
 /// A value of the groups above that the note's reader takes though its type refuses it: the leaf's path ends in
