@@ -4,6 +4,8 @@ schemas' type, and a line to each name of XML (xs:ID, xs:NCName) that the table 
 
     tools/tipos_dos_leiautes.py NOME PASTA RAIZ.xsd... | tools/brancos_dos_tipos.py PASTA RAIZ.xsd... > tabela.inc
 
+With --por-caminho, as tipos_dos_leiautes.py's own option, a group's lines by its path where it needs one.
+
 A type collapses its blanks where its whiteSpace facet says so or, with none, where it is not of xs:string (xs:token,
 xs:ID, numbers, dates, base 64); its line then ends in TipoDoLeiaute::Recolhidos. An element that one schema types
 so and another not is collapsed, so that the table never refuses what either takes."""
@@ -32,53 +34,27 @@ def recolhe(f):
     return base(f) not in ('string', 'normalizedString', 'anySimpleType', 'union')
 
 
-def percorrer(esq, raiz, achados):
+def percorrer(esq, raiz, achados, por_caminho):
     """Each simple type's facets, by its group's name and its own, as tipos_dos_leiautes walks them."""
-    vistos = set()
-
-    def notar(chave, no):
-        f = tipo_simples(esq, no)
-        if f is not None:
-            achados.setdefault(chave, []).append(f)
-        return f
-
-    def visitar(nome, ct):
-        if (nome, id(ct)) in vistos:
-            return
-        vistos.add((nome, id(ct)))
-        for atributo in ns['atributos'](esq, ct):
-            if atributo.get('name'):
-                notar((nome, '@' + atributo.get('name')), atributo)
-        for filho in ns['conteudo_complexo'](esq, ct):
-            if filho.get('ref'):
-                filho = esq.elementos.get(local(filho.get('ref')))
-                if filho is None:
-                    continue
-            if notar((nome, filho.get('name')), filho) is not None:
-                continue
-            interno = filho.find(ns['XS'] + 'complexType')
-            if interno is None and filho.get('type'):
-                interno = esq.complexos.get(local(filho.get('type')))
-            if interno is not None:
-                visitar(filho.get('name'), interno)
-
-    elem = esq.elementos[raiz]
-    ct = elem.find(ns['XS'] + 'complexType')
-    if ct is None:
-        ct = esq.complexos.get(local(elem.get('type')))
-    if ct is not None:
-        visitar(raiz, ct)
+    for nomes, ct in ns['grupos'](esq, raiz, por_caminho):
+        for filho, _, f, _ in ns['simples_e_grupos'](esq, ct):
+            if f is not None:
+                for nome in nomes:
+                    achados.setdefault((nome, filho), []).append(f)
 
 
 def main():
-    pasta, raizes = sys.argv[1], sys.argv[2:]
+    argumentos = sys.argv[1:]
+    por_caminho = '--por-caminho' in argumentos
+    argumentos = [a for a in argumentos if a != '--por-caminho']
+    pasta, raizes = argumentos[0], argumentos[1:]
     achados = {}
     for arquivo in raizes:
         arquivo, _, raiz = arquivo.partition(':')
         esq = ns['Esquemas'](pasta)
         esq.carregar(arquivo)
         for r in [raiz] if raiz else list(esq.elementos):
-            percorrer(esq, r, achados)
+            percorrer(esq, r, achados, por_caminho)
     linhas, comentarios, tipados = [], [], set()
     for linha in sys.stdin:
         m = re.match(r'\{"([^"]*)", "([^"]*)", ', linha)

@@ -201,7 +201,10 @@ def classificar(f):
         return ('CNPJ', 0, 0, 1 if '{0}' in pat else 0, 0, '')
     if pat == '[0-9]{11}' and 'TCpf' in nomes:
         return ('CPF', 0, 0, 0, 0, '')
-    texto = 'TString' in nomes or (pat and pat.startswith('[!-'))
+    # A text restricted by a pattern of its own below the generic text's (a version "[1-9]{1}\.[0-9]{2}" of a
+    # TString) is held to that pattern, which takes no blank at its ends and nothing outside the generic text's.
+    proprio = 'TString' in nomes and len(f['patterns']) > 1
+    texto = ('TString' in nomes and not proprio) or (pat and pat.startswith('[!-'))
     if texto:
         return ('Texto', f['min'] or 1, f['max'] or 0, 0, 0, '')
     if pat:
@@ -258,52 +261,91 @@ def atributos(esq, ct):
                 yield from atributos(esq, d)
 
 
-def percorrer(esq, raiz, exigidos_nao_brancos):
-    linhas = {}
-    vistos = set()
-
-    def visitar(nome, ct):
-        chave = (nome, id(ct))
-        if chave in vistos:
-            return
-        vistos.add(chave)
-        # An attribute is found in its element's group as "@" and its name.
-        for atributo in atributos(esq, ct):
-            f = tipo_simples(esq, atributo) if atributo.get('name') else None
-            c = classificar(f) if f is not None else None
-            if c is not None:
-                linhas.setdefault((nome, '@' + atributo.get('name')), []).append(c)
-        for filho in conteudo_complexo(esq, ct):
-            if filho.get('ref'):
-                ref = esq.elementos.get(local(filho.get('ref')))
-                if ref is None:
-                    continue
-                filho = ref
-            fnome = filho.get('name')
-            f = tipo_simples(esq, filho)
-            if f is not None:
-                c = classificar(f)
-                # Where the family holds it so, a text that the group requires holds more than blanks, even where its
-                # type takes an empty one.
-                if (exigidos_nao_brancos and c is not None and c[0] == 'Texto' and c[3] != 0 and
-                        filho.get('minOccurs', '1') != '0'):
-                    c = ('Texto', max(c[1], 1), c[2], 2, 0, '')
-                if c is not None:
-                    linhas.setdefault((nome, fnome), []).append(c)
+def simples_e_grupos(esq, ct):
+    """Of a complex type, each attribute ("@" and its name) and each element of a simple type, as (name, node, its
+    facets, None), and each element of a complex type as (name, node, None, that type)."""
+    for atributo in atributos(esq, ct):
+        f = tipo_simples(esq, atributo) if atributo.get('name') else None
+        if f is not None:
+            yield '@' + atributo.get('name'), atributo, f, None
+    for filho in conteudo_complexo(esq, ct):
+        if filho.get('ref'):
+            filho = esq.elementos.get(local(filho.get('ref')))
+            if filho is None:
                 continue
-            interno = filho.find(XS + 'complexType')
-            if interno is None and filho.get('type'):
-                interno = esq.complexos.get(local(filho.get('type')))
+        f = tipo_simples(esq, filho)
+        if f is not None:
+            yield filho.get('name'), filho, f, None
+            continue
+        interno = filho.find(XS + 'complexType')
+        if interno is None and filho.get('type'):
+            interno = esq.complexos.get(local(filho.get('type')))
+        if interno is not None:
+            yield filho.get('name'), filho, None, interno
+
+
+def grupos(esq, raiz, por_caminho=False):
+    """Every group from the root down, each complex type under a name once: [(the names that its lines stand under,
+    its complex type)]. A group's lines stand under its own name; with por_caminho, where the root holds groups of
+    one name whose elements are typed otherwise (a consultation's request's infEvento and its registration's), each
+    stands under its parent's name, "/" and its own ("retEvento/infEvento")."""
+    achados = {}
+
+    def visitar(nome, ct, pai):
+        chave = (nome, id(ct))
+        if chave in achados:
+            achados[chave][2].add(pai)
+            return
+        achados[chave] = (nome, ct, {pai})
+        for filho, _, _, interno in simples_e_grupos(esq, ct):
             if interno is not None:
-                visitar(fnome, interno)
+                visitar(filho, interno, nome)
 
     elem = esq.elementos[raiz]
     ct = elem.find(XS + 'complexType')
     if ct is None:
         ct = esq.complexos.get(local(elem.get('type')))
     if ct is None:
-        return linhas
-    visitar(raiz, ct)
+        return []
+    visitar(raiz, ct, '')
+
+    def tipos(ct):
+        return sorted((filho, classificar(f)) for filho, _, f, _ in simples_e_grupos(esq, ct) if f is not None)
+
+    medidos = {}
+    for nome, ct, _ in achados.values():
+        medidos.setdefault(nome, set()).add(repr(tipos(ct)))
+    resultado = []
+    for nome, ct, pais in achados.values():
+        if not por_caminho or len(medidos[nome]) == 1:
+            resultado.append(([nome], ct))
+            continue
+        resultado.append((['%s/%s' % (pai, nome) for pai in sorted(pais)], ct))
+    if por_caminho:
+        # Two groups of one name under parents of one name have no path of two names that tells them apart.
+        vistos = {}
+        for nomes, ct in resultado:
+            for nome in nomes:
+                if nome in vistos and repr(tipos(vistos[nome])) != repr(tipos(ct)):
+                    sys.exit('%s: two groups %s typed otherwise' % (raiz, nome))
+                vistos[nome] = ct
+    return resultado
+
+
+def percorrer(esq, raiz, exigidos_nao_brancos, por_caminho=False):
+    linhas = {}
+    for nomes, ct in grupos(esq, raiz, por_caminho):
+        for filho, no, f, _ in simples_e_grupos(esq, ct):
+            c = classificar(f) if f is not None else None
+            if c is None:
+                continue
+            # Where the family holds it so, a text that the group requires holds more than blanks, even where its
+            # type takes an empty one.
+            if (exigidos_nao_brancos and c[0] == 'Texto' and c[3] != 0 and not filho.startswith('@') and
+                    no.get('minOccurs', '1') != '0'):
+                c = ('Texto', max(c[1], 1), c[2], 2, 0, '')
+            for nome in nomes:
+                linhas.setdefault((nome, filho), []).append(c)
     return linhas
 
 
@@ -331,7 +373,8 @@ def uniao(casos):
 def main():
     argumentos = sys.argv[1:]
     exigidos_nao_brancos = '--exigidos-nao-brancos' in argumentos
-    argumentos = [a for a in argumentos if a != '--exigidos-nao-brancos']
+    por_caminho = '--por-caminho' in argumentos
+    argumentos = [a for a in argumentos if a not in ('--exigidos-nao-brancos', '--por-caminho')]
     nome, pasta, raizes = argumentos[0], argumentos[1], argumentos[2:]
     linhas = {}
     for arquivo in raizes:
@@ -341,7 +384,7 @@ def main():
         esq.carregar(arquivo)
         # Without a root, every element that the file declares at its top.
         for r in [raiz] if raiz else list(esq.elementos):
-            for k, v in percorrer(esq, r, exigidos_nao_brancos).items():
+            for k, v in percorrer(esq, r, exigidos_nao_brancos, por_caminho).items():
                 linhas.setdefault(k, []).extend(v)
     print('// Written by tools/tipos_dos_leiautes.py from the published schemas; do not edit.')
     for (pai, elem), casos in sorted(linhas.items()):

@@ -189,7 +189,8 @@ bool ChaveConfere(QStringView chave, const DadosDaChave& dados, int cDV, const N
 namespace {
 
 /// A field of the document that the key disagrees with, and the element of the document that holds it: a child of
-/// `grupo`, or the document's own element (whose Id is the key) where `grupo` is empty.
+/// `grupo`, a child of the document's own element where `grupo` is empty, or that element itself (whose attribute is
+/// the key) where `elemento` is empty too.
 struct Divergencia {
     QString texto;
     const char* grupo = "";
@@ -229,20 +230,21 @@ std::vector<Divergencia> Divergencias(QStringView chave, const DadosDaChave& dad
     return divergencias;
 }
 
-/// " (<serie>, na linha 3, coluna 410)": where the document holds the field that disagrees, when it knows.
-QString OndeEsta(const Divergencia& divergencia, const Trecho& documento)
+/// " (<serie>, na linha 3, coluna 410)": where the document holds the field that disagrees, when it knows. The key
+/// itself is the attribute `atributo` of the document's element.
+QString OndeEsta(const Divergencia& divergencia, const Trecho& documento, const char* atributo = "Id")
 {
     if (!documento)
         return {};
-    const Trecho elemento = *divergencia.grupo == '\0'
-                                ? documento
-                                : documento.Filho(divergencia.grupo).Filho(divergencia.elemento.toStdString());
+    const bool naChave = *divergencia.grupo == '\0' && divergencia.elemento.isEmpty();
+    const Trecho grupo = *divergencia.grupo == '\0' ? documento : documento.Filho(divergencia.grupo);
+    const Trecho elemento = naChave ? documento : grupo.Filho(divergencia.elemento.toStdString());
     const Posicao lugar = elemento.Lugar();
     if (!elemento || lugar.linha <= 0)
         return {};
     const QString nome = QString::fromUtf8(elemento.Nome().data(), qsizetype(elemento.Nome().size()));
     return QString(" (%1<%2>, na linha %3, coluna %4)")
-        .arg(*divergencia.grupo == '\0' ? "o atributo Id de " : "", nome)
+        .arg(naChave ? QString("o atributo %1 de ").arg(atributo) : QString(), nome)
         .arg(lugar.linha)
         .arg(lugar.coluna);
 }
@@ -250,7 +252,7 @@ QString OndeEsta(const Divergencia& divergencia, const Trecho& documento)
 } // namespace
 
 void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoDocumento> campos,
-                           const NomesDaChave& nomes, const Trecho& documento)
+                           const NomesDaChave& nomes, const Trecho& documento, const char* atributo)
 {
     if (chave.size() != kTamanhoDaChave || !SoDigitos(chave))
         return;
@@ -269,7 +271,7 @@ void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoD
         return;
     QStringList textos;
     for (const Divergencia& divergencia : divergencias)
-        textos << divergencia.texto + OndeEsta(divergencia, documento);
+        textos << divergencia.texto + OndeEsta(divergencia, documento, atributo);
     throw EVEVaDFeErro(QString("A chave de acesso %1 %2 não confere: %3. %4")
                            .arg(chave, nomes.documento, textos.join("; "), nomes.pedido));
 }
@@ -292,10 +294,10 @@ void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, con
     for (const Divergencia& divergencia : Divergencias(chave, dados, cDV, nomes))
         textos << divergencia.texto + OndeEsta(divergencia, documento);
     if (!textos.isEmpty())
-        throw Erro(QString("A chave de acesso %1 %2 %3 não confere: %4. %5")
-                       .arg(chave, nomes.documento)
-                       .arg(dados.Numero)
-                       .arg(textos.join("; "), nomes.pedido));
+        throw EVEVaDFeErro(QString("A chave de acesso %1 %2 %3 não confere: %4. %5")
+                               .arg(chave, nomes.documento)
+                               .arg(dados.Numero)
+                               .arg(textos.join("; "), nomes.pedido));
 }
 
 } // namespace velvora::dfe

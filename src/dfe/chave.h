@@ -60,15 +60,15 @@ struct NomesDaChave {
 /// and month of emission, the issuer's CNPJ or CPF, mod, série, number, tpEmis, code and cDV); empty when they agree.
 QStringList DivergenciasDaChave(QStringView chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes);
 
-/// Refuses (Erro) a key that is not the document's own: one of another length, or one that disagrees with it. With
-/// `documento`, the key's element as read (infNFe, infCte), each disagreement names the element that holds the field
-/// and where it lies in the file.
+/// Refuses (EVEVaDFeErro) a key that is not the document's own: one of another length, or one that disagrees with it.
+/// With `documento`, the key's element as read (infNFe, infCte), each disagreement names the element that holds the
+/// field and where it lies in the file.
 void ConferirChave(const QString& chave, const DadosDaChave& dados, int cDV, const NomesDaChave& nomes,
                    const Trecho& documento);
 
 /// A field of a key of another layout than the NF-e's and the CT-e's (the CF-e's): where it lies in the key, what the
 /// document gives it, written to the field's width (empty where the document has no such element), and the element
-/// that holds it, a child of `grupo` of the key's element.
+/// that holds it, a child of `grupo` of the key's element (of the key's element itself where `grupo` is empty).
 struct CampoDaChaveDoDocumento {
     const char* nome; ///< "o número (nCFe)"
     qsizetype inicio, tamanho;
@@ -77,9 +77,10 @@ struct CampoDaChaveDoDocumento {
 };
 
 /// Refuses (EVEVaDFeErro) a 44-digit key whose own check digit is wrong or that disagrees with one of `campos`, each
-/// disagreement named at its element in `documento` (the key's element), as ConferirChave names them.
+/// disagreement named at its element in `documento` (the key's element, whose attribute `atributo` the key is), as
+/// ConferirChave names them.
 void ConferirCamposDaChave(const QString& chave, std::span<const CampoDaChaveDoDocumento> campos,
-                           const NomesDaChave& nomes, const Trecho& documento);
+                           const NomesDaChave& nomes, const Trecho& documento, const char* atributo = "Id");
 
 int ExtrairCodigoChaveAcesso(const QString& chave, double versao = 2.0);
 int ExtrairDigitoChaveAcesso(const QString& chave);

@@ -105,6 +105,30 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
     return prefixo ? QByteArray(libxml::DeXml(prefixo)) + ':' + local : local;
 }
 
+/// A tag's name copied where room was made for it: most are shorter than sixteen bytes, copied by two loads that may
+/// overlap, within the name, without a call.
+inline void CopiarNome(char* destino, std::string_view nome)
+{
+    const char* origem = nome.data();
+    const size_t tamanho = nome.size();
+    const auto copiar = [&]<class Palavra>(Palavra) {
+        Palavra inicio, fim;
+        std::memcpy(&inicio, origem, sizeof inicio);
+        std::memcpy(&fim, origem + tamanho - sizeof fim, sizeof fim);
+        std::memcpy(destino, &inicio, sizeof inicio);
+        std::memcpy(destino + tamanho - sizeof fim, &fim, sizeof fim);
+    };
+    if (tamanho > 16)
+        std::memcpy(destino, origem, tamanho);
+    else if (tamanho >= 8)
+        copiar(uint64_t{});
+    else if (tamanho >= 4)
+        copiar(uint32_t{});
+    else
+        for (size_t i = 0; i < tamanho; ++i)
+            destino[i] = origem[i];
+}
+
 /// A document's plain text, written as the parser goes straight into a buffer that grows by doubling, with the place
 /// of each tag, so that its readers never scan it again.
 class TextoPlano {
@@ -132,6 +156,18 @@ public:
         usado_ += tamanho;
     }
     void append(QByteArrayView bytes) { append(bytes.data(), bytes.size()); }
+    /// A whole start tag of the name alone, with room made once.
+    void Tag(std::string_view nome)
+    {
+        const qsizetype tamanho = qsizetype(nome.size()) + 2;
+        if (tamanho > texto_.size() - usado_)
+            Crescer(tamanho);
+        char* const tag = dados_ + usado_;
+        tag[0] = '<';
+        CopiarNome(tag + 1, nome);
+        tag[tamanho - 1] = '>';
+        usado_ += tamanho;
+    }
     /// A start tag's "<" and name, with room made once.
     void AbrirTag(std::string_view nome)
     {
@@ -139,7 +175,7 @@ public:
         if (tamanho > texto_.size() - usado_)
             Crescer(tamanho);
         dados_[usado_] = '<';
-        std::memcpy(dados_ + usado_ + 1, nome.data(), nome.size());
+        CopiarNome(dados_ + usado_ + 1, nome);
         usado_ += tamanho;
     }
     /// A whole closing tag, with room made once.
@@ -151,7 +187,7 @@ public:
         char* const tag = dados_ + usado_;
         tag[0] = '<';
         tag[1] = '/';
-        std::memcpy(tag + 2, nome.data(), nome.size());
+        CopiarNome(tag + 2, nome);
         tag[tamanho - 1] = '>';
         usado_ += tamanho;
     }
@@ -255,20 +291,24 @@ public:
         constexpr uint64_t kMistura = 0x9E3779B97F4A7C15ULL;
         Conhecido& conhecido = conhecidos_[(uint64_t(reinterpret_cast<uintptr_t>(nome)) * kMistura) >> (64 - kBits)];
         if (conhecido.endereco == nome)
-            return conhecido.nome;
+            return {std::string_view(libxml::DeXml(nome), conhecido.tamanho & kTamanho), conhecido.chave,
+                    (conhecido.tamanho & kComPrefixo) != 0};
         const DocumentoXml::Marcas::Nome lido = DocumentoXml::Marcas::Conhecer(libxml::DeXml(nome));
         // A name that is not the dictionary's may not keep its address.
-        if (xmlDictOwns(dicionario_, nome) == 1)
-            conhecido = {nome, lido};
+        if (lido.texto.size() <= kTamanho && xmlDictOwns(dicionario_, nome) == 1)
+            conhecido = {nome, lido.chave, uint16_t(lido.texto.size() | (lido.comPrefixo ? kComPrefixo : 0))};
         return lido;
     }
 
 private:
     static constexpr unsigned kBits = 10;
     static constexpr size_t kLugares = size_t(1) << kBits;
+    static constexpr uint16_t kComPrefixo = 0x8000, kTamanho = 0x7FFF;
+    /// Sixteen bytes, four to a line of the cache; a longer name than kTamanho is worked out each time.
     struct Conhecido {
         const xmlChar* endereco = nullptr;
-        DocumentoXml::Marcas::Nome nome;
+        uint32_t chave = 0;
+        uint16_t tamanho = 0; ///< with kComPrefixo for a name with a prefix
     };
     xmlDictPtr dicionario_;
     std::array<Conhecido, kLugares> conhecidos_{};
@@ -667,11 +707,45 @@ private:
         return false;
     }
 
+    /// Whether an element at `nivel` of `nameSpace`, of its plain name alone, is one of the open document's own that
+    /// none of the checks of its place concerns: past its wrapper and document element, outside the signature and
+    /// the protocol, once the document element is known, and not a child of it while its key is not.
+    bool Comum(int nivel, const xmlChar* nameSpace) const
+    {
+        return aberto_ && nameSpace == nameSpaceDaFamilia_ && nameSpace && assinatura_ < 0 && nivel > documento_ + 2 &&
+               achado_.inicioDoElemento >= 0 && (chave_.protocolo < 0 || nivel > chave_.protocolo + 2) &&
+               (nivel != elementoNivel_ + 1 || !chave_.doDocumento.isEmpty());
+    }
+
     static void Abrir(void* contexto, const xmlChar* nome, const xmlChar* prefixo, const xmlChar* nameSpace,
-                      int quantosNameSpaces, const xmlChar** nameSpaces, int quantosAtributos, int,
+                      int quantosNameSpaces, const xmlChar** nameSpaces, int quantosAtributos, int quantosPadroes,
                       const xmlChar** atributos)
     {
         Leitura& eu = De(contexto);
+        // Most of a document's elements are plainly its own: written and noted with nothing else to see to.
+        if (const int nivel = eu.profundidade_ + 1;
+            !prefixo && quantosNameSpaces == 0 && quantosAtributos == 0 && eu.Comum(nivel, nameSpace)) {
+            eu.profundidade_ = nivel;
+            if (Aberto& pai = eu.abertos_.back(); !pai.primeiroFilho)
+                pai.primeiroFilho = nome;
+            const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
+            eu.abertos_.push_back({nome, nullptr, nameSpace, -1, local});
+            TextoPlano& lido = eu.plano_;
+            const qsizetype marca = lido.Tamanho();
+            lido.Tag(local.texto);
+            lido.Marcas().Abertura(marca, lido.Tamanho(), local, false, nivel - eu.documento_,
+                                   eu.LugarDaAbertura(qsizetype(local.texto.size())));
+            return;
+        }
+        AbrirOutro(eu, nome, prefixo, nameSpace, quantosNameSpaces, nameSpaces, quantosAtributos, quantosPadroes,
+                   atributos);
+    }
+
+    [[gnu::noinline]] static void AbrirOutro(Leitura& eu, const xmlChar* nome, const xmlChar* prefixo,
+                                             const xmlChar* nameSpace, int quantosNameSpaces,
+                                             const xmlChar** nameSpaces, int quantosAtributos, int,
+                                             const xmlChar** atributos)
+    {
         if (eu.profundidade_ == 0) {
             eu.raizNome = libxml::DeXml(nome);
             eu.raizPrefixo = prefixo ? libxml::DeXml(prefixo) : "";
@@ -702,7 +776,9 @@ private:
             eu.abertos_.back().primeiroFilho = nome;
         // Where an element that may wrap a document begins, to refuse it there when it wraps another family's.
         const bool podeEnvolver = !eu.aberto_ && eu.conferirProtocolo_ && EspecieDe(nome, nameSpace);
-        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1, eu.conhecidos_->De(nome)});
+        // Kept at hand, not read back from the stack that it goes into.
+        const DocumentoXml::Marcas::Nome local = eu.conhecidos_->De(nome);
+        eu.abertos_.push_back({nome, nullptr, nameSpace, podeEnvolver ? abertura() : -1, local});
         if (quantosNameSpaces)
             eu.nameSpaces_.Abrir(nivel, quantosNameSpaces, nameSpaces);
         if (!eu.aberto_)
@@ -735,7 +811,6 @@ private:
 
         TextoPlano& lido = eu.plano_;
         const qsizetype marca = lido.Tamanho();
-        const DocumentoXml::Marcas::Nome local = eu.abertos_.back().local;
         lido.AbrirTag(local.texto);
         const qsizetype depoisDoNome = lido.Tamanho();
         if (inicio) {

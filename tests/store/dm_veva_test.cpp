@@ -52,8 +52,10 @@ TEST_F(ComponentesFiscais, TheCTeHoldsItsSettingsForTheWholeRunAndReadsACarriers
     const QString arquivo = pasta.Gravar(
         "cte.xml",
         R"(<CTe xmlns="http://www.portalfiscal.inf.br/cte">)"
-        R"(<infCte versao="3.00" Id="CTe35240311222333000181570010000001231123456780">)"
-        "<ide><nCT>123</nCT><mod>57</mod></ide><emit><xNome>XY</xNome></emit><vPrest><vTPrest>1</vTPrest></vPrest></infCte></CTe>");
+        R"(<infCte versao="3.00" Id="CTe35240311222333000181570010000001231123456785">)"
+        "<ide><cUF>35</cUF><cCT>12345678</cCT><mod>57</mod><serie>1</serie><nCT>123</nCT>"
+        "<dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpEmis>1</tpEmis><cDV>5</cDV></ide>"
+        "<emit><CNPJ>11222333000181</CNPJ><xNome>XY</xNome></emit><vPrest><vTPrest>1</vTPrest></vPrest></infCte></CTe>");
     componente.Conhecimentos.Clear();
     ASSERT_TRUE(componente.Conhecimentos.LoadFromFile(arquivo, dfe::Regerar::Sim));
     const cte::Conhecimento& lido = componente.Conhecimentos[0];

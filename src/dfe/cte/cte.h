@@ -3,6 +3,7 @@
 // holds. TCTeW writes it as XML, and the descriptions in leiaute/ read it as well.
 #pragma once
 
+#include "dfe/chave.h"
 #include "dfe/cte/modelo/normal.h"
 #include "dfe/cte/proc_cte.h"
 #include "dfe/xml/signature.h"
@@ -27,5 +28,8 @@ struct TCTe {
 
     bool EhCTeOS() const { return ide.modelo == kModeloCTeOS; }
 };
+
+/// The fields of its identification and issuer that make a CT-e's access key.
+dfe::DadosDaChave DadosDaChaveDe(const TCTe& cte);
 
 } // namespace velvora::cte

@@ -44,18 +44,7 @@ QString TCTeW::ObterNomeArquivo() const
 void TCTeW::GerarChaveDeAcesso()
 {
     TIde& ide = cte_.ide;
-    const DadosDaChave dados{
-        .cUF = ide.cUF,
-        .Emissao = ide.dhEmi.date(),
-        .CNPJCPF = cte_.emit.CNPJ,
-        .Modelo = ide.modelo,
-        .Serie = ide.serie,
-        .Numero = ide.nCT,
-        .tpEmis = QByteArray(ParaCodigo(ide.tpEmis)).toInt(),
-        .Codigo = ide.cCT,
-    };
-
-    const QString chave = GerarChave(dados, sorteio_);
+    const QString chave = GerarChave(DadosDaChaveDe(cte_), sorteio_);
     if (chave.isEmpty()) {
         Gerador.wAlerta({"#001", "infCte", "Chave do DFe"}, "Erro ao gerar a chave da NFe!");
         cte_.infCTe.Id.clear();

@@ -1,6 +1,7 @@
 #include "dfe/cte/leitor.h"
 
 #include "base/numeros.h"
+#include "dfe/chave.h"
 #include "dfe/cte/leiaute/leiaute_cte.h"
 #include "dfe/erro.h"
 #include "dfe/xml/namespaces.h"
@@ -14,15 +15,20 @@ namespace {
 /// The groups without which no CT-e or CT-e OS is whole.
 constexpr std::array kGruposObrigatorios{"ide", "emit", "vPrest"};
 
-/// The layout whose types the reader knows; another is read by its fields' forms alone.
-constexpr double kVersaoComTipos = 3.00;
-
 bool TemDigito(const QString& texto)
 {
     return std::ranges::any_of(texto, [](QChar letra) { return letra.isDigit(); });
 }
 
 } // namespace
+
+void ConferirChave(const TCTe& cte, const Trecho& infCte)
+{
+    const QString& id = cte.infCTe.Id;
+    dfe::ConferirChave(
+        id.startsWith(u"CTe") ? id.sliced(3) : id, DadosDaChaveDe(cte), cte.ide.cDV,
+        {"do CT-e", "no CT-e", "nCT", "cCT", "Peça ao transportador o XML do CT-e como a SEFAZ o autorizou."}, infCte);
+}
 
 const dfe::Familia& FamiliaDoTexto(QByteArrayView xml)
 {
@@ -119,6 +125,7 @@ bool TCTeR::LerXml(const dfe::DocumentoRecebido& recebido)
     const OpcoesDoEscritor semUso;
     const LeiauteCTe xml(Leiaute(Leitor), CTe, semUso);
     xml.LerOGrupo([&] { DescreverInfCte(xml, CTe); });
+    ConferirChave(CTe, infCte);
 
     // The CT-e's own signature, not its protocol's, wherever the protocol stands.
     const Trecho elemento = documento.Grupo("CTe") ? documento.Grupo("CTe") : documento.Grupo("CTeOS");

@@ -13,6 +13,11 @@ namespace velvora::cte {
 /// what a text of another document is.
 const dfe::Familia& FamiliaDoTexto(QByteArrayView xml);
 
+/// Refuses (EVEVaDFeErro) a CT-e or CT-e OS whose key, its Id after the prefix "CTe", is not its own: one that is not
+/// 44 digits, whose own check digit is wrong, or that disagrees with the document's state, month of emission, issuer,
+/// model, series, number, emission type, code or cDV, each disagreement named at its element in `infCte`.
+void ConferirChave(const TCTe& cte, const Trecho& infCte);
+
 class TCTeR {
 public:
     explicit TCTeR(TCTe& cte) : CTe(cte) {}
@@ -26,7 +31,7 @@ public:
     /// its namespace, or with an element of another namespace; one under a prefix of the CT-e's is read as the
     /// plain one), one without the document's Id ("Não encontrei o atributo: Id em <infCte>", and where it begins)
     /// or version, one that lacks a group that every CT-e has, one with an element that the layout does not
-    /// have where it stands, and a date or number that cannot be read.
+    /// have where it stands, a date or number that cannot be read, and one whose key is not its own (ConferirChave).
     /// What a CDATA section holds is text. `Leitor` is left holding the text as the gate gave it.
     bool LerXml();
     /// A document that the gate has read.

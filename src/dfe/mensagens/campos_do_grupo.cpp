@@ -106,41 +106,75 @@ CamposDoGrupo::CamposDoGrupo(const Trecho& grupo, const TiposDoLeiaute* tipos, b
 {
     leitor_.Grupo = grupo;
     RecusarAssinaturaForaDoLugar(grupo);
-    if (tipos_ && grupo)
+    if (tipos_ && grupo) {
+        chave_ = Chave(*tipos_, grupo);
         ConferirTodos(descer);
+    }
 }
 
 void CamposDoGrupo::ConferirDesde(const Trecho& raiz, const TiposDoLeiaute& tipos)
 {
-    if (raiz.Estruturado() && tipos.DoGrupo(raiz.Nome()))
+    if (raiz.Estruturado() && tipos.DoGrupo(Chave(tipos, raiz)))
         CamposDoGrupo(raiz, &tipos, true);
+}
+
+std::string CamposDoGrupo::Chave(const TiposDoLeiaute& tipos, const Trecho& grupo)
+{
+    const std::string_view nome = grupo ? grupo.Nome() : std::string_view();
+    if (nome.empty() || tipos.DoGrupo(nome))
+        return std::string(nome);
+    const Trecho pai = grupo.Estruturado() ? grupo.Pai() : Trecho();
+    return pai ? Chave(tipos, pai.Nome(), nome) : std::string(nome);
+}
+
+std::string CamposDoGrupo::Chave(const TiposDoLeiaute& tipos, std::string_view pai, std::string_view filho)
+{
+    if (tipos.DoGrupo(filho))
+        return std::string(filho);
+    std::string porCaminho;
+    porCaminho.reserve(pai.size() + 1 + filho.size());
+    porCaminho.append(pai).append(1, '/').append(filho);
+    return tipos.DoGrupo(porCaminho) ? porCaminho : std::string(filho);
 }
 
 void CamposDoGrupo::ConferirTodos(bool descer) const
 {
     const Trecho& grupo = Grupo();
-    const TiposDoLeiaute::Grupo* doGrupo = tipos_->DoGrupo(grupo.Nome());
+    const TiposDoLeiaute::Grupo* doGrupo = tipos_->DoGrupo(chave_);
     if (!doGrupo)
         return;
     // The attributes, then the children, each in the order written, so that of two values out of their types the
     // first is named; a field written twice is refused at the second, whatever the first holds.
-    std::vector<std::pair<Conteudo, std::string_view>> atributos;
+    struct Atributo {
+        Conteudo lido;
+        std::string_view nome;
+        const TipoDoLeiaute* tipo;
+    };
+    std::vector<Atributo> atributos;
     for (const TiposDoLeiaute::Grupo::Tipo& tipo : doGrupo->tipos) {
         if (!tipo.tipo || !tipo.elemento.starts_with('@'))
             continue;
         const std::string_view nome = tipo.elemento.substr(1);
         if (const Conteudo atributo = grupo.Atributo(nome); atributo.Presente())
-            atributos.emplace_back(atributo, nome);
+            atributos.push_back({atributo, nome, tipo.tipo});
     }
-    std::ranges::sort(atributos, std::less<>(), [](const auto& atributo) { return atributo.first.Bytes().data(); });
-    for (const auto& [atributo, nome] : atributos)
-        Leiaute::ConferirAtributo(*tipos_, grupo, atributo, nome);
+    std::ranges::sort(atributos, std::less<>(), [](const Atributo& atributo) { return atributo.lido.Bytes().data(); });
+    for (const Atributo& atributo : atributos) {
+        try {
+            tipos_->Conferir(*atributo.tipo, atributo.lido);
+        } catch (const EVEVaDFeErro& erro) {
+            // An attribute read by its name knows no place of its own: its element's is told.
+            if (atributo.lido.Lugar().linha > 0)
+                throw;
+            throw EVEVaDFeErro(AtributoForaDoTipo(grupo, atributo.nome, erro.Mensagem()));
+        }
+    }
     for (const Trecho& filho : grupo.Elementos()) {
-        if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), filho.Nome())) {
+        if (const TipoDoLeiaute* tipo = tipos_->Do(chave_, filho.Nome())) {
             const std::string tag(filho.Nome());
             RecusarSegundo(tag.c_str());
             tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
-        } else if (descer && tipos_->DoGrupo(filho.Nome())) {
+        } else if (descer && filho.Estruturado() && tipos_->DoGrupo(Chave(*tipos_, grupo.Nome(), filho.Nome()))) {
             CamposDoGrupo(filho, tipos_, true);
         }
     }
@@ -151,13 +185,13 @@ void CamposDoGrupo::ConferirTipo(const char* tag) const
     const Trecho& grupo = Grupo();
     if (!grupo)
         return;
-    if (const TipoDoLeiaute* tipo = tipos_->Do(grupo.Nome(), tag))
+    if (const TipoDoLeiaute* tipo = tipos_->Do(chave_, tag))
         tipos_->Conferir(*tipo, grupo.CampoFilho(tag));
 }
 
 QString CamposDoGrupo::ComoLido(const char* tag, QString texto) const
 {
-    const TipoDoLeiaute* tipo = Grupo() ? tipos_->Do(Grupo().Nome(), tag) : nullptr;
+    const TipoDoLeiaute* tipo = Grupo() ? tipos_->Do(chave_, tag) : nullptr;
     return tipo ? TiposDoLeiaute::Lido(*tipo, std::move(texto)) : texto;
 }
 

@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace velvora::dfe {
@@ -29,6 +31,10 @@ public:
     /// type. A group of the same name inside one that they do not type (a request's infEvento in its processed
     /// event) is another group's, and is left to its reader.
     static void ConferirDesde(const Trecho& raiz, const TiposDoLeiaute& tipos);
+
+    /// The name under which `tipos` give the group its types: its own, or, where they type groups of its name
+    /// otherwise by where they stand, its parent's name, "/" and its own ("retEvento/infEvento").
+    static std::string Chave(const TiposDoLeiaute& tipos, const Trecho& grupo);
 
     const Trecho& Grupo() const { return leitor_.Grupo; }
 
@@ -99,8 +105,12 @@ private:
     /// A second of the tag among the group's own children refuses the message at it.
     void RecusarSegundo(const char* tag) const;
 
+    /// Chave of `filho`, a group among the own children of `pai`.
+    static std::string Chave(const TiposDoLeiaute& tipos, std::string_view pai, std::string_view filho);
+
     mutable TLeitor leitor_;
     const TiposDoLeiaute* tipos_;
+    std::string chave_; ///< Chave, where there are types
 };
 
 /// Refuses, at its place, the first element from `elemento` down that is not of the namespace that its place

@@ -144,7 +144,7 @@ bool RetornoDaDistribuicao::LerXml(const QByteArray& xml, const Familia& familia
                                    const std::function<void(const DocumentoDistribuido&)>& receber)
 {
     XML = xml;
-    Tipos = &TiposDasRespostas(familia);
+    Tipos = TiposDaRaiz(familia, "retDistDFeInt");
     const std::shared_ptr<const DocumentoXml> documento = RespostaIndexada(xml);
     const Trecho grupo = documento->Tudo().Grupo("retDistDFeInt");
     if (!grupo)

@@ -55,8 +55,9 @@ QString DadosDoEvento::LerSeConstruido(const Trecho& infEvento)
 
 void RegistroDoEvento::Ler(const Trecho& infEvento, const char* tagDaChave)
 {
-    const CamposDoGrupo campos(infEvento, std::string_view(tagDaChave) == "chNFe" ? &TiposDasRespostasDaNFe()
-                                                                                  : &TiposDasRespostasDoCTe());
+    // Held as the answer that brought it types it, or else as a processed event of its family.
+    const std::string_view sigla = std::string_view(tagDaChave).substr(2);
+    const CamposDoGrupo campos(infEvento, TiposDoGrupo(sigla, infEvento, "procEvento" + std::string(sigla)));
     // An element empty, or a sequence of 0, names nothing: some refusals are written so.
     const auto lugar = [&](const char* tag) -> std::optional<Posicao> {
         const Trecho elemento = infEvento.Filho(tag);

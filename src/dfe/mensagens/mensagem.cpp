@@ -124,14 +124,16 @@ bool RetornoDFe::Tentar(const QByteArray& xml, const Familia& familia,
                         const std::function<bool(const Trecho&)>& leitura)
 {
     MotivoDaRecusa.clear();
-    Tipos = &TiposDasRespostas(familia);
+    Tipos = nullptr;
     return TentarLer(
         xml, familia,
         [&](const Trecho& documento) {
-            // Every group that the answer's types give, before any of it is read, so that nothing is kept of one
-            // that holds a value out of its type, wherever it stands.
-            for (const Trecho& raiz : documento.Elementos())
+            // Every group that the answer's own types give, before any of it is read, so that nothing is kept of
+            // one that holds a value out of its type, wherever it stands.
+            if (const Trecho raiz = RaizDaResposta(familia, documento)) {
+                Tipos = TiposDaRaiz(familia, raiz.Nome());
                 CamposDoGrupo::ConferirDesde(raiz, *Tipos);
+            }
             return leitura(documento);
         },
         &MotivoDaRecusa);

@@ -56,7 +56,8 @@ struct RetornoDFe {
     /// Why the answer could not be read, naming the element and its place; empty when it was read, or was no such
     /// answer.
     QString MotivoDaRecusa;
-    /// The types of the answer's family, from the reading's start on: every field of the answer is held to them.
+    /// The types of the answer's own root, from the reading's start on: every field of the answer is held to them.
+    /// Null for an answer of no published schema.
     const TiposDoLeiaute* Tipos = nullptr;
 
     void LerCabecalho(const Trecho& grupo);

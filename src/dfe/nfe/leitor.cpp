@@ -38,20 +38,25 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
 {
     TLeitor leitor(recebido.Indexado());
     const Trecho documento = leitor.Tudo();
-    LerIdentidade(documento);
-    ConferirEnvoltorio(documento);
 
     // Each group at its place: the note's own, not one of that name inside another.
-    const Trecho infNFe = documento.Grupo("infNFe");
+    const Trecho infNFe = LerIdentidade(documento);
+    ConferirEnvoltorio(documento);
     leitor.Grupo = infNFe;
     leitor.Tipos = TiposDaNFe(nota_.infNFe.Versao);
     const OpcoesDoEscritor semUso;
     const LeiauteNFe xml(Leiaute(leitor), nota_, semUso);
-    xml.LerOGrupo([&] { DescreverInfNFe(xml, nota_); });
-    for (const char* grupo : kGruposObrigatorios) {
-        if (!infNFe.Filho(grupo))
-            throw EVEVaDFeErro(GrupoQueFalta(infNFe, grupo));
-    }
+    // A group that every note has and this one lacks is told once the group's children are held to the layout.
+    const char* falta = nullptr;
+    xml.LerOGrupo([&] {
+        DescreverInfNFe(xml, nota_);
+        for (const char* grupo : kGruposObrigatorios) {
+            if (!falta && !xml.TemFilho(grupo))
+                falta = grupo;
+        }
+    });
+    if (falta)
+        throw EVEVaDFeErro(GrupoQueFalta(infNFe, falta));
 
     // The note's own signature, not its protocol's, wherever the protocol stands.
     nota_.signature = TSignature::ConferirTipos(documento.Grupo("NFe").Filho("Signature"));
@@ -96,12 +101,13 @@ void TNFeR::ConferirEnvoltorio(const Trecho& documento)
                    {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"});
 }
 
-void TNFeR::LerIdentidade(const Trecho& documento)
+Trecho TNFeR::LerIdentidade(const Trecho& documento)
 {
     const Trecho infNFe = documento.Grupo("infNFe");
     if (!infNFe)
         throw EVEVaDFeErro(GrupoQueFalta(documento.Grupo("NFe"), "infNFe"));
-    nota_.infNFe.ID = dfe::SemBrancosARecolher(infNFe.Atributo("Id").Texto());
+    const Conteudo id = infNFe.Atributo("Id");
+    nota_.infNFe.ID = dfe::SemBrancosARecolher(id.Texto());
     if (nota_.infNFe.Chave().isEmpty())
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "Id"));
     ConferirIdDaNota(infNFe);
@@ -111,6 +117,7 @@ void TNFeR::LerIdentidade(const Trecho& documento)
         throw EVEVaDFeErro(AtributoQueFalta(infNFe, "versao"));
     ConferirVersaoEId(infNFe);
     nota_.infNFe.Versao = *versao > 0 ? *versao : TInfNFe().Versao;
+    return infNFe;
 }
 
 } // namespace velvora::nfe

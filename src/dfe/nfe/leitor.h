@@ -24,7 +24,8 @@ public:
     void LerXml(const dfe::DocumentoRecebido& documento);
 
 private:
-    void LerIdentidade(const Trecho& documento);
+    /// Gives the note's own infNFe, its identity and version read.
+    Trecho LerIdentidade(const Trecho& documento);
     static void ConferirEnvoltorio(const Trecho& documento);
 
     TNFe& nota_;

@@ -78,12 +78,11 @@ void NotaFiscal::LerXML(const QByteArray& xml)
 
 void NotaFiscal::LerXML(const DocumentoRecebido& documento)
 {
-    NotaFiscal lida(*componente_);
-    lida.SetXMLOriginal(documento);
-    TNFeR(lida.NFe).LerXml(documento);
-    NFe = std::move(lida.NFe);
-    xml_ = lida.xml_;
-    assinada_ = lida.assinada_;
+    // Read into a note of its own, so that a text that cannot be read leaves this one as it was.
+    TNFe lida = NotaNova(*componente_);
+    TNFeR(lida).LerXml(documento);
+    NFe = std::move(lida);
+    SetXMLOriginal(documento);
 }
 
 TGerador NotaFiscal::Gerar(Forma forma)

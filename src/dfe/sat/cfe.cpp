@@ -41,6 +41,7 @@ void TCFe::Ler(const QByteArray& xml)
     if (texto.raiz.Filho("infCFe").Filho("ide").Filho("nserieSAT"))
         lido.Clear();
     LerPeloLeiaute(texto, TiposDoSAT(), lido, DescreverCFe);
+    ConferirChave(texto.raiz.Filho("infCFe"), lido.infCFe.ID, lido.ide, lido.Emit.CNPJ, "do CF-e", "no CF-e");
     *this = std::move(lido);
 }
 

@@ -1,5 +1,7 @@
 #include "dfe/sat/cfe_canc.h"
 
+#include "base/texto.h"
+#include "dfe/erro.h"
 #include "dfe/sat/leiaute/leiaute_sat.h"
 
 namespace velvora::sat {
@@ -28,6 +30,19 @@ QByteArray TCFeCanc::Escrever(Forma forma)
     return escritor.Gerador.ArquivoFormatoXML;
 }
 
+void TCFeCanc::ConferirVendaCancelada(const QString& chaveDaVenda, const char* daVenda) const
+{
+    const QString cancelada = SomenteNumeros(infCFe.chCanc);
+    if (!cancelada.isEmpty() && cancelada == SomenteNumeros(chaveDaVenda))
+        return;
+    throw EVEVaDFeErro(
+        cancelada.isEmpty()
+            ? QString("O cancelamento não diz de que venda é (chCanc vazio), e %1 o da venda de chave %2.")
+                  .arg(daVenda, chaveDaVenda)
+            : QString("O cancelamento é o da venda de chave %1, e %2 o da venda de chave %3.")
+                  .arg(infCFe.chCanc, daVenda, chaveDaVenda));
+}
+
 void TCFeCanc::Ler(const QByteArray& xml)
 {
     const TextoSAT texto = LerTextoSAT(xml, "CFeCanc", "do cancelamento do CF-e");
@@ -36,6 +51,9 @@ void TCFeCanc::Ler(const QByteArray& xml)
     TCFeCanc lido = *this;
     lido.Clear();
     LerPeloLeiaute(texto, TiposDoCancelamento(), lido, DescreverCancelamento);
+    const Trecho infCFe = texto.raiz.Filho("infCFe");
+    ConferirChave(infCFe, lido.infCFe.ID, lido.ide, lido.Emit.CNPJ, "do cancelamento do CF-e", "no cancelamento");
+    ConferirChaveCancelada(infCFe, lido);
     *this = std::move(lido);
 }
 

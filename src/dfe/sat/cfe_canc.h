@@ -30,6 +30,11 @@ public:
     void Clear();
     void ClearSessao();
 
+    /// Refuses (EVEVaDFeErro), naming both keys, a cancellation that is not of the sale whose key is `chaveDaVenda`
+    /// (with or without its prefix): of another sale, or of none named. `daVenda` says whose that key is ("o pedido
+    /// foi", for "e o pedido foi o da venda de chave ...").
+    void ConferirVendaCancelada(const QString& chaveDaVenda, const char* daVenda) const;
+
     TInfCFe infCFe;
     Identificacao ide;
     Emitente Emit;

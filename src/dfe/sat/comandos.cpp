@@ -28,8 +28,9 @@ QByteArray Anexado(const TVEVaSATResposta& resposta, qsizetype campo)
 }
 
 /// Leaves the document as it was unless the answer holds a whole, readable one: a field that holds no XML is an
-/// answer cut short, and XML that the document's reader refuses is refused naming its place. A cancellation is of
-/// the sale whose key was asked for (`chave`, where one was): one of another sale, or of none, is refused naming both.
+/// answer cut short, and XML that the document's reader refuses (a value out of its type, a key that is not the
+/// document's own) is refused naming its place. A cancellation is of the sale whose key was asked for (`chave`, where
+/// one was): one of another sale, or of none, is refused naming both.
 template <class Documento>
 void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype campo, const QString& chave = {})
 {
@@ -45,29 +46,12 @@ void Receber(Documento& documento, const TVEVaSATResposta& resposta, qsizetype c
     if (recebido.infCFe.ID.isEmpty())
         resposta.RecusarIncompleta();
     if constexpr (requires { recebido.infCFe.chCanc; }) {
-        const QString cancelada = SomenteNumeros(recebido.infCFe.chCanc);
-        if (!chave.isEmpty() && (cancelada.isEmpty() || cancelada != SomenteNumeros(chave)))
-            resposta.RecusarDocumento(
-                cancelada.isEmpty()
-                    ? QString(
-                          "O cancelamento não diz de que venda é (chCanc vazio), e o pedido foi o da venda de chave "
-                          "%1.")
-                          .arg(chave)
-                    : QString("O cancelamento é o da venda de chave %1, e o pedido foi o da venda de chave %2.")
-                          .arg(recebido.infCFe.chCanc, chave));
-    }
-    // The key that the device gave the document is the document's own.
-    try {
-        constexpr bool cancelamento = requires
-        {
-            recebido.infCFe.chCanc;
-        };
-        const TextoSAT texto = LerTextoSAT(xml, cancelamento ? "CFeCanc" : "CFe", "do CF-e");
-        ConferirChave(texto.raiz.Filho("infCFe"), recebido.infCFe.ID, recebido.ide, recebido.Emit.CNPJ,
-                      cancelamento ? "do cancelamento do CF-e" : "do CF-e",
-                      cancelamento ? "no cancelamento" : "no CF-e");
-    } catch (const EVEVaDFeErro& erro) {
-        resposta.RecusarDocumento(erro.Mensagem());
+        try {
+            if (!chave.isEmpty())
+                recebido.ConferirVendaCancelada(chave, "o pedido foi");
+        } catch (const EVEVaDFeErro& erro) {
+            resposta.RecusarDocumento(erro.Mensagem());
+        }
     }
     documento = std::move(recebido);
 }

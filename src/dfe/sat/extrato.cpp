@@ -32,7 +32,12 @@ void TVEVaSATExtratoClass::ImprimirExtratoResumido(const TCFe* cfe)
 
 void TVEVaSATExtratoClass::ImprimirExtratoCancelamento(const TCFe* cfe, const TCFeCanc* cancelamento)
 {
-    Imprimir({lCancelamento, cfe ? *cfe : Componente().CFe, cancelamento ? cancelamento : &Componente().CFeCanc});
+    const TCFe& venda = cfe ? *cfe : Componente().CFe;
+    const TCFeCanc& documento = cancelamento ? *cancelamento : Componente().CFeCanc;
+    // The receipt prints the sale beside its cancellation, so a sale of another key would be printed as cancelled.
+    if (!venda.infCFe.ID.isEmpty() && !documento.infCFe.chCanc.isEmpty())
+        documento.ConferirVendaCancelada(venda.infCFe.ID, "o extrato é");
+    Imprimir({lCancelamento, venda, &documento});
 }
 
 QString TVEVaSATExtratoClass::ValorUnitario(const TProd& prod) const

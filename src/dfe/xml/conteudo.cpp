@@ -8,6 +8,7 @@
 #include "dfe/xml/tipo_do_leiaute.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,10 @@
 #include <limits>
 
 #include <QTimeZone>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velvora::dfe {
 namespace {
@@ -24,30 +29,36 @@ constexpr bool Digito(char c)
     return c >= '0' && c <= '9';
 }
 
-/// Digits with a point and at most four decimals.
+/// Digits with a point between them and at most four decimals, read in one pass.
 std::optional<Currency> MoedaSimples(std::string_view texto)
 {
     constexpr size_t kMaiorSemEstouro = 14;
-    if (texto.size() > kMaiorSemEstouro)
+    // What each count of decimals is multiplied by, from none to all of the places that a Currency has.
+    constexpr auto kEscalas = [] {
+        std::array<qint64, Currency::casas + 1> escalas{};
+        for (qint64 escala = Currency::escala; qint64 & cada : escalas) {
+            cada = escala;
+            escala /= 10;
+        }
+        return escalas;
+    }();
+    if (texto.empty() || texto.size() > kMaiorSemEstouro)
         return std::nullopt;
     qint64 digitos = 0;
-    qint64 escala = Currency::escala;
-    bool depoisDoPonto = false;
-    for (const char c : texto) {
-        if (c == '.' && !depoisDoPonto) {
-            depoisDoPonto = true;
-            continue;
-        }
-        if (!Digito(c) || escala == 1)
+    size_t ponto = texto.size();
+    for (size_t i = 0; i < texto.size(); ++i) {
+        const unsigned digito = unsigned(static_cast<unsigned char>(texto[i])) - '0';
+        if (digito <= 9)
+            digitos = digitos * 10 + digito;
+        else if (texto[i] == '.' && ponto == texto.size())
+            ponto = i;
+        else
             return std::nullopt;
-        digitos = digitos * 10 + (c - '0');
-        if (depoisDoPonto)
-            escala /= 10;
     }
-    // A point must stand between digits.
-    if (texto.empty() || texto.front() == '.' || texto.back() == '.')
+    const size_t casas = ponto == texto.size() ? 0 : texto.size() - ponto - 1;
+    if (ponto == 0 || (ponto < texto.size() && casas == 0) || casas >= kEscalas.size())
         return std::nullopt;
-    return Currency::DeBruto(digitos * escala);
+    return Currency::DeBruto(digitos * kEscalas[casas]);
 }
 
 /// The number at the place that `parte` has in `mascara`; -1 when that is not all digits.
@@ -164,21 +175,67 @@ QString Separado(char separador)
                          .arg(conteudo.Texto(), Separado(separador)));
 }
 
-QString Decodificado(std::string_view bytes)
+/// What a value holds besides plain ASCII letters, told in one pass over its bytes, a block of them at a time.
+struct Letras {
+    bool ascii = true;     ///< no byte has its high bit set
+    bool marcacao = false; ///< some byte is "<" or "&", of a CDATA section or a reference
+};
+
+/// Most values are short: each is looked at in words that may overlap, the last ending where it ends, rather than
+/// byte by byte.
+Letras LetrasDe(std::string_view bytes)
+{
+    constexpr uint64_t kUns = 0x0101010101010101ULL, kAltos = 0x8080808080808080ULL;
+    const char* const p = bytes.data();
+    const size_t n = bytes.size();
+    uint64_t altos = 0, marcas = 0;
+    // Some byte of `oito` is 0: exact, as a whole.
+    const auto algumZero = [](uint64_t oito) { return (oito - kUns) & ~oito & kAltos; };
+    const auto olhar = [&](uint64_t oito) {
+        altos |= oito;
+        marcas |= algumZero(oito ^ (kUns * '<')) | algumZero(oito ^ (kUns * '&'));
+    };
+    const auto palavra = [p]<class T>(size_t lugar, T) {
+        T lida;
+        std::memcpy(&lida, p + lugar, sizeof lida);
+        return uint64_t(lida);
+    };
+    if (n >= 8) {
+        size_t lugar = 0;
+#if defined(__SSE2__)
+        __m128i blocoAltos = _mm_setzero_si128(), blocoMarcas = _mm_setzero_si128();
+        for (; lugar + 16 <= n; lugar += 16) {
+            const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + lugar));
+            blocoAltos = _mm_or_si128(blocoAltos, bloco);
+            blocoMarcas = _mm_or_si128(blocoMarcas, _mm_or_si128(_mm_cmpeq_epi8(bloco, _mm_set1_epi8('<')),
+                                                                 _mm_cmpeq_epi8(bloco, _mm_set1_epi8('&'))));
+        }
+        altos = _mm_movemask_epi8(blocoAltos) != 0 ? kAltos : 0;
+        marcas = uint64_t(_mm_movemask_epi8(blocoMarcas));
+#endif
+        for (; lugar + 8 <= n; lugar += 8)
+            olhar(palavra(lugar, uint64_t()));
+        if (lugar < n)
+            olhar(palavra(n - 8, uint64_t()));
+    } else if (n >= 4) {
+        olhar(palavra(0, uint32_t()));
+        olhar(palavra(n - 4, uint32_t()));
+    } else {
+        for (size_t lugar = 0; lugar < n; ++lugar)
+            olhar(uint8_t(p[lugar]));
+    }
+    return {(altos & kAltos) == 0, marcas != 0};
+}
+
+QString Decodificado(std::string_view bytes, bool ascii)
 {
     const QByteArrayView vista(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    // Eight letters at a time: a letter beyond ASCII has its high bit set.
-    uint64_t altos = 0;
-    size_t lugar = 0;
-    for (; lugar + sizeof altos <= bytes.size(); lugar += sizeof altos) {
-        uint64_t oito;
-        std::memcpy(&oito, bytes.data() + lugar, sizeof oito);
-        altos |= oito;
-    }
-    for (; lugar < bytes.size(); ++lugar)
-        altos |= static_cast<unsigned char>(bytes[lugar]);
-    const bool ascii = (altos & 0x8080808080808080ULL) == 0;
     return ascii ? QString::fromLatin1(vista) : DecodificarDetectando(vista);
+}
+
+QString Decodificado(std::string_view bytes)
+{
+    return Decodificado(bytes, LetrasDe(bytes).ascii);
 }
 
 /// The content with each CDATA section as the text that it holds; references are resolved outside them only.
@@ -291,9 +348,13 @@ QString Conteudo::Texto() const
 {
     if (Vazio())
         return {};
+    // Most values hold neither a CDATA section nor a reference, and are decoded after one look at their bytes.
+    const Letras letras = LetrasDe(bytes_);
+    if (!letras.marcacao)
+        return Decodificado(bytes_, letras.ascii);
     if (TemCData())
         return SemCData(bytes_, true);
-    const QString bruto = Decodificado(bytes_);
+    const QString bruto = Decodificado(bytes_, letras.ascii);
     return bytes_.find('&') == std::string_view::npos ? bruto : ResolverReferencias(bruto);
 }
 

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velvora::dfe {
 namespace {
 
@@ -207,7 +211,17 @@ qsizetype ForaDoUtf8(QByteArrayView texto)
     const auto* bytes = reinterpret_cast<const uchar*>(texto.data());
     const qsizetype tamanho = texto.size();
     for (qsizetype i = 0; i < tamanho;) {
-        // Most of a document is ASCII, passed over eight bytes at a time.
+        // Most of a document is ASCII, passed over sixty-four bytes at a time where the processor can, and eight
+        // at a time up to the first byte that is not.
+#if defined(__SSE2__)
+        for (; i + 64 <= tamanho; i += 64) {
+            const auto* bloco = reinterpret_cast<const __m128i*>(bytes + i);
+            const __m128i juntos = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(bloco), _mm_loadu_si128(bloco + 1)),
+                                                _mm_or_si128(_mm_loadu_si128(bloco + 2), _mm_loadu_si128(bloco + 3)));
+            if (_mm_movemask_epi8(juntos) != 0)
+                break;
+        }
+#endif
         constexpr uint64_t kBitsAltos = 0x8080808080808080ULL;
         uint64_t oito = 0;
         while (i + 8 <= tamanho && (std::memcpy(&oito, bytes + i, 8), (oito & kBitsAltos) == 0))

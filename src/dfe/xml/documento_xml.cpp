@@ -1119,7 +1119,8 @@ Trecho FilhosDosGrupos::Elemento(const Nivel& nivel, const Filho& filho) const
     return nivel.grupo.DoElemento(filho.marca);
 }
 
-std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t chave)
+std::pair<FilhosDosGrupos::Filho*, FilhosDosGrupos::Filho*> FilhosDosGrupos::Procurar(std::string_view nome,
+                                                                                      uint32_t chave)
 {
     Nivel& nivel = niveis_.back();
     const uint64_t bit = Bit(chave);
@@ -1142,7 +1143,7 @@ std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t
         }
         filho->lido = true;
         nivel.cursor = uint32_t(filho - filhos_.data()) + 1;
-        return {Elemento(nivel, *filho), {}};
+        return {filho, nullptr};
     }
     Filho *primeiro = nullptr, *segundo = nullptr;
     for (Filho* filho = inicio; filho != fim; ++filho) {
@@ -1159,10 +1160,38 @@ std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t
         else if (!segundo)
             segundo = filho;
     }
+    if (primeiro)
+        nivel.cursor = uint32_t(primeiro - filhos_.data()) + 1;
+    return {primeiro, segundo};
+}
+
+std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t chave)
+{
+    const auto [primeiro, segundo] = Procurar(nome, chave);
     if (!primeiro)
         return {};
-    nivel.cursor = uint32_t(primeiro - filhos_.data()) + 1;
+    const Nivel& nivel = niveis_.back();
     return {Elemento(nivel, *primeiro), segundo ? Elemento(nivel, *segundo) : Trecho()};
+}
+
+/// As DoElemento and Valor read the element from its start tag to its own closing tag.
+Conteudo FilhosDosGrupos::Valor(std::string_view nome, uint32_t chave, uint32_t& segundo)
+{
+    const auto [primeiro, outro] = Procurar(nome, chave);
+    segundo = outro ? outro->marca : 0;
+    if (!primeiro)
+        return {};
+    const Trecho& grupo = niveis_.back().grupo;
+    const DocumentoXml* const documento = grupo.documento_;
+    const uint32_t abertura = primeiro->marca;
+    const uint32_t fechamento = documento->FechamentoDe(abertura, grupo.fim_);
+    if (fechamento == grupo.fim_)
+        return {};
+    // A value is text: an element that holds elements refuses the document.
+    if (fechamento - abertura > 1)
+        documento->RecusarGrupoComoValor(abertura);
+    const auto& marcas = documento->marcas_;
+    return {documento->Entre(marcas[abertura].fim, marcas[fechamento].inicio), documento, abertura};
 }
 
 std::vector<Trecho> FilhosDosGrupos::Todos(std::string_view nome, uint32_t chave)
@@ -1171,6 +1200,9 @@ std::vector<Trecho> FilhosDosGrupos::Todos(std::string_view nome, uint32_t chave
     Nivel& nivel = niveis_.back();
     if ((nivel.chaves & Bit(chave)) == 0)
         return todos;
+    // Room for every child of the key, known by a look at each, so that a list of items is not moved as it grows.
+    todos.reserve(size_t(std::count_if(filhos_.begin() + nivel.primeiro, filhos_.end(),
+                                       [chave](const Filho& filho) { return filho.chave == chave; })));
     for (size_t i = nivel.primeiro; i < filhos_.size(); ++i) {
         Filho& filho = filhos_[i];
         if (filho.chave != chave)

@@ -322,6 +322,11 @@ public:
     /// The first and second of its own children named `nome` as written, each child of that name marked as read. One
     /// named so in another case refuses the document at its place.
     std::pair<Trecho, Trecho> Achar(std::string_view nome, uint32_t chave);
+    /// The value of the first of them, as Trecho::Valor reads its element, with no Trecho made for it: absent where
+    /// Achar finds none. `segundo` is the start tag of the second of them, or 0 where there is none.
+    Conteudo Valor(std::string_view nome, uint32_t chave, uint32_t& segundo);
+    /// Its own child whose start tag is `marca`.
+    Trecho Elemento(uint32_t marca) const { return niveis_.back().grupo.DoElemento(marca); }
     /// Every own child of that name, in order, each marked as read; refused as Achar refuses.
     std::vector<Trecho> Todos(std::string_view nome, uint32_t chave);
     /// Marks its own children of that name as read.
@@ -371,6 +376,8 @@ private:
     }
     static constexpr uint32_t Espalhada(uint32_t chave) { return chave * 0x9E3779B1U; }
     Trecho Elemento(const Nivel& nivel, const Filho& filho) const;
+    /// Achar's search: the first and second children of the name, each marked as read.
+    std::pair<Filho*, Filho*> Procurar(std::string_view nome, uint32_t chave);
 
     std::vector<Nivel> niveis_;
     std::vector<Filho> filhos_;
@@ -450,8 +457,9 @@ public:
             lugarDe_ = std::move(lugarDe);
             noArquivo_.reserve(marcas_.capacity());
         }
-        void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos, int profundidade,
-                      qsizetype noArquivo);
+        /// Inlined into the writer, which calls it for every start tag.
+        [[gnu::always_inline]] void Abertura(qsizetype inicio, qsizetype fim, const Nome& nome, bool comAtributos,
+                                             int profundidade, qsizetype noArquivo);
         /// The names of such a text are matched without regard to case, as the structured rules read them; a field
         /// read once then refuses a second of its name, as CamposUnicos says.
         void NomesSemCaixa() { semCaixa_ = camposUnicos_ = true; }
@@ -465,7 +473,8 @@ public:
     private:
         friend class DocumentoXml;
 
-        void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma, int profundidade = 0);
+        [[gnu::always_inline]] void Anotar(qsizetype inicio, qsizetype fim, const Nome& nome, Forma forma,
+                                           int profundidade = 0);
 
         std::vector<Marca> marcas_;
         std::vector<Posicao> lugares_;     ///< of each tag, when the text is structured; a closing tag's is unused

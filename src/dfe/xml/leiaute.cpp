@@ -208,7 +208,26 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
 {
     if (gerador_)
         gerador_->wCampoCNPJCPF(idCNPJ, idCPF, membro, ocorrencia, zeros);
-    else {
+    else if (grupo_ && ComTabela()) {
+        // Each read from the table where it is the group's own child or stands nowhere in it, as the searches of the
+        // group would find it; elsewhere by them.
+        FilhosDosGrupos& filhos = lidos_->filhos;
+        constexpr uint32_t kCNPJ = FilhosDosGrupos::Chave("CNPJ"), kCPF = FilhosDosGrupos::Chave("CPF");
+        uint32_t segundo = 0;
+        const Conteudo cnpj = filhos.Valor("CNPJ", kCNPJ, segundo);
+        if (!cnpj.Presente() && !filhos.Ausente(kCNPJ, false)) {
+            filhos.Conhecer("CPF", kCPF);
+            ConferirTipo(grupo_->CampoFilho("CPF"));
+            membro = grupo_->CampoCNPJCPF();
+            return;
+        }
+        ConferirTipo(cnpj);
+        const Conteudo cpf = filhos.Valor("CPF", kCPF, segundo);
+        ConferirTipo(cpf);
+        membro = !cnpj.Vazio()                                   ? cnpj.Texto()
+                 : cpf.Presente() || filhos.Ausente(kCPF, false) ? cpf.Texto()
+                                                                 : grupo_->CampoCNPJCPF();
+    } else {
         Conhecer("CNPJ");
         Conhecer("CPF");
         if (grupo_) {
@@ -217,6 +236,13 @@ void Leiaute::CNPJCPF(QByteArrayView idCNPJ, QByteArrayView idCPF, QString& memb
             membro = grupo_->CampoCNPJCPF();
         }
     }
+}
+
+bool Leiaute::TemFilho(std::string_view nome) const
+{
+    if (grupo_ && ComTabela())
+        return static_cast<bool>(lidos_->filhos.Achar(nome, FilhosDosGrupos::Chave(nome)).first);
+    return grupo_ && grupo_->Filho(nome);
 }
 
 bool Leiaute::Conservar(const Marca& marca) const
@@ -304,24 +330,35 @@ std::pair<Trecho, Trecho> Leiaute::PrimeiroDaTabela(const Tags& tags, Serve serv
     return {};
 }
 
+/// Each tag's value is taken from the table with no element made for it; below the children (and the group itself,
+/// when that is its own name) only where no child bears it.
 Conteudo Leiaute::LerDaTabela(const Tags& tags) const
 {
-    Conteudo lido, vazio;
-    PrimeiroDaTabela(tags, [&](const Trecho& campo, const Trecho& outro) {
-        lido = campo.Valor();
+    FilhosDosGrupos& filhos = lidos_->filhos;
+    const std::span<const QByteArrayView> todas = tags.Todas();
+    // An element that stands empty is there, though it holds no value.
+    Conteudo vazio;
+    for (size_t i = 0; i < todas.size(); ++i) {
+        const uint32_t chave = tags.Chave(i);
+        if (filhos.Ausente(chave, filhos_))
+            continue;
+        const std::string_view tag = Vista(todas[i]);
+        uint32_t segundo = 0;
+        Conteudo lido = filhos.Valor(tag, chave, segundo);
+        if (!lido.Presente() && !filhos_)
+            lido = filhos.Abaixo(tag, chave).Valor();
         if (lido.Vazio()) {
             if (lido.Presente() && !vazio.Presente())
                 vazio = lido;
-            return false;
+            continue;
         }
-        if (outro)
-            RecusarRepetido(outro);
-        return true;
-    });
-    // An element that stands empty is there, though it holds no value. One name returned, built in its place.
-    if (lido.Vazio() && vazio.Presente())
-        lido = vazio;
-    return lido;
+        if (segundo != 0)
+            RecusarRepetido(filhos.Elemento(segundo));
+        if (i + 1 < todas.size())
+            ConhecerDepois(tags, i);
+        return lido;
+    }
+    return vazio;
 }
 
 void Leiaute::ConhecerDepois(const Tags& tags, size_t primeira) const
@@ -337,8 +374,11 @@ std::vector<Trecho> Leiaute::Elementos(QByteArrayView tag) const
         Conhecer(tag);
         return filhos_ ? grupo_->Filhos(Vista(tag)) : grupo_->Grupos(Vista(tag));
     }
-    std::vector<Trecho> itens = lidos_->filhos.Todos(Vista(tag), FilhosDosGrupos::Chave(Vista(tag)));
-    return itens.empty() && !filhos_ ? grupo_->Grupos(Vista(tag)) : itens;
+    FilhosDosGrupos& filhos = lidos_->filhos;
+    const uint32_t chave = FilhosDosGrupos::Chave(Vista(tag));
+    std::vector<Trecho> itens = filhos.Todos(Vista(tag), chave);
+    // Below the children only where some element there may bear the name, in any case.
+    return itens.empty() && !filhos_ && !filhos.Ausente(chave, false) ? grupo_->Grupos(Vista(tag)) : itens;
 }
 
 void Leiaute::RecusarRepetido(const Trecho& outro) const

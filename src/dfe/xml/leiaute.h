@@ -57,8 +57,7 @@ class Tags {
 public:
     template <size_t N>
     consteval Tags(const char (&tag)[N])
-        : nomes_{QByteArrayView(tag, N - 1)}, chaves_{FilhosDosGrupos::Chave({tag, N - 1})}, quantas_(1),
-          comChaves_(true)
+        : nomes_{QByteArrayView(tag, N - 1)}, chaves_{FilhosDosGrupos::Chave({tag, N - 1})}, quantas_(1)
     {
     }
     template <class Texto>
@@ -67,29 +66,29 @@ public:
     }
     /// Which must outlive the call.
     Tags(const QByteArray& tag) : Tags(QByteArrayView(tag)) {}
-    Tags(QByteArrayView tag) : nomes_{tag}, quantas_(1) {}
+    /// A tag known only as the program runs has its key worked out once, for each search that reads it.
+    Tags(QByteArrayView tag) : nomes_{tag}, chaves_{ChaveDe(tag)}, quantas_(1) {}
 
     QByteArrayView Escrita() const { return nomes_[0]; }
     std::span<const QByteArrayView> Todas() const { return std::span(nomes_).first(quantas_); }
     /// The key of the `i`-th name, as FilhosDosGrupos takes it.
-    uint32_t Chave(size_t i) const
-    {
-        return comChaves_ ? chaves_[i] : FilhosDosGrupos::Chave({nomes_[i].data(), size_t(nomes_[i].size())});
-    }
+    uint32_t Chave(size_t i) const { return chaves_[i]; }
 
 private:
     friend Tags Ou(QByteArrayView, QByteArrayView, QByteArrayView);
 
+    static uint32_t ChaveDe(QByteArrayView tag) { return FilhosDosGrupos::Chave({tag.data(), size_t(tag.size())}); }
+
     std::array<QByteArrayView, 3> nomes_;
     std::array<uint32_t, 3> chaves_{};
     size_t quantas_;
-    bool comChaves_ = false;
 };
 
 inline Tags Ou(QByteArrayView tag, QByteArrayView outra, QByteArrayView terceira = {})
 {
     Tags tags(tag);
     tags.nomes_ = {tag, outra, terceira};
+    tags.chaves_ = {tags.chaves_[0], Tags::ChaveDe(outra), Tags::ChaveDe(terceira)};
     tags.quantas_ = terceira.isEmpty() ? 2 : 3;
     return tags;
 }
@@ -208,6 +207,30 @@ public:
         }
     }
 
+    /// The same of elements that the model does not keep, each held to the type that the layout gives it here.
+    void ConhecerNoTipo(const Tags& tags) const
+    {
+        Conhecer(tags);
+        if (!lidos_ || !lidos_->tipos || !grupo_)
+            return;
+        for (size_t i = 0; i < tags.Todas().size(); ++i) {
+            const std::string_view tag = Vista(tags.Todas()[i]);
+            if (!lidos_->filhos.ComTabela()) {
+                ConferirElemento(grupo_->Filho(tag));
+            } else if (!lidos_->filhos.Ausente(tags.Chave(i), true)) {
+                uint32_t segundo = 0;
+                ConferirTipo(lidos_->filhos.Valor(tag, tags.Chave(i), segundo));
+            }
+        }
+    }
+
+    /// Of a list of values that stand side by side with no group around each, every element, each known as read.
+    std::vector<Trecho> Repetidos(QByteArrayView tag) const { return Elementos(tag); }
+
+    /// Whether the group being read holds a child named `nome` as written, found in its table where it has one; a
+    /// child of the name in another case is refused as a reading refuses it.
+    bool TemFilho(std::string_view nome) const;
+
     /// Reads the one group of a choice that the current group holds, whichever of `tags` it is, by `campos`; the
     /// others are known there, and a second of them refuses the document. Gives whether there was one. A writer
     /// names the group that it writes, with Grupo.
@@ -225,6 +248,8 @@ public:
         const QByteArrayView tag = tags.Escrita();
         if (gerador_)
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, membro, descricao);
+        else if (SemNenhum(tags))
+            Converter(Conteudo(), tipo, membro, 0);
         else if (grupo_) {
             const Conteudo lido = Ler(tags);
             if constexpr (ComCodigo<T>)
@@ -250,6 +275,8 @@ public:
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, *membro, descricao);
         else if (gerador_ && ocorrencia == Obrigatorio)
             Escrever(tipo, id, tag, minimo, maximo, ocorrencia, "", descricao);
+        else if (SemNenhum(tags))
+            membro.reset();
         else if (grupo_) {
             const Conteudo lido = Ler(tags);
             if constexpr (ComCodigo<T>)
@@ -306,6 +333,8 @@ public:
             Fechar(tag, std::move(idExterno));
             return !seTiver_ || Conservar(marca);
         }
+        if (SemNenhum(tags))
+            return false;
         const Trecho achado = Achar(tags);
         return LerDentro(achado, campos);
     }
@@ -379,6 +408,20 @@ private:
     };
 
     bool ComTabela() const { return lidos_ && lidos_->filhos.ComTabela(); }
+    /// In a group read by its table of children, whether no element that the tags name stands in it, nor below it
+    /// unless SoFilhos: told at a glance, as most of the fields that a layout may have in a group are absent. Such a
+    /// field reads as the empty value of its type, and has nothing to be held to.
+    bool SemNenhum(const Tags& tags) const
+    {
+        if (!grupo_ || !ComTabela())
+            return false;
+        const FilhosDosGrupos& filhos = lidos_->filhos;
+        for (size_t i = 0; i < tags.Todas().size(); ++i) {
+            if (!filhos.Ausente(tags.Chave(i), filhos_))
+                return false;
+        }
+        return true;
+    }
 
     /// Where the writing stood before a group.
     struct Marca {

@@ -1,5 +1,6 @@
 #include "dfe/xml/tipo_do_leiaute.h"
 
+#include "base/uf.h"
 #include "dfe/erro.h"
 #include "dfe/municipios/municipios.h"
 #include "dfe/xml/documento_xml.h"
@@ -21,6 +22,16 @@ constexpr bool Digito(char c)
 bool SoDigitos(std::string_view texto)
 {
     return std::ranges::all_of(texto, Digito);
+}
+
+/// The abbreviation of the municipality's state, as Municipio::UF gives it; empty for a code of no state.
+std::string_view SiglaDoMunicipio(const municipios::Municipio& municipio)
+{
+    for (const Uf& uf : Ufs()) {
+        if (uf.codigo == municipio.codigo / 100'000)
+            return uf.sigla;
+    }
+    return {};
 }
 
 int Numero(std::string_view texto)
@@ -508,7 +519,10 @@ bool TiposDoLeiaute::UmDosCodigosDe(const TipoDoLeiaute& tipo, std::string_view 
 
 bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_view bytes) const
 {
-    if (tipo.brancos == TipoDoLeiaute::Recolhidos && MudaRecolhido(bytes))
+    // A number's look takes digits and a point alone, so that no blank that collapsing would change passes it.
+    const bool numero = tipo.tipo == TipoDoLeiaute::Decimal || tipo.tipo == TipoDoLeiaute::Digitos ||
+                        tipo.tipo == TipoDoLeiaute::Natural;
+    if (!numero && tipo.brancos == TipoDoLeiaute::Recolhidos && MudaRecolhido(bytes))
         return false;
     switch (tipo.tipo) {
     case TipoDoLeiaute::Decimal: return DecimalComum(tipo, bytes);
@@ -632,10 +646,10 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
             valor.size() == 7 && SoDigitos(valor) ? municipios::BuscarMunicipio(Numero(valor)) : nullptr;
         if (!municipio)
             recusar("não é o código de um município na tabela do IBGE.");
-        const QString doGrupo = QString::fromUtf8(uf.data(), qsizetype(uf.size()));
         const bool porCodigo = uf.size() == 2 && SoDigitos(uf);
-        if (porCodigo ? valor.substr(0, 2) != uf : !uf.empty() && uf != "EX" && municipio->UF() != doGrupo)
-            recusar(QString("o município é de %1, e a UF do grupo é %2.").arg(municipio->UF(), doGrupo));
+        if (porCodigo ? valor.substr(0, 2) != uf : !uf.empty() && uf != "EX" && SiglaDoMunicipio(*municipio) != uf)
+            recusar(QString("o município é de %1, e a UF do grupo é %2.")
+                        .arg(municipio->UF(), QString::fromUtf8(uf.data(), qsizetype(uf.size()))));
         return;
     }
     case TipoDoLeiaute::CNPJ:

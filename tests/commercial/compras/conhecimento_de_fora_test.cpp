@@ -140,5 +140,58 @@ TEST_F(ConhecimentoDeFora, EachModesGroupIsReadAsXMLSaysAndRefusedAtItsElementOu
     }
 }
 
+// The groups that the CT-e's model does not keep (the system's maker, the issuer's substitute registration) are held
+// to their types all the same: the CT-e is stored as it is, and one whose value in them is out of its type is refused
+// at its element, with nothing stored.
+TEST_F(ConhecimentoDeFora, AValueOfAGroupThatTheModelDoesNotKeepIsRefusedAtItsElementOutOfItsType)
+{
+    const QString pastaDeSchemas = DadoCompartilhado("schemas/cte");
+    if (pastaDeSchemas.isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const dfe::Certificado certificado =
+        dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
+    cte::TCTe modelo = CTeDeExemplo();
+    const QByteArray escrito = CTeProcessado(modelo, certificado);
+    ASSERT_FALSE(escrito.contains("<infRespTec>"));
+    ASSERT_FALSE(escrito.contains("<IEST>"));
+    // The substitute registration right after the issuer's own.
+    QByteArray xml = Trocar(escrito, "</infCte>",
+                            "<infRespTec><CNPJ>55666777000181</CNPJ><xContato>Suporte Fiscal</xContato><email>"
+                            "suporte@sistemas.com.br</email><fone>1140041234</fone></infRespTec></infCte>");
+    xml.insert(xml.indexOf("</IE>", xml.indexOf("<emit>")) + 5, "<IEST>354123456789</IEST>");
+    const JuizDeSchema juiz(pastaDeSchemas + "/procCTe_v3.00.xsd");
+    const struct {
+        const char* caso;
+        QByteArray de, para;
+        const char* elemento; ///< of the refusal; none where the CT-e is stored
+    } casos[] = {
+        {"the CT-e with both", {}, {}, nullptr},
+        {"the maker's CNPJ of 13 digits", "<CNPJ>55666777000181</CNPJ>", "<CNPJ>5566677700018</CNPJ>", "CNPJ"},
+        {"the maker's contact of one letter", "<xContato>Suporte Fiscal</xContato>", "<xContato>S</xContato>",
+         "xContato"},
+        {"the maker's telephone with a sign", "<fone>1140041234</fone>", "<fone>-1140041234</fone>", "fone"},
+        {"the maker's e-mail with no domain", "<email>suporte@sistemas.com.br</email>", "<email>suporte</email>",
+         "email"},
+        {"the substitute registration with letters", "<IEST>354123456789</IEST>", "<IEST>ISENTO</IEST>", "IEST"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QByteArray texto = caso.de.isEmpty() ? xml : Trocar(xml, caso.de, caso.para);
+        EXPECT_EQ(juiz.Aceita(texto), caso.elemento == nullptr) << juiz.Queixa().toStdString();
+        for (const QString& schemas : {QString(), pastaDeSchemas}) {
+            SCOPED_TRACE(schemas.isEmpty() ? "without the schemas" : "with the schemas");
+            const QString lido = Importar(texto, schemas);
+            if (!caso.elemento) {
+                EXPECT_EQ(lido, modelo.infCTe.Chave() + "|" + QString::number(modelo.vPrest.vTPrest.ToDouble()) + ";");
+                continue;
+            }
+            EXPECT_TRUE(lido.startsWith("recusa: ")) << lido.toStdString();
+            EXPECT_TRUE(lido.contains(caso.elemento)) << lido.toStdString();
+            EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();
+            EXPECT_EQ(Guardadas(), "");
+        }
+    }
+}
+
 } // namespace
 } // namespace velvora

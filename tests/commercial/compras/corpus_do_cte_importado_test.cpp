@@ -18,18 +18,8 @@ namespace {
 
 using namespace test;
 
-/// The refusals that the import adds to the schemas' besides those of every way in of a CT-e. The purchase keeps
-/// the key as the document's identity, so every field that the key is made of must be the key's own.
-const std::vector<Excecao> kExcecoes = ComAsRegrasDoCTe({
-    {"infCte", nullptr, "the Id is the key, which every field of it must agree with"},
-    {"cUF", nullptr, "the key's state"},
-    {"dhEmi", "29 February of a leap year", "the key's year and month"},
-    {"serie", nullptr, "the key's series"},
-    {"nCT", nullptr, "the key's number"},
-    {"tpEmis", nullptr, "the key's kind of issue"},
-    {"cCT", nullptr, "the key's numeric code"},
-    {"cDV", nullptr, "the key's check digit"},
-});
+/// The import adds no refusal to those of every way in of a CT-e, which hold the key to be the document's own.
+const std::vector<Excecao> kExcecoes = ComAsRegrasDoCTe({});
 
 TEST(CorpusDoCTeImportado, EveryValueChangedByEveryClassIsJudgedAsThePublishedSchemasJudgeIt)
 {

@@ -750,7 +750,7 @@ TEST_F(DocumentosDeFora, ACTeReadsAsXMLsRulesSayOrIsRefusedAtItsPlace)
 /// eventoCTe, retEventoCTe and the closing tag.
 QByteArray EventoProcessado()
 {
-    const QByteArray chave = kChaveCertaDoCTe400;
+    const QByteArray chave = kChaveDoCTe400;
     const QByteArray evento =
         "<eventoCTe versao=\"3.00\" xmlns=\"" + QByteArray(kNsCTe) + "\"><infEvento Id=\"ID110111" + chave +
         "01\"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chCTe>" + chave +
@@ -1102,7 +1102,7 @@ TEST_F(DocumentosDeFora, EveryWayInHoldsEachDocumentToThePublishedSchemas)
     const QByteArray cte = CTeProc();
     const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
     const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
-    const QByteArray cte400 = CTeEscritoAMaoComChaveCerta();
+    const QByteArray cte400 = CTeEscritoAMao();
     const std::vector<Lido> doCTe400 = Tentar([&] { return LerCTes(cte400, false); }).lidos;
     ASSERT_EQ(daNota.size() + doCTe.size() + doCTe400.size(), 3U);
     nfes.Configuracoes.Arquivos.PathSchemas = schemasDaNFe;
@@ -1234,7 +1234,7 @@ TEST_F(DocumentosDeFora, WithoutTheSchemasALayoutThatTheReadersDoNotKnowIsRefuse
     const std::vector<Lido> doCTe = Tentar([&] { return LerCTes(cte, false); }).lidos;
     const std::vector<Lido> daNota = Tentar([&] { return LerNFes(nota, false); }).lidos;
     ASSERT_EQ(doCTe.size() + daNota.size(), 2U);
-    const QByteArray naoAssinado = CTeEscritoAMaoComChaveCerta();
+    const QByteArray naoAssinado = CTeEscritoAMao();
     Julgar({{"a CT-e of layout 3.00", cte, Le(doCTe)},
             {"a CT-e of layout 3.01", NaVersao(cte, "3.01"), RecusaNaVersao(3, "3.01")},
             {"an unsigned CT-e of layout 4.01", NaVersao(naoAssinado, "4.01"),

@@ -32,7 +32,7 @@ TEST(ImportacaoDeCTeMalformado, SaysWhatTheParserFoundAtItsLineAndColumn)
 
 TEST(ImportacaoDeCTeMalformado, AFaultInALaterCTeIsNamedAtTheFilesOwnLine)
 {
-    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
+    const QByteArray bom = test::CTeEscritoAMao();
     const QByteArray segundo = QByteArray(bom).replace("CIA</xNome>", "CIA</xNom>");
     const QByteArray arquivo = bom + "\n<!-- lote -->\n" + segundo;
     test::PastaTemporaria pasta;

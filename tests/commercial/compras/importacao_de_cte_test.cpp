@@ -255,13 +255,13 @@ TEST_F(ImportacaoDeCTe, ImportingLeavesTheOpenPurchaseAsItWasAndAnswersTheNewOne
 
 TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 {
-    Importar(test::CTeEscritoAMaoComChaveCerta());
+    Importar(test::CTeEscritoAMao());
     const Row compra = Compra();
-    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveCertaDoCTe400);
+    EXPECT_EQ(compra["CHAVE_NFE"].Text(), test::kChaveDoCTe400);
     EXPECT_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);
     EXPECT_EQ(compra["TRANSP_NOME"].Text(), "TRANSPORTES IRMÃOS & CIA");
 
-    QByteArray os = test::CTeEscritoAMaoComChaveCerta();
+    QByteArray os = test::CTeEscritoAMao();
     os.replace("<CTe ", "<CTeOS ").replace("</CTe>", "</CTeOS>").replace("cteProc", "cteOSProc");
     EXPECT_THAT(test::MensagemLancada<Recusa>([&] { Importar(os); }), Contem("CT-e OS"));
     EXPECT_EQ(Lancadas(), 1);
@@ -269,7 +269,7 @@ TEST_F(ImportacaoDeCTe, ALayout400CTeImportsAndACTeOSIsRefused)
 
 TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
 {
-    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
+    const QByteArray bom = test::CTeEscritoAMao();
     QByteArray latin1 = bom;
     latin1.replace("IRMÃOS", "IRM\xC3O");
     QByteArray semEmitente = bom;
@@ -303,7 +303,7 @@ TEST_F(ImportacaoDeCTe, BadFilesAreRefusedAndNothingIsStored)
 // stored.
 TEST_F(ImportacaoDeCTe, AFileWithoutDeclarationIsUtf8)
 {
-    QByteArray utf8 = test::CTeEscritoAMaoComChaveCerta();
+    QByteArray utf8 = test::CTeEscritoAMao();
     utf8.remove(0, utf8.indexOf("<cteProc"));
     const QByteArray windows1252 = Codificar(QString::fromUtf8(utf8));
     ASSERT_THAT(windows1252, Contem("IRM\xC3OS"));
@@ -346,8 +346,8 @@ TEST_F(ImportacaoDeCTe, AFileOfSeveralCTeIsRefusedWholeForABadOneOrForTextBetwee
 
 TEST_F(ImportacaoDeCTe, AKeyThatDisagreesWithItsCTeIsRefusedNamingTheKeyAndWhatDisagrees)
 {
-    const QByteArray bom = test::CTeEscritoAMaoComChaveCerta();
-    const QByteArray chave = test::kChaveCertaDoCTe400;
+    const QByteArray bom = test::CTeEscritoAMao();
+    const QByteArray chave = test::kChaveDoCTe400;
     QByteArray digito = bom;
     digito.replace("Id=\"CTe" + chave, "Id=\"CTe" + chave.first(43) + "4");
     const auto trocado = [&](const char* de, const char* para) { return QByteArray(bom).replace(de, para); };
@@ -395,8 +395,7 @@ TEST_F(ImportacaoDeCTe, ACTeAlreadyStoredUnderAnotherKeyIsADuplicate)
 TEST_F(ImportacaoDeCTe, MarkupInsideCDataIsTextAndNeverTheCarrier)
 {
     const auto comObservacao = [](const QByteArray& observacao) {
-        return QByteArray(test::CTeEscritoAMaoComChaveCerta())
-            .replace("<compl>", "<compl><xObs>" + observacao + "</xObs>");
+        return QByteArray(test::CTeEscritoAMao()).replace("<compl>", "<compl><xObs>" + observacao + "</xObs>");
     };
     Importar(comObservacao("<![CDATA[<emit><CNPJ>00000000000000</CNPJ></emit>]]>"));
     EXPECT_EQ(Compra()["TRANSP_CNPJ_CPF"].Text(), test::kCnpjDaTransportadora);
@@ -407,7 +406,7 @@ TEST_F(ImportacaoDeCTe, MarkupInsideCDataIsTextAndNeverTheCarrier)
 
 TEST_F(ImportacaoDeCTe, AProcessedCTeUnderAPrefixedWrapperKeepsItsProtocol)
 {
-    QByteArray prefixado = test::CTeEscritoAMaoComChaveCerta();
+    QByteArray prefixado = test::CTeEscritoAMao();
     prefixado
         .replace(R"(<cteProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/cte">)",
                  R"(<cte:cteProc versao="4.00" xmlns:cte="http://www.portalfiscal.inf.br/cte">)")
@@ -424,7 +423,7 @@ TEST_F(ImportacaoDeCTe, ADocumentOfAnotherKindIsRefusedNamingWhatItIs)
                            R"(<nfeProc versao="4.00" xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)"
                            R"(<infNFe versao="4.00" Id="NFe35240311222333000181550010000001231123456780"><ide>)"
                            R"(<nNF>123</nNF></ide></infNFe></NFe></nfeProc>)";
-    QByteArray noNamespaceDaNFe = test::CTeEscritoAMaoComChaveCerta();
+    QByteArray noNamespaceDaNFe = test::CTeEscritoAMao();
     noNamespaceDaNFe.replace("http://www.portalfiscal.inf.br/cte", "http://www.portalfiscal.inf.br/nfe");
     for (const auto& [xml, oQueE] : std::initializer_list<std::pair<QByteArray, const char*>>{
              {nfe, "O arquivo é uma NF-e, não um CT-e"},

@@ -7,6 +7,7 @@
 #include "dfe/nfe/escritor.h"
 #include "dfe/nfe/notas_fiscais.h"
 #include "dfe/nfe/texto_de_notas.h"
+#include "grupos_raros.h"
 #include "support/dfe/juizes.h"
 #include "support/mutacoes/mutacoes.h"
 #include "support/nfe/notas.h"
@@ -203,8 +204,10 @@ protected:
         }
     }
 
-    /// Every leaf of `xml` changed in every way, judged by `schema` and by the import. Answers the disagreements.
-    QStringList Julgar(const QByteArray& xml, const QString& schema, int& casos)
+    /// Every leaf of `xml` (of those that `julgada` names, where it is given) changed in every way, judged by
+    /// `schema` and by the import. Answers the disagreements.
+    QStringList Julgar(const QByteArray& xml, const QString& schema, int& casos,
+                       const std::function<bool(const Folha&)>& julgada = {})
     {
         const JuizDeSchema juiz(schema);
         EXPECT_TRUE(juiz.Aceita(xml)) << juiz.Queixa().toStdString();
@@ -214,6 +217,8 @@ protected:
         std::map<const Excecao*, int> excecoes;
         const auto aceita = [&](const QByteArray& texto) { return juiz.Aceita(texto); };
         for (const Folha& folha : Folhas(xml, {})) {
+            if (julgada && !julgada(folha))
+                continue;
             std::vector<Mutacao> mutacoes = Mutacoes(folha, Codigos::DasTabelas);
             // The note rewritten is written without accents, so a text grows by a letter that has none.
             for (Mutacao& mutacao : MutacoesDeComprimento(xml, folha, aceita, 6000, 'A'))
@@ -317,6 +322,38 @@ protected:
             << " ms\n";
     }
 
+    /// The note of layout `versao` with the groups that few notes carry, each of their values judged by its layout's
+    /// schema and by the import: the processed note of 4.00, the bare note of 3.10.
+    void JulgarOsGruposRaros(double versao)
+    {
+        if (DadoCompartilhado("schemas/nfe/nfe_v4.00.xsd").isEmpty())
+            GTEST_SKIP() << "the published schemas are not beside the repository";
+        const QByteArray comum = NFeAssinada(versao), nfe = ComOsGruposRaros(comum);
+        std::set<QByteArray> caminhosComuns;
+        for (const Folha& folha : Folhas(comum, {}))
+            caminhosComuns.insert(folha.caminho);
+        // Only the values that the common note lacks: its own are judged by the tests above.
+        const auto rara = [&](const Folha& folha) {
+            return !caminhosComuns.contains(folha.caminho.startsWith("nfeProc/") ? folha.caminho.mid(8)
+                                                                                 : folha.caminho);
+        };
+        // The values that the note's reader knows and does not hold, each tried by a disabled test of its own.
+        const auto entregue = [](const Folha& folha) {
+            return std::ranges::any_of(
+                kDoLeitorDaNota, [&](const ValorNaoConferido& valor) { return folha.caminho.endsWith(valor.caminho); });
+        };
+        int casos = 0;
+        const QStringList desacordos =
+            versao < 4 ? Julgar("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + nfe,
+                                DadoCompartilhado("schemas/nfe/nfe_v3.10.xsd"), casos,
+                                [&](const Folha& folha) { return rara(folha) && !entregue(folha); })
+                       : Julgar(NFeProc(nfe, "4.00"), DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"), casos,
+                                [&](const Folha& folha) { return rara(folha) && !entregue(folha); });
+        EXPECT_EQ(desacordos.size(), 0)
+            << desacordos.first(std::min<qsizetype>(desacordos.size(), 400)).join("\n").toStdString();
+        std::cout << casos << " cases\n";
+    }
+
     PastaTemporaria pasta;
     RelogioFixo relogio;
     nfe::TVEVaNFe nfes{{pasta.Caminho("nfe"), relogio}};
@@ -325,6 +362,19 @@ protected:
 TEST_F(MutacoesDaNota, EachValueOfASuppliersNoteOf400ReachesTheSchemasVerdictWithoutTheSchemas)
 {
     JulgarOLeiaute(4.0);
+}
+
+// The groups that few notes carry (imports, exports, vehicles, medicines, weapons, fuel, the ICMS of other states,
+// the IPI given back, withheld taxes, a card, the taxpayer's notes, sugar cane) hold their values as the others do, in
+// each layout: 4.00's processed note, 3.10's bare one (whose medicine carries its batch).
+TEST_F(MutacoesDaNota, EachValueOfTheGroupsThatFewNotesCarryReachesTheSchemasVerdictWithoutTheSchemas)
+{
+    JulgarOsGruposRaros(4.0);
+}
+
+TEST_F(MutacoesDaNota, EachValueOfTheGroupsThatFewNotesOf310CarryReachesItsOwnSchemasVerdictWithoutTheSchemas)
+{
+    JulgarOsGruposRaros(3.1);
 }
 
 // A note of 3.10 is held to 3.10's own types, not to 4.00's: its schema refuses a freight modality of 3 or 4.

@@ -8,6 +8,7 @@
 #include "dfe/hostis_respostas.h"
 #include "dfe/nfe/componente.h"
 #include "dfe/nfe/texto_de_notas.h"
+#include "grupos_raros.h"
 #include "support/database/instalacao_de_teste.h"
 #include "support/dfe/juizes.h"
 #include "support/mutacoes/mutacoes.h"
@@ -248,6 +249,123 @@ TEST_F(NotaDeFora, TheMarkupAroundAValueIsReadAsXMLSaysAndAValueOutOfItsTypeIsRe
         {"the moment of issue with a comment inside its offset",
          Trocar(base, "-03:00</dhEmi>", "-03<!--x-->:00</dhEmi>"), certo},
     };
+    Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
+}
+
+// A note of the groups that few notes carry is stored with its four items; a value out of its type in any of those
+// groups is refused at its element, with the schemas and without them, and nothing is stored.
+TEST_F(NotaDeFora, ANoteOfTheGroupsThatFewNotesCarryIsStoredAndAValueOutOfTypeInThemIsRefusedAtItsElement)
+{
+    if (DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray base = Processada(ComOsGruposRaros(Assinada(NotaDeExemplo(2))));
+    const auto com = [&](const QByteArray& de, const QByteArray& para) { return NaOcorrencia(base, de, para, 0); };
+    const std::vector<Caso> casos{
+        {"the note as written", base,
+         "20|Produto de exemplo 1|Produto de exemplo 2|Produto de exemplo 2|Produto de exemplo 2"},
+        {"an import declared on 30 February", com("<dDI>2024-03-01</dDI>", "<dDI>2024-02-30</dDI>"), {}, "dDI"},
+        {"an addition of four digits", com("<nAdicao>1</nAdicao>", "<nAdicao>1000</nAdicao>"), {}, "nAdicao"},
+        {"an export's quantity with a sign",
+         com("<qExport>2.0000</qExport>", "<qExport>-2.0000</qExport>"),
+         {},
+         "qExport"},
+        {"a vehicle's chassis of 16 characters",
+         com("<chassi>9BWZZZ377VT004251</chassi>", "<chassi>9BWZZZ377VT00425</chassi>"),
+         {},
+         "chassi"},
+        {"a vehicle's restriction of another code", com("<tpRest>0</tpRest>", "<tpRest>5</tpRest>"), {}, "tpRest"},
+        {"a medicine's top price with a sign", com("<vPMC>25.90</vPMC>", "<vPMC>-25.90</vPMC>"), {}, "vPMC"},
+        {"a weapon's description empty",
+         com("<descr>Pistola de calibre permitido</descr>", "<descr></descr>"),
+         {},
+         "descr"},
+        {"a fuel's ANP code of eight digits",
+         com("<cProdANP>320102001</cProdANP>", "<cProdANP>32010200</cProdANP>"),
+         {},
+         "cProdANP"},
+        {"a CIDE's rate of five decimals",
+         com("<vAliqProd>0.1000</vAliqProd>", "<vAliqProd>0.10001</vAliqProd>"),
+         {},
+         "vAliqProd"},
+        {"a pump's last reading of four decimals",
+         com("<vEncFin>1002.000</vEncFin>", "<vEncFin>1002.0001</vEncFin>"),
+         {},
+         "vEncFin"},
+        {"a nozzle of four digits", com("<nBico>1</nBico>", "<nBico>1000</nBico>"), {}, "nBico"},
+        {"the ICMS shared with a state of no list", com("<UFST>RJ</UFST>", "<UFST>XX</UFST>"), {}, "UFST"},
+        {"the interstate rate of another value",
+         com("<pICMSInter>12.00</pICMSInter>", "<pICMSInter>12.0</pICMSInter>"),
+         {},
+         "pICMSInter"},
+        {"the IPI given back of three decimals",
+         com("<vIPIDevol>0.25</vIPIDevol>", "<vIPIDevol>0.251</vIPIDevol>"),
+         {},
+         "vIPIDevol"},
+        {"a withheld social security of a sign",
+         com("<vRetPrev>2.20</vRetPrev>", "<vRetPrev>-2.20</vRetPrev>"),
+         {},
+         "vRetPrev"},
+        {"a card's brand of another code", com("<tBand>01</tBand>", "<tBand>1</tBand>"), {}, "tBand"},
+        {"a card's acquirer with a wrong check digit",
+         com("<CNPJ>11444777000161</CNPJ><tBand>", "<CNPJ>11444777000162</CNPJ><tBand>"),
+         {},
+         "<CNPJ>",
+         true,
+         "<CNPJ>11444777000162</CNPJ><tBand>"},
+        {"an import's acquirer with a wrong check digit",
+         com("<CNPJ>11444777000161</CNPJ><UFTerceiro>", "<CNPJ>11444777000160</CNPJ><UFTerceiro>"),
+         {},
+         "<CNPJ>",
+         true,
+         "<CNPJ>11444777000160</CNPJ><UFTerceiro>"},
+        {"a card's acquirer of 13 digits",
+         com("<CNPJ>11444777000161</CNPJ><tBand>", "<CNPJ>1144477700016</CNPJ><tBand>"),
+         {},
+         "CNPJ"},
+        {"a note's field name of 21 letters",
+         com("xCampo=\"Pedido\"", "xCampo=\"" + QByteArray(21, 'P') + "\""),
+         {},
+         "xCampo"},
+        {"a process of another origin", com("<indProc>0</indProc>", "<indProc>4</indProc>"), {}, "indProc"},
+        {"a sugar cane's month 13", com("<ref>03/2024</ref>", "<ref>13/2024</ref>"), {}, "ref"},
+        {"a day's supply of eleven decimals",
+         com("<qtde>10.0000000000</qtde>", "<qtde>10.00000000001</qtde>"),
+         {},
+         "qtde"},
+        {"the export's place empty",
+         com("<xLocExporta>Porto de Santos</xLocExporta>", "<xLocExporta></xLocExporta>"),
+         {},
+         "xLocExporta"},
+        {"a referenced note's key of 43 digits",
+         com("<refNFe>35240311222333000181550010000001231123456788</refNFe>",
+             "<refNFe>3524031122233300018155001000000123112345678</refNFe>"),
+         {},
+         "refNFe"},
+        {"a technician's group, which the layout here lacks",
+         com("</infAdic>", "</infAdic><infRespTec><CNPJ>11444777000161</CNPJ><xContato>Suporte</xContato><email>"
+                           "a@b.com</email><fone>1140041234</fone></infRespTec>"),
+         {},
+         "infRespTec"},
+        {"an authorised reader's CPF of twelve digits",
+         com("<CPF>11144477735</CPF>", "<CPF>111444777350</CPF>"),
+         {},
+         "CPF"},
+    };
+    Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
+}
+
+// The values that the note's model does not keep, or that its reader takes by hand, are held to their types too, and
+// a count of seals of twelve digits is taken whole.
+TEST_F(NotaDeFora, TheValuesThatTheNotesReaderKnowsButDoesNotReadAreHeldToTheirTypes)
+{
+    if (DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const QByteArray base = Processada(ComOsGruposRaros(Assinada(NotaDeExemplo(2))));
+    const QString certo = "20|Produto de exemplo 1|Produto de exemplo 2|Produto de exemplo 2|Produto de exemplo 2";
+    std::vector<Caso> casos;
+    for (const ValorNaoConferido& valor : kDoLeitorDaNota)
+        casos.push_back({valor.caminho, NaOcorrencia(base, valor.de, valor.para, 0), valor.elemento ? QString() : certo,
+                         valor.elemento ? QByteArray(valor.elemento) : QByteArray()});
     Julgar(casos, DadoCompartilhado("schemas/nfe/procNFe_v4.00.xsd"));
 }
 

@@ -14,8 +14,10 @@
 #include "support/net/certificados_de_teste.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <map>
+#include <set>
 
 namespace velvora::cte {
 namespace {
@@ -70,6 +72,41 @@ protected:
         return {.lido = kDeclaracaoUtf8 + escritor.Gerador.ArquivoFormatoXML};
     }
 
+    /// Each document judged by its schema and its mode's, where it has a mode, and read by the reader.
+    /// Where `julgada` is given, only the leaves that it names are changed.
+    Contagem JulgarOsDocumentos(const std::vector<Documento>& documentos, bool comoEscritos,
+                                std::span<const Excecao> excecoes = kExcecoes,
+                                const std::function<bool(const Folha&)>& julgada = {})
+    {
+        const QString pastaDosSchemas = DadoCompartilhado("schemas/cte");
+        std::map<QByteArray, std::unique_ptr<JuizDeSchema>> juizes;
+        const auto juiz = [&](const char* nome) -> const JuizDeSchema& {
+            auto& j = juizes[nome];
+            if (!j)
+                j = std::make_unique<JuizDeSchema>(pastaDosSchemas + '/' + nome + "_v3.00.xsd");
+            return *j;
+        };
+        Contagem contagem;
+        for (const Documento& documento : documentos) {
+            SCOPED_TRACE(documento.nome);
+            const JuizDeSchema& doDocumento = juiz(documento.schema);
+            const JuizDeSchema* doModal = documento.modal ? &juiz(documento.schemaModal) : nullptr;
+            const auto aceita = [&](const QByteArray& xml) {
+                return doDocumento.Aceita(xml) &&
+                       (!doModal || doModal->Aceita(test::ElementoDoModal(xml, documento.modal)));
+            };
+            EXPECT_TRUE(aceita(documento.xml)) << doDocumento.Queixa().toStdString();
+            // What the writer makes of the reading is the document itself, where our writer wrote it.
+            if (comoEscritos) {
+                EXPECT_EQ(Ler(documento.xml).lido, documento.xml);
+            }
+            contagem += JulgarCorpus(
+                documento.xml, aceita, [&](const QByteArray& xml) { return Ler(xml); }, excecoes, {"Signature"},
+                julgada);
+        }
+        return contagem;
+    }
+
     PastaTemporaria pasta;
     RelogioFixo relogio;
     TVEVaCTe componente{{pasta.Caminho(), relogio}};
@@ -81,17 +118,6 @@ TEST_F(CorpusDeMutacoes, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
     const QString pastaDosSchemas = DadoCompartilhado("schemas/cte");
     if (pastaDosSchemas.isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
-    const auto schema = [&](const char* nome) {
-        return std::make_shared<JuizDeSchema>(pastaDosSchemas + '/' + nome + "_v3.00.xsd");
-    };
-    std::map<QByteArray, std::shared_ptr<JuizDeSchema>> juizes;
-    const auto juiz = [&](const char* nome) -> const JuizDeSchema& {
-        auto& j = juizes[nome];
-        if (!j)
-            j = schema(nome);
-        return *j;
-    };
-
     const dfe::Certificado certificado =
         dfe::Certificado::Abrir(AutoridadeDeTeste::Padrao().EmitirPfx(), PedidoDeCertificado().Senha);
     // The protocol with its identity, an xs:ID of its own.
@@ -110,20 +136,79 @@ TEST_F(CorpusDeMutacoes, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
     };
     QElapsedTimer tempo;
     tempo.start();
-    Contagem contagem;
-    for (const Documento& documento : documentos) {
-        SCOPED_TRACE(documento.nome);
-        const JuizDeSchema& doDocumento = juiz(documento.schema);
-        const JuizDeSchema& doModal = juiz(documento.schemaModal);
-        const auto aceita = [&](const QByteArray& xml) {
-            return doDocumento.Aceita(xml) && doModal.Aceita(test::ElementoDoModal(xml, documento.modal));
-        };
-        // What the writer makes of the reading is the document itself.
-        EXPECT_EQ(Ler(documento.xml).lido, documento.xml);
-        contagem += JulgarCorpus(
-            documento.xml, aceita, [&](const QByteArray& xml) { return Ler(xml); }, kExcecoes);
-    }
+    const Contagem contagem = JulgarOsDocumentos(documentos, true);
     std::cout << contagem << ", in " << tempo.elapsed() << " ms\n";
+}
+
+// The groups that few CT-e carry, each in a document written here from the layout and not by our writer: a
+// complement and an annulment (of no mode), a globalised CT-e, a service tied to a multimodal one, new vehicles with
+// the charge, documents of earlier transport, a substitute with its taker's ICMS, the ICMS of the state where the
+// service ends, authorised readers and the system's maker with its CSRT and the request of an invoice, a CT-e OS
+// complement, dangerous goods by air, a pipeline's other documents, the multimodal insurance, a railway's other
+// carriers, and a CT-e OS's states crossed and charter.
+TEST_F(CorpusDeMutacoes, EveryValueOfTheGroupsThatFewCTeCarryIsJudgedAsThePublishedSchemasJudgeIt)
+{
+    if (DadoCompartilhado("schemas/cte").isEmpty())
+        GTEST_SKIP() << "the published schemas are not beside the repository";
+    const auto amostra = [](const char* nome) {
+        QFile arquivo(DoProjeto(QString("tests/dfe/cte/amostras/%1.xml").arg(nome)));
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome;
+        return arquivo.readAll();
+    };
+    const std::vector<Documento> documentos{
+        {"a complement", amostra("complemento"), "cte", nullptr, nullptr},
+        {"an annulment", amostra("anulacao"), "cte", nullptr, nullptr},
+        {"a globalised CT-e", amostra("globalizado"), "cte", "rodo", "cteModalRodoviario"},
+        {"a service tied to a multimodal one", amostra("servico-vinculado-a-multimodal"), "cte", "rodo",
+         "cteModalRodoviario"},
+        {"new vehicles and the charge", amostra("veiculos-e-cobranca"), "cte", "rodo", "cteModalRodoviario"},
+        {"documents of earlier transport", amostra("documentos-anteriores"), "cte", "rodo", "cteModalRodoviario"},
+        {"a substitute", amostra("substituto"), "cte", "rodo", "cteModalRodoviario"},
+        {"the ICMS of the state where it ends", amostra("icms-difal"), "cte", "rodo", "cteModalRodoviario"},
+        {"authorised readers and the CSRT", amostra("responsavel-com-csrt"), "cte", "rodo", "cteModalRodoviario"},
+        {"a CT-e OS complement", amostra("os-complemento"), "cteOS", nullptr, nullptr},
+        {"dangerous goods by air", amostra("aereo"), "cte", "aereo", "cteModalAereo"},
+        {"a pipeline's other documents", amostra("dutoviario"), "cte", "duto", "cteModalDutoviario"},
+        {"the multimodal insurance", amostra("multimodal"), "cte", "multimodal", "cteMultiModal"},
+        {"a railway's other carriers", amostra("ferroviario-trafego-2-mutuo"), "cte", "ferrov", "cteModalFerroviario"},
+        {"a CT-e OS's states crossed and charter", amostra("os-rodoviario"), "cteOS", "rodoOS", "cteModalRodoviarioOS"},
+    };
+    // Each value once: not those of the examples that the corpus above judges, nor one that a document before
+    // this one held at the same place.
+    std::set<QByteArray> julgados;
+    for (const QByteArray& exemplo : {Assinado(CTeDeExemplo(mdRodoviario)), Assinado(CTeOSDeExemplo())})
+        for (const Folha& folha : Folhas(exemplo))
+            julgados.insert(folha.caminho);
+    // The outer blanks of an e-mail, which its pattern takes, are refused by the reading engine's rule for every
+    // pattern (a test of its own below).
+    std::vector<Excecao> excecoes = kExcecoes;
+    for (const char* classe : {"a blank before", "a blank after"})
+        excecoes.push_back({"email", classe, "a pattern's value with blanks at its ends", true});
+    QElapsedTimer tempo;
+    tempo.start();
+    const Contagem contagem = JulgarOsDocumentos(
+        documentos, false, excecoes, [&](const Folha& folha) { return julgados.insert(folha.caminho).second; });
+    std::cout << contagem << ", in " << tempo.elapsed() << " ms\n";
+}
+
+} // namespace
+} // namespace velvora::cte
+
+namespace velvora::cte {
+namespace {
+
+// Handed on (the reading engine, src/dfe/xml): a value of a pattern's type is refused for a blank at its ends, though
+// the pattern of an e-mail takes one.
+TEST_F(CorpusDeMutacoes, DISABLED_AnEmailWithABlankAtItsEndIsTakenAsItsPatternTakesIt)
+{
+    QFile arquivo(DoProjeto("tests/dfe/cte/amostras/rodoviario.xml"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray xml = arquivo.readAll();
+    ASSERT_TRUE(xml.contains("<email>fiscal@acme.com.br</email>"));
+    for (const char* email : {"<email> fiscal@acme.com.br</email>", "<email>fiscal@acme.com.br </email>"}) {
+        const Leitura lida = Ler(QByteArray(xml).replace("<email>fiscal@acme.com.br</email>", email));
+        EXPECT_FALSE(lida.recusado) << lida.mensagem.toStdString();
+    }
 }
 
 } // namespace

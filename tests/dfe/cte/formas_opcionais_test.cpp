@@ -260,7 +260,7 @@ constexpr const char* kCondicaoAcentuada =
 /// An event with its signature, as the authority receives it.
 QByteArray Evento(const QByteArray& tipo, const QByteArray& detalhes)
 {
-    const QByteArray chave = kChaveCertaDoCTe400;
+    const QByteArray chave = kChaveDoCTe400;
     const QByteArray xml = R"(<eventoCTe xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><infEvento Id="ID)" +
                            tipo + chave +
                            R"(01"><cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chCTe>)" + chave +

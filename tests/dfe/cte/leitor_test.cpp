@@ -282,7 +282,7 @@ TEST(LeitorDoCTe, TheNamespaceDecidesAndACDataSectionIsText)
 /// refused at its own line and column, naming it and the group that holds it.
 TEST(LeitorDoCTe, AnElementThatTheLayoutDoesNotHaveWhereItStandsIsRefusedAtItsPlace)
 {
-    const QByteArray cte = CTeEscritoAMaoComChaveCerta("3.00");
+    const QByteArray cte = CTeEscritoAMao("3.00");
     const QByteArray os = Escrever(CTeOSDeExemplo());
     const struct {
         const char* caso;

@@ -455,6 +455,46 @@ TEST(LeitorNFe, AValueNotOfItsKindIsRefusedAtItsElement)
                        ", o elemento <xProd> não tem um valor do seu tipo: o valor tem 121 caracteres"));
 }
 
+/// The signature's values are XML's base 64 wherever their runs of letters break: blanks anywhere between them, "="
+/// or "==" at the end alone, and letters in groups of four; anything else refuses the note at the element.
+TEST(LeitorNFe, ASignatureValueIsHeldToBase64WhereverItsRunOfLettersBreaks)
+{
+    const QByteArray letras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const struct {
+        QByteArray valor;
+        bool valido;
+    } casos[] = {
+        {letras, true},
+        {letras + "\n" + letras + "\n  " + letras.left(40), true},
+        {letras.left(30) + " \t" + letras.left(34), true},
+        {letras.left(62) + "Q=", true},
+        {letras.left(20) + "QQ==  \n ", true},
+        {"QQ==", true},
+        {letras.left(20) + "-" + letras.left(44), false},
+        {letras.left(33) + "\xC3\xA9" + letras.left(31), false},
+        {letras.left(16) + "=" + letras.left(47), false},
+        {letras.left(48) + "QQ=A" + letras.left(12), false},
+        {letras.left(63), false},
+        {letras + "=", false},
+        {letras.left(60) + "Q===", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor.toStdString());
+        const QByteArray assinatura = R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignatureValue>)" +
+                                      caso.valor + "</SignatureValue></Signature>";
+        const QByteArray xml = QByteArray(kNotaEmLinhas).replace("</NFe>", assinatura + "</NFe>");
+        TNFe nota;
+        if (caso.valido) {
+            TNFeR(nota).LerXml(xml);
+            EXPECT_EQ(nota.signature.SignatureValue, QString::fromLatin1(caso.valor).trimmed());
+            continue;
+        }
+        EXPECT_THAT(test::MensagemLancada<EVEVaDFeErro>([&] { TNFeR(nota).LerXml(xml); }),
+                    Contem(test::LugarNoTexto(xml, xml.indexOf("<SignatureValue>")) +
+                           ", o elemento <SignatureValue> não tem um valor do seu tipo: o valor não está em base 64."));
+    }
+}
+
 constexpr const char* kNameSpace = "http://www.portalfiscal.inf.br/nfe";
 
 class ProcNFe : public testing::Test {

@@ -12,6 +12,7 @@
 
 #include "base/texto.h"
 #include "dfe/xml/texto_xml.h"
+#include "support/mutacoes/mutacoes.h"
 #include "support/net/servidor_http.h"
 #include "support/nfse/provedor.h"
 
@@ -175,6 +176,93 @@ inline QByteArray NotaABRASFv2(const CamposDaNota& c)
            "<OptanteSimplesNacional>2</OptanteSimplesNacional><IncentivoFiscal>2</IncentivoFiscal>"
            "</InfDeclaracaoPrestacaoServico>" +
            AssinaturaDoRps(c.rps) + "</DeclaracaoPrestacaoServico></InfNfse></Nfse></CompNfse>";
+}
+
+/// The first layout's note with every group that its schema lets a note carry: the special regime, the note that it
+/// replaced and further information, every value of the service, its activity code, the credit, the taker's address
+/// and contact, an intermediary, the construction (spelt as the model's schema spells it), the cancellation and the
+/// substitution beside the note.
+inline QByteArray ComTodosOsGruposV1(const QByteArray& nota)
+{
+    return Trocando(
+        nota,
+        {{"<OptanteSimplesNacional>", "<RegimeEspecialTributacao>3</RegimeEspecialTributacao><OptanteSimplesNacional>"},
+         {"<Servico><Valores><ValorServicos>150.00</ValorServicos><IssRetido>2</IssRetido><ValorIss>3.00</ValorIss>",
+          "<NfseSubstituida>77</NfseSubstituida><OutrasInformacoes>Substitui a nota 77</OutrasInformacoes><Servico>"
+          "<Valores><ValorServicos>150.00</ValorServicos><ValorDeducoes>10.00</ValorDeducoes><ValorPis>1.10"
+          "</ValorPis><ValorCofins>2.20</ValorCofins><ValorInss>3.30</ValorInss><ValorIr>4.40</ValorIr><ValorCsll>"
+          "5.50</ValorCsll><IssRetido>2</IssRetido><ValorIss>3.00</ValorIss><ValorIssRetido>0.00</ValorIssRetido>"
+          "<OutrasRetencoes>6.60</OutrasRetencoes>"},
+         {"<ValorLiquidoNfse>150.00</ValorLiquidoNfse></Valores>",
+          "<ValorLiquidoNfse>150.00</ValorLiquidoNfse><DescontoIncondicionado>7.70</DescontoIncondicionado>"
+          "<DescontoCondicionado>8.80</DescontoCondicionado></Valores>"},
+         {"</ItemListaServico>", "</ItemListaServico><CodigoCnae>4520001</CodigoCnae>"},
+         {"</Servico><PrestadorServico>", "</Servico><ValorCredito>1.50</ValorCredito><PrestadorServico>"},
+         {"</RazaoSocial></TomadorServico>",
+          "</RazaoSocial><Endereco><Endereco>Avenida Brasil</Endereco><Numero>1500</Numero><Complemento>Sala 2"
+          "</Complemento><Bairro>Jardim</Bairro><CodigoMunicipio>3509502</CodigoMunicipio><Uf>SP</Uf><Cep>13010000"
+          "</Cep></Endereco><Contato><Telefone>1932221000</Telefone><Email>compras@example.com</Email></Contato>"
+          "</TomadorServico><IntermediarioServico><RazaoSocial>Corretora Exemplo</RazaoSocial><CpfCnpj><Cpf>"
+          "11144477735</Cpf></CpfCnpj><InscricaoMunicipal>998877</InscricaoMunicipal></IntermediarioServico>"},
+         {"</OrgaoGerador></InfNfse>",
+          "</OrgaoGerador><ContrucaoCivil><CodigoObra>OBRA-12</CodigoObra><Art>ART-34</Art></ContrucaoCivil>"
+          "</InfNfse>"},
+         {"</Nfse></CompNfse>",
+          "</Nfse><NfseCancelamento><Confirmacao id=\"c901\"><Pedido><InfPedidoCancelamento id=\"p901\">"
+          "<IdentificacaoNfse><Numero>901</Numero><Cnpj>11222333000181</Cnpj><InscricaoMunicipal>12345678"
+          "</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio></IdentificacaoNfse><CodigoCancelamento>"
+          "2</CodigoCancelamento></InfPedidoCancelamento></Pedido><DataHoraCancelamento>2026-03-11T10:20:30"
+          "</DataHoraCancelamento></Confirmacao>" +
+              AssinaturaDoRps("c901") +
+              "</NfseCancelamento><NfseSubstituicao><SubstituicaoNfse id=\"s901\"><NfseSubstituidora>902"
+              "</NfseSubstituidora></SubstituicaoNfse>" +
+              AssinaturaDoRps("s901") + "</NfseSubstituicao></CompNfse>"}});
+}
+
+/// The second layout's note with every group that its schema lets a note carry, in the note and in its RPS: the
+/// replaced note, the credit, the RPS that it replaced, every value of the service, the withholder and the process,
+/// the taker's address and contact, an intermediary, the construction, the special regime, the cancellation and the
+/// substitution beside the note.
+inline QByteArray ComTodosOsGruposV2(const QByteArray& nota)
+{
+    return Trocando(
+        nota,
+        {{"</DataEmissao><ValoresNfse>",
+          "</DataEmissao><NfseSubstituida>77</NfseSubstituida><OutrasInformacoes>Substitui a nota 77"
+          "</OutrasInformacoes><ValoresNfse>"},
+         {"</ValoresNfse><PrestadorServico>", "</ValoresNfse><ValorCredito>1.50</ValorCredito><PrestadorServico>"},
+         {"<Status>1</Status></Rps>",
+          "<Status>1</Status><RpsSubstituido><Numero>100</Numero><Serie>A</Serie><Tipo>1</Tipo></RpsSubstituido>"
+          "</Rps>"},
+         {"<ValorServicos>150.00</ValorServicos><ValorIss>3.00</ValorIss><Aliquota>2.00</Aliquota></Valores>"
+          "<IssRetido>2</IssRetido>",
+          "<ValorServicos>150.00</ValorServicos><ValorDeducoes>10.00</ValorDeducoes><ValorPis>1.10</ValorPis>"
+          "<ValorCofins>2.20</ValorCofins><ValorInss>3.30</ValorInss><ValorIr>4.40</ValorIr><ValorCsll>5.50"
+          "</ValorCsll><OutrasRetencoes>6.60</OutrasRetencoes><ValorIss>3.00</ValorIss><Aliquota>2.00</Aliquota>"
+          "<DescontoIncondicionado>7.70</DescontoIncondicionado><DescontoCondicionado>8.80</DescontoCondicionado>"
+          "</Valores><IssRetido>1</IssRetido><ResponsavelRetencao>1</ResponsavelRetencao>"},
+         {"</ItemListaServico>", "</ItemListaServico><CodigoCnae>4520001</CodigoCnae>"},
+         {"<ExigibilidadeISS>1</ExigibilidadeISS></Servico>",
+          "<ExigibilidadeISS>1</ExigibilidadeISS><MunicipioIncidencia>3503208</MunicipioIncidencia><NumeroProcesso>"
+          "PROC-55</NumeroProcesso></Servico>"},
+         {"</RazaoSocial></Tomador>",
+          "</RazaoSocial><Endereco><Endereco>Avenida Brasil</Endereco><Numero>1500</Numero><Complemento>Sala 2"
+          "</Complemento><Bairro>Jardim</Bairro><CodigoMunicipio>3509502</CodigoMunicipio><Uf>SP</Uf><Cep>13010000"
+          "</Cep></Endereco><Contato><Telefone>1932221000</Telefone><Email>compras@example.com</Email></Contato>"
+          "</Tomador><Intermediario><IdentificacaoIntermediario><CpfCnpj><Cpf>11144477735</Cpf></CpfCnpj>"
+          "<InscricaoMunicipal>998877</InscricaoMunicipal></IdentificacaoIntermediario><RazaoSocial>Corretora "
+          "Exemplo</RazaoSocial></Intermediario><ConstrucaoCivil><CodigoObra>OBRA-12</CodigoObra><Art>ART-34</Art>"
+          "</ConstrucaoCivil><RegimeEspecialTributacao>3</RegimeEspecialTributacao>"},
+         {"</Nfse></CompNfse>",
+          "</Nfse><NfseCancelamento versao=\"2.01\"><Confirmacao Id=\"c901\"><Pedido><InfPedidoCancelamento "
+          "Id=\"p901\"><IdentificacaoNfse><Numero>901</Numero><CpfCnpj><Cnpj>11222333000181</Cnpj></CpfCnpj>"
+          "<InscricaoMunicipal>12345678</InscricaoMunicipal><CodigoMunicipio>3503208</CodigoMunicipio>"
+          "</IdentificacaoNfse><CodigoCancelamento>2</CodigoCancelamento></InfPedidoCancelamento>" +
+              AssinaturaDoRps("p901") + "</Pedido><DataHora>2026-03-11T10:20:30</DataHora></Confirmacao>" +
+              AssinaturaDoRps("c901") +
+              "</NfseCancelamento><NfseSubstituicao versao=\"2.01\"><SubstituicaoNfse Id=\"s901\">"
+              "<NfseSubstituidora>902</NfseSubstituidora></SubstituicaoNfse>" +
+              AssinaturaDoRps("s901") + "</NfseSubstituicao></CompNfse>"}});
 }
 
 inline constexpr char kNameSpaceABRASF[] = "http://www.abrasf.org.br/nfse.xsd";

@@ -280,6 +280,7 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
                                                  "CodigoMunicipio",
                                                  "Uf",
                                                  "cMunFG",
+                                                 "MunicipioIncidencia",
                                                  "NumeroRPS",
                                                  "SerieRPS",
                                                  "refNF"};
@@ -298,8 +299,11 @@ Alem Excecao(const Corpus& corpus, const Folha& folha, const Mutacao& mutacao, b
     if (classe == "date with T09:15:00" && (folha.nome == "Competencia" || folha.nome == "DataEmissao") &&
         corpus.leiaute == loABRASFv2)
         return Alem::DataComoMomento;
-    static const std::set<QString> semPadrao = {
-        "DataEmissao", "DataEmissaoRps", "DataEmissaoRPS", "DataEmissaoNFe", "Competencia", "CodigoMunicipio", "Cep"};
+    static const std::set<QString> semPadrao = {"DataCancelamento",     "DataQuitacaoGuia", "DataEmissao",
+                                                "DataEmissaoRps",       "DataEmissaoRPS",   "DataEmissaoNFe",
+                                                "Competencia",          "CodigoMunicipio",  "Cep",
+                                                "DataHoraCancelamento", "DataHora",         "CodigoCnae",
+                                                "MunicipioIncidencia"};
     if (semPadrao.contains(folha.nome) && classe.startsWith("blank "))
         return Alem::Validador;
     // The family's table takes what any of its providers' schemas takes: the second layout's 2.04 a street of 255
@@ -400,6 +404,19 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
             const FamiliaHostil geracao = ComoGeracao(familia);
             corpora.push_back({"ABRASF 2 (Fiorilli), the generation", geracao, geracao.documento(nota), nota,
                                "FIORILLI/nfse_v201.xsd", proFiorilli, loABRASFv2, kNameSpaceABRASF, igual});
+            const QByteArray todos = ComTodosOsGruposV2(nota);
+            corpora.push_back({"ABRASF 2 (Fiorilli), a note of every group", familia, familia.documento(todos), todos,
+                               "FIORILLI/nfse_v201.xsd", proFiorilli, loABRASFv2, kNameSpaceABRASF, igual});
+            // The same note of version 2.02 as Betha's schema judges it, in Betha's namespace, taken by the
+            // component as Betha's answer. (The model's provider is held to its three versions together, which no
+            // one schema judges.)
+            const QByteArray de202 = QByteArray(todos).replace("versao=\"2.01\"", "versao=\"2.02\"");
+            static constexpr char kBetha[] = "http://www.betha.com.br/e-nota-contribuinte-ws";
+            FamiliaHostil betha = familia;
+            betha.provedor = "Bethav2";
+            corpora.push_back({"ABRASF 2 (Betha 2.02), a note of every group", betha,
+                               EmOutroNameSpace(familia.documento(de202), kNameSpaceABRASF, kBetha), de202,
+                               "BETHA/nfse_v202.xsd", proBethav2, loABRASFv2, kBetha, igual});
         } else if (nome == "ABRASF 1 (Ginfes)") {
             // The first layout's note as the model's schema has it (its "id", the competence as a moment, the
             // note's signature), judged by the copy of the model whose namespace is the city's.
@@ -413,9 +430,65 @@ TEST_P(CorpusDeMutacoes, EveryValueOfTheAnswerIsHeldToItsSchemasTypeWithoutTheSc
             corpora.push_back({"ABRASF 1 (ISS Curitiba), the RPS's note", curitiba,
                                EmOutroNameSpace(familia.documento(v1), kNameSpaceABRASF, kCuritiba), v1,
                                "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba});
+            // GINFES's own schemas: the note's types in a namespace of their own, the cancellation confirmed by
+            // its own group, the construction spelt in full.
+            static constexpr char kGinfes[] = "http://www.ginfes.com.br/servico_consultar_nfse_rps_resposta_v03.xsd";
+            static constexpr char kTiposGinfes[] = "http://www.ginfes.com.br/tipos_v03.xsd";
+            const QByteArray ginfes =
+                Trocando(ComTodosOsGruposV1(nota),
+                         {{"</InfNfse></Nfse>", "</InfNfse>" + AssinaturaDoRps("901") + "</Nfse>"},
+                          {"ContrucaoCivil><CodigoObra>", "ConstrucaoCivil><CodigoObra>"},
+                          {"</Art></ContrucaoCivil>", "</Art></ConstrucaoCivil>"},
+                          {"<DataHoraCancelamento>2026-03-11T10:20:30</DataHoraCancelamento>",
+                           "<InfConfirmacaoCancelamento><Sucesso>true</Sucesso><DataHora>2026-03-11T10:20:30"
+                           "</DataHora></InfConfirmacaoCancelamento>"}})
+                    .replace(" id=\"", " Id=\"");
+            corpora.push_back({"ABRASF 1 (Ginfes), a note of every group", familia, familia.documento(ginfes), ginfes,
+                               "GINFES/servico_consultar_nfse_rps_resposta_v03.xsd", proGINFES, loABRASFv1, kGinfes,
+                               [](const QByteArray& xml) {
+                                   QByteArray juizo = EmOutroNameSpace(xml, kNameSpaceABRASF, kGinfes);
+                                   for (const char* grupo : {"Nfse", "NfseCancelamento", "NfseSubstituicao"})
+                                       juizo.replace(QByteArray("<") + grupo + ">",
+                                                     QByteArray("<") + grupo + " xmlns=\"" + kTiposGinfes + "\">");
+                                   return juizo;
+                               }});
+            const QByteArray todos = ComTodosOsGruposV1(v1);
+            corpora.push_back({"ABRASF 1 (ISS Curitiba), a note of every group", curitiba,
+                               EmOutroNameSpace(familia.documento(todos), kNameSpaceABRASF, kCuritiba), todos,
+                               "EGOVERNE/nfse.xsd", proIssCuritiba, loABRASFv1, kCuritiba});
         } else if (nome == "SP") {
             corpora.push_back({"SP", familia, familia.documento(nota), nota, "PAULISTANA/RetornoConsulta_v01.xsd",
                                proSP, loSP, kNameSpaceSP});
+            // Every value that SP's note may carry: the issuer's e-mail, the cancellation, the tax guide, the
+            // withheld taxes, the taker's registrations, address and e-mail, an intermediary, the tax burden, the
+            // construction's registrations, the place of the service, the packing and the amount received.
+            const QByteArray todos = Trocando(
+                nota,
+                {{"</EnderecoPrestador><StatusNFe>N</StatusNFe>",
+                  "</EnderecoPrestador><EmailPrestador>oficina@example.com</EmailPrestador><StatusNFe>N</StatusNFe>"
+                  "<DataCancelamento>2026-03-11T10:20:30</DataCancelamento>"},
+                 {"<OpcaoSimples>0</OpcaoSimples><ValorServicos>150</ValorServicos>",
+                  "<OpcaoSimples>0</OpcaoSimples><NumeroGuia>123456</NumeroGuia><DataQuitacaoGuia>2026-03-20"
+                  "</DataQuitacaoGuia><ValorServicos>150</ValorServicos><ValorDeducoes>10</ValorDeducoes><ValorPIS>1.10"
+                  "</ValorPIS><ValorCOFINS>2.20</ValorCOFINS><ValorINSS>3.30</ValorINSS><ValorIR>4.40</ValorIR>"
+                  "<ValorCSLL>5.50</ValorCSLL>"},
+                 {"</CPFCNPJTomador><RazaoSocialTomador>A &amp; B Ltda</RazaoSocialTomador>",
+                  "</CPFCNPJTomador><InscricaoMunicipalTomador>87654321</InscricaoMunicipalTomador>"
+                  "<InscricaoEstadualTomador>110042490114</InscricaoEstadualTomador><RazaoSocialTomador>A &amp; B Ltda"
+                  "</RazaoSocialTomador><EnderecoTomador><TipoLogradouro>Av</TipoLogradouro><Logradouro>Brasil"
+                  "</Logradouro><NumeroEndereco>1500</NumeroEndereco><ComplementoEndereco>Sala 2</ComplementoEndereco>"
+                  "<Bairro>Jardim</Bairro><Cidade>3509502</Cidade><UF>SP</UF><CEP>13010000</CEP></EnderecoTomador>"
+                  "<EmailTomador>compras@example.com</EmailTomador><CPFCNPJIntermediario><CPF>11144477735</CPF>"
+                  "</CPFCNPJIntermediario><InscricaoMunicipalIntermediario>99887766</InscricaoMunicipalIntermediario>"
+                  "<ISSRetidoIntermediario>false</ISSRetidoIntermediario><EmailIntermediario>corretora@example.com"
+                  "</EmailIntermediario>"},
+                 {"</Discriminacao></NFe>",
+                  "</Discriminacao><ValorCargaTributaria>25.50</ValorCargaTributaria><PercentualCargaTributaria>0.17"
+                  "</PercentualCargaTributaria><FonteCargaTributaria>IBPT</FonteCargaTributaria><CodigoCEI>123456789012"
+                  "</CodigoCEI><MatriculaObra>987654</MatriculaObra><MunicipioPrestacao>3550308</MunicipioPrestacao>"
+                  "<NumeroEncapsulamento>55</NumeroEncapsulamento><ValorTotalRecebido>150</ValorTotalRecebido></NFe>"}});
+            corpora.push_back({"SP, a note of every group", familia, familia.documento(todos), todos,
+                               "PAULISTANA/RetornoConsulta_v01.xsd", proSP, loSP, kNameSpaceSP});
         } else if (nome == "ISSDSF") {
             corpora.push_back({"ISSDSF", familia, familia.documento(nota), nota, "DSF/RetornoConsultaLote.xsd",
                                proIssDSF, loISSDSF, kNameSpaceDSF});
@@ -649,17 +722,19 @@ TEST(TiposDoProvedor, AnIssdsfNumberIsHeldToItsBoundAsWellAsItsDigits)
 }
 
 // One test per answer, so that each runs well within a test's time; the corpus is the same.
-INSTANTIATE_TEST_SUITE_P(Respostas, CorpusDeMutacoes,
-                         testing::Values("ABRASF 1 (ISS Curitiba), the RPS's note",
-                                         "ABRASF 2 (Fiorilli), the RPS's note", "ABRASF 2 (Fiorilli), the generation",
-                                         "SP", "ISSDSF"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string nome;
-                             for (const char c : std::string_view(info.param))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     nome += c;
-                             return nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Respostas, CorpusDeMutacoes,
+    testing::Values("ABRASF 1 (ISS Curitiba), the RPS's note", "ABRASF 1 (ISS Curitiba), a note of every group",
+                    "ABRASF 1 (Ginfes), a note of every group", "ABRASF 2 (Fiorilli), the RPS's note",
+                    "ABRASF 2 (Fiorilli), the generation", "ABRASF 2 (Fiorilli), a note of every group",
+                    "ABRASF 2 (Betha 2.02), a note of every group", "SP", "SP, a note of every group", "ISSDSF"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        std::string nome;
+        for (const char c : std::string_view(info.param))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                nome += c;
+        return nome;
+    });
 
 } // namespace
 } // namespace velvora::nfse

@@ -163,9 +163,19 @@ TEST(TabelasSemEsquema, AValueOfTheFullerNotesOutsideItsLayoutsTypeIsRefusedAtIt
     };
     const QByteArray conam = "<VlNFS>300.00</VlNFS>", governa = "<VlrUnt>10,50</VlrUnt>";
     const std::vector<Caso> casos = {
-        // Equiplano: the cancellation's moment; the RPS number a whole number.
+        // Equiplano: the cancellation's moment; the RPS number a whole number; the note's number a text of 15
+        // characters at most, as the family's cancellation writes it.
         {proEquiplano, "2026-03-12T16:00:00", "2026-03-12T25:00:00", "dtCancelamento"},
         {proEquiplano, "<nrRps>123<", "<nrRps>-123<", "nrRps"},
+        {proEquiplano, "<nrNfse>321<", "<nrNfse>3210000000000000<", "nrNfse"},
+        {proEquiplano, "<nrNfse>321<", "<nrNfse>  <", "nrNfse"},
+        {proEquiplano, "<nrNfse>321<", "<nrNfse>321000000000000<", nullptr,
+         [](const TNFSe& nota) { return nota.Numero == "321000000000000"; }},
+        // Governa: the note's number and the issuer's registration in the consult's answer, and the note's number
+        // in the note, texts of 15 characters at most, as the family's consult writes them.
+        {proGoverna, "<NumNot>600</NumNot>\n  <NumRps>", "<NumNot>6000000000000000</NumNot>\n  <NumRps>", "NumNot"},
+        {proGoverna, "<CodCadBic>12345<", "<CodCadBic>1234567890123456<", "CodCadBic"},
+        {proGoverna, "<NumNot>600</NumNot>\n    <NumRps>", "<NumNot>   </NumNot>\n    <NumRps>", "NumNot"},
         // Governa: the service lines' money, with a comma, of 14 integer digits at most.
         {proGoverna, governa, "<VlrUnt>10.50</VlrUnt>", "VlrUnt"},
         {proGoverna, governa, "<VlrUnt>123456789012345,00</VlrUnt>", "VlrUnt"},
@@ -177,6 +187,10 @@ TEST(TabelasSemEsquema, AValueOfTheFullerNotesOutsideItsLayoutsTypeIsRefusedAtIt
         {proCONAM, "<TributoAliquota>0.65<", "<TributoAliquota>-0.65<", "TributoAliquota"},
         {proCONAM, "<RazSocTom>A &amp; B Ltda", "<RazSocTom>   ", "RazSocTom"},
         {proCONAM, conam, "<VlNFS>300,5</VlNFS>", "VlNFS"},
+        // Agili: the note's number a text of 15 characters at most, as the family's cancellation writes it.
+        {proAgili, "<Numero>2017000042<", "<Numero>2017000042000000<", "Numero"},
+        {proAgili, "<Numero>2017000042<", "<Numero>201700004200000<", nullptr,
+         [](const TNFSe& nota) { return nota.Numero == "201700004200000"; }},
         // Agili: the provider's CNPJ of its check digits.
         {proAgili, "<Cnpj>11222333000181", "<Cnpj>11222333000182", "Cnpj"},
         // Infisc 1.1: an instalment's due date, a date alone.

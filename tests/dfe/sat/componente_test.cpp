@@ -9,7 +9,7 @@ namespace {
 using namespace test;
 
 constexpr const char* kDocumentoDeOutraSessao =
-    "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>";
+    "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234560'><ide><nserieSAT>1</nserieSAT></ide></infCFe></CFe>";
 
 class ComponenteSat : public testing::Test {
 protected:
@@ -164,35 +164,35 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         {documento("<CFe><infCFe><ide><nserieSAT>1"), venda, "Linha 1, coluna 31: o documento acaba antes"},
         {documento("<CFe><infCFe><ide><nserieSAT>000000001</nserieSAT></ide></infCFe></CFe>"), venda,
          "Resposta incompleta"},
-        {documento("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567'/></CFeCanc>"), venda,
+        {documento("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234560'/></CFeCanc>"), venda,
          "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
         {documento(
-             "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"),
+             "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234560'><total><vCFe>1.00</vCFe>\n<vCFe>2.00</vCFe></total></infCFe></CFe>"),
          venda, "na linha 2, coluna 1, o elemento <vCFe> aparece outra vez em <total>"},
         // A value not of its element's type, in a sale or in a cancellation.
         {documento(
-             "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'><ide><nserieSAT>000000001</nserieSAT><mod>65</mod></ide></infCFe></CFe>"),
+             "<CFe><infCFe Id='CFe35240311222333000181599000040190045661234560'><ide><nserieSAT>000000001</nserieSAT><mod>65</mod></ide></infCFe></CFe>"),
          venda, "na linha 1, coluna 104, o elemento <mod> não tem um valor do seu tipo"},
         {"1|07000|0000|Cancelado|||" +
              QByteArray(
-                 "<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567'><total><vCFe>-2.50</vCFe></total></infCFe></CFeCanc>")
+                 "<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234560'><total><vCFe>-2.50</vCFe></total></infCFe></CFeCanc>")
                  .toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o elemento <vCFe> não tem um valor do seu tipo"},
         {"1|07000|0000|Cancelado", [&] { sat.CancelarUltimaVenda(); }, "Resposta incompleta"},
         {"1|07000|0000|Cancelado|||" +
-             QByteArray("<CFe><infCFe Id='CFe35240311222333000181599000040190045661234567'/></CFe>").toBase64(),
+             QByteArray("<CFe><infCFe Id='CFe35240311222333000181599000040190045661234560'/></CFe>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "o documento é <CFe>, e não <CFeCanc>"},
         // A cancellation is the one of the sale asked for.
         {"1|07000|0000|Cancelado|||" +
              QByteArray(
-                 "<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567' chCanc='CFe35999999999999999999999999999999999999999999'/>"
+                 "<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234560' chCanc='CFe35999999999999999999999999999999999999999990'/>"
                  "</CFeCanc>")
                  .toBase64(),
          [&] { sat.CancelarUltimaVenda(); },
-         "O cancelamento é o da venda de chave CFe35999999999999999999999999999999999999999999, e o pedido foi o da "
+         "O cancelamento é o da venda de chave CFe35999999999999999999999999999999999999999990, e o pedido foi o da "
          "venda de chave CFe"},
         {"1|07000|0000|Cancelado|||" +
-             QByteArray("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234567'/></CFeCanc>").toBase64(),
+             QByteArray("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234560'/></CFeCanc>").toBase64(),
          [&] { sat.CancelarUltimaVenda(); }, "O cancelamento não diz de que venda é (chCanc vazio)"},
         {"1|09000|Emitido||", [&] { sat.TesteFimAFim(" "); }, "Resposta incompleta"},
         {"1|10000|ok|||900|IPFIX|10.0.0.9", [&] { sat.ConsultarStatusOperacional(); }, "Resposta incompleta"},

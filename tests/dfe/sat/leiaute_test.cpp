@@ -8,14 +8,21 @@ namespace {
 using test::Contem;
 
 constexpr Forma kPedido = Forma::ApenasTagsAplicacao;
-constexpr const char* kChaveDaVenda = "35240311222333000181599000040190045661234567";
+constexpr const char* kChaveDaVenda = "35240311222333000181599000040190045661234560";
 
 TCFe VendaDeUmItem(TdfeRegTrib regime = RTRegimeNormal)
 {
     TCFe cfe;
     cfe.infCFe.versaoDadosEnt = 0.07;
     cfe.infCFe.ID = kChaveDaVenda;
+    // What the device gave it, its key's fields.
     cfe.ide.cUF = 35;
+    cfe.ide.cNF = 123456;
+    cfe.ide.modelo = 59;
+    cfe.ide.nserieSAT = 900004019;
+    cfe.ide.nCFe = 4566;
+    cfe.ide.dEmi = {2024, 3, 15};
+    cfe.ide.cDV = 0;
     cfe.ide.CNPJ = "16716114000172";
     cfe.ide.signAC = "AC";
     cfe.Emit.CNPJ = "11.222.333/0001-81";
@@ -113,7 +120,7 @@ TEST(LeiauteDoCFe, ARequestIsReadOverTheDocumentAndACompleteOneReplacesIt)
     EXPECT_EQ(cfe.Emit.xNome, "Loja");
     EXPECT_EQ(cfe.Emit.cRegTrib, RTRegimeNormal);
 
-    cfe.SetXMLString(QString("<CFe><infCFe Id='CFe%1'><ide><nserieSAT>000000009</nserieSAT></ide></infCFe></CFe>")
+    cfe.SetXMLString(QString("<CFe><infCFe Id='CFe%1'><ide><nserieSAT>900004019</nserieSAT></ide></infCFe></CFe>")
                          .arg(kChaveDaVenda)
                          .toUtf8());
     EXPECT_EQ(cfe.infCFe.ID, kChaveDaVenda);
@@ -146,18 +153,18 @@ TEST(LeiauteDoCancelamento, TheRequestNamesTheConsumerOnlyInOldLayouts)
                        R"("><ide><CNPJ>00000000000000</CNPJ><signAC/><numeroCaixa>000</numeroCaixa></ide>)"
                        "<emit></emit><dest></dest><total></total></infCFe>"));
 
-    cancelamento.infCFe.ID = "35240311111111111111591234567890001234567890";
+    cancelamento.infCFe.ID = "35240311222333000181599000040190045671234562";
     // What the device fills in, so that the complete form is read back; its Id is the key after its prefix.
     const QString signAC(344, 'A'), assinatura(441, 'Q');
     cancelamento.ide = {35, 123456,           59,     900004019,  4567, {2024, 3, 16}, {10, 35},
-                        8,  "16716114000172", signAC, assinatura, 1};
+                        2,  "16716114000172", signAC, assinatura, 1};
     cancelamento.Emit.CNPJ = "11222333000181";
     cancelamento.Emit.xNome = "Loja";
     cancelamento.Emit.EnderEmit = {
         .xLgr = "Rua A", .nro = "10", .xBairro = "Centro", .xMun = "Santos", .CEP = 11010000};
     cancelamento.Emit.IE = "110042490114";
     const QByteArray completo = cancelamento.GerarXML(Forma::Completa);
-    EXPECT_THAT(completo, Contem(R"(<infCFe versao="0.07"  Id="CFe35240311111111111111591234567890001234567890"  )"
+    EXPECT_THAT(completo, Contem(R"(<infCFe versao="0.07"  Id="CFe35240311222333000181599000040190045671234562"  )"
                                  R"(chCanc="CFe)" +
                                  QByteArray(kChaveDaVenda) + "\">"));
     TCFeCanc lido;

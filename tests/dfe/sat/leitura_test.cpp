@@ -14,9 +14,9 @@ using test::Contem;
 
 const QByteArray kVenda = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <CFe>
-<infCFe versao="0.07" versaoDadosEnt="0.07" versaoSB="010000" Id="CFe35240311222333000181599000040190045661234567">
+<infCFe versao="0.07" versaoDadosEnt="0.07" versaoSB="010000" Id="CFe35240311222333000181599000040190045661234560">
 <ide><cUF>35</cUF><cNF>123456</cNF><mod>59</mod><nserieSAT>900004019</nserieSAT><nCFe>004566</nCFe>
-<dEmi>20240315</dEmi><hEmi>103000</hEmi><cDV>7</cDV><tpAmb>2</tpAmb><CNPJ>16716114000172</CNPJ>
+<dEmi>20240315</dEmi><hEmi>103000</hEmi><cDV>0</cDV><tpAmb>2</tpAmb><CNPJ>16716114000172</CNPJ>
 <signAC>AC</signAC><assinaturaQRCODE>)") +
                           QByteArray(344, 'Q') +
                           R"(</assinaturaQRCODE><numeroCaixa>001</numeroCaixa></ide>
@@ -344,12 +344,15 @@ TEST(LeituraDoCFe, EachValueIsHeldToItsElementsTypeAndARefusalKeepsTheDocument)
              "<dEmi>"},
             {"24 horas", "<hEmi>103000</hEmi>", "<hEmi>240000</hEmi>", "o elemento <hEmi>", "<hEmi>"},
             {"data com hora", "<dEmi>20240315</dEmi>", "<dEmi>20240315T10</dEmi>", "o elemento <dEmi>", "<dEmi>"},
+            // With the key of that month.
             {"29 de fevereiro de ano bissexto",
-             "<dEmi>20240315</dEmi>",
-             "<dEmi>20240229</dEmi>",
+             "<dEmi>20240315</dEmi><hEmi>103000</hEmi><cDV>0</cDV>",
+             "<dEmi>20240229</dEmi><hEmi>103000</hEmi><cDV>6</cDV>",
              nullptr,
              {},
-             [](const TCFe& cfe) { EXPECT_EQ(cfe.ide.dEmi, QDate(2024, 2, 29)); }},
+             [](const TCFe& cfe) { EXPECT_EQ(cfe.ide.dEmi, QDate(2024, 2, 29)); },
+             "CFe35240311222333000181599000040190045661234560",
+             "CFe35240211222333000181599000040190045661234566"},
         });
     Conferir<TCFeCanc>(kCancelamento,
                        {

@@ -130,7 +130,7 @@ void LerDoSAT(const QByteArray& entrada)
 QByteArrayList DoSAT()
 {
     return {
-        R"(<CFe><infCFe Id="CFe35240311222333000181599000040190045661234567" versao="0.07"><ide><dEmi>20240315</dEmi><hEmi>103000</hEmi></ide><det nItem="1"><prod>)"
+        R"(<CFe><infCFe Id="CFe35240311222333000181599000040190045661234560" versao="0.07"><ide><dEmi>20240315</dEmi><hEmi>103000</hEmi></ide><det nItem="1"><prod>)"
         "<qCom>1.0000</qCom></prod><imposto><ICMS><ICMS00><CST>00</CST></ICMS00></ICMS></imposto></det>"
         "<pgto><MP><cMP>01</cMP><vMP>1.00</vMP></MP></pgto></infCFe></CFe>",
         "1|10000|Resposta com sucesso|||900001|DHCP|010.000.000.002|00:01|255.255.255.000|010.000.000.001|8.8.8.8|8.8.4.4|"

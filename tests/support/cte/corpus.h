@@ -6,6 +6,7 @@
 #include "dfe/xml/texto_xml.h"
 #include "support/mutacoes/mutacoes.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -20,9 +21,18 @@ inline constexpr Excecao kRegrasDoCTe[] = {
     {"cMunEnv", "another first digit", "the same"},
     {"modal", "another code", "the mode's code names the mode's element that the document holds"},
     {"chCTe", "another first digit", "a processed CT-e's protocol is of the CT-e's key"},
+    {"infCte", nullptr, "the Id is the key, which every field of it must agree with"},
+    {"cUF", nullptr, "the key's state"},
+    {"dhEmi", "29 February of a leap year", "the key's year and month"},
+    {"serie", nullptr, "the key's series"},
+    {"nCT", nullptr, "the key's number"},
+    {"tpEmis", nullptr, "the key's kind of issue"},
+    {"cCT", nullptr, "the key's numeric code"},
+    {"cDV", nullptr, "the key's check digit"},
     {"digVal", nullptr,
      "base64 held to its alphabet and padding without blanks around it: libxml2 takes a sign before it, and "
      "collapses blanks"},
+    {"hashCSRT", nullptr, "the same"},
 };
 
 /// The rules above and `mais`, which come first.
@@ -37,8 +47,13 @@ inline std::vector<Excecao> ComAsRegrasDoCTe(std::initializer_list<Excecao> mais
 /// lets any element stand there, and the mode's own schema judges it.
 inline QByteArray ElementoDoModal(const QByteArray& xml, const QByteArray& tag)
 {
-    const QByteArray interior = dfe::RetornarConteudoEntre(xml, '<' + tag + '>', "</" + tag + '>');
-    return '<' + tag + " xmlns=\"" + cte::kNameSpaceCTe + "\">" + interior + "</" + tag + '>';
+    // Its start tag may declare the namespace again.
+    const qsizetype simples = xml.indexOf('<' + tag + '>'), declarando = xml.indexOf('<' + tag + ' ');
+    const qsizetype inicio =
+        simples < 0 || declarando < 0 ? std::max(simples, declarando) : std::min(simples, declarando);
+    const qsizetype interior = xml.indexOf('>', inicio) + 1, fim = xml.indexOf("</" + tag + '>', interior);
+    return '<' + tag + " xmlns=\"" + cte::kNameSpaceCTe + "\">" +
+           (inicio < 0 || fim < 0 ? QByteArray() : xml.sliced(interior, fim - interior)) + "</" + tag + '>';
 }
 
 } // namespace velvora::test

@@ -193,6 +193,21 @@ TCTe CTeOSDeExemplo()
     return cte;
 }
 
+QByteArray IdeDaChave(const QByteArray& chave)
+{
+    const auto campo = [&](const char* tag, qsizetype inicio, qsizetype tamanho) {
+        return QByteArray("<") + tag + '>' + chave.mid(inicio, tamanho) + "</" + tag + '>';
+    };
+    // The series and the number are written without the zeros that fill them in the key.
+    const auto numero = [&](const char* tag, qsizetype inicio, qsizetype tamanho) {
+        return QByteArray("<") + tag + '>' + QByteArray::number(chave.mid(inicio, tamanho).toLongLong()) + "</" + tag +
+               '>';
+    };
+    return "<ide>" + campo("cUF", 0, 2) + campo("cCT", 35, 8) + campo("mod", 20, 2) + numero("serie", 22, 3) +
+           numero("nCT", 25, 9) + "<dhEmi>20" + chave.mid(2, 2) + '-' + chave.mid(4, 2) + "-10T08:00:00-03:00</dhEmi>" +
+           campo("tpEmis", 34, 1) + campo("cDV", 43, 1) + "</ide>";
+}
+
 QByteArray CTeEscritoAMao(const QByteArray& versao)
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -203,7 +218,7 @@ QByteArray CTeEscritoAMao(const QByteArray& versao)
            versao + R"(" Id="CTe)" + QByteArray(kChaveDoCTe400) + R"(">
     <ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTAÇÃO DE SERVIÇO</natOp><mod>57</mod>
       <serie>1</serie><nCT>123</nCT><dhEmi>2024-03-15T10:30:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1</tpEmis>
-      <cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>TMS 9</verProc>
+      <cDV>5</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>TMS 9</verProc>
       <cMunEnv>3550308</cMunEnv><xMunEnv>SAO PAULO</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>
       <cMunIni>3550308</cMunIni><xMunIni>SAO PAULO</xMunIni><UFIni>SP</UFIni><cMunFim>3509502</cMunFim>
       <xMunFim>CAMPINAS</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma>
@@ -220,11 +235,6 @@ QByteArray CTeEscritoAMao(const QByteArray& versao)
            versao + R"("><infProt><tpAmb>2</tpAmb><verAplic>SP-CTe</verAplic><chCTe>)" + kChaveDoCTe400 +
            R"(</chCTe><dhRecbto>2024-03-15T10:31:05-03:00</dhRecbto><nProt>135240000012345</nProt>
   <digVal>ZGlnZXN0</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>)";
-}
-
-QByteArray CTeEscritoAMaoComChaveCerta(const QByteArray& versao)
-{
-    return CTeEscritoAMao(versao).replace(kChaveDoCTe400, kChaveCertaDoCTe400).replace("<cDV>0</cDV>", "<cDV>5</cDV>");
 }
 
 } // namespace velvora::test

@@ -31,15 +31,15 @@ QByteArray AssinaturaDaForma(const QString& id);
 /// A valid 44-digit NF-e key of the sender.
 QString ChaveDeNFe(int numero = 1);
 
-inline constexpr const char* kChaveDoCTe400 = "35240311222333000181570010000001231123456780";
+/// The identification of a CT-e with the fields that make `chave`, issued on the 10th of its month: what a document
+/// summarised from outside must hold for its key to be its own.
+QByteArray IdeDaChave(const QByteArray& chave);
 
-/// A processed CT-e as a carrier's system writes it today, by hand: layout 4.00 by default, with fields that the model
-/// lacks, an accent and an "&amp;" in the issuer's name, and a remark whose text is escaped markup.
+inline constexpr const char* kChaveDoCTe400 = "35240311222333000181570010000001231123456785";
+
+/// A processed CT-e as a carrier's system writes it today, by hand, under kChaveDoCTe400: layout 4.00 by default, with
+/// fields that the model lacks, an accent and an "&amp;" in the issuer's name, and a remark whose text is escaped
+/// markup.
 QByteArray CTeEscritoAMao(const QByteArray& versao = "4.00");
-
-/// kChaveDoCTe400 with the check digit that is its own (it ends in another), as a check of the key wants it.
-inline constexpr const char* kChaveCertaDoCTe400 = "35240311222333000181570010000001231123456785";
-/// CTeEscritoAMao under kChaveCertaDoCTe400, with its cDV.
-QByteArray CTeEscritoAMaoComChaveCerta(const QByteArray& versao = "4.00");
 
 } // namespace velvora::test

@@ -46,6 +46,52 @@ std::vector<std::pair<QString, QByteArray>> ComIscas(const QByteArray& xml, cons
             {"a text", naRaiz(escapada)}};
 }
 
+QByteArray ComDigitoDaChave(const QByteArray& chave43)
+{
+    int soma = 0;
+    for (qsizetype i = 0; i < chave43.size(); ++i)
+        soma += (chave43[chave43.size() - 1 - i] - '0') * int(2 + i % 8);
+    const int resto = soma % 11;
+    return chave43 + char('0' + (resto < 2 ? 0 : 11 - resto));
+}
+
+QByteArray ComCampoNaChave(const QByteArray& chave, qsizetype inicio, const QByteArray& valor)
+{
+    return ComDigitoDaChave(QByteArray(chave).replace(inicio, valor.size(), valor).first(43));
+}
+
+void ConferirCamposDaChave(const QByteArray& xml, const QByteArray& atributo,
+                           const std::vector<CampoDivergente>& campos,
+                           const std::function<QString(const QByteArray&)>& recusa)
+{
+    // After the blank, the name, the equals sign, the quotation mark and the prefix.
+    const qsizetype onde = xml.indexOf(' ' + atributo + "=\"") + atributo.size() + 6;
+    ASSERT_GE(onde, atributo.size() + 6) << atributo.toStdString();
+    const QByteArray chave = xml.sliced(onde, 44);
+    const qsizetype inicioDoElemento = xml.lastIndexOf('<', onde);
+    const QByteArray elemento = xml.sliced(inicioDoElemento, xml.indexOf(' ', inicioDoElemento) - inicioDoElemento);
+    std::vector<CampoDivergente> casos = campos;
+    casos.push_back(
+        {"a wrong check digit", 43, QByteArray(1, chave.back() == '9' ? '0' : char(chave.back() + 1)), elemento, ""});
+    for (const CampoDivergente& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const QByteArray outra = caso.inicio == 43 ? QByteArray(chave).replace(43, 1, caso.valor)
+                                                   : ComCampoNaChave(chave, caso.inicio, caso.valor);
+        const QByteArray texto = QByteArray(xml).replace(chave, outra);
+        const QString mensagem = recusa(texto);
+        const qsizetype lugar = texto.indexOf(caso.elemento, texto.indexOf(caso.depois));
+        EXPECT_THAT(mensagem, Contem("A chave de acesso " + QString::fromLatin1(outra)));
+        EXPECT_THAT(mensagem,
+                    Contem(QString::fromLatin1(caso.elemento.mid(1)) + ">, " + LugarNoTexto(texto, lugar) + ")"));
+        if (caso.inicio == 43) {
+            EXPECT_THAT(
+                mensagem,
+                Contem(
+                    QString("o atributo %1 de %2>").arg(QString::fromLatin1(atributo), QString::fromLatin1(elemento))));
+        }
+    }
+}
+
 QString LugarNoTexto(const QByteArray& texto, qsizetype onde)
 {
     const QByteArrayView antes = QByteArrayView(texto).first(onde);

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "support/net/servidor_http.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,28 @@ void EsperarComIscas(const std::vector<CasoComIscas<Resultado>>& casos, Escolher
             EXPECT_EQ(escolher(xml), caso.esperado) << caso.nome << " with " << isca.toStdString();
     }
 }
+
+/// The 43 digits of an access key with their check digit, worked out here by the rule (weights 2 to 9 from the
+/// right, modulo 11, and 0 for a rest of 0 or 1) rather than by the code under test.
+QByteArray ComDigitoDaChave(const QByteArray& chave43);
+/// `chave` (44 digits) with `valor` over the field that begins at `inicio`, and its check digit made right again.
+QByteArray ComCampoNaChave(const QByteArray& chave, qsizetype inicio, const QByteArray& valor);
+
+/// A field of an access key made to disagree with its document, and the element that the refusal names: the first
+/// `elemento` ("<cUF") after `depois` ("<ide>").
+struct CampoDivergente {
+    const char* caso;
+    qsizetype inicio;
+    QByteArray valor, elemento, depois;
+};
+
+/// Each of `campos` of the key in the attribute `atributo` ("Id", "chCanc") of `xml`, a key with a prefix of three
+/// letters, made to disagree with the document (the key changed wherever the text holds it), and then the key's own
+/// check digit made wrong: `recusa` of each text must name the key and the element that holds the field, where it
+/// lies in the text (the key's own element for its check digit).
+void ConferirCamposDaChave(const QByteArray& xml, const QByteArray& atributo,
+                           const std::vector<CampoDivergente>& campos,
+                           const std::function<QString(const QByteArray&)>& recusa);
 
 /// "na linha 3, coluna 17": where the byte `onde` of a UTF-8 text lies, counted in characters as an editor counts.
 QString LugarNoTexto(const QByteArray& texto, qsizetype onde);

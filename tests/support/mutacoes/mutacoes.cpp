@@ -201,6 +201,15 @@ std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& 
     return folhas;
 }
 
+QByteArray Trocando(QByteArray xml, std::initializer_list<std::pair<QByteArray, QByteArray>> trocas)
+{
+    for (const auto& [de, para] : trocas) {
+        EXPECT_EQ(xml.count(de), 1) << de.toStdString();
+        xml.replace(de, para);
+    }
+    return xml;
+}
+
 QByteArray ComValor(const QByteArray& xml, const Folha& folha, const QByteArray& valor)
 {
     return QByteArray(xml).replace(folha.inicio, folha.fim - folha.inicio, valor);
@@ -398,7 +407,7 @@ const Excecao* ExcecaoPara(std::span<const Excecao> excecoes, const QByteArray& 
 
 Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByteArray&)>& aceita,
                       const std::function<Leitura(const QByteArray&)>& ler, std::span<const Excecao> excecoes,
-                      const std::vector<QByteArray>& fora)
+                      const std::vector<QByteArray>& fora, const std::function<bool(const Folha&)>& julgada)
 {
     Contagem contagem{.documentos = 1};
     if (!aceita(xml)) {
@@ -411,6 +420,8 @@ Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByt
         return contagem;
     }
     for (const Folha& folha : Folhas(xml, fora)) {
+        if (julgada && !julgada(folha))
+            continue;
         ++contagem.folhas;
         std::vector<Mutacao> todas = Mutacoes(folha);
         for (Mutacao& m : MutacoesDeComprimento(xml, folha, aceita))

@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velvora::test {
@@ -51,6 +53,9 @@ std::vector<Folha> Folhas(const QByteArray& xml, const std::vector<QByteArray>& 
 
 /// The text with the leaf's value written as `valor`, raw (a reference or a CDATA section stays as it is).
 QByteArray ComValor(const QByteArray& xml, const Folha& folha, const QByteArray& valor);
+
+/// The text with each `de` made its `para`, each of them found once in it.
+QByteArray Trocando(QByteArray xml, std::initializer_list<std::pair<QByteArray, QByteArray>> trocas);
 
 /// The value that a leaf's text holds: its CDATA section's text, its references resolved.
 QString Desescapado(const QByteArray& valor);
@@ -111,10 +116,12 @@ struct Contagem {
 /// Changes every leaf of `xml` by every class and judges each text by `aceita` (the published schemas) and `ler` (the
 /// way in): both verdicts must be one, a refusal must name the leaf's element and a line, and a value that stands
 /// for the one it replaced must be read as the unchanged document was; `excecoes` are the refusals allowed beyond
-/// the schemas'. Each fault is a test failure naming the leaf, the value and the class.
+/// the schemas'. Each fault is a test failure naming the leaf, the value and the class. Where `julgada` is given,
+/// only the leaves that it names are changed.
 Contagem JulgarCorpus(const QByteArray& xml, const std::function<bool(const QByteArray&)>& aceita,
                       const std::function<Leitura(const QByteArray&)>& ler, std::span<const Excecao> excecoes,
-                      const std::vector<QByteArray>& fora = {"Signature"});
+                      const std::vector<QByteArray>& fora = {"Signature"},
+                      const std::function<bool(const Folha&)>& julgada = {});
 
 std::ostream& operator<<(std::ostream& saida, const Contagem& contagem);
 

@@ -20,32 +20,12 @@ namespace {
 constexpr int digitosDaNota = 6;
 constexpr int digitosDoCep = 8;
 
-/// The purchase keeps the key as the document's identity, so it must be the document's own: each field of the CT-e
-/// that it disagrees with is named at its element in `infCte`.
-void ConferirChave(const cte::TCTe& cte, const dfe::Trecho& infCte)
-{
-    const cte::TIde& ide = cte.ide;
-    if (cte.infCTe.Chave().size() != dfe::kTamanhoDaChave || !ide.dhEmi.isValid())
-        throw Erro("O CT-e não tem chave de acesso ou data de emissão.");
-    const dfe::DadosDaChave dados{.cUF = ide.cUF,
-                                  .Emissao = ide.dhEmi.date(),
-                                  .CNPJCPF = cte.emit.CNPJ,
-                                  .Modelo = ide.modelo,
-                                  .Serie = ide.serie,
-                                  .Numero = ide.nCT,
-                                  .tpEmis = std::atoi(dfe::ParaCodigo(ide.tpEmis)),
-                                  .Codigo = ide.cCT};
-    dfe::ConferirChave(
-        cte.infCTe.Chave(), dados, ide.cDV,
-        {"do CT-e", "no CT-e", "nCT", "cCT", "Peça ao transportador o XML do CT-e como a SEFAZ o autorizou."}, infCte);
-}
-
 void LerConhecimento(const dfe::DocumentoRecebido& documento, const QString& pastaDeSchemas,
                      dfe::ValidadorDeSchemas& schemas, cte::TCTe& cte)
 {
     dfe::ValidarPeloSchema(documento, cte::kFamiliaCTe, pastaDeSchemas, schemas);
+    // The purchase keeps the key as the document's identity; the reader holds it to be the document's own.
     cte::TCTeR(cte).LerXml(documento);
-    ConferirChave(cte, dfe::TLeitor(documento.Indexado()).Tudo().Grupo("infCte"));
 }
 
 std::vector<cte::TCTe> LerConhecimentos(const QByteArray& arquivo, const QString& pastaDeSchemas)

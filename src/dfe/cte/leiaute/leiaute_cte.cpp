@@ -2,6 +2,7 @@
 
 #include "dfe/chave.h"
 #include "dfe/fuso_horario.h"
+#include "dfe/mensagens/campos_do_grupo.h"
 #include "dfe/xml/texto_xml.h"
 
 #include <algorithm>
@@ -26,6 +27,26 @@ IdDeCampo::IdDeCampo(int numero, int largura)
     std::fill_n(texto_ + 1, zeros, '0');
     std::copy(inicio, std::end(digitos), texto_ + 1 + zeros);
     tamanho_ = 1 + zeros + escritos;
+}
+
+void LeiauteCTe::Conhecer(const Tags& tags) const
+{
+    Leiaute::Conhecer(tags);
+    if (!Lendo() || !qFuzzyCompare(Versao(), kVersaoComTipos))
+        return;
+    const dfe::TiposDoLeiaute& tipos = EhCTeOS() ? TiposDoCTeOS() : TiposDoCTe();
+    const Trecho& grupo = GrupoLido();
+    for (const Trecho& elemento : grupo.Elementos()) {
+        const std::string_view nome = elemento.Nome();
+        if (std::ranges::none_of(tags.Todas(), [&](QByteArrayView tag) {
+                return std::string_view(tag.data(), size_t(tag.size())) == nome;
+            }))
+            continue;
+        if (!elemento.Elementos().empty())
+            dfe::CamposDoGrupo::ConferirDesde(elemento, tipos);
+        else if (const dfe::TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), nome))
+            tipos.Conferir(*tipo, elemento.Valor());
+    }
 }
 
 void LeiauteCTe::Hora(TextoFixo id, QByteArrayView tag, QTime& hora, TextoFixo rotulo) const

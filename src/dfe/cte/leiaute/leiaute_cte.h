@@ -26,6 +26,9 @@ inline IdDeCampo IdDoCampo(int numero, int largura = 3)
     return {numero, largura};
 }
 
+/// The layout whose types the reader knows (TiposDoCTe); another is read by its fields' forms alone.
+inline constexpr double kVersaoComTipos = 3.00;
+
 /// A Leiaute that knows which document it serves, with short forms for the commonest kinds of field.
 class LeiauteCTe : public Leiaute {
 public:
@@ -118,6 +121,11 @@ public:
     {
         Campo(tcStr, id, tag, tamanho, tamanho, Obrigatorio, valor, rotulo);
     }
+
+    /// Makes elements that the reader takes by hand, or that the model does not keep, known at this place, as
+    /// Leiaute does; reading a CT-e of the layout that has types, each of them and every group below it is held to
+    /// its type all the same, so that a value kept nowhere is refused where it is not of its type.
+    void Conhecer(const Tags& tags) const;
 
     /// A list's alert when it has more items than the layout allows; `maximo` as the layout writes it ("02").
     void Maximo(TextoFixo id, QByteArrayView tag, size_t itens, size_t limite, TextoFixo rotulo,

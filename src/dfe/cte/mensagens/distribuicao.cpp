@@ -5,6 +5,7 @@
 #include "dfe/chave.h"
 #include "dfe/cte/leitor.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/xml/namespaces.h"
 #include "dfe/xml/texto_xml.h"
 
@@ -29,18 +30,8 @@ TresCTe ResumirConhecimento(const dfe::DocumentoRecebido& cteProc)
             .cSitCTe = SituacaoDoProtocolo(protocolo.cStat)};
 }
 
-/// An event's own fields (its author's) and the detail of the kinds whose detail is read by type, as the events'
-/// published layouts type them.
+/// The detail of the kinds whose detail is read by type, as the events' published layouts type them.
 constexpr dfe::TipoDoLeiaute kDoEvento[] = {
-    {"infEvento", "CNPJ", dfe::TipoDoLeiaute::CNPJ, 0, 0, 0, 0, ""},
-    {"infEvento", "CPF", dfe::TipoDoLeiaute::CPF, 0, 0, 0, 0, ""},
-    {"infEvento", "cOrgao", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0,
-     "11|12|13|14|15|16|17|21|22|23|24|25|26|27|28|29|31|32|33|35|41|42|43|50|51|52|53|90|91|93|94|95|96"},
-    {"infEvento", "chCTe", dfe::TipoDoLeiaute::Digitos, 44, 44, 0, 0, ""},
-    {"infEvento", "dhEvento", dfe::TipoDoLeiaute::MomentoUTC, 0, 0, 0, 0, ""},
-    {"infEvento", "nSeqEvento", dfe::TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9][0-9]|0?[1-9]"},
-    {"infEvento", "tpAmb", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0, "1|2"},
-    {"infEvento", "tpEvento", dfe::TipoDoLeiaute::Digitos, 6, 6, 0, 0, ""},
     {"evCancCTe", "descEvento", dfe::TipoDoLeiaute::Codigos, 0, 0, 0, 0, "Cancelamento"},
     {"evCancCTe", "nProt", dfe::TipoDoLeiaute::Digitos, 15, 15, 0, 0, ""},
     {"evCancCTe", "xJust", dfe::TipoDoLeiaute::Texto, 15, 255, 0, 0, ""},
@@ -78,9 +69,12 @@ TdocZip LerDocumento(const DocumentoDistribuido& recebido)
 
 void TprocEvento::Ler(const Trecho& procEventoCTe)
 {
+    // Every field of it, its author's and its registration's, and the detail of its type, are held to their types
+    // before any is read.
+    const dfe::TiposDoLeiaute* tipos = dfe::TiposDaRaiz(kFamiliaCTe, "procEventoCTe");
+    CamposDoGrupo::ConferirDesde(procEventoCTe, *tipos);
     const auto [evento, registro] = PartesDoEventoProcessado(procEventoCTe, "eventoCTe");
-    // Its author's fields, and the detail of its type, are held to their types before any is read.
-    const CamposDoGrupo infEvento(evento, &TiposDoEvento());
+    const CamposDoGrupo infEvento(evento, tipos);
     chCTe = infEvento.Texto("chCTe");
     if (CodigoDoEvento = LerSeConstruido(evento); !CodigoDoEvento.isEmpty())
         return;

@@ -11,7 +11,7 @@ bool TRetInutCTe::LerXml(const QByteArray& xml)
 {
     const TRetInutCTe anterior = *this;
     const bool lido = RetornoDaInutilizacao::LerXml(xml, kFamiliaCTe, [&](const Trecho& grupo) {
-        const CamposDoGrupo campos(grupo, &dfe::TiposDasRespostasDoCTe());
+        const CamposDoGrupo campos(grupo, Tipos);
         nCTIni = campos.Inteiro("nCTIni");
         nCTFin = campos.Inteiro("nCTFin");
     });

@@ -72,10 +72,7 @@ void DescreverCompra(const LeiauteNFe& xml, TCompra& compra)
 void DescreverCana(const LeiauteNFe& xml, TCana& cana)
 {
     const auto descreverDia = [&](TForDia& fornecimento) {
-        if (xml.Escrevendo())
-            xml.Atributo("dia", fornecimento.dia);
-        else
-            fornecimento.dia = int(ParaInteiro(xml.GrupoLido().Atributo("dia=").Texto()));
+        xml.Atributo("dia", fornecimento.dia);
         xml.Campo(tcDe10, "ZC06", "qtde", 11, 21, Obrigatorio, fornecimento.qtde, "Quantidade do dia");
     };
     const auto descreverDeducao = [&](TDeduc& deducao) {

@@ -91,7 +91,7 @@ private:
                   vFCPSTRet, pST,    pCredSN, vCredICMSSN, vBCSTDest,  vICMSSTDest});
         // The effective base and rate of a situation whose tax was withheld before, which the model does not keep.
         for (const char* tag : {"pRedBCEfet", "vBCEfet", "pICMSEfet", "vICMSEfet"})
-            xml_.Conhecer(tag);
+            xml_.ConhecerNoTipo(tag);
         // The group of passed-on tax bears the CST of the plain group, 41 or 60.
         const bool repasse = xml_.GrupoLido().Nome() == "ICMSST";
         AjustarCSTICMS(!icms_.UFST.isEmpty(), repasse);

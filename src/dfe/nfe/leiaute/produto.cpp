@@ -9,9 +9,10 @@ void DescreverNVE(const LeiauteNFe& xml, std::vector<TNVE>& codigos)
 {
     const Rotulo rotulo{"I05a", "NVE", "Nomenclatura de valor aduaneiro e estatística"};
     if (xml.Lendo()) {
-        xml.Conhecer(rotulo.Tag);
-        for (const Trecho& codigo : xml.GrupoLido().Grupos("NVE"))
+        for (const Trecho& codigo : xml.Repetidos(rotulo.Tag)) {
+            xml.ConferirElemento(codigo);
             codigos.push_back({codigo.Interior().Texto()});
+        }
         return;
     }
     for (TNVE& codigo : codigos)
@@ -201,7 +202,7 @@ void DescreverMercadoria(const LeiauteNFe& xml, TProd& prod)
     xml.Campo(tcStr, "I05w", "CEST", 7, 7, Opcional, Digitos(prod.CEST), "Código CEST");
     // The scale of production, its maker and the code of a tax benefit, which the model does not keep.
     for (const char* tag : {"indEscala", "CNPJFab", "cBenef"})
-        xml.Conhecer(tag);
+        xml.ConhecerNoTipo(tag);
     xml.Campo(tcStr, "I06", "EXTIPI", 2, 3, Opcional, prod.EXTIPI, "Exceção da TIPI");
     xml.Campo(tcEsp, "I08", "CFOP", 4, 4, Obrigatorio, Digitos(prod.CFOP), "CFOP");
     xml.Campo(tcStr, "I09", "uCom", 1, 6, Obrigatorio, prod.uCom, "Unidade comercial");
@@ -235,7 +236,7 @@ void DescreverProduto(const LeiauteNFe& xml, TProd& prod)
     const auto descreverRastro = [&](Trastro& lote) {
         DescreverLote(xml, {"I81", "I82", "I83", "I84"}, lote);
         // The code of aggregation, which the model does not keep.
-        xml.Conhecer("cAgreg");
+        xml.ConhecerNoTipo("cAgreg");
     };
     xml.Desde(4).Lista("rastro", "I80", prod.rastro, descreverRastro).NoMaximo(500, "Lotes");
     xml.Se(Algum({prod.veicProd.chassi})).Grupo("veicProd", "J01", [&] { DescreverVeiculo(xml, prod.veicProd); });

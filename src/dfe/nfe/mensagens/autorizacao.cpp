@@ -8,9 +8,10 @@ namespace velvora::nfe {
 TProcNFe LerProtocolo(const Trecho& protNFe)
 {
     TProcNFe protocolo;
-    // What the authority answers is held to its layout's types, a file of ours to what it was written with: the
-    // protocol's own version, and every field of its infProt.
-    const dfe::TiposDoLeiaute* tipos = &TiposDasRespostasDaNFe();
+    // What the authority answers is held to its layout's types, as the answer or the processed note that brought it
+    // types them: the protocol's own version, and every field of its infProt.
+    const Trecho infProt = protNFe.Filho("infProt");
+    const dfe::TiposDoLeiaute* tipos = dfe::TiposDoGrupo(kFamiliaNFe, infProt ? infProt : protNFe, "nfeProc");
     const CamposDoGrupo doProtocolo(protNFe, tipos);
     protocolo.Ler(protNFe, tipos);
     protocolo.XML_prot = protNFe.Xml();

@@ -3,6 +3,7 @@
 #include "base/texto.h"
 #include "dfe/chave.h"
 #include "dfe/mensagens/campos_do_grupo.h"
+#include "dfe/mensagens/tipos_das_respostas.h"
 #include "dfe/nfe/componente.h"
 
 namespace velvora::nfe {
@@ -50,6 +51,23 @@ QString ChaveDeOutraNota(const Trecho& resposta, const Trecho& protocolo, const 
     return daResposta.isEmpty() && infProt ? CamposDoGrupo(infProt).OutraChave("chNFe", consultada) : daResposta;
 }
 
+/// What the processed note's layout says of `protocolo`'s content, where its version is of one of the layouts of the
+/// processed note: a refusal at its element, or nothing.
+QString RecusaComoProcessado(const Trecho& protocolo)
+{
+    const QString versao = protocolo ? protocolo.Atributo("versao=").Texto() : QString();
+    const dfe::TiposDoLeiaute* tipos = dfe::TiposDaRaiz(kFamiliaNFe, "nfeProc");
+    const Trecho infProt = protocolo ? CamposDoGrupo(protocolo).Filho("infProt") : Trecho();
+    if (!tipos || !infProt || (versao != "4.00" && versao != "3.10"))
+        return {};
+    try {
+        CamposDoGrupo::ConferirDesde(infProt, *tipos);
+    } catch (const EVEVaDFeErro& erro) {
+        return "O protocolo da resposta não forma com a NF-e uma nota processada do seu leiaute: " + erro.Mensagem();
+    }
+    return {};
+}
+
 } // namespace
 
 bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
@@ -63,6 +81,7 @@ bool TRetConsSitNFe::LerXml(const QByteArray& xml, std::string_view raiz)
         const bool comProtocolo = cStat == kLoteProcessado || CstatProcessado(cStat) || CstatCancelada(cStat);
         const Trecho protocolo = comProtocolo ? campos.Filho("protNFe") : Trecho();
         protNFe = LerProtocolo(protocolo);
+        RecusaDoProcessado = RecusaComoProcessado(protocolo);
         OutraChave = ChaveDeOutraNota(grupo, protocolo, chaveConsultada);
         retCancNFe.LerGrupo(CstatCancelada(cStat) ? campos.Caminho({"retCancNFe", "infCanc"}) : Trecho());
 

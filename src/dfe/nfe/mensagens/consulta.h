@@ -34,6 +34,10 @@ struct TRetConsSitNFe : RetornoDFe {
     /// gives another ("na linha 3, coluna 5, o elemento <chNFe> dá a chave …"), and is empty when neither does.
     QString chaveConsultada;
     QString OutraChave;
+    /// Why the protocol, joined to its note, would make a processed note that its layout refuses: the consultation's
+    /// schema types a protocol more loosely than the processed note's (a moment in Z, a fraction of a second). Empty
+    /// when it would not, or when there is no protocol of a layout whose processed note is known here.
+    QString RecusaDoProcessado;
 
     /// The answer to a synchronous batch has the same fields under another root.
     bool LerXml(const QByteArray& xml, std::string_view raiz = "retConsSitNFe");

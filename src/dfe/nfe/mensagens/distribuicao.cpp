@@ -63,7 +63,7 @@ TresNFe ResumirNota(const dfe::DocumentoRecebido& nfeProc)
 /// A summary tells of an event whose type may be newer than this program, so its code is kept as it came.
 TresEvento LerResumoDeEvento(const Trecho& grupo)
 {
-    const CamposDoGrupo campos(grupo, &TiposDasRespostasDaNFe());
+    const CamposDoGrupo campos(grupo, dfe::TiposDaRaiz(kFamiliaNFe, "resEvento"));
     const QString codigo = campos.Texto("tpEvento");
     return {.cOrgao = campos.Inteiro("cOrgao"),
             .CNPJCPF = campos.CNPJCPF(),
@@ -85,18 +85,6 @@ constexpr std::initializer_list<std::initializer_list<const char*>> kCamposDoRes
     {"cOrgao"},     {"CNPJ", "CPF"}, {"chNFe"},    {"dhEvento"}, {"tpEvento"},
     {"nSeqEvento"}, {"xEvento"},     {"dhRecbto"}, {"nProt"}};
 
-/// The fields of an event's own group (its author's), as the events' published layout types them.
-constexpr TipoDoLeiaute kDoEvento[] = {
-    {"infEvento", "CNPJ", TipoDoLeiaute::CNPJ, 0, 0, 1, 0, ""},
-    {"infEvento", "CPF", TipoDoLeiaute::CPF, 0, 0, 0, 0, ""},
-    {"infEvento", "cOrgao", TipoDoLeiaute::Codigos, 0, 0, 0, 0,
-     "11|12|13|14|15|16|17|21|22|23|24|25|26|27|28|29|31|32|33|35|41|42|43|50|51|52|53|90|91|92"},
-    {"infEvento", "chNFe", TipoDoLeiaute::Digitos, 44, 44, 0, 0, ""},
-    {"infEvento", "dhEvento", TipoDoLeiaute::MomentoUTC, 0, 0, 0, 0, ""},
-    {"infEvento", "nSeqEvento", TipoDoLeiaute::Padrao, 0, 0, 0, 0, "[1-9][0-9]{0,1}"},
-    {"infEvento", "tpAmb", TipoDoLeiaute::Codigos, 0, 0, 0, 0, "1|2"},
-    {"infEvento", "tpEvento", TipoDoLeiaute::Digitos, 6, 6, 0, 0, ""},
-};
 /// The detail of the events whose detail is read here, each by its own published layout.
 constexpr TipoDoLeiaute kDoCancelamento[] = {
     {"detEvento", "descEvento", TipoDoLeiaute::Codigos, 0, 0, 0, 0, "Cancelamento"},
@@ -107,12 +95,6 @@ constexpr TipoDoLeiaute kDaCartaDeCorrecao[] = {
     {"detEvento", "descEvento", TipoDoLeiaute::Codigos, 0, 0, 0, 0, "Carta de Corre\u00e7\u00e3o|Carta de Correcao"},
     {"detEvento", "xCorrecao", TipoDoLeiaute::Texto, 15, 1000, 0, 0, ""},
 };
-
-const TiposDoLeiaute& TiposDoEvento()
-{
-    static const TiposDoLeiaute tipos(kDoEvento);
-    return tipos;
-}
 
 /// The types of the detail of an event of that code; null where its detail is not read by type.
 const TiposDoLeiaute* TiposDoDetalhe(const QString& tpEvento)
@@ -173,7 +155,7 @@ QDateTime EmissaoDaNota(const Trecho& nota)
 
 ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 {
-    const CamposDoGrupo campos(resumo, &TiposDasRespostasDaNFe());
+    const CamposDoGrupo campos(resumo, dfe::TiposDoGrupo(kFamiliaNFe, resumo, "resNFe"));
     return {.chNFe = campos.Texto("chNFe"),
             .CNPJCPF = campos.CNPJCPF(),
             .xNome = campos.Texto("xNome"),
@@ -187,9 +169,12 @@ ResumoDeNota ResumoDeNota::De(const Trecho& resumo)
 
 void TprocEvento::Ler(const Trecho& procEventoNFe)
 {
+    // Every field of it, its author's and its registration's, and the detail of its type are held to their types
+    // before any is read.
+    const dfe::TiposDoLeiaute* tipos = dfe::TiposDaRaiz(kFamiliaNFe, "procEventoNFe");
+    CamposDoGrupo::ConferirDesde(procEventoNFe, *tipos);
     const auto [evento, registro] = PartesDoEventoProcessado(procEventoNFe, "evento");
-    // Its author's fields and the detail of its type are held to their types before any is read.
-    const CamposDoGrupo infEvento(evento, &TiposDoEvento());
+    const CamposDoGrupo infEvento(evento, tipos);
     chNFe = infEvento.Texto("chNFe");
     if (const TiposDoLeiaute* doTipo = TiposDoDetalhe(infEvento.Texto("tpEvento"))) [[maybe_unused]]
         const CamposDoGrupo tipado(infEvento.Exigido("detEvento"), doTipo);

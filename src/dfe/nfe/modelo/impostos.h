@@ -31,7 +31,7 @@ inline bool ICMSDoSimples(TdfeCRT crt, const TICMS& icms)
 
 struct TIPI {
     QString clEnq, CNPJProd, cSelo;
-    int qSelo = 0;
+    qint64 qSelo = 0;
     QString cEnq;
     TdfeCstIpi CST{};
     Currency vBC, qUnid, vUnid, pIPI, vIPI;

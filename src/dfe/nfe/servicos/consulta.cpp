@@ -41,6 +41,7 @@ void TNFeConsulta::Clear()
     protNFe = {};
     retCancNFe = {};
     procEventoNFe.clear();
+    recusaDoProcessado_.clear();
     RetNFeDFe.clear();
     SemJuizo.clear();
 }
@@ -88,6 +89,7 @@ bool TNFeConsulta::LerResposta()
     if (deOutraNota(retorno.chNfe))
         chave_ = retorno.chNfe;
     protNFe = retorno.protNFe;
+    recusaDoProcessado_ = retorno.RecusaDoProcessado;
     retCancNFe = retorno.retCancNFe;
     procEventoNFe = retorno.procEventoNFe;
     JulgarEventos();
@@ -137,8 +139,10 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, bool encontrada)
 {
     const bool cancelada = CstatCancelada(cStat);
     const bool reescrever = !protNFe.XML_prot.isEmpty() && (!cancelada || ConfiguracoesNFe.Geral.AtualizarXMLCancelado);
-    // An answer that would make the note one that the schemas refuse changes nothing.
+    // An answer that would make the note one that its layout or the schemas refuse changes nothing.
     if (reescrever && !cancelada) {
+        if (!recusaDoProcessado_.isEmpty())
+            RecusarResposta(recusaDoProcessado_);
         if (const QString recusa = RecusaDaProcessada(nota, protNFe.XML_prot, VersaoServico, Componente.PathSchemas());
             !recusa.isEmpty())
             RecusarResposta(recusa);

@@ -45,6 +45,8 @@ private:
     QByteArray NotaComEventos(const NotaFiscal& nota) const;
 
     QString chave_;
+    /// Why the answer's protocol cannot be joined to its note (TRetConsSitNFe::RecusaDoProcessado).
+    QString recusaDoProcessado_;
 };
 
 } // namespace velvora::nfe

@@ -96,16 +96,40 @@ std::string_view UfDoGrupo(const Trecho& grupo)
     return {};
 }
 
+/// The tables that a provider's document is held to: its schema's, and its family's for what that one leaves untyped.
+/// The readers read a group under each name that the family's providers give it (the construction as the model
+/// spells it and as the others do, a municipality in the model's place) and the model's groups that a provider's
+/// schema lacks, so a value there that its own schema does not type is held to the family's type of it.
+struct Tabelas {
+    const dfe::TiposDoLeiaute& proprias;
+    const dfe::TiposDoLeiaute* familia; ///< null where the provider's table is its family's
+
+    /// The element's type in the group, and the table that holds it; null where neither types it.
+    std::pair<const TipoDoLeiaute*, const dfe::TiposDoLeiaute*> Do(std::string_view pai,
+                                                                   std::string_view elemento) const
+    {
+        if (const TipoDoLeiaute* tipo = proprias.Do(pai, elemento))
+            return {tipo, &proprias};
+        if (familia)
+            if (const TipoDoLeiaute* tipo = familia->Do(pai, elemento))
+                return {tipo, familia};
+        return {nullptr, nullptr};
+    }
+};
+
 /// The element's attributes that the layout types, each "@" and its name in the group of the element's name; a
 /// signature's, which the answers echo and no reader reads, are left alone.
-void ConferirAtributos(const Trecho& elemento, const dfe::TiposDoLeiaute& tipos)
+void ConferirAtributos(const Trecho& elemento, const Tabelas& tabelas)
 {
-    const dfe::TiposDoLeiaute::Grupo* grupo = tipos.DoGrupo(elemento.Nome());
-    if (!grupo)
-        return;
-    for (const dfe::TiposDoLeiaute::Grupo::Tipo& tipo : grupo->tipos)
-        if (tipo.tipo && tipo.elemento.starts_with('@'))
-            tipos.Conferir(*tipo.tipo, elemento.Atributo(tipo.elemento.substr(1)));
+    for (const dfe::TiposDoLeiaute* tipos : {&tabelas.proprias, tabelas.familia}) {
+        const dfe::TiposDoLeiaute::Grupo* grupo = tipos ? tipos->DoGrupo(elemento.Nome()) : nullptr;
+        if (!grupo)
+            continue;
+        for (const dfe::TiposDoLeiaute::Grupo::Tipo& tipo : grupo->tipos)
+            if (tipo.tipo && tipo.elemento.starts_with('@') &&
+                tabelas.Do(elemento.Nome(), tipo.elemento).second == tipos)
+                tipos->Conferir(*tipo.tipo, elemento.Atributo(tipo.elemento.substr(1)));
+    }
 }
 
 /// Whether the element is the empty one of a person's and a company's document that its group holds side by side,
@@ -126,39 +150,44 @@ std::string TextoDoValor(const Conteudo& valor)
     return bytes.find_first_of("&<") == std::string_view::npos ? std::string(bytes) : valor.Texto().toStdString();
 }
 
-void ConferirGrupo(const Trecho& grupo, const dfe::TiposDoLeiaute& tipos, std::vector<const char*>& decimais)
+void ConferirGrupo(const Trecho& grupo, const Tabelas& tabelas, std::vector<const char*>& decimais)
 {
     // A municipality is held to its group's state once the state is held to its own type.
-    std::vector<std::pair<Trecho, const TipoDoLeiaute*>> municipios;
+    struct Municipio {
+        Trecho elemento;
+        const TipoDoLeiaute* tipo;
+        const dfe::TiposDoLeiaute* tipos;
+    };
+    std::vector<Municipio> municipios;
     for (const Trecho& elemento : grupo.Elementos()) {
         if (elemento.Nome() != "Signature")
-            ConferirAtributos(elemento, tipos);
+            ConferirAtributos(elemento, tabelas);
         if (!elemento.Elementos().empty()) {
             if (elemento.Nome() != "Signature")
-                ConferirGrupo(elemento, tipos, decimais);
+                ConferirGrupo(elemento, tabelas, decimais);
             continue;
         }
-        const TipoDoLeiaute* tipo = tipos.Do(grupo.Nome(), elemento.Nome());
+        const auto [tipo, tipos] = tabelas.Do(grupo.Nome(), elemento.Nome());
         if (!tipo || DocumentoQueNaoSeAplica(grupo, elemento, *tipo))
             continue;
         if (tipo->tipo == TipoDoLeiaute::Municipio) {
-            municipios.emplace_back(elemento, tipo);
+            municipios.push_back({elemento, tipo, tipos});
             continue;
         }
         const Conteudo valor = elemento.Valor();
-        tipos.Conferir(*tipo, valor);
+        tipos->Conferir(*tipo, valor);
         // A number that its type takes in another form of XML's decimal ("+150.00", ".50", "150.") is read as
         // the decimal that it writes; where the type's pattern refuses those forms, Conferir refused it.
         if (!valor.Vazio() && dfe::DecimaisDoXml::OutraForma(TextoDoValor(valor)))
             decimais.push_back(valor.Bytes().data());
     }
-    for (const auto& [elemento, tipo] : municipios) {
+    for (const auto& [elemento, tipo, tipos] : municipios) {
         // A municipality of fewer digits, which the layouts' whole number takes, is completed by the readers.
         if (const std::string_view codigo = elemento.Valor().Bytes();
             !codigo.empty() && codigo.size() < 7 &&
             std::ranges::all_of(codigo, [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        tipos.Conferir(*tipo, elemento.Valor(), UfDoGrupo(grupo));
+        tipos->Conferir(*tipo, elemento.Valor(), UfDoGrupo(grupo));
     }
 }
 
@@ -203,8 +232,11 @@ const dfe::TiposDoLeiaute* TiposDoProvedor(TnfseProvedor provedor)
 std::vector<const char*> ConferirTipos(const Trecho& documento, TnfseProvedor provedor)
 {
     std::vector<const char*> decimais;
-    if (const dfe::TiposDoLeiaute* tipos = TiposDoProvedor(provedor))
-        ConferirGrupo(documento, *tipos, decimais);
+    const dfe::TiposDoLeiaute* tipos = TiposDoProvedor(provedor);
+    if (!tipos)
+        return decimais;
+    const dfe::TiposDoLeiaute* familia = TiposDaFamilia(ProvedorToLayoutXML(provedor), ProvedorToVersaoNFSe(provedor));
+    ConferirGrupo(documento, Tabelas{*tipos, familia == tipos ? nullptr : familia}, decimais);
     return decimais;
 }
 

@@ -44,28 +44,62 @@ void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia oc
     xml.Campo(tcInt, "B09", "cDV", 1, 1, ocorrencia, ide.cDV, "Dígito verificador");
 }
 
+namespace {
+
+/// What the document gives a field of its key, to the field's width; nothing where it has no such element.
+QString DoDocumento(const Trecho& grupo, const char* elemento, qint64 valor, int largura)
+{
+    return grupo.Filho(elemento) && valor >= 0 ? QString::number(valor).rightJustified(largura, '0') : QString();
+}
+
+QString MesDoDocumento(const Trecho& grupo, QDate data)
+{
+    return grupo.Filho("dEmi") && data.isValid() ? data.toString("yyMM") : QString();
+}
+
+QString EmitenteDoDocumento(const Trecho& infCFe, const QString& cnpj)
+{
+    return infCFe.Filho("emit").Filho("CNPJ") ? SomenteNumeros(cnpj).rightJustified(14, '0') : QString();
+}
+
+} // namespace
+
 void ConferirChave(const Trecho& infCFe, const QString& chave, const Identificacao& ide, const QString& cnpj,
                    const char* doDocumento, const char* noDocumento)
 {
     const Trecho grupo = infCFe.Filho("ide");
-    // What the document gives a field, to the field's width; nothing where it has no such element.
-    const auto numero = [&](const char* elemento, qint64 valor, int largura) {
-        return grupo.Filho(elemento) && valor >= 0 ? QString::number(valor).rightJustified(largura, '0') : QString();
-    };
     const dfe::CampoDaChaveDoDocumento campos[] = {
-        {"a UF (cUF)", 0, 2, numero("cUF", ide.cUF, 2), "ide", "cUF"},
-        {"o ano e o mês de emissão (dEmi)", 2, 4,
-         grupo.Filho("dEmi") && ide.dEmi.isValid() ? ide.dEmi.toString("yyMM") : QString(), "ide", "dEmi"},
-        {"o CNPJ do emitente", 6, 14,
-         infCFe.Filho("emit").Filho("CNPJ") ? SomenteNumeros(cnpj).rightJustified(14, '0') : QString(), "emit", "CNPJ"},
-        {"o modelo (mod)", 20, 2, numero("mod", ide.modelo, 2), "ide", "mod"},
-        {"o número de série do SAT (nserieSAT)", 22, 9, numero("nserieSAT", ide.nserieSAT, 9), "ide", "nserieSAT"},
-        {"o número (nCFe)", 31, 6, numero("nCFe", ide.nCFe, 6), "ide", "nCFe"},
-        {"o código numérico (cNF)", 37, 6, numero("cNF", ide.cNF, 6), "ide", "cNF"},
-        {"o dígito verificador (cDV)", 43, 1, numero("cDV", ide.cDV, 1), "ide", "cDV"},
+        {"a UF (cUF)", 0, 2, DoDocumento(grupo, "cUF", ide.cUF, 2), "ide", "cUF"},
+        {"o ano e o mês de emissão (dEmi)", 2, 4, MesDoDocumento(grupo, ide.dEmi), "ide", "dEmi"},
+        {"o CNPJ do emitente", 6, 14, EmitenteDoDocumento(infCFe, cnpj), "emit", "CNPJ"},
+        {"o modelo (mod)", 20, 2, DoDocumento(grupo, "mod", ide.modelo, 2), "ide", "mod"},
+        {"o número de série do SAT (nserieSAT)", 22, 9, DoDocumento(grupo, "nserieSAT", ide.nserieSAT, 9), "ide",
+         "nserieSAT"},
+        {"o número (nCFe)", 31, 6, DoDocumento(grupo, "nCFe", ide.nCFe, 6), "ide", "nCFe"},
+        {"o código numérico (cNF)", 37, 6, DoDocumento(grupo, "cNF", ide.cNF, 6), "ide", "cNF"},
+        {"o dígito verificador (cDV)", 43, 1, DoDocumento(grupo, "cDV", ide.cDV, 1), "ide", "cDV"},
     };
     dfe::ConferirCamposDaChave(
         chave, campos, {doDocumento, noDocumento, "nCFe", "cNF", "O documento não é o que a sua chave diz."}, infCFe);
+}
+
+void ConferirChaveCancelada(const Trecho& infCFe, const TCFeCanc& cancelamento)
+{
+    const QString& chCanc = cancelamento.infCFe.chCanc;
+    const Trecho grupo = infCFe.Filho("ide");
+    // The sale is of the cancellation's issuer, state and model, and was issued when infCFe's own dEmi says.
+    const dfe::CampoDaChaveDoDocumento campos[] = {
+        {"a UF (cUF)", 0, 2, DoDocumento(grupo, "cUF", cancelamento.ide.cUF, 2), "ide", "cUF"},
+        {"o ano e o mês de emissão da venda (dEmi)", 2, 4, MesDoDocumento(infCFe, cancelamento.infCFe.dEmi), "",
+         "dEmi"},
+        {"o CNPJ do emitente", 6, 14, EmitenteDoDocumento(infCFe, cancelamento.Emit.CNPJ), "emit", "CNPJ"},
+        {"o modelo (mod)", 20, 2, DoDocumento(grupo, "mod", cancelamento.ide.modelo, 2), "ide", "mod"},
+    };
+    dfe::ConferirCamposDaChave(chCanc.startsWith(kPrefixoDaChave) ? chCanc.sliced(kPrefixoDaChave.size()) : chCanc,
+                               campos,
+                               {"da venda cancelada (chCanc)", "no cancelamento", "nCFe", "cNF",
+                                "O cancelamento não é o da venda que diz cancelar."},
+                               infCFe, "chCanc");
 }
 
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia)

@@ -92,6 +92,9 @@ void DescreverNumeracao(const LeiauteSAT& xml, Identificacao& ide, Ocorrencia oc
 /// check digit, or a field of it that disagrees with the document's, named at its element in `infCFe`.
 void ConferirChave(const Trecho& infCFe, const QString& chave, const Identificacao& ide, const QString& cnpj,
                    const char* doDocumento, const char* noDocumento);
+/// Refuses a cancellation whose chCanc cannot be the key of the sale that it cancels: its check digit, or the state,
+/// issuer or model of the cancellation, or the sale's month that infCFe's own dEmi gives, where the document has them.
+void ConferirChaveCancelada(const Trecho& infCFe, const TCFeCanc& cancelamento);
 void DescreverEndereco(const LeiauteSAT& xml, TenderEmit& endereco, Ocorrencia ocorrencia);
 void DescreverObsFisco(const LeiauteSAT& xml, std::vector<ObsFisco>& observacoes, double versao);
 

@@ -316,7 +316,7 @@ TEST_F(Importacao, BadFilesRepeatsAndFailuresLeaveNoHalfPurchase)
 // The dialog offers CT-e files, and shows their dates as Brazil writes them.
 TEST_F(Importacao, TheCTeFileDialogNamesCTeFilesAndShowsBrazilianDates)
 {
-    const QString arquivo = pasta.Gravar("cte.xml", CTeEscritoAMaoComChaveCerta());
+    const QString arquivo = pasta.Gravar("cte.xml", CTeEscritoAMao());
     QFile datado(arquivo);
     ASSERT_TRUE(datado.open(QIODevice::ReadWrite));
     ASSERT_TRUE(datado.setFileTime(QDateTime(QDate(2026, 12, 29), QTime(9, 5)), QFileDevice::FileModificationTime));
@@ -344,7 +344,7 @@ TEST_F(Importacao, TheCTeFileDialogNamesCTeFilesAndShowsBrazilianDates)
 
 TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
 {
-    const QByteArray cte = CTeEscritoAMaoComChaveCerta();
+    const QByteArray cte = CTeEscritoAMao();
     const auto importa = [&](const QByteArray& xml) {
         operador.Menu("Importar arquivo XML CT-e");
         operador.EscolheArquivo(pasta.Gravar("cte.xml", xml));
@@ -361,7 +361,7 @@ TEST_F(Importacao, ACarriersCTeBecomesAPurchaseOnceAndACTeOSOrABadFileNever)
     importa(cte);
     const Row compra = db.Select("select * from compras").Last();
     EXPECT_EQ(compra["IDFORNECEDOR"], 4);
-    EXPECT_EQ(compra["CHAVE_NFE"], kChaveCertaDoCTe400);
+    EXPECT_EQ(compra["CHAVE_NFE"], kChaveDoCTe400);
     EXPECT_EQ(compra["NOTA"], "000123");
     EXPECT_EQ(compra["STATUS_NFE"], "100");
     EXPECT_DOUBLE_EQ(compra["VALOR_TOTAL"].Float(), 1234.56);

@@ -14,6 +14,9 @@ using testing::ElementsAre;
 using testing::Not;
 using Autorizacao = TesteComSefazCTe;
 
+/// The key of a CT-e that was not sent.
+constexpr const char* kOutraChave = "35240311222333000181570010000009991123456780";
+
 TEST_F(Autorizacao, TheStatusRequestIsTheSchemasAndItsAnswerSetsTheWait)
 {
     conf.WebServices.AjustaAguardaConsultaRet = true;
@@ -126,7 +129,7 @@ TEST_F(Autorizacao, NothingAuthorisedOrAnotherCTesProtocolIsAFailure)
     TratarErros();
     ReceberLote();
     ResponderDepois("cteRetRecepcaoResult",
-                    [] { return RetornoCTe("retConsReciCTe", 104, ProtCTe(kChaveDoCTe400, 100)); });
+                    [] { return RetornoCTe("retConsReciCTe", 104, ProtCTe(kOutraChave, 100)); });
     EXPECT_FALSE(componente.Enviar(1, false));
     EXPECT_EQ(conhecimento.CTe.procCTe.cStat, 0);
     EXPECT_THAT(conhecimento.XMLOriginal(), Not(Contem("<cteProc")));

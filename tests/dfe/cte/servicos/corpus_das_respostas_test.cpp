@@ -1,8 +1,9 @@
 // Every value of each answer of the CT-e's services (a batch's receipt and its processing, a consultation, an event's
-// registration, an inutilisation, the status), each changed by every class of change (tests/support/mutacoes), judged
-// by the published schema through libxml2's validator and then by the answer's reader alone: the same verdict, a
-// refusal naming the element, a value taken read as it was.
+// registration, an inutilisation, the status, the distribution), each changed by every class of change
+// (tests/support/mutacoes), judged by the published schema through libxml2's validator and then by the answer's reader
+// alone: the same verdict, a refusal naming the element, a value taken read as it was.
 #include "dfe/cte/mensagens/consulta.h"
+#include "dfe/cte/mensagens/distribuicao.h"
 #include "dfe/cte/mensagens/evento.h"
 #include "dfe/cte/mensagens/inutilizacao.h"
 #include "support/fixtures.h"
@@ -99,7 +100,7 @@ TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
     if (pastaDosSchemas.isEmpty())
         GTEST_SKIP() << "the published schemas are not beside the repository";
     const std::vector<Resposta> respostas{
-        {"a processed batch", "retConsReciCTe",
+        {"a processed batch", "retConsReciCTe_v3.00",
          Raiz("retConsReciCTe", "<tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic><nRec>351000000000001</nRec>"
                                 "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>" +
                                     Protocolo(" Id=\"CTe135240000000001\"")),
@@ -112,12 +113,12 @@ TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
                  return texto;
              },
              &TRetConsReciCTe::LerXML)},
-        {"a consultation", "retConsSitCTe",
+        {"a consultation", "retConsSitCTe_v3.00",
          Raiz("retConsSitCTe", "<tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic><cStat>100</cStat>"
                                "<xMotivo>Autorizado o uso do CT-e</xMotivo><cUF>35</cUF>" +
                                    Protocolo({})),
          Lendo<TRetConsSitCTe>([](const TRetConsSitCTe& r) { return r.chCTe + "|" + DoProtocolo(r.protCTe); })},
-        {"an event's registration", "retEventoCTe",
+        {"an event's registration", "retEventoCTe_v3.00",
          Raiz("retEventoCTe",
               QByteArray("<infEvento Id=\"ID135240000000777\"><tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic>"
                          "<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chCTe>") +
@@ -134,7 +135,7 @@ TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
                           QString("|%1|%2|%3").arg(int(e.tpEvento)).arg(e.cOrgao).arg(int(e.tpAmb));
              return texto;
          })},
-        {"an inutilisation", "retInutCTe",
+        {"an inutilisation", "retInutCTe_v3.00",
          Raiz("retInutCTe", "<infInut Id=\"ID135240000000888\"><tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic>"
                             "<cStat>102</cStat><xMotivo>Inutilizacao homologada</xMotivo><cUF>35</cUF><ano>24</ano>"
                             "<CNPJ>11222333000181</CNPJ><mod>57</mod><serie>1</serie><nCTIni>10</nCTIni>"
@@ -149,7 +150,7 @@ TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
                  .arg(r.nCTIni)
                  .arg(r.nCTFin);
          })},
-        {"the service's status", "retConsStatServCTe",
+        {"the service's status", "retConsStatServCTe_v3.00",
          Raiz("retConsStatServCte", "<tpAmb>2</tpAmb><verAplic>SP-CTe-1</verAplic><cStat>107</cStat>"
                                     "<xMotivo>Servico em operacao</xMotivo><cUF>35</cUF>"
                                     "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><tMed>1</tMed>"
@@ -157,20 +158,36 @@ TEST(CorpusDasRespostas, EveryValueChangedByEveryClassIsJudgedAsThePublishedSche
          Lendo<TRetConsStatServ>([](const TRetConsStatServ& r) {
              return QString("%1|%2|%3|%4").arg(Momento(r.dhRecbto), Momento(r.dhRetorno), r.xObs).arg(r.tMed);
          })},
-        {"a batch received", "retEnviCTe",
+        {"a batch received", "retEnviCTe_v3.00",
          Raiz("retEnviCte", "<tpAmb>2</tpAmb><cUF>35</cUF><verAplic>SP-CTe-1</verAplic><cStat>103</cStat>"
                             "<xMotivo>Lote recebido</xMotivo><infRec><nRec>351000000000001</nRec>"
                             "<dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto><tMed>1</tMed></infRec>"),
          Lendo<TretEnvCTe>([](const TretEnvCTe& r) {
              return QString("%1|%2|%3").arg(r.infRec.nRec, Momento(r.infRec.dhRecbto)).arg(r.infRec.tMed);
          })},
+        // The distribution's layout is of its own version, and its moment has no offset.
+        {"a distribution", "retDistDFeInt_v1.00",
+         Raiz("retDistDFeInt", "<tpAmb>2</tpAmb><verAplic>AN_1.0</verAplic><cStat>137</cStat>"
+                               "<xMotivo>Nenhum documento localizado</xMotivo><dhResp>2024-03-15T10:31:00</dhResp>"
+                               "<ultNSU>000000000000040</ultNSU><maxNSU>000000000000041</maxNSU>")
+             .replace("versao=\"3.00\"", "versao=\"1.00\""),
+         [](const QByteArray& xml) -> Leitura {
+             TRetDistDFeInt r;
+             try {
+                 if (!r.LerXml(xml))
+                     return {.recusado = true, .mensagem = "not read"};
+             } catch (const Erro& erro) {
+                 return {.recusado = true, .mensagem = erro.Mensagem()};
+             }
+             return {.lido = (Base(r) + Momento(r.dhResp) + '|' + r.ultNSU + '|' + r.maxNSU).toUtf8()};
+         }},
     };
     QElapsedTimer tempo;
     tempo.start();
     Contagem contagem;
     for (const Resposta& resposta : respostas) {
         SCOPED_TRACE(resposta.nome);
-        const JuizDeSchema juiz(pastaDosSchemas + '/' + resposta.schema + "_v3.00.xsd");
+        const JuizDeSchema juiz(pastaDosSchemas + '/' + resposta.schema + ".xsd");
         contagem += JulgarCorpus(
             resposta.xml, [&](const QByteArray& xml) { return juiz.Aceita(xml); }, resposta.ler, kExcecoes);
     }

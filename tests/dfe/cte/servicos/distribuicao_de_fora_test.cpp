@@ -22,7 +22,7 @@ QString Lido(const QByteArray& evento)
     TRetDistDFeInt retorno;
     try {
         retorno.LerXml(RetornoCTe("retDistDFeInt", 138,
-                                  "<dhResp>2024-03-15T10:31:00-03:00</dhResp><ultNSU>000000000000001</ultNSU>"
+                                  "<dhResp>2024-03-15T10:31:00</dhResp><ultNSU>000000000000001</ultNSU>"
                                   "<maxNSU>000000000000001</maxNSU><loteDistDFeInt>" +
                                       DocZip("000000000000001", "procEventoCTe_v3.00.xsd", evento) +
                                       "</loteDistDFeInt>"));
@@ -63,6 +63,11 @@ TEST(DistribuicaoDeForaCTe, ARegisteredEventIsHeldToItsLayoutAndItsDetailToItsTy
         {"its body of another state",
          Trocar(evento, "<cOrgao>35</cOrgao><tpAmb>2</tpAmb><CNPJ>", "<cOrgao>99</cOrgao><tpAmb>2</tpAmb><CNPJ>"),
          "<cOrgao>"},
+        // The event's Id is of its group's form, as its registration's is of its own.
+        {"its Id of two digits", Trocar(evento, "Id=\"ID110111" + QByteArray(kChave) + "01\"", "Id=\"ID42\""),
+         "<infEvento>"},
+        {"its Id of the registration's form",
+         Trocar(evento, "Id=\"ID110111" + QByteArray(kChave) + "01\"", "Id=\"ID135240000000001\""), "<infEvento>"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

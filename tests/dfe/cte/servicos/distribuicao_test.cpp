@@ -19,7 +19,7 @@ using Distribuicao = TesteComSefazCTe;
 QByteArray ConhecimentoDeOutro(const QString& chave, const QString& xNome, int cStat = 100)
 {
     return R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><CTe><infCte Id="CTe)" +
-           chave.toUtf8() + R"(" versao="3.00"><ide><dhEmi>2024-03-10T08:00:00-03:00</dhEmi></ide><emit>)" +
+           chave.toUtf8() + R"(" versao="3.00">)" + IdeDaChave(chave.toUtf8()) + "<emit>" +
            Tag("CNPJ", "11222333000181") + Tag("xNome", xNome) +
            "</emit><vPrest><vTPrest>150.00</vTPrest><vRec>150.00</vRec></vPrest></infCte></CTe>" +
            ProtCTe(chave, cStat) + "</cteProc>";
@@ -28,7 +28,7 @@ QByteArray ConhecimentoDeOutro(const QString& chave, const QString& xNome, int c
 QByteArray Distribuidos(const QByteArray& documentos, const QByteArray& ultNSU = "000000000000003")
 {
     return RetornoCTe("retDistDFeInt", 138,
-                      "<dhResp>2024-03-15T10:31:00-03:00</dhResp>" + Tag("ultNSU", ultNSU) + Tag("maxNSU", ultNSU) +
+                      "<dhResp>2024-03-15T10:31:00</dhResp>" + Tag("ultNSU", ultNSU) + Tag("maxNSU", ultNSU) +
                           "<loteDistDFeInt>" + documentos + "</loteDistDFeInt>");
 }
 
@@ -209,7 +209,7 @@ TEST_F(Distribuicao, ADocumentOfALayoutThatTheSchemasLackIsNotKeptAndTheNumbersG
     const QByteArray evento = Trocar(ProcEventoCTe(chave), R"(versaoEvento="3.00")", R"(versaoEvento="3.01")");
     Responder("cteDistDFeInteresseResult",
               Distribuidos(DocZip("000000000000001", "procCTe_v3.00.xsd", processado) +
-                           DocZip("000000000000002", "procCTe_v4.00.xsd", CTeEscritoAMaoComChaveCerta("4.00")) +
+                           DocZip("000000000000002", "procCTe_v4.00.xsd", CTeEscritoAMao("4.00")) +
                            DocZip("000000000000003", "procEventoCTe_v3.00.xsd", evento)));
     ASSERT_TRUE(componente.DistribuicaoDFePorUltNSU(35, "11222333000181", "0"));
 
@@ -232,7 +232,7 @@ TEST_F(Distribuicao, ADocumentOfALayoutThatTheSchemasLackIsNotKeptAndTheNumbersG
     EXPECT_EQ(componente.RetDistDFeInt.ultNSU, "000000000000003");
     const QStringList arquivos = Arquivos();
     EXPECT_THAT(arquivos, Contains(Contem(chave + "-cte.xml")));
-    EXPECT_THAT(arquivos, Not(Contains(Contem(QString(kChaveCertaDoCTe400) + "-cte.xml"))));
+    EXPECT_THAT(arquivos, Not(Contains(Contem(QString(kChaveDoCTe400) + "-cte.xml"))));
     EXPECT_THAT(arquivos, Not(Contains(Contem("-procEventoCTe.xml"))));
 }
 

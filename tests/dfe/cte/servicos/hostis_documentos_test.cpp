@@ -166,7 +166,7 @@ QByteArray Registro(const QByteArray& chave, int cStat = 135)
 
 TEST_F(DocumentosHostis, AProcessedCTeEvent)
 {
-    const QByteArray chave = kChaveCertaDoCTe400;
+    const QByteArray chave = kChaveDoCTe400;
     const QByteArray outraChave = "35240311222333000181570010000009991123456780";
     const QByteArray registro = Registro(chave);
     const QByteArray base = Cancelamento(chave, registro);

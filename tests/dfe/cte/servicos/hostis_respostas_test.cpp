@@ -53,8 +53,14 @@ TEST_F(RespostasHostis, TheConsultationOfACTe)
     const QString cancelado = "101||0|";
     const QByteArray infProt = kProtocolos.Inf(chave, 100, digest);
 
+    // The consultation's schema takes a protocol of each layout that the service has spoken, the receipt's only its
+    // own.
+    const QByteArray deOutroLeiaute = Trocar(resposta, "<protCTe versao=\"3.00\"", "<protCTe versao=\"2.00\"");
+    Valido(deOutroLeiaute, "retConsSitCTe_v3.00");
+
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
+        {"a protocol of layout 2.00", RespostaSoap("cteConsultaCTResult", deOutroLeiaute), Lido(lido)},
         {"a valid answer of a cancelled CT-e", deCancelada, Lido(cancelado)},
         LidaCom("an authorisation in an instruction", deCancelada, "</verAplic>", "<?x <cStat>100</cStat>?>",
                 cancelado),
@@ -152,7 +158,12 @@ TEST_F(RespostasHostis, TheReceiptOfABatchOfCTeOrCTeOS)
             RecusadaEm("a signature inside infProt holding a status", corpo, "<cStat>100</cStat><xMotivo>Uso",
                        Assinatura("<cStat>301</cStat>"), "Signature"),
             RecusadaEm("two cStat in the answer", corpo, "<xMotivo>Motivo 104", "<cStat>105</cStat>", "cStat"),
+            {"a protocol of layout 2.00", Trocar(corpo, "<protCTe versao=\"3.00\"", "<protCTe versao=\"2.00\""),
+             RecusaNa(LinhaDe(corpo, "<protCTe"), "protCTe")},
         };
+        EXPECT_FALSE(XmllintAceita(Trocar(QByteArray(resposta).replace("RElHRVNU", digest), "<protCTe versao=\"3.00\"",
+                                          "<protCTe versao=\"2.00\""),
+                                   Schema("retConsReciCTe_v3.00")));
         for (Linha& linha : LinhasDaCodificacao(corpo, "Motivo 104"))
             linhas.push_back(std::move(linha));
         JulgarOLote(linhas, modelo);
@@ -278,7 +289,10 @@ TEST_F(RespostasHostis, TheDistributionOfDocuments)
     std::vector<Linha> linhas{
         {"a valid answer", corpo, Lido(lido)},
         LidaCom("a docZip in an instruction of the reason", corpo, "</xMotivo>", "<?x " + falso + "?>", lido),
-        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>", "<![CDATA[" + falso + "]]>", lido),
+        // Short enough for the reason's 255 characters.
+        LidaCom("a docZip in CDATA of the reason", corpo, "</xMotivo>",
+                "<![CDATA[<docZip NSU=\"000000000000040\" schema=\"procCTe_v3.00.xsd\">H4sIAAAAAAAAA</docZip>]]>",
+                lido),
         LidaCom("a docZip in a comment", corpo, "<docZip", "<!-- " + falso + " -->", lido),
         {"every element of the answer under a prefix of the CT-e's namespace", Prefixado(corpo, "c"), Lido(lido)},
         {"the processed CT-e's protocol under a prefix of the CT-e's namespace",

@@ -71,8 +71,8 @@ TEST_F(LidosNoLugar, ADistributedDocumentIsReadAtItsPlaceOrRefusedThereWithNothi
     };
     const QByteArray conhecimento =
         R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="3.00"><CTe><infCte Id="CTe)" +
-        QByteArray(kChave) +
-        R"(" versao="3.00"><ide><dhEmi>2024-03-10T08:00:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ>)"
+        QByteArray(kChave) + R"(" versao="3.00">)" + IdeDaChave(kChave) +
+        "<emit><CNPJ>11222333000181</CNPJ>"
         "<xNome>Outra</xNome></emit><vPrest><vTPrest>150.00</vTPrest><vRec>150.00</vRec></vPrest></infCte></CTe>" +
         ProtCTe(kChave, 100) + "</cteProc>";
     conf.Geral.Salvar = false;

@@ -11,7 +11,8 @@ constexpr const char* kMomento = "2024-03-15T10:31:00-03:00";
 
 QByteArray RetornoCTe(const QByteArray& raiz, int cStat, const QByteArray& campos)
 {
-    return RetornoDeAutoridade(cte::kNameSpaceCTe, "3.00", raiz, cStat, campos);
+    // The distribution's layout is of its own version.
+    return RetornoDeAutoridade(cte::kNameSpaceCTe, raiz == "retDistDFeInt" ? "1.00" : "3.00", raiz, cStat, campos);
 }
 
 QByteArray ProtCTe(const QString& chave, int cStat, const QString& digest)

@@ -197,6 +197,25 @@ TEST_F(DistribuicaoDeFora, ARegisteredEventIsHeldToItsLayoutAndItsDetailToItsTyp
          "<dhEvento>"},
         {"its author's CNPJ of 13 digits", Com(evento, "<CNPJ>11444777000161</CNPJ>", "<CNPJ>1144477700016</CNPJ>"),
          "procEventoNFe", "<CNPJ>"},
+        // The event's Id and its registration's are each of their own group's form.
+        {"its Id of two digits", Com(evento, "Id=\"ID110111" + QByteArray(kChave) + "01\"", "Id=\"ID42\""),
+         "procEventoNFe", "<infEvento>"},
+        {"its Id of the registration's form",
+         Com(evento, "Id=\"ID110111" + QByteArray(kChave) + "01\"", "Id=\"ID135240000000777\""), "procEventoNFe",
+         "<infEvento>"},
+        {"its registration's Id of its own form",
+         Com(evento, "<retEvento versao=\"1.00\"><infEvento>",
+             "<retEvento versao=\"1.00\"><infEvento Id=\"ID135240000000777\">"),
+         "procEventoNFe", certo},
+        {"its registration's Id of the event's form",
+         Com(evento, "<retEvento versao=\"1.00\"><infEvento>",
+             "<retEvento versao=\"1.00\"><infEvento Id=\"ID110111" + QByteArray(kChave) + "01\">"),
+         "procEventoNFe", "<infEvento>"},
+        // The processed event's registration is of the events' own moment, which takes -12:00 as well.
+        {"its registration at -12:00", Com(evento, "10:31:00-03:00</dhRegEvento>", "00:31:00-12:00</dhRegEvento>"),
+         "procEventoNFe", certo},
+        {"its registration at +13:00", Com(evento, "10:31:00-03:00</dhRegEvento>", "10:31:00+13:00</dhRegEvento>"),
+         "procEventoNFe", "<dhRegEvento>"},
     });
 }
 

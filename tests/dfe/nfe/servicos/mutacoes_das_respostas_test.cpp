@@ -5,7 +5,10 @@
 #include "respostas.h"
 #include "support/mutacoes/mutacoes.h"
 
+#include <array>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <set>
 
 namespace velvora::nfe {
@@ -25,10 +28,6 @@ const struct {
     {{"tpEvento", "nSeqEvento"}, "evento pedido", "a registration is of the event asked, by type and sequence"},
     {{"ultNSU", "maxNSU", "NSU"}, "NSU", "a distribution's numbers stand in their answer's range"},
     {{"digVal"}, "não confere", "a protocol's digest is its note's"},
-    {{"dhRecbto"},
-     "dhRecbto",
-     "the consultation's own schema types its protocol's moment as xs:dateTime, but the "
-     "protocol is the authorisation's, of whole-hour offsets and no blanks"},
 };
 
 /// What the services still take that the schema refuses, by way in and element, with why it stands. A row that no
@@ -39,12 +38,7 @@ struct Tomado {
     const char* motivo;
     mutable int vezes = 0;
 };
-const Tomado kTomados[] = {
-    {"consultation's event",
-     {"dhRegEvento"},
-     "a registration's moment keeps the event layout's pattern, which takes -12:00 as well, while the consultation's "
-     "own schema takes it of TDateTimeUTC"},
-};
+const std::array<Tomado, 0> kTomados{};
 
 const Tomado* TomadoDe(std::string_view via, const Folha& folha)
 {
@@ -52,6 +46,15 @@ const Tomado* TomadoDe(std::string_view via, const Folha& folha)
         if (tomado.via == via && tomado.elementos.contains(folha.nome))
             return &tomado;
     return nullptr;
+}
+
+/// libxml2 refuses blanks around a moment of XML's own type that has no pattern (the consultation's protocol's
+/// dhRecbto), which XML Schema collapses, and so do the readers: such a value is judged collapsed.
+bool SoDeBrancosRecolhidos(const Folha& folha, const QByteArray& valor)
+{
+    return (folha.caminho.endsWith("retConsSitNFe/protNFe/infProt/dhRecbto") ||
+            folha.caminho.endsWith("retConsSitNFe/retCancNFe/infCanc/dhRecbto")) &&
+           valor.trimmed() != valor;
 }
 
 /// Base 64 has no "-", which libxml2 passes over.
@@ -62,8 +65,12 @@ bool ValidadorFalha(const Folha& folha, const QByteArray& valor)
            valor.contains('-');
 }
 
-bool Excecao(const Folha& folha, const QString& recusa)
+bool Excecao(const Folha& folha, const QString& recusa, const QByteArray& classe = {})
 {
+    // A moment of 24:00:00 is the next day's midnight under this day's date, and a year before the common era no
+    // protocol's: where a type of XML's own takes them, the readers keep the day as written and refuse both.
+    if (folha.nome == "dhRecbto" && (classe == "24:00:00" || classe == "a minus sign"))
+        return true;
     // A status that is no success is the authority's refusal of what was asked, told by its reason.
     if (folha.nome == "cStat" && !recusa.contains("O XML não é lido"))
         return true;
@@ -83,7 +90,32 @@ struct Via {
     std::function<QString()> ler;
     std::function<QString()> estado;   ///< what a refusal must leave as it was
     std::vector<QByteArray> fora = {}; ///< the elements whose leaves are not changed
+    /// Whether what the answer leads to is also valid: the note that a consultation's protocol is joined to.
+    std::function<bool(const QByteArray&)> tambem = {};
 };
+
+/// Whether the protocol of the consultation `resposta`, joined to its note, is one that the processed note's layout
+/// takes: its protocol typed as the receipt of its version types it. A protocol of a layout of no processed note
+/// known here is not joined as one.
+bool ProcessadaAceita(const QByteArray& resposta, const QString& schemas)
+{
+    const qsizetype inicio = resposta.indexOf("<protNFe"), fim = resposta.indexOf("</protNFe>");
+    if (inicio < 0 || fim < inicio)
+        return true;
+    const QByteArray protocolo = resposta.mid(inicio, fim + 10 - inicio);
+    const QRegularExpressionMatch versao =
+        QRegularExpression(R"re(^<protNFe[^>]*\bversao="(4\.00|3\.10)")re").match(QString::fromUtf8(protocolo));
+    if (!versao.hasMatch())
+        return true;
+    const QByteArray recibo =
+        Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo), "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + protocolo,
+             versao.captured(1).toUtf8());
+    static std::map<QString, std::unique_ptr<JuizDeSchema>> juizes;
+    std::unique_ptr<JuizDeSchema>& juiz = juizes[schemas + "/retConsReciNFe_v" + versao.captured(1) + ".xsd"];
+    if (!juiz)
+        juiz = std::make_unique<JuizDeSchema>(schemas + "/retConsReciNFe_v" + versao.captured(1) + ".xsd");
+    return juiz->Aceita(recibo);
+}
 
 /// A correction letter of the note of `chave` as a consultation gives it, with its registration. The event is the
 /// issuer's, signed in the signature's form alone: its leaves are left as they are.
@@ -145,14 +177,17 @@ struct MutacoesDasRespostas : RespostasDaNFe {
             for (const Mutacao& mutacao : mutacoes) {
                 ++casos;
                 const QByteArray texto = ComValor(via.resposta, folha, mutacao.valor);
-                const bool valido = juiz.Aceita(texto) && !ValidadorFalha(folha, mutacao.valor);
+                const bool valido =
+                    (juiz.Aceita(texto) || (SoDeBrancosRecolhidos(folha, mutacao.valor) &&
+                                            juiz.Aceita(ComValor(via.resposta, folha, mutacao.valor.trimmed())))) &&
+                    !ValidadorFalha(folha, mutacao.valor) && (!via.tambem || via.tambem(texto));
                 const QString queixa = juiz.Queixa();
                 const auto [lido, recusa] = Tentar(via, texto);
                 const QString caso = QString("%1: %2 (%3) = \"%4\"")
                                          .arg(via.nome, QString(folha.caminho), QString(mutacao.classe),
                                               QString::fromUtf8(mutacao.valor.left(60)));
                 if (valido && !recusa.isEmpty()) {
-                    if (!Excecao(folha, recusa))
+                    if (!Excecao(folha, recusa, mutacao.classe))
                         desacordos += caso + ": the schema takes it, the service refuses: " + recusa;
                 } else if (!valido && recusa.isEmpty()) {
                     if (const Tomado* tomado = TomadoDe(via.nome, folha))
@@ -230,12 +265,16 @@ struct MutacoesDasRespostas : RespostasDaNFe {
              Raiz("retConsSitNFe", 100, {},
                   "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + Tag("chNFe", chave) +
                       kProtocolos.Prot(chave, 100, digest)),
-             "retConsSitNFe_v4.00", soap("nfeConsultaNF2Result"),
+             "retConsSitNFe_v4.00",
+             soap("nfeConsultaNF2Result"),
              [this](const QByteArray& corpo) {
                  NovaNota();
                  sefaz.Responder(corpo);
              },
-             [this] { return Consulta(); }, nada},
+             [this] { return Consulta(); },
+             nada,
+             {},
+             [this](const QByteArray& resposta) { return ProcessadaAceita(resposta, todos); }},
             {"receipt",
              Raiz("retConsReciNFe", 104, Tag("nRec", kRecibo),
                   "<cUF>35</cUF>" + Tag("dhRecbto", kMomento) + "<cMsg>12</cMsg><xMsg>Aviso</xMsg>" +

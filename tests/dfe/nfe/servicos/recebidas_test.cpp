@@ -75,7 +75,9 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
         "<xEvento>MDF-e Autorizado</xEvento><dhRecbto>2024-03-15T10:31:00-03:00</dhRecbto>" +
         Tag("nProt", kProtocoloDoEvento) + "</resEvento>";
     const QByteArray evento =
-        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.00"><evento><infEvento Id="ID42"><detEvento><CTe><modal>02</modal></CTe>)"
+        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.00"><evento><infEvento Id="ID610600)" +
+        QByteArray(kChave) +
+        R"(01"><detEvento><CTe><modal>02</modal></CTe>)"
         "<emit><xNome>Frete</xNome></emit></detEvento></infEvento></evento>" +
         RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
     Responder("nfeDistDFeInteresseResult",
@@ -93,10 +95,10 @@ TEST_F(Recebidas, DistributedDocumentsAreReadAndStoredInsideTheirFolder)
     EXPECT_THAT(pedido, Contem("<ultNSU>000000000000006</ultNSU>"));
     EXPECT_TRUE(XmllintAceita(pedido, Schema("distDFeInt_v1.01")));
 
-    EXPECT_THAT(Arquivos(),
-                UnorderedElementsAre(QString("Docs/A & B/%1-nfe.xml").arg(kChave),
-                                     QString("Docs/.._.._fora/%1-resNFe.xml").arg(kChave), "Docs/42-procEventoNFe.xml",
-                                     QString("Docs/610614") + kChave + "01-resEventoNFe.xml"));
+    EXPECT_THAT(Arquivos(), UnorderedElementsAre(QString("Docs/A & B/%1-nfe.xml").arg(kChave),
+                                                 QString("Docs/.._.._fora/%1-resNFe.xml").arg(kChave),
+                                                 QString("Docs/610600%1-procEventoNFe.xml").arg(QString(kChave) + "01"),
+                                                 QString("Docs/610614") + kChave + "01-resEventoNFe.xml"));
     const std::vector<TdocZip>& documentos = servicos.DistribuicaoDFe.retDistDFeInt.docZip;
     EXPECT_EQ(documentos.at(0).XML, kDeclaracaoUtf8 + NfeProc());
     EXPECT_EQ(documentos.at(0).resNFe.dhEmi.date(), QDate(2012, 5, 6));
@@ -115,7 +117,9 @@ TEST_F(ComOsSchemasPublicados, ADocumentOfALayoutThatTheSchemasLackIsNotKeptAndT
     conf.Geral.Salvar = false;
     const QByteArray resumo = ResumoDeNota(Tag("chNFe", kChave) + "<CNPJ>11444777000161</CNPJ>" + Tag("xNome", "Loja"));
     const QByteArray evento =
-        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01"><evento><infEvento Id="ID42">)"
+        R"(<procEventoNFe xmlns="http://www.portalfiscal.inf.br/nfe" versao="1.01"><evento><infEvento Id="ID610600)" +
+        QByteArray(kChave) +
+        R"(01">)"
         "<detEvento><CTe><modal>02</modal></CTe></detEvento></infEvento></evento>" +
         RetEvento(kChave, 135, "610600") + "</procEventoNFe>";
     const auto docZip = [](const char* nsu, const char* schema, const QByteArray& xml) {
