@@ -3,6 +3,7 @@
 #include "dfe/chave.h"
 #include "dfe/erro.h"
 #include "dfe/seguranca/libxml.h"
+#include "dfe/xml/copia_curta.h"
 #include "dfe/xml/declaracao_xml.h"
 #include "dfe/xml/escape_do_parser.h"
 #include "dfe/xml/namespaces.h"
@@ -105,30 +106,6 @@ QByteArray Nome(const xmlChar* prefixo, const xmlChar* nome)
     return prefixo ? QByteArray(libxml::DeXml(prefixo)) + ':' + local : local;
 }
 
-/// A tag's name copied where room was made for it: most are shorter than sixteen bytes, copied by two loads that may
-/// overlap, within the name, without a call.
-inline void CopiarNome(char* destino, std::string_view nome)
-{
-    const char* origem = nome.data();
-    const size_t tamanho = nome.size();
-    const auto copiar = [&]<class Palavra>(Palavra) {
-        Palavra inicio, fim;
-        std::memcpy(&inicio, origem, sizeof inicio);
-        std::memcpy(&fim, origem + tamanho - sizeof fim, sizeof fim);
-        std::memcpy(destino, &inicio, sizeof inicio);
-        std::memcpy(destino + tamanho - sizeof fim, &fim, sizeof fim);
-    };
-    if (tamanho > 16)
-        std::memcpy(destino, origem, tamanho);
-    else if (tamanho >= 8)
-        copiar(uint64_t{});
-    else if (tamanho >= 4)
-        copiar(uint32_t{});
-    else
-        for (size_t i = 0; i < tamanho; ++i)
-            destino[i] = origem[i];
-}
-
 /// A document's plain text, written as the parser goes straight into a buffer that grows by doubling, with the place
 /// of each tag, so that its readers never scan it again.
 class TextoPlano {
@@ -157,17 +134,7 @@ public:
     }
     void append(QByteArrayView bytes) { append(bytes.data(), bytes.size()); }
     /// A whole start tag of the name alone, with room made once.
-    void Tag(std::string_view nome)
-    {
-        const qsizetype tamanho = qsizetype(nome.size()) + 2;
-        if (tamanho > texto_.size() - usado_)
-            Crescer(tamanho);
-        char* const tag = dados_ + usado_;
-        tag[0] = '<';
-        CopiarNome(tag + 1, nome);
-        tag[tamanho - 1] = '>';
-        usado_ += tamanho;
-    }
+    void Tag(std::string_view nome) { Envolver("<", nome); }
     /// A start tag's "<" and name, with room made once.
     void AbrirTag(std::string_view nome)
     {
@@ -175,22 +142,11 @@ public:
         if (tamanho > texto_.size() - usado_)
             Crescer(tamanho);
         dados_[usado_] = '<';
-        CopiarNome(dados_ + usado_ + 1, nome);
+        CopiarPoucos(dados_ + usado_ + 1, nome.data(), nome.size());
         usado_ += tamanho;
     }
     /// A whole closing tag, with room made once.
-    void FecharTag(std::string_view nome)
-    {
-        const qsizetype tamanho = qsizetype(nome.size()) + 3;
-        if (tamanho > texto_.size() - usado_)
-            Crescer(tamanho);
-        char* const tag = dados_ + usado_;
-        tag[0] = '<';
-        tag[1] = '/';
-        CopiarNome(tag + 2, nome);
-        tag[tamanho - 1] = '>';
-        usado_ += tamanho;
-    }
+    void FecharTag(std::string_view nome) { Envolver("</", nome); }
     void append(char letra)
     {
         if (usado_ == texto_.size())
@@ -212,6 +168,19 @@ public:
     }
 
 private:
+    /// `abertura` ("<" or "</"), the name and ">".
+    void Envolver(std::string_view abertura, std::string_view nome)
+    {
+        const auto antes = qsizetype(abertura.size()), tamanho = antes + qsizetype(nome.size()) + 1;
+        if (tamanho > texto_.size() - usado_)
+            Crescer(tamanho);
+        char* const tag = dados_ + usado_;
+        std::memcpy(tag, abertura.data(), abertura.size());
+        CopiarPoucos(tag + antes, nome.data(), nome.size());
+        tag[tamanho - 1] = '>';
+        usado_ += tamanho;
+    }
+
     void Crescer(qsizetype mais)
     {
         texto_.resize(std::max(2 * texto_.size(), usado_ + mais));

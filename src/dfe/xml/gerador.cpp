@@ -2,6 +2,7 @@
 
 #include "base/texto.h"
 #include "dfe/validadores.h"
+#include "dfe/xml/copia_curta.h"
 
 #include <QByteArrayList>
 #include <QRegularExpression>
@@ -63,30 +64,6 @@ bool DispensaFiltro(const QByteArray& texto)
         anterior = c;
     }
     return true;
-}
-
-/// Copies without a call to the library when there are at most sixteen bytes, as in most tags and values: two loads
-/// that may overlap cover any size between one width and twice it, and no byte outside the text is read.
-inline void CopiarPoucos(char* destino, const char* origem, size_t tamanho)
-{
-    const auto copiarDe = [&]<typename Palavra>(Palavra) {
-        Palavra inicio, fim;
-        std::memcpy(&inicio, origem, sizeof inicio);
-        std::memcpy(&fim, origem + tamanho - sizeof fim, sizeof fim);
-        std::memcpy(destino, &inicio, sizeof inicio);
-        std::memcpy(destino + tamanho - sizeof fim, &fim, sizeof fim);
-    };
-    if (tamanho > 16)
-        std::memcpy(destino, origem, tamanho);
-    else if (tamanho >= 8)
-        copiarDe(quint64{});
-    else if (tamanho >= 4)
-        copiarDe(quint32{});
-    else if (tamanho > 0) {
-        destino[0] = origem[0];
-        destino[tamanho / 2] = origem[tamanho / 2];
-        destino[tamanho - 1] = origem[tamanho - 1];
-    }
 }
 
 /// Appends the parts in one step. A document grows by thousands of small pieces, and QByteArray's append takes its
