@@ -295,19 +295,13 @@ QTime HoraPor(const Conteudo& conteudo, std::string_view mascara)
 
 } // namespace
 
-Conteudo::Conteudo(std::string_view bytes, const DocumentoXml* documento, uint32_t marca) : Conteudo(bytes)
-{
-    documento_ = documento;
-    marca_ = marca;
-}
-
-Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes), presente_(true)
+void Conteudo::Aparar(std::string_view escrito)
 {
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.front()) <= ' ')
         bytes_.remove_prefix(1);
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.back()) <= ' ')
         bytes_.remove_suffix(1);
-    brancos_ = uint16_t(std::min<size_t>(bytes.size() - bytes_.size(), UINT16_MAX));
+    brancos_ = uint16_t(std::min<size_t>(escrito.size() - bytes_.size(), UINT16_MAX));
 }
 
 namespace {

@@ -553,12 +553,6 @@ QString TiposDoLeiaute::Lido(const TipoDoLeiaute& tipo, QString texto)
     return tipo.brancos == TipoDoLeiaute::Recolhidos ? Recolhido(texto) : texto;
 }
 
-void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
-{
-    if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
-        ConferirPorInteiro(tipo, lido, uf);
-}
-
 void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
 {
     if (!alternativas_.empty()) {
