@@ -295,19 +295,13 @@ QTime HoraPor(const Conteudo& conteudo, std::string_view mascara)
 
 } // namespace
 
-Conteudo::Conteudo(std::string_view bytes, const DocumentoXml* documento, uint32_t marca) : Conteudo(bytes)
-{
-    documento_ = documento;
-    marca_ = marca;
-}
-
-Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes), presente_(true)
+void Conteudo::Aparar(std::string_view escrito)
 {
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.front()) <= ' ')
         bytes_.remove_prefix(1);
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.back()) <= ' ')
         bytes_.remove_suffix(1);
-    brancos_ = uint16_t(std::min<size_t>(bytes.size() - bytes_.size(), UINT16_MAX));
+    brancos_ = uint16_t(std::min<size_t>(escrito.size() - bytes_.size(), UINT16_MAX));
 }
 
 namespace {
@@ -326,10 +320,18 @@ bool Conteudo::Ascii() const
 
 bool Conteudo::EhOCodigo(const char* codigo, bool ascii) const
 {
-    const std::string_view esperado(codigo);
-    if (!ascii || !SoAscii(esperado))
-        return QAnyStringView::compare(QUtf8StringView(bytes_), esperado, Qt::CaseInsensitive) == 0;
-    return bytes_.size() == esperado.size() && qstrnicmp(bytes_.data(), esperado.data(), bytes_.size()) == 0;
+    // Both of ASCII, as codes nearly always are: compared letter by letter, each in lower case, in one pass over the
+    // code that also tells whether it is of ASCII.
+    if (ascii) {
+        const auto minuscula = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c | 0x20U : unsigned(c); };
+        bool iguais = true;
+        size_t i = 0;
+        for (; codigo[i] != '\0' && uchar(codigo[i]) < 0x80; ++i)
+            iguais &= i < bytes_.size() && minuscula(uchar(bytes_[i])) == minuscula(uchar(codigo[i]));
+        if (codigo[i] == '\0')
+            return iguais && i == bytes_.size();
+    }
+    return QAnyStringView::compare(QUtf8StringView(bytes_), std::string_view(codigo), Qt::CaseInsensitive) == 0;
 }
 
 bool Conteudo::TemCData() const

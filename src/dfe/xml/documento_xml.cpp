@@ -1119,8 +1119,9 @@ Trecho FilhosDosGrupos::Elemento(const Nivel& nivel, const Filho& filho) const
     return nivel.grupo.DoElemento(filho.marca);
 }
 
-std::pair<FilhosDosGrupos::Filho*, FilhosDosGrupos::Filho*> FilhosDosGrupos::Procurar(std::string_view nome,
-                                                                                      uint32_t chave)
+// In the search of every field that a reading finds: inlined into its two callers.
+[[gnu::always_inline]] inline std::pair<FilhosDosGrupos::Filho*, FilhosDosGrupos::Filho*>
+FilhosDosGrupos::Procurar(std::string_view nome, uint32_t chave)
 {
     Nivel& nivel = niveis_.back();
     const uint64_t bit = Bit(chave);

@@ -135,6 +135,8 @@ public:
     }
 
 private:
+    /// Leaves out the blanks at the ends of `bytes_`, which were `escrito` as written.
+    void Aparar(std::string_view escrito);
     void RecusarComprimento(const QString& texto, int maximo) const;
     bool TemCData() const;
     /// Without regard to case, as DoCodigo compares; byte by byte when both are ASCII, as codes nearly always are.
@@ -696,6 +698,19 @@ inline Trecho Trecho::DoElemento(uint32_t abertura) const
     const auto& marcas = documento_->marcas_;
     return {documento_, abertura, fechamento + 1, documento_->Entre(marcas[abertura].inicio, marcas[fechamento].fim),
             true};
+}
+
+inline Conteudo::Conteudo(std::string_view bytes) : bytes_(bytes), presente_(true)
+{
+    // Most values have no blank at either end.
+    if (!bytes_.empty() && (uchar(bytes_.front()) <= ' ' || uchar(bytes_.back()) <= ' '))
+        Aparar(bytes);
+}
+
+inline Conteudo::Conteudo(std::string_view bytes, const DocumentoXml* documento, uint32_t marca) : Conteudo(bytes)
+{
+    documento_ = documento;
+    marca_ = marca;
 }
 
 inline Conteudo Trecho::Interior() const

@@ -150,16 +150,16 @@ void Leiaute::ConferirAtributo(const TiposDoLeiaute& tipos, const Trecho& grupo,
 
 /// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it
 /// each; a reading that begins while another lasts has its own.
-std::shared_ptr<Leiaute::Lidos> Leiaute::LidosDaLeitura()
+Leiaute::Sala Leiaute::LidosDaLeitura()
 {
-    thread_local std::shared_ptr<Lidos> daThread;
-    if (daThread && daThread.use_count() == 1) {
+    thread_local Sala daThread;
+    if (daThread && daThread->usos == 1) {
         daThread->filhos.Limpar();
         daThread->letras.clear();
         daThread->fins.clear();
         return daThread;
     }
-    auto lidos = std::make_shared<Lidos>();
+    Sala lidos(new Lidos);
     // Room for the names of the deepest groups of a document, so that a small one costs no growth.
     constexpr size_t kLetras = 1024, kNomes = 128;
     lidos->letras.reserve(kLetras);
@@ -272,10 +272,8 @@ void Leiaute::Alerta(const Rotulo& rotulo, const QString& mensagem) const
         gerador_->wAlerta(rotulo, mensagem);
 }
 
-Conteudo Leiaute::Ler(const Tags& tags) const
+Conteudo Leiaute::LerPelasBuscas(const Tags& tags) const
 {
-    if (ComTabela())
-        return LerDaTabela(tags);
     Conteudo achado;
     bool lido = false;
     for (const QByteArrayView tag : tags.Todas()) {

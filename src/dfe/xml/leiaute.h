@@ -146,7 +146,7 @@ public:
     /// Reads fields one by one from the leitor's group, for a message that has no description of its own, or one
     /// that each provider extends with groups of its own (an RPS): a group found this way is not held to what is read
     /// inside it, since nothing describes it whole.
-    static Leiaute CampoACampo(TLeitor& leitor) { return {nullptr, &leitor.Grupo, false, nullptr}; }
+    static Leiaute CampoACampo(TLeitor& leitor) { return {nullptr, &leitor.Grupo, false, Sala()}; }
 
     /// Holds an element that the description reads by hand from GrupoLido() (one of a list of values) to the type
     /// that the layout gives it in the group.
@@ -382,11 +382,47 @@ private:
         bool Tem(size_t desde, std::string_view nome, size_t& cursor) const;
         bool EhONome(size_t i, std::string_view nome) const;
         void Voltar(size_t quantos);
+
+        size_t usos = 0; ///< the Leiaute that hold it, and the thread that keeps it for its next reading
     };
 
-    static std::shared_ptr<Lidos> LidosDaLeitura();
+    /// Holds a reading's Lidos, shared by every Leiaute that Se() and the like make while the reading lasts, as a
+    /// shared pointer would; its uses are counted by hand, for a reading's Leiaute never leave its thread, and the
+    /// description makes one for nearly every group and field.
+    class Sala {
+    public:
+        Sala() = default;
+        explicit Sala(Lidos* lidos) : lidos_(lidos) { Tomar(); }
+        Sala(const Sala& outra) : lidos_(outra.lidos_) { Tomar(); }
+        Sala(Sala&& outra) noexcept : lidos_(std::exchange(outra.lidos_, nullptr)) {}
+        Sala& operator=(Sala outra) noexcept
+        {
+            std::swap(lidos_, outra.lidos_);
+            return *this;
+        }
+        ~Sala()
+        {
+            if (lidos_ && --lidos_->usos == 0)
+                delete lidos_;
+        }
 
-    Leiaute(TGerador* gerador, Trecho* grupo, bool filhos, std::shared_ptr<Lidos> lidos)
+        Lidos* operator->() const { return lidos_; }
+        Lidos& operator*() const { return *lidos_; }
+        explicit operator bool() const { return lidos_ != nullptr; }
+
+    private:
+        void Tomar()
+        {
+            if (lidos_)
+                ++lidos_->usos;
+        }
+
+        Lidos* lidos_ = nullptr;
+    };
+
+    static Sala LidosDaLeitura();
+
+    Leiaute(TGerador* gerador, Trecho* grupo, bool filhos, Sala lidos)
         : gerador_(gerador), grupo_(grupo), filhos_(filhos), lidos_(std::move(lidos))
     {
     }
@@ -448,8 +484,10 @@ private:
 
     /// The first of the tags that is filled. In a document from the gate, an element that the layout has once
     /// and the group holds twice refuses the document, at the second.
-    Conteudo Ler(const Tags& tags) const;
+    Conteudo Ler(const Tags& tags) const { return ComTabela() ? LerDaTabela(tags) : LerPelasBuscas(tags); }
     Conteudo LerDaTabela(const Tags& tags) const;
+    /// In a group with no table, by the searches of Trecho.
+    Conteudo LerPelasBuscas(const Tags& tags) const;
     /// Of the tags, the first whose element (and its name's second child) `serve` takes, the later tags then known as
     /// read; nothing when it takes none.
     template <class Serve>
@@ -517,7 +555,7 @@ private:
     Trecho* grupo_ = nullptr;
     bool filhos_ = false;
     bool seTiver_ = false;
-    std::shared_ptr<Lidos> lidos_; ///< only when reading
+    Sala lidos_; ///< only when reading
 };
 
 } // namespace velvora::dfe

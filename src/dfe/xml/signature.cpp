@@ -144,7 +144,8 @@ public:
         const Trecho& grupo = grupos_[ultimo_];
         if (!grupo || !tabela_.ComTabela())
             return grupo.CampoFilho(nome);
-        return tabela_.Achar(nome, FilhosDosGrupos::Chave(nome)).first.Valor();
+        uint32_t segundo = 0;
+        return tabela_.Valor(nome, FilhosDosGrupos::Chave(nome), segundo);
     }
     std::vector<Trecho> Filhos(std::string_view nome)
     {

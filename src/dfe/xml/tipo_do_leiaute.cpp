@@ -320,6 +320,10 @@ QString SemBrancosARecolher(const QString& texto)
 
 bool NomeSemDoisPontos(const QString& texto)
 {
+    // A name of ASCII alone, as nearly every one is, is judged letter by letter as it stands.
+    if (!texto.isEmpty() && std::ranges::all_of(texto, [](QChar c) { return c.unicode() < 0x80; }))
+        return ComecaNome(texto.front().unicode()) &&
+               std::all_of(texto.begin() + 1, texto.end(), [](QChar c) { return SegueNoNome(c.unicode()); });
     const QList<uint> letras = texto.toUcs4();
     return !letras.isEmpty() && ComecaNome(letras.front()) &&
            std::all_of(letras.begin() + 1, letras.end(), [](uint c) { return SegueNoNome(c); });
@@ -551,12 +555,6 @@ bool TiposDoLeiaute::TomadoDeImediato(const TipoDoLeiaute& tipo, std::string_vie
 QString TiposDoLeiaute::Lido(const TipoDoLeiaute& tipo, QString texto)
 {
     return tipo.brancos == TipoDoLeiaute::Recolhidos ? Recolhido(texto) : texto;
-}
-
-void TiposDoLeiaute::Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const
-{
-    if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
-        ConferirPorInteiro(tipo, lido, uf);
 }
 
 void TiposDoLeiaute::ConferirPorInteiro(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf) const

@@ -6,6 +6,8 @@
 // kind and its measures, as TipoDoLeiaute says.
 #pragma once
 
+#include "dfe/xml/documento_xml.h"
+
 #include <QRegularExpression>
 
 #include <cstdint>
@@ -18,8 +20,6 @@
 #include <vector>
 
 namespace velvora::dfe {
-
-class Conteudo;
 
 struct TipoDoLeiaute {
     enum Tipo {
@@ -109,7 +109,11 @@ public:
     /// Refuses the document at the element when `lido` is not of its type, nor of any other type that the table
     /// gives the same element in the same group; an element that is absent is left to its description. `uf` is the
     /// group's state, for a municipality.
-    void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const;
+    void Conferir(const TipoDoLeiaute& tipo, const Conteudo& lido, std::string_view uf = {}) const
+    {
+        if (lido.Presente() && (lido.Aparado() || !TomadoDeImediato(tipo, lido.Bytes())))
+            ConferirPorInteiro(tipo, lido, uf);
+    }
     /// A text of the type as it is read: collapsed where the type collapses blanks ("Sem   fila" is "Sem fila").
     static QString Lido(const TipoDoLeiaute& tipo, QString texto);
 
