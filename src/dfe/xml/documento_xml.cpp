@@ -1176,15 +1176,11 @@ std::pair<Trecho, Trecho> FilhosDosGrupos::Achar(std::string_view nome, uint32_t
 }
 
 /// As DoElemento and Valor read the element from its start tag to its own closing tag.
-Conteudo FilhosDosGrupos::Valor(std::string_view nome, uint32_t chave, uint32_t& segundo)
+[[gnu::always_inline]] inline Conteudo FilhosDosGrupos::ValorDe(const Filho& filho) const
 {
-    const auto [primeiro, outro] = Procurar(nome, chave);
-    segundo = outro ? outro->marca : 0;
-    if (!primeiro)
-        return {};
     const Trecho& grupo = niveis_.back().grupo;
     const DocumentoXml* const documento = grupo.documento_;
-    const uint32_t abertura = primeiro->marca;
+    const uint32_t abertura = filho.marca;
     const uint32_t fechamento = documento->FechamentoDe(abertura, grupo.fim_);
     if (fechamento == grupo.fim_)
         return {};
@@ -1193,6 +1189,34 @@ Conteudo FilhosDosGrupos::Valor(std::string_view nome, uint32_t chave, uint32_t&
         documento->RecusarGrupoComoValor(abertura);
     const auto& marcas = documento->marcas_;
     return {documento->Entre(marcas[abertura].fim, marcas[fechamento].inicio), documento, abertura};
+}
+
+Conteudo FilhosDosGrupos::Valor(std::string_view nome, uint32_t chave, uint32_t& segundo)
+{
+    const auto [primeiro, outro] = Procurar(nome, chave);
+    segundo = outro ? outro->marca : 0;
+    return primeiro ? ValorDe(*primeiro) : Conteudo();
+}
+
+/// Each child of the key is looked at, so that one of the name in another case is refused wherever it stands.
+Conteudo FilhosDosGrupos::Campo(std::string_view nome, uint32_t chave) const
+{
+    const Nivel& nivel = niveis_.back();
+    if ((nivel.chaves & Bit(chave)) == 0)
+        return {};
+    const Filho* primeiro = nullptr;
+    for (size_t i = nivel.primeiro; i < filhos_.size(); ++i) {
+        const Filho& filho = filhos_[i];
+        if (filho.chave != chave)
+            continue;
+        if (!MesmasLetras(filho.nome, nome)) {
+            if (IguaisSemCaixa(filho.nome, nome))
+                nivel.grupo.documento_->RecusarOutraCaixa(filho.marca, nome);
+        } else if (!primeiro) {
+            primeiro = &filho;
+        }
+    }
+    return primeiro ? ValorDe(*primeiro) : Conteudo();
 }
 
 std::vector<Trecho> FilhosDosGrupos::Todos(std::string_view nome, uint32_t chave)

@@ -327,6 +327,9 @@ public:
     /// The value of the first of them, as Trecho::Valor reads its element, with no Trecho made for it: absent where
     /// Achar finds none. `segundo` is the start tag of the second of them, or 0 where there is none.
     Conteudo Valor(std::string_view nome, uint32_t chave, uint32_t& segundo);
+    /// The value of its first own child named `nome` as written, as Trecho::CampoFilho reads it, nothing marked as
+    /// read; a child of the name in another case refuses the document at its place.
+    Conteudo Campo(std::string_view nome, uint32_t chave) const;
     /// Its own child whose start tag is `marca`.
     Trecho Elemento(uint32_t marca) const { return niveis_.back().grupo.DoElemento(marca); }
     /// Every own child of that name, in order, each marked as read; refused as Achar refuses.
@@ -380,6 +383,8 @@ private:
     Trecho Elemento(const Nivel& nivel, const Filho& filho) const;
     /// Achar's search: the first and second children of the name, each marked as read.
     std::pair<Filho*, Filho*> Procurar(std::string_view nome, uint32_t chave);
+    /// The child's value, read as Trecho::Valor reads its element.
+    Conteudo ValorDe(const Filho& filho) const;
 
     std::vector<Nivel> niveis_;
     std::vector<Filho> filhos_;

@@ -59,14 +59,19 @@ QString Nomeado(std::string_view nome)
 // A municipality is of its state: cMunIni of UFIni, cMun of UF; where the group has no such letters, of the group's
 // cUF (the place of the taxable event is in the issuer's state). A state that is none of its list is refused at its
 // own element, before the municipality is held to it.
+// `filhos` holds the group's table of children, where it has one.
 [[gnu::noinline]] std::string_view UFDoMunicipio(const TiposDoLeiaute& tipos, const TiposDoLeiaute::Grupo& tiposDoGrupo,
-                                                 const Trecho& grupo, std::string_view elemento)
+                                                 const Trecho& grupo, const FilhosDosGrupos* filhos,
+                                                 std::string_view elemento)
 {
+    const auto campo = [&](std::string_view nome) {
+        return filhos ? filhos->Campo(nome, FilhosDosGrupos::Chave(nome)) : grupo.CampoFilho(nome);
+    };
     const std::string_view sufixo = elemento.starts_with("cMun") ? elemento.substr(4) : std::string_view();
     const std::string letras = "UF" + std::string(sufixo);
-    const Conteudo uf = grupo.CampoFilho(letras);
+    const Conteudo uf = campo(letras);
     if (uf.Bytes().empty() && !sufixo.empty() && !uf.Presente())
-        return grupo.CampoFilho("cUF").Bytes();
+        return campo("cUF").Bytes();
     if (const TipoDoLeiaute* tipoDaUF = TiposDoLeiaute::Em(tiposDoGrupo, FilhosDosGrupos::Chave(letras), letras))
         tipos.Conferir(*tipoDaUF, uf);
     return uf.Bytes();
@@ -111,7 +116,9 @@ void Leiaute::ConferirTipo(const Conteudo& lido) const
         return;
     lidos_->tipos->Conferir(
         *tipo, lido,
-        tipo->tipo == TipoDoLeiaute::Municipio ? UFDoMunicipio(*lidos_->tipos, *grupo, *grupo_, elemento) : "");
+        tipo->tipo == TipoDoLeiaute::Municipio
+            ? UFDoMunicipio(*lidos_->tipos, *grupo, *grupo_, ComTabela() ? &lidos_->filhos : nullptr, elemento)
+            : "");
 }
 
 void Leiaute::ConferirElemento(const Trecho& elemento) const
@@ -150,6 +157,11 @@ void Leiaute::ConferirAtributo(const TiposDoLeiaute& tipos, const Trecho& grupo,
 
 /// The readings of a thread take turns with one room, so that a folder of small documents costs no allocation of it
 /// each; a reading that begins while another lasts has its own.
+void Leiaute::Sala::Apagar(Lidos* lidos)
+{
+    delete lidos;
+}
+
 Leiaute::Sala Leiaute::LidosDaLeitura()
 {
     thread_local Sala daThread;

@@ -403,7 +403,7 @@ private:
         ~Sala()
         {
             if (lidos_ && --lidos_->usos == 0)
-                delete lidos_;
+                Apagar(lidos_);
         }
 
         Lidos* operator->() const { return lidos_; }
@@ -416,6 +416,9 @@ private:
             if (lidos_)
                 ++lidos_->usos;
         }
+        /// Apart, so that the compiler, seeing two holders of one Lidos end, does not take the second for a use of
+        /// what the first freed.
+        static void Apagar(Lidos* lidos);
 
         Lidos* lidos_ = nullptr;
     };
