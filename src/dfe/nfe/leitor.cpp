@@ -67,7 +67,9 @@ void TNFeR::LerXml(const dfe::DocumentoRecebido& recebido)
     }
     // The protocol is the authority's answer, held to the answers' types wherever the note comes from.
     if (const Trecho protocolo = documento.Grupo("protNFe")) {
-        const dfe::TiposDoLeiaute* tipos = &dfe::TiposDasRespostasDaNFe();
+        const Trecho infProt = protocolo.Filho("infProt");
+        const dfe::TiposDoLeiaute* tipos =
+            dfe::TiposDoGrupo(dfe::kFamiliaNFe, infProt ? infProt : protocolo, "nfeProc");
         const dfe::CamposDoGrupo conferido(protocolo, tipos);
         nota_.procNFe.Ler(protocolo, tipos);
     }
