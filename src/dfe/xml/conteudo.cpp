@@ -299,6 +299,7 @@ void Conteudo::Aparar(std::string_view escrito)
 {
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.front()) <= ' ')
         bytes_.remove_prefix(1);
+    antes_ = uint8_t(std::min<size_t>(escrito.size() - bytes_.size(), UINT8_MAX));
     while (!bytes_.empty() && static_cast<unsigned char>(bytes_.back()) <= ' ')
         bytes_.remove_suffix(1);
     brancos_ = uint16_t(std::min<size_t>(escrito.size() - bytes_.size(), UINT16_MAX));

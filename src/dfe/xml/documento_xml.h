@@ -53,6 +53,13 @@ public:
     bool Aparado() const { return brancos_ != 0; }
     /// How many blanks stood there, each a byte (65,535 for more).
     size_t Brancos() const { return brancos_; }
+    /// The value with the blanks that stood at its ends, as written; nothing where there were too many to tell.
+    std::optional<std::string_view> ComBrancos() const
+    {
+        if (antes_ == UINT8_MAX || brancos_ == UINT16_MAX)
+            return std::nullopt;
+        return std::string_view(bytes_.data() - antes_, bytes_.size() + brancos_);
+    }
     /// The element's name, where the document knows it; empty elsewhere.
     std::string_view Nome() const;
     /// The key of that name (FilhosDosGrupos::Chave), noted with the element's tag.
@@ -158,6 +165,7 @@ private:
     const DocumentoXml* documento_ = nullptr;
     uint32_t marca_ = 0;
     bool presente_ = false;
+    uint8_t antes_ = 0;    ///< of them, those before the value, up to the most that it holds
     uint16_t brancos_ = 0; ///< as many as there were, up to the most that it holds
 };
 

@@ -593,8 +593,13 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
     }
     const std::string_view valor = simples ? bytes : std::string_view(resolvido.constData(), size_t(resolvido.size()));
     const auto recusar = [&](const QString& porque) { lido.Recusar(Citado(lido) + ": " + porque); };
-    // Only a text of any characters keeps blanks at its ends, where its type does not collapse them.
-    if (lido.Aparado() && !recolhe && !(tipo.tipo == TipoDoLeiaute::Texto && (tipo.c == 1 || tipo.c == 2)))
+    // Only a text of any characters keeps blanks at its ends, where its type does not collapse them, and a pattern
+    // that takes them: that one is judged with them, as written.
+    std::optional<std::string_view> comBrancos;
+    if (lido.Aparado() && !recolhe && tipo.tipo == TipoDoLeiaute::Padrao && simples)
+        comBrancos = lido.ComBrancos();
+    if (lido.Aparado() && !recolhe && !comBrancos &&
+        !(tipo.tipo == TipoDoLeiaute::Texto && (tipo.c == 1 || tipo.c == 2)))
         recusar("o leiaute não tem espaços antes nem depois do valor.");
 
     switch (tipo.tipo) {
@@ -703,7 +708,9 @@ void TiposDoLeiaute::ConferirUm(const TipoDoLeiaute& tipo, const Conteudo& lido,
         }
         [[fallthrough]];
     case TipoDoLeiaute::Padrao: {
-        const QString texto = recolhe ? Recolhido(lido.Texto()) : lido.Texto();
+        const QString texto = comBrancos ? QString::fromUtf8(comBrancos->data(), qsizetype(comBrancos->size()))
+                              : recolhe  ? Recolhido(lido.Texto())
+                                         : lido.Texto();
         const qsizetype caracteres =
             Caracteres(texto) +
             (tipo.tipo == TipoDoLeiaute::Texto ? qsizetype(BrancosContados(tipo, lido, texto.isEmpty())) : 0);

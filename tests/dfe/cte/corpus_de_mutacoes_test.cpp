@@ -179,15 +179,10 @@ TEST_F(CorpusDeMutacoes, EveryValueOfTheGroupsThatFewCTeCarryIsJudgedAsThePublis
     for (const QByteArray& exemplo : {Assinado(CTeDeExemplo(mdRodoviario)), Assinado(CTeOSDeExemplo())})
         for (const Folha& folha : Folhas(exemplo))
             julgados.insert(folha.caminho);
-    // The outer blanks of an e-mail, which its pattern takes, are refused by the reading engine's rule for every
-    // pattern (a test of its own below).
-    std::vector<Excecao> excecoes = kExcecoes;
-    for (const char* classe : {"a blank before", "a blank after"})
-        excecoes.push_back({"email", classe, "a pattern's value with blanks at its ends", true});
     QElapsedTimer tempo;
     tempo.start();
     const Contagem contagem = JulgarOsDocumentos(
-        documentos, false, excecoes, [&](const Folha& folha) { return julgados.insert(folha.caminho).second; });
+        documentos, false, kExcecoes, [&](const Folha& folha) { return julgados.insert(folha.caminho).second; });
     std::cout << contagem << ", in " << tempo.elapsed() << " ms\n";
 }
 
@@ -197,9 +192,8 @@ TEST_F(CorpusDeMutacoes, EveryValueOfTheGroupsThatFewCTeCarryIsJudgedAsThePublis
 namespace velvora::cte {
 namespace {
 
-// Handed on (the reading engine, src/dfe/xml): a value of a pattern's type is refused for a blank at its ends, though
-// the pattern of an e-mail takes one.
-TEST_F(CorpusDeMutacoes, DISABLED_AnEmailWithABlankAtItsEndIsTakenAsItsPatternTakesIt)
+// A value of a pattern's type is judged with the blanks at its ends, which the pattern of an e-mail takes.
+TEST_F(CorpusDeMutacoes, AnEmailWithABlankAtItsEndIsTakenAsItsPatternTakesIt)
 {
     QFile arquivo(DoProjeto("tests/dfe/cte/amostras/rodoviario.xml"));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
