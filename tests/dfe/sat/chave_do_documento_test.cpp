@@ -79,6 +79,11 @@ TEST_F(ChaveDoDocumento, ASaleOrACancellationFromAFileIsTakenWithTheValuesOfItsK
     EXPECT_EQ(cfe.ide.nCFe, 4567);
     EXPECT_EQ(cfe.ide.nserieSAT, 900004019);
     EXPECT_EQ(cfe.Total.vCFe, Currency(202.24));
+    // A sale that the device completed without its key is none that it wrote.
+    QByteArray semChave = venda;
+    semChave.replace(" Id=\"CFe" + QByteArray(kChaveDaVenda) + "\"", "");
+    ASSERT_NE(semChave, venda);
+    EXPECT_THAT(Carregar(cfe, semChave).toStdString(), testing::HasSubstr("atributo: Id em <infCFe>"));
 
     TCFeCanc canc;
     EXPECT_EQ(Carregar(canc, cancelamento), "");

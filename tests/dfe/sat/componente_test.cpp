@@ -163,7 +163,7 @@ TEST_F(ComponenteSat, AShortOrGarbledAnswerChangesNothing)
         {"1|06000|0000|Emitido|||@@lixo@@", venda, "Resposta incompleta"},
         {documento("<CFe><infCFe><ide><nserieSAT>1"), venda, "Linha 1, coluna 31: o documento acaba antes"},
         {documento("<CFe><infCFe><ide><nserieSAT>000000001</nserieSAT></ide></infCFe></CFe>"), venda,
-         "Resposta incompleta"},
+         "Não encontrei o atributo: Id em <infCFe>"},
         {documento("<CFeCanc><infCFe Id='CFe35240311222333000181599000040190045661234560'/></CFeCanc>"), venda,
          "na linha 1, coluna 1, o documento é <CFeCanc>, e não <CFe>"},
         {documento(
