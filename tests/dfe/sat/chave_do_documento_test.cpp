@@ -12,17 +12,6 @@ namespace {
 
 using namespace test;
 
-/// One field of the key at a time.
-const std::vector<CampoDivergente> kCamposDaChave = {
-    {"a state", 0, "33", "<cUF", "<ide>"},
-    {"a month", 2, "2404", "<dEmi", "<ide>"},
-    {"an issuer", 6, "11444777000161", "<CNPJ", "<emit>"},
-    {"a model", 20, "65", "<mod", "<ide>"},
-    {"a device", 22, "900004018", "<nserieSAT", "<ide>"},
-    {"a number", 31, "004999", "<nCFe", "<ide>"},
-    {"a code", 37, "654321", "<cNF", "<ide>"},
-};
-
 class ChaveDoDocumento : public testing::Test {
 protected:
     ChaveDoDocumento()
@@ -96,10 +85,10 @@ TEST_F(ChaveDoDocumento, ASaleOrACancellationWhoseKeyIsNotItsOwnIsRefusedAtTheFi
 {
     TCFe cfe;
     cfe.LoadFromFile(pasta.Gravar("venda.xml", venda));
-    ConferirCamposDaChave(venda, "Id", kCamposDaChave, [&](const QByteArray& xml) { return Carregar(cfe, xml); });
+    ConferirCamposDaChave(venda, "Id", kCamposDaChaveDoCFe, [&](const QByteArray& xml) { return Carregar(cfe, xml); });
     TCFeCanc canc;
     canc.LoadFromFile(pasta.Gravar("cancelamento.xml", cancelamento));
-    ConferirCamposDaChave(cancelamento, "Id", kCamposDaChave,
+    ConferirCamposDaChave(cancelamento, "Id", kCamposDaChaveDoCFe,
                           [&](const QByteArray& xml) { return Carregar(canc, xml); });
 }
 

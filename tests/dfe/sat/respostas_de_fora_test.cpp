@@ -179,35 +179,13 @@ TEST_F(RespostasDeFora, TheCancellationsDocumentIsReadAsXMLSaysAndAValueOutOfIts
 // refuses the answer at the field's element, and nothing is kept.
 TEST_F(RespostasDeFora, TheKeyThatTheDeviceGivesIsTheDocumentsOwn)
 {
-    const struct {
-        const char* caso;
-        QByteArray cfe;
-        const char* elemento;
-    } casos[] = {
-        {"a number that is not its key's", Trocar(emitido, "<nCFe>004567</nCFe>", "<nCFe>004568</nCFe>"), "<nCFe>"},
-        {"a code that is not its key's", Trocar(emitido, "<cNF>123456</cNF>", "<cNF>123457</cNF>"), "<cNF>"},
-        {"a check digit that is not its key's", Trocar(emitido, "<cDV>2</cDV>", "<cDV>3</cDV>"), "<cDV>"},
-        {"a device that is not its key's", Trocar(emitido, "<nserieSAT>900004019<", "<nserieSAT>900004018<"),
-         "<nserieSAT>"},
-        {"a month that is not its key's", Trocar(emitido, "<dEmi>20240315</dEmi>", "<dEmi>20240415</dEmi>"), "<dEmi>"},
-        {"a state that is not its key's", Trocar(emitido, "<cUF>35</cUF>", "<cUF>33</cUF>"), "<cUF>"},
-        {"an issuer that is not its key's",
-         Trocar(emitido, "<emit><CNPJ>11222333000181</CNPJ>", "<emit><CNPJ>11444777000161</CNPJ>"), "<CNPJ>"},
-        {"a key of a wrong check digit",
-         Trocar(emitido, QByteArray("Id=\"CFe") + kChaveDaVenda,
-                QByteArray("Id=\"CFe") + QByteArray(kChaveDaVenda).chopped(1) + "8"),
-         "Id de <infCFe>"},
-    };
     const QString arquivo = sat.CFe.NomeArquivo;
     const QByteArray guardado = LerArquivo(arquivo);
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.caso);
-        const QString lido = Resposta(caso.cfe);
+    ConferirCamposDaChave(emitido, "Id", kCamposDaChaveDoCFe, [&](const QByteArray& cfe) {
+        const QString lido = Resposta(cfe);
         EXPECT_TRUE(LerArquivo(arquivo) == guardado) << "the file of the sale was written again";
-        EXPECT_TRUE(lido.startsWith("recusa: ")) << lido.toStdString();
-        EXPECT_TRUE(lido.contains(caso.elemento)) << lido.toStdString();
-        EXPECT_TRUE(lido.contains(QRegularExpression("(?i)linha [0-9]+, coluna [0-9]+"))) << lido.toStdString();
-    }
+        return lido.startsWith("recusa: ") ? lido.sliced(8) : QString();
+    });
 }
 
 } // namespace
